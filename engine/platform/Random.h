@@ -1,0 +1,20 @@
+// The process's one seedable random generator. Integer ranges exclude their upper
+// end; float ranges include both ends.
+#pragma once
+
+#include <cstdint>
+
+namespace engine::random {
+
+void seed(std::uint64_t seed);
+// Reseeds from the system's entropy (the default at start).
+void seedFromEntropy();
+
+// A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
+int range(int minInclusive, int maxExclusive);
+// A value in [minInclusive, maxInclusive].
+float range(float minInclusive, float maxInclusive);
+// A value in [0, 1].
+float value();
+
+}  // namespace engine::random

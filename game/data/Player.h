@@ -1,0 +1,29 @@
+// The player's profile: coins, totals, best score, user name, packs opened, the
+// collection and the quiz progress. One live profile exists per process
+// (DataManager::jugador); it is saved whole to the save file after every change.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Player {
+ public:
+  std::int32_t puntos = 0;
+  std::int32_t aciertosTotalesJugador = 0;
+  std::int32_t fallosTotalesJugador = 0;
+  std::int32_t highScore = 0;
+  std::optional<std::string> nomUsuario;
+  std::int32_t numPackAbiertos = 0;
+  std::int32_t exp = 0;
+  std::vector<std::string> lMyItems;
+  std::vector<std::int32_t> challengeCodes;
+
+  // Refills this profile from the save file; leaves it unchanged when there is none.
+  void LoadPlayer();
+  // Saves this profile (SaveSystem::SavePlayer).
+  void SavePlayer();
+
+  friend bool operator==(const Player&, const Player&) = default;
+};
