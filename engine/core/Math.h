@@ -10,6 +10,8 @@ struct Vec2 {
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr float sqrMagnitude() const { return x * x + y * y; }
+  constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
+  constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
   static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 

@@ -95,6 +95,8 @@ class World {
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;
   int constructionDepth_ = 0;
+  int unstarted_ = 0;     // awoken components waiting for start: skips the start walk when 0
+  int layoutGroups_ = 0;  // skips the layout pass when 0
   Time time_;
   SceneManager scenes_;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -35,6 +35,10 @@ Rect localRect(const GameObject& object);
 // The object's position (its pivot) in its parent's rectangle space.
 Vec2 pivotInParent(const GameObject& object);
 ObjectGeometry geometryOf(const GameObject& object);
+// Walking the hierarchy top-down: the canvas, then each child from its parent's geometry.
+ObjectGeometry rootGeometry();
+ObjectGeometry childGeometry(const ObjectGeometry& parent, const GameObject& child);
+bool contains(const ObjectGeometry& geometry, Vec2 canvasPoint);
 // Whether a canvas point falls on the object's rectangle.
 bool containsCanvasPoint(const GameObject& object, Vec2 canvasPoint);
 

@@ -1,0 +1,84 @@
+// The per-install identifier and the link opener.
+#include "engine/platform/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <random>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+extern char** environ;
+
+namespace engine::device {
+namespace {
+
+void (*g_opener)(const std::string&) = nullptr;
+
+void openWithDesktop(const std::string& url) {
+  // posix_spawnp with an argument vector: the link never passes through a shell.
+  pid_t pid;
+  char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    log::warning("cannot start xdg-open to open " + url);
+    return;
+  }
+  // Reap it without waiting for the browser.
+  waitpid(pid, nullptr, WNOHANG);
+}
+
+bool isValidId(const std::string& id) {
+  if (id.size() != 32) return false;
+  for (char c : id) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string uniqueIdentifier() {
+  static std::string cached;
+  if (!cached.empty()) return cached;
+  const auto file = paths::persistentDataDir() / "device-id";
+  if (auto stored = readWholeFile(file)) {
+    std::string id = *stored;
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
+    if (isValidId(id)) return cached = id;
+  }
+  std::random_device entropy;
+  char buffer[33];
+  for (int i = 0; i < 4; ++i) std::snprintf(buffer + 8 * i, 9, "%08x", entropy());
+  cached = buffer;
+  std::string reason = writeFileAtomically(file, cached + "\n");
+  if (!reason.empty()) log::error("cannot keep the device id: " + reason);
+  return cached;
+}
+
+bool openUrl(std::string_view url) {
+  const bool schemeOk = url.starts_with("https://") || url.starts_with("http://");
+  bool charactersOk = url.size() < 2048;
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) charactersOk = false;
+  }
+  const auto hostStart = url.find("//") + 2;
+  if (!schemeOk || !charactersOk || hostStart >= url.size() || url[hostStart] == '/') {
+    log::warning("refused to open link: " + std::string(url));
+    return false;
+  }
+  std::string link(url);
+  if (g_opener) {
+    g_opener(link);
+  } else {
+    openWithDesktop(link);
+  }
+  return true;
+}
+
+void setUrlOpener(void (*opener)(const std::string& url)) { g_opener = opener; }
+
+}  // namespace engine::device

@@ -1,0 +1,111 @@
+// The preference store, kept as one JSON object and rewritten atomically on
+// every change.
+#include "engine/platform/Preferences.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine::prefs {
+namespace {
+
+struct Store {
+  std::filesystem::path file;  // empty: the default
+  std::optional<nlohmann::json> values;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+nlohmann::json& values() {
+  Store& s = store();
+  if (!s.values) {
+    s.values = nlohmann::json::object();
+    if (auto text = readWholeFile(file())) {
+      auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+      if (parsed.is_object()) {
+        s.values = std::move(parsed);
+      } else {
+        log::warning("preferences file " + file().string() + " is unreadable; starting empty");
+        // Keep the unreadable file for inspection instead of overwriting it.
+        std::error_code ec;
+        std::filesystem::rename(file(), std::filesystem::path(file()) += ".corrupt", ec);
+      }
+    }
+  }
+  return *s.values;
+}
+
+void save() {
+  std::string reason = writeFileAtomically(file(), values().dump(1));
+  if (!reason.empty()) log::error("cannot save preferences: " + reason);
+}
+
+const nlohmann::json* lookUp(std::string_view key) {
+  auto& v = values();
+  auto it = v.find(std::string(key));
+  return it == v.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int getInt(std::string_view key, int defaultValue) {
+  const auto* v = lookUp(key);
+  return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+}
+
+float getFloat(std::string_view key, float defaultValue) {
+  const auto* v = lookUp(key);
+  return v && v->is_number() ? v->get<float>() : defaultValue;
+}
+
+std::string getString(std::string_view key, std::string_view defaultValue) {
+  const auto* v = lookUp(key);
+  return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+}
+
+bool hasKey(std::string_view key) { return lookUp(key) != nullptr; }
+
+void setInt(std::string_view key, int value) {
+  values()[std::string(key)] = value;
+  save();
+}
+
+void setFloat(std::string_view key, float value) {
+  values()[std::string(key)] = value;
+  save();
+}
+
+void setString(std::string_view key, std::string_view value) {
+  values()[std::string(key)] = std::string(value);
+  save();
+}
+
+void deleteKey(std::string_view key) {
+  values().erase(std::string(key));
+  save();
+}
+
+void deleteAll() {
+  values() = nlohmann::json::object();
+  save();
+}
+
+void reload() { store().values.reset(); }
+
+std::filesystem::path file() {
+  Store& s = store();
+  return s.file.empty() ? paths::persistentDataDir() / "prefs.json" : s.file;
+}
+
+void setFile(const std::filesystem::path& f) {
+  store().file = f;
+  store().values.reset();
+}
+
+}  // namespace engine::prefs

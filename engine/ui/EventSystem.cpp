@@ -1,0 +1,158 @@
+// Pointer dispatch: hit testing, press/release/click, drags, focus and typing.
+#include "engine/ui/EventSystem.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void EventSystem::pointerDown(Vec2 p) { queue_.push_back(Down{p}); }
+void EventSystem::pointerMove(Vec2 p) { queue_.push_back(Move{p}); }
+void EventSystem::pointerUp(Vec2 p) { queue_.push_back(Up{p}); }
+void EventSystem::typeText(std::string text) { queue_.push_back(Typed{std::move(text)}); }
+void EventSystem::backspace() { queue_.push_back(Backspace{}); }
+void EventSystem::pressBack() { queue_.push_back(Back{}); }
+
+InputField* EventSystem::focused() const {
+  GameObject* object = focused_.get();
+  return object && object->activeInHierarchy() ? object->getComponent<InputField>() : nullptr;
+}
+
+void EventSystem::setFocus(InputField* field) {
+  focused_ = field ? Handle<GameObject>(&field->gameObject()) : Handle<GameObject>();
+}
+
+namespace {
+
+bool takesHits(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
+    if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget) return true;
+  }
+  return false;
+}
+
+void raycastInto(const GameObject& object, const ObjectGeometry& parent, Vec2 p, GameObject*& best) {
+  if (!object.activeSelf()) return;
+  const ObjectGeometry g = childGeometry(parent, object);
+  const bool inside = contains(g, p);
+  if (inside && takesHits(object)) best = const_cast<GameObject*>(&object);  // later = drawn on top
+  if (!inside && object.getComponent<RectMask>()) return;  // clipped children cannot be hit here
+  for (const auto& child : object.children()) raycastInto(*child, g, p, best);
+}
+
+// The nearest object, from `from` upwards, with a component of interface T.
+template <class T>
+GameObject* handlerObject(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent()) {
+    for (const auto& c : o->components()) {
+      if (dynamic_cast<T*>(c.get())) return o;
+    }
+  }
+  return nullptr;
+}
+
+template <class T, class Fn>
+void sendTo(GameObject* object, Fn&& fn) {
+  if (!object) return;
+  std::vector<T*> handlers;
+  for (const auto& c : object->components()) {
+    if (auto* h = dynamic_cast<T*>(c.get())) handlers.push_back(h);
+  }
+  Handle<GameObject> alive(object);
+  for (T* h : handlers) {
+    if (!alive || !object->activeInHierarchy()) return;
+    fn(*h);
+  }
+}
+
+}  // namespace
+
+GameObject* EventSystem::raycast(Vec2 p) const {
+  GameObject* best = nullptr;
+  const ObjectGeometry canvas = rootGeometry();
+  for (const auto& root : world_.roots()) raycastInto(*root, canvas, p, best);
+  return best;
+}
+
+PointerEvent EventSystem::makeEvent(Vec2 p, GameObject* hit) const {
+  return PointerEvent{p, pressPosition_, p - lastPosition_, Handle<GameObject>(hit)};
+}
+
+void EventSystem::handleDown(Vec2 p) {
+  pressed_ = true;
+  dragging_ = false;
+  pressPosition_ = lastPosition_ = p;
+  GameObject* hit = raycast(p);
+  GameObject* handler = handlerObject<PointerHandler>(hit);
+  pressHandler_ = Handle<GameObject>(handler);
+  dragHandler_ = Handle<GameObject>(handlerObject<DragHandler>(hit));
+  // Pressing anything but the focused field takes the focus away.
+  if (InputField* field = focused(); field && (!handler || &field->gameObject() != handler)) setFocus(nullptr);
+  const PointerEvent event = makeEvent(p, hit);
+  sendTo<PointerHandler>(handler, [&](PointerHandler& h) { h.onPointerDown(event); });
+}
+
+void EventSystem::handleMove(Vec2 p) {
+  if (!pressed_) {
+    lastPosition_ = p;
+    return;
+  }
+  const PointerEvent event = makeEvent(p, raycast(p));
+  if (!dragging_ && (p - pressPosition_).sqrMagnitude() >= dragThreshold * dragThreshold) {
+    if (GameObject* target = dragHandler_.get()) {
+      dragging_ = true;
+      pressHandler_ = {};  // a drag is not a click
+      sendTo<DragHandler>(target, [&](DragHandler& h) { h.onBeginDrag(event); });
+    }
+  }
+  if (dragging_) sendTo<DragHandler>(dragHandler_.get(), [&](DragHandler& h) { h.onDrag(event); });
+  lastPosition_ = p;
+}
+
+void EventSystem::handleUp(Vec2 p) {
+  if (!pressed_) return;
+  if (p.x != lastPosition_.x || p.y != lastPosition_.y) handleMove(p);
+  pressed_ = false;
+  GameObject* hit = raycast(p);
+  const PointerEvent event = makeEvent(p, hit);
+  GameObject* pressed = pressHandler_.get();
+  sendTo<PointerHandler>(pressed, [&](PointerHandler& h) { h.onPointerUp(event); });
+  if (pressed && !dragging_ && handlerObject<PointerHandler>(hit) == pressed) {
+    sendTo<PointerHandler>(pressed, [&](PointerHandler& h) { h.onPointerClick(event); });
+  }
+  if (dragging_) sendTo<DragHandler>(dragHandler_.get(), [&](DragHandler& h) { h.onEndDrag(event); });
+  dragging_ = false;
+  pressHandler_ = {};
+  dragHandler_ = {};
+}
+
+void EventSystem::process() {
+  backPressed_ = false;
+  auto batch = std::exchange(queue_, {});
+  for (auto& input : batch) {
+    std::visit(
+        [this](auto& e) {
+          using E = std::decay_t<decltype(e)>;
+          if constexpr (std::is_same_v<E, Down>) handleDown(e.p);
+          else if constexpr (std::is_same_v<E, Move>) handleMove(e.p);
+          else if constexpr (std::is_same_v<E, Up>) handleUp(e.p);
+          else if constexpr (std::is_same_v<E, Typed>) {
+            if (InputField* field = focused()) field->insertText(e.text);
+          } else if constexpr (std::is_same_v<E, Backspace>) {
+            if (InputField* field = focused()) field->backspace();
+          } else if constexpr (std::is_same_v<E, Back>) {
+            backPressed_ = true;
+          }
+        },
+        input);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+// Platform services: preferences, random ranges, colours, links, device id.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Colour.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+namespace prefs = engine::prefs;
+
+TEST(Preferences, DefaultsThenValuesSurviveARestart) {
+  pqtest::Harness h;
+  EXPECT_EQ(prefs::getInt("score"), 0);
+  EXPECT_EQ(prefs::getInt("rate21", 7), 7);
+  EXPECT_EQ(prefs::getString("mostguessedplayer"), "");
+  prefs::setInt("score", 42);
+  prefs::setFloat("volume", 0.5f);
+  prefs::setString("name", "Zoë");
+  h.restartPreferences();
+  EXPECT_EQ(prefs::getInt("score"), 42);
+  EXPECT_FLOAT_EQ(prefs::getFloat("volume"), 0.5f);
+  EXPECT_EQ(prefs::getString("name"), "Zoë");
+  EXPECT_EQ(prefs::getInt("name", -1), -1) << "a text is no integer";
+  prefs::deleteKey("score");
+  h.restartPreferences();
+  EXPECT_FALSE(prefs::hasKey("score"));
+}
+
+TEST(Preferences, AProcessKilledMidWriteLeavesOldOrNewValuesWhole) {
+  pqtest::Harness h;
+  prefs::setInt("counter", 0);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 1;; ++i) {
+        prefs::setInt("counter", i);
+        prefs::setString("padding", std::string(static_cast<std::size_t>(1000 + i % 500), 'x'));
+      }
+    }
+    usleep(2000 + 500 * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto text = engine::readWholeFile(prefs::file());
+    ASSERT_TRUE(text.has_value());
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(parsed.is_object()) << "round " << round << ": the file is torn";
+    ASSERT_TRUE(parsed["counter"].is_number_integer());
+  }
+}
+
+TEST(Preferences, AnUnreadableFileIsSetAsideNotOverwritten) {
+  pqtest::Harness h;
+  ASSERT_EQ(engine::writeFileAtomically(prefs::file(), "{not json"), "");
+  h.restartPreferences();
+  EXPECT_EQ(prefs::getInt("gdpr"), 0);
+  auto kept = engine::readWholeFile(std::filesystem::path(prefs::file()) += ".corrupt");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(*kept, "{not json");
+}
+
+TEST(Random, IntegerRangesExcludeTheUpperEndFloatRangesIncludeBoth) {
+  engine::random::seed(7);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 20000; ++i) {
+    const int v = engine::random::range(0, 6);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 6);
+    sawLow |= v == 0;
+    sawHigh |= v == 5;
+    const float f = engine::random::range(2.0f, 3.0f);
+    ASSERT_GE(f, 2.0f);
+    ASSERT_LE(f, 3.0f);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(engine::random::range(5, 5), 5) << "an empty range gives its lower end";
+  EXPECT_EQ(engine::random::range(3, 4), 3);
+}
+
+TEST(Random, TheSameSeedGivesTheSameSequence) {
+  engine::random::seed(99);
+  std::vector<int> first;
+  for (int i = 0; i < 10; ++i) first.push_back(engine::random::range(0, 1000));
+  engine::random::seed(99);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(engine::random::range(0, 1000), first[static_cast<std::size_t>(i)]);
+}
+
+struct ColourCase {
+  const char* text;
+  bool valid;
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+class HtmlColours : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(HtmlColours, ParseOrRefuse) {
+  const ColourCase c = GetParam();
+  auto parsed = engine::parseHtmlColor(c.text);
+  ASSERT_EQ(parsed.has_value(), c.valid) << c.text;
+  if (c.valid) {
+    EXPECT_EQ(*parsed, engine::Color::rgba8(c.r, c.g, c.b, c.a));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, HtmlColours,
+    ::testing::Values(ColourCase{"#212121", true, 0x21, 0x21, 0x21, 255},
+                      ColourCase{"#FFEB04", true, 255, 235, 4, 255}, ColourCase{"#ffeb04", true, 255, 235, 4, 255},
+                      ColourCase{"#12253AEB", true, 0x12, 0x25, 0x3A, 0xEB}, ColourCase{"212121", false},
+                      ColourCase{"#21212", false}, ColourCase{"#2121211", false}, ColourCase{"#GG0000", false},
+                      ColourCase{" #212121", false}, ColourCase{"", false}, ColourCase{"red", false}));
+
+std::vector<std::string> g_opened;
+
+TEST(Links, OnlyHttpAndHttpsAreOpened) {
+  pqtest::Harness h;
+  engine::device::setUrlOpener([](const std::string& url) { g_opened.push_back(url); });
+  EXPECT_TRUE(engine::device::openUrl("https://example.org/privacy"));
+  EXPECT_TRUE(engine::device::openUrl("http://example.org"));
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "https:///x",
+                          "https://ex ample.org", "ftp://example.org", "$(reboot)"}) {
+    EXPECT_FALSE(engine::device::openUrl(bad)) << bad;
+  }
+  EXPECT_EQ(g_opened, (std::vector<std::string>{"https://example.org/privacy", "http://example.org"}));
+  engine::device::setUrlOpener(nullptr);
+}
+
+TEST(Paths, PackagedFilesCannotLeaveTheAssetsDirectory) {
+  pqtest::Harness h;
+  EXPECT_FALSE(engine::paths::readPackagedFile("../CMakeLists.txt").has_value());
+  EXPECT_FALSE(engine::paths::readPackagedFile("/etc/passwd").has_value());
+}
+
+}  // namespace

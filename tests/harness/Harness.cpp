@@ -1,0 +1,72 @@
+// The headless test harness.
+#include "Harness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+
+namespace pqtest {
+
+namespace fs = std::filesystem;
+
+Harness::Harness(HarnessOptions options) : options_(options) {
+  static std::atomic<int> counter{0};
+  dataDir_ = fs::temp_directory_path() /
+             ("pq-harness-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dataDir_);
+  fs::create_directories(dataDir_);
+  engine::paths::setDataDirOverride(dataDir_);
+  engine::prefs::setFile(dataDir_ / "prefs.json");
+  engine::random::seed(options.seed);
+  const int day = options.dayOfMonth;
+  engine::clock::setDayOfMonthSource([day] { return day; });
+  engine::log::setEchoToStderr(false);
+  world_ = std::make_unique<engine::World>();
+  driver_ = std::make_unique<engine::SceneDriver>(*world_, options.fixedDeltaTime);
+}
+
+Harness::~Harness() {
+  driver_.reset();
+  world_.reset();
+  engine::clock::setDayOfMonthSource({});
+  engine::prefs::setFile({});
+  engine::paths::clearOverrides();
+  engine::log::setEchoToStderr(true);
+  std::error_code ec;
+  fs::remove_all(dataDir_, ec);
+}
+
+void Harness::loadScene(int buildIndex) {
+  world_->scenes().loadScene(buildIndex);
+  driver_->frames(1);
+}
+
+engine::GameObject* Harness::object(std::string_view path) {
+  engine::GameObject* found = driver_->find(path);
+  if (!found) ADD_FAILURE() << "no object at path \"" << path << "\"";
+  return found;
+}
+
+bool Harness::tap(std::string_view path) {
+  std::string error;
+  const bool ok = driver_->tap(path, &error);
+  if (!ok) ADD_FAILURE() << error;
+  return ok;
+}
+
+bool Harness::drag(std::string_view path, engine::Vec2 delta, double seconds) {
+  std::string error;
+  const bool ok = driver_->drag(path, delta, seconds, &error);
+  if (!ok) ADD_FAILURE() << error;
+  return ok;
+}
+
+void Harness::restartPreferences() { engine::prefs::reload(); }
+
+}  // namespace pqtest
