@@ -102,6 +102,8 @@ struct ColourCase {
   int r = 0, g = 0, b = 0, a = 0;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class HtmlColours : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(HtmlColours, ParseOrRefuse) {

@@ -30,6 +30,8 @@ struct WaitCase {
   long expectedFrame;  // first frame whose clock reads at least the wait
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << "dt " << c.dt << ", wait " << c.wait; }
+
 class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(RoutineWaits, ResumeOnFirstFrameAtOrAfterTheWait) {

@@ -19,6 +19,10 @@ struct EaseCase {
   float expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* os) {
+  *os << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+}
+
 class EasingValues : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EasingValues, MatchKnownPoints) {
