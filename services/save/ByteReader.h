@@ -1,0 +1,49 @@
+// A cursor over untrusted bytes: every read is checked against what remains, and
+// a failed check is a FormatError, never an out-of-range access.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/save/FormatError.h"
+
+namespace save {
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+  std::size_t offset() const { return pos_; }
+  std::size_t remaining() const { return bytes_.size() - pos_; }
+  bool atEnd() const { return pos_ == bytes_.size(); }
+
+  std::uint8_t u8();
+  std::int32_t i32();
+  // Raw bytes, for fixed-size values that are only skipped.
+  std::string_view take(std::size_t count);
+  // A string with a 7-bit variable-length byte count (at most five bytes,
+  // at most 2^31 - 1), then that many bytes of UTF-8.
+  std::string lengthPrefixedString();
+  // A count that is about to size something: not negative, and each of its
+  // items needs at least `minBytesEach` of the bytes that remain.
+  std::int32_t count(std::string_view what, std::size_t minBytesEach);
+
+  [[noreturn]] void fail(const std::string& what) const { throw FormatError(what, pos_); }
+  [[noreturn]] void failAt(const std::string& what, std::size_t at) const {
+    throw FormatError(what, at);
+  }
+
+ private:
+  void need(std::size_t count, std::string_view what) const;
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
+}  // namespace save

@@ -1,0 +1,48 @@
+// The save file's profile: its nine fields, read from and written to the record
+// stream (the profile class record, its user-name string, its two lists and
+// their backing arrays).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace save {
+
+struct Profile {
+  std::int32_t puntos = 0;
+  std::int32_t aciertosTotalesJugador = 0;
+  std::int32_t fallosTotalesJugador = 0;
+  std::int32_t highScore = 0;
+  std::optional<std::string> nomUsuario;
+  std::int32_t numPackAbiertos = 0;
+  std::int32_t exp = 0;
+  std::vector<std::string> lMyItems;
+  std::vector<std::int32_t> challengeCodes;
+
+  friend bool operator==(const Profile&, const Profile&) = default;
+};
+
+// What a readable stream held at its root.
+struct Decoded {
+  bool isProfile = false;  // false: the root is a string, an array or a system class
+  Profile profile;
+};
+
+// Reads a save file's bytes. Members are taken by name; the lists are the
+// first "_size" elements of their "_items". Throws FormatError for a stream
+// that is malformed or a profile whose members are missing or of the wrong kind.
+Decoded decodeProfile(std::string_view bytes);
+
+// The bytes of a save file holding `profile`; every list is written with its
+// capacity equal to its size.
+std::string encodeProfile(const Profile& profile);
+
+// The library and class names written into new files.
+inline constexpr std::string_view kLibraryName =
+    "PitchQuiz, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kProfileClassName = "Player";
+
+}  // namespace save
