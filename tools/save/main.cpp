@@ -1,0 +1,56 @@
+// pitchquiz-save: the support tool for save files.
+//   pitchquiz-save dump FILE                 prints the profile as one JSON object
+//   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON
+// Exit status 0 on success, 1 with the error on stderr otherwise.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "services/save/AtomicFile.h"
+#include "services/save/FormatError.h"
+#include "services/save/ProfileCodec.h"
+#include "tools/save/ProfileJson.h"
+
+namespace {
+
+int dump(const std::string& file) {
+  const save::Decoded decoded = save::decodeProfile(save::readWholeFile(file));
+  if (!decoded.isProfile) {
+    std::cerr << "pitchquiz-save: " << file << ": the root object is not a profile\n";
+    return 1;
+  }
+  std::cout << save::profileToJson(decoded.profile) << "\n";
+  return 0;
+}
+
+int write(const std::string& jsonFile, const std::string& outFile) {
+  const save::Profile profile = save::profileFromJson(save::readWholeFile(jsonFile));
+  save::writeFileAtomically(outFile, save::encodeProfile(profile));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Prints a Pitch Quiz save file as JSON, or writes one from JSON."};
+  app.require_subcommand(1);
+  std::string file, jsonFile, outFile;
+  CLI::App* dumpCommand = app.add_subcommand("dump", "Print the profile in FILE as one JSON object");
+  dumpCommand->add_option("FILE", file, "The save file")->required();
+  CLI::App* writeCommand = app.add_subcommand("write", "Write OUT-FILE from the profile in JSON-FILE");
+  writeCommand->add_option("JSON-FILE", jsonFile, "The profile as JSON, as dump prints it")->required();
+  writeCommand->add_option("OUT-FILE", outFile, "The save file to write (replaced whole)")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (*dumpCommand) return dump(file);
+    return write(jsonFile, outFile);
+  } catch (const save::FormatError& e) {
+    std::cerr << "pitchquiz-save: " << file << ": not a readable save file: " << e.what() << "\n";
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "pitchquiz-save: " << jsonFile << ": " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "pitchquiz-save: " << e.what() << "\n";
+  }
+  return 1;
+}
