@@ -1,0 +1,107 @@
+// The profile's save file through the save-file codec (services/save), with the
+// engine's paths and log.
+#include "game/data/SaveSystem.h"
+
+#include <cassert>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "services/save/AtomicFile.h"
+#include "services/save/FormatError.h"
+#include "services/save/ProfileCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The directory as a text without a trailing separator: file names are appended
+// with their own "/".
+std::string dataDir() {
+  std::string dir = engine::paths::persistentDataDir().string();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+save::Profile toProfile(const Player& p) {
+  return {p.puntos,          p.aciertosTotalesJugador, p.fallosTotalesJugador,
+          p.highScore,       p.nomUsuario,             p.numPackAbiertos,
+          p.exp,             p.lMyItems,               p.challengeCodes};
+}
+
+Player toPlayer(save::Profile&& p) {
+  Player out;
+  out.puntos = p.puntos;
+  out.aciertosTotalesJugador = p.aciertosTotalesJugador;
+  out.fallosTotalesJugador = p.fallosTotalesJugador;
+  out.highScore = p.highScore;
+  out.nomUsuario = std::move(p.nomUsuario);
+  out.numPackAbiertos = p.numPackAbiertos;
+  out.exp = p.exp;
+  out.lMyItems = std::move(p.lMyItems);
+  out.challengeCodes = std::move(p.challengeCodes);
+  return out;
+}
+
+std::string utcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Moves an unreadable save file out of the way of the next save, so that what
+// it holds can still be looked at. Returns false when it could not be moved.
+bool setAside(const std::string& path, const std::string& reason) {
+  const std::string base = path + ".corrupt-" + utcStamp();
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  if (ec) {
+    engine::log::error("Save file " + path + " could not be read (" + reason +
+                       ") nor moved aside: " + ec.message());
+    return false;
+  }
+  engine::log::warning("Save file could not be read (" + reason + "); moved to " + target);
+  return true;
+}
+
+}  // namespace
+
+std::string SaveSystem::SaveFilePath() { return dataDir() + "/player21.qdb"; }
+
+void SaveSystem::SavePlayer(Player& player) {
+  if (player.puntos < 0) player.puntos = 0;
+  save::writeFileAtomically(SaveFilePath(), save::encodeProfile(toProfile(player)));
+}
+
+std::optional<Player> SaveSystem::LoadPlayer() {
+  const std::string path = SaveFilePath();
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    engine::log::info("Save file not found in" + path);
+    return std::nullopt;
+  }
+  engine::log::info(path);
+  try {
+    save::Decoded decoded = save::decodeProfile(save::readWholeFile(path));
+    if (!decoded.isProfile) return std::nullopt;
+    return toPlayer(std::move(decoded.profile));
+  } catch (const save::FormatError& e) {
+    if (!setAside(path, e.what())) throw;
+  } catch (const std::system_error& e) {
+    if (!setAside(path, e.what())) throw;
+  }
+  return std::nullopt;
+}
+
+void SaveSystem::DeleteAciertos(std::string_view extension) {
+  assert(extension.starts_with('/') && extension.find("..") == std::string_view::npos);
+  fs::remove(dataDir() + std::string(extension));
+}

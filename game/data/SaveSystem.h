@@ -1,0 +1,30 @@
+// The reader and writer of the save file "/player21.qdb" in the persistent-data
+// directory, and the deletion of other files there by name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/Player.h"
+
+class SaveSystem {
+ public:
+  // Clamps negative coins to 0 in `player` itself, then replaces the save file
+  // with the profile (durably: a crash mid-save keeps the previous file).
+  // Throws std::system_error when the file cannot be written.
+  static void SavePlayer(Player& player);
+
+  // The profile in the save file; absent when there is no file or its root is
+  // not a profile. A file that exists but cannot be read is moved aside (its
+  // name + ".corrupt-" + a UTC time stamp), logged, and treated like a missing
+  // one; only when it cannot be moved aside does the error reach the caller.
+  static std::optional<Player> LoadPlayer();
+
+  // Deletes the persistent-data directory + `extension` (which begins with "/"),
+  // if it exists.
+  static void DeleteAciertos(std::string_view extension);
+
+  // The persistent-data directory followed directly by "/player21.qdb".
+  static std::string SaveFilePath();
+};
