@@ -3,36 +3,12 @@
 
 namespace save {
 
-void ByteReader::need(std::size_t count, std::string_view what) const {
-  if (count > remaining()) {
-    fail("truncated stream: " + std::string(what) + " needs " + std::to_string(count) +
-         " bytes, " + std::to_string(remaining()) + " remain");
-  }
+void ByteReader::truncated(std::size_t count, std::string_view what) const {
+  fail("truncated stream: " + std::string(what) + " needs " + std::to_string(count) + " bytes, " +
+       std::to_string(remaining()) + " remain");
 }
 
-std::uint8_t ByteReader::u8() {
-  need(1, "a byte");
-  return static_cast<std::uint8_t>(bytes_[pos_++]);
-}
-
-std::int32_t ByteReader::i32() {
-  need(4, "a 32-bit integer");
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes_[pos_ + i])) << (8 * i);
-  }
-  pos_ += 4;
-  return static_cast<std::int32_t>(value);
-}
-
-std::string_view ByteReader::take(std::size_t count) {
-  need(count, "a value");
-  std::string_view out = bytes_.substr(pos_, count);
-  pos_ += count;
-  return out;
-}
-
-std::string ByteReader::lengthPrefixedString() {
+std::string_view ByteReader::lengthPrefixedString() {
   const std::size_t start = pos_;
   std::uint32_t length = 0;
   for (int i = 0;; ++i) {
@@ -46,7 +22,7 @@ std::string ByteReader::lengthPrefixedString() {
   const std::string_view text = bytes_.substr(pos_, length);
   if (!isValidUtf8(text)) fail("string is not valid UTF-8");
   pos_ += length;
-  return std::string(text);
+  return text;
 }
 
 std::int32_t ByteReader::count(std::string_view what, std::size_t minBytesEach) {
@@ -64,6 +40,7 @@ std::int32_t ByteReader::count(std::string_view what, std::size_t minBytesEach) 
 bool isValidUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
+  while (i < n && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   while (i < n) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {

@@ -19,13 +19,28 @@ class ByteReader {
   std::size_t remaining() const { return bytes_.size() - pos_; }
   bool atEnd() const { return pos_ == bytes_.size(); }
 
-  std::uint8_t u8();
-  std::int32_t i32();
+  std::uint8_t u8() {
+    need(1, "a byte");
+    return static_cast<std::uint8_t>(bytes_[pos_++]);
+  }
+  std::int32_t i32() {
+    need(4, "a 32-bit integer");
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + pos_);
+    pos_ += 4;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                     static_cast<std::uint32_t>(p[2]) << 16 |
+                                     static_cast<std::uint32_t>(p[3]) << 24);
+  }
   // Raw bytes, for fixed-size values that are only skipped.
-  std::string_view take(std::size_t count);
+  std::string_view take(std::size_t count) {
+    need(count, "a value");
+    std::string_view out = bytes_.substr(pos_, count);
+    pos_ += count;
+    return out;
+  }
   // A string with a 7-bit variable-length byte count (at most five bytes,
-  // at most 2^31 - 1), then that many bytes of UTF-8.
-  std::string lengthPrefixedString();
+  // at most 2^31 - 1), then that many bytes of UTF-8; a view into the bytes.
+  std::string_view lengthPrefixedString();
   // A count that is about to size something: not negative, and each of its
   // items needs at least `minBytesEach` of the bytes that remain.
   std::int32_t count(std::string_view what, std::size_t minBytesEach);
@@ -36,7 +51,10 @@ class ByteReader {
   }
 
  private:
-  void need(std::size_t count, std::string_view what) const;
+  void need(std::size_t count, std::string_view what) const {
+    if (count > remaining()) [[unlikely]] truncated(count, what);
+  }
+  [[noreturn]] void truncated(std::size_t count, std::string_view what) const;
 
   std::string_view bytes_;
   std::size_t pos_ = 0;

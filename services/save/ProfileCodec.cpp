@@ -27,8 +27,9 @@ class ProfileReader {
 
   Decoded read() {
     Decoded out;
-    const Object& root = *stream_.find(stream_.rootId);
-    if (root.kind != ObjectKind::Class || root.layout->system) return out;
+    const Object* rootObject = stream_.object(stream_.rootId);
+    if (!rootObject || rootObject->kind != ObjectKind::Class || rootObject->layout->system) return out;
+    const Object& root = *rootObject;
     visited_.insert(stream_.rootId);
     Profile& p = out.profile;
     p.puntos = int32Member(root, "puntos");
@@ -65,11 +66,9 @@ class ProfileReader {
   std::optional<std::string> optionalString(const Value& value, std::string_view what) const {
     if (std::holds_alternative<NullValue>(value)) return std::nullopt;
     const auto* ref = std::get_if<ObjectRef>(&value);
-    const Object* object = ref ? stream_.find(ref->id) : nullptr;
-    if (!object || object->kind != ObjectKind::String) {
-      throw FormatError(std::string(what) + " is not a string");
-    }
-    return object->text;
+    const std::string_view* text = ref ? stream_.string(ref->id) : nullptr;
+    if (!text) throw FormatError(std::string(what) + " is not a string");
+    return std::string(*text);
   }
 
   // Follows a reference to an object not yet on the way from the root.
@@ -80,7 +79,9 @@ class ProfileReader {
       throw FormatError("reference cycle: " + std::string(what) + " leads back to object id " +
                         std::to_string(ref->id));
     }
-    return *stream_.find(ref->id);  // every reference was resolved by the reader
+    const Object* object = stream_.object(ref->id);  // every reference was resolved by the reader
+    if (!object) throw FormatError(std::string(what) + " is a string, not an object");
+    return *object;
   }
 
   // A list member: the list's backing array and the count of entries in use.
@@ -110,7 +111,10 @@ class ProfileReader {
     for (const auto& [index, element] : items->items) {
       if (index >= size) break;
       if (index != static_cast<std::int32_t>(out.size())) break;
-      out.push_back(*optionalString(element, "lMyItems entry " + std::to_string(index)));
+      const auto* ref = std::get_if<ObjectRef>(&element);
+      const std::string_view* text = ref ? stream_.string(ref->id) : nullptr;
+      if (!text) throw FormatError("lMyItems entry " + std::to_string(index) + " is not a string");
+      out.emplace_back(*text);
     }
     if (static_cast<std::int32_t>(out.size()) != size) {
       throw FormatError("lMyItems entry " + std::to_string(out.size()) + " is null");

@@ -2,6 +2,7 @@
 // record (six integers inline, the user name as a string or null, the two lists
 // as references), the two list records, their backing arrays, the message end.
 #include <cassert>
+#include <cstring>
 #include <limits>
 
 #include "services/save/ProfileCodec.h"
@@ -27,27 +28,32 @@ constexpr std::string_view kInt32ListClass =
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
 
+// Writes through a cursor into a buffer sized for the worst case up front, then
+// cut to what was written.
 class Writer {
  public:
-  explicit Writer(std::size_t expectedSize) { out_.reserve(expectedSize); }
+  explicit Writer(std::size_t maxSize) : out_(maxSize, '\0'), at_(out_.data()) {}
 
   void record(RecordType type) { u8(static_cast<std::uint8_t>(type)); }
-  void u8(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+  void u8(std::uint8_t value) { *at_++ = static_cast<char>(value); }
   void i32(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    char bytes[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8),
-                     static_cast<char>(bits >> 16), static_cast<char>(bits >> 24)};
-    out_.append(bytes, 4);
+    at_[0] = static_cast<char>(bits);
+    at_[1] = static_cast<char>(bits >> 8);
+    at_[2] = static_cast<char>(bits >> 16);
+    at_[3] = static_cast<char>(bits >> 24);
+    at_ += 4;
   }
   void string(std::string_view text) {
     assert(text.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
     auto length = static_cast<std::uint32_t>(text.size());
-    do {
-      const auto low = static_cast<std::uint8_t>(length & 0x7F);
+    while (length >= 0x80) {
+      u8(static_cast<std::uint8_t>(length | 0x80));
       length >>= 7;
-      u8(length ? (low | 0x80) : low);
-    } while (length);
-    out_.append(text);
+    }
+    u8(static_cast<std::uint8_t>(length));
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
   }
   void stringObject(std::int32_t id, std::string_view text) {
     record(RecordType::BinaryObjectString);
@@ -82,10 +88,15 @@ class Writer {
     i32(0);  // _version: a change counter that nothing reads
   }
 
-  std::string take() { return std::move(out_); }
+  std::string take() {
+    assert(at_ <= out_.data() + out_.size());
+    out_.resize(static_cast<std::size_t>(at_ - out_.data()));
+    return std::move(out_);
+  }
 
  private:
   std::string out_;
+  char* at_;
 };
 
 std::int32_t checkedSize(std::size_t size) {
@@ -96,9 +107,11 @@ std::int32_t checkedSize(std::size_t size) {
 }  // namespace
 
 std::string encodeProfile(const Profile& p) {
-  std::size_t expected = 600 + (p.nomUsuario ? p.nomUsuario->size() : 0) + 4 * p.challengeCodes.size();
-  for (const auto& item : p.lMyItems) expected += item.size() + 7;
-  Writer w(expected);
+  // The fixed records take about 900 bytes; a string record at most 10 bytes
+  // beside its text.
+  std::size_t maxSize = 2048 + (p.nomUsuario ? p.nomUsuario->size() + 10 : 0) + 4 * p.challengeCodes.size();
+  for (const auto& item : p.lMyItems) maxSize += item.size() + 10;
+  Writer w(maxSize);
 
   w.record(RecordType::SerializedStreamHeader);
   w.i32(kRootId);

@@ -18,6 +18,31 @@ const Value* Object::member(std::string_view name) const {
   return nullptr;
 }
 
+bool Stream::addSlot(std::int32_t id, std::uint32_t slot) {
+  if (contains(id)) return false;
+  if (id > 0 && static_cast<std::size_t>(id) <= denseLimit_) {
+    if (static_cast<std::size_t>(id) >= dense_.size()) {
+      dense_.resize(std::max<std::size_t>(static_cast<std::size_t>(id) + 1, 2 * dense_.size()));
+    }
+    dense_[id] = slot;
+  } else {
+    sparse_.emplace(id, slot);
+  }
+  return true;
+}
+
+bool Stream::addObject(std::int32_t id, Object&& object) {
+  if (!addSlot(id, static_cast<std::uint32_t>(objects_.size() + 1))) return false;
+  objects_.push_back(std::move(object));
+  return true;
+}
+
+bool Stream::addString(std::int32_t id, std::string_view text) {
+  if (!addSlot(id, static_cast<std::uint32_t>(strings_.size() + 1) | kStringSlot)) return false;
+  strings_.push_back(text);
+  return true;
+}
+
 namespace {
 
 constexpr int kMaxDepth = 32;
@@ -76,7 +101,7 @@ std::size_t fixedSize(PrimitiveType type) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view bytes) : in_(bytes) {}
+  explicit Parser(std::string_view bytes) : in_(bytes), out_(bytes.size()) {}
 
   Stream run() {
     readHeader();
@@ -90,7 +115,7 @@ class Parser {
       in_.fail(std::to_string(in_.remaining()) + " trailing bytes after the message end");
     }
     for (const auto& [id, at] : references_) {
-      if (!out_.objects.contains(id)) {
+      if (!out_.contains(id)) {
         in_.failAt("reference to object id " + std::to_string(id) + ", which the stream never defines",
                    at);
       }
@@ -101,7 +126,7 @@ class Parser {
                    at);
       }
     }
-    if (!out_.objects.contains(out_.rootId)) {
+    if (!out_.contains(out_.rootId)) {
       throw FormatError("the root object id " + std::to_string(out_.rootId) +
                         " is not defined in the stream");
     }
@@ -143,10 +168,7 @@ class Parser {
         return ObjectRef{readClass(static_cast<RecordType>(type), at, depth)};
       case RecordType::BinaryObjectString: {
         const std::int32_t id = in_.i32();
-        Object object;
-        object.kind = ObjectKind::String;
-        object.text = in_.lengthPrefixedString();
-        define(id, std::move(object), at);
+        if (!out_.addString(id, in_.lengthPrefixedString())) duplicate(id, at);
         return ObjectRef{id};
       }
       case RecordType::ArraySingleObject:
@@ -275,12 +297,12 @@ class Parser {
       auto layout = std::make_shared<ClassLayout>();
       layout->system = system;
       id = in_.i32();
-      layout->name = in_.lengthPrefixedString();
+      layout->name = std::string(in_.lengthPrefixedString());
       const std::int32_t count = in_.count("member count", 1);
       layout->memberNames.reserve(count);
       for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t nameAt = in_.offset();
-        std::string name = in_.lengthPrefixedString();
+        std::string name(in_.lengthPrefixedString());
         if (std::find(layout->memberNames.begin(), layout->memberNames.end(), name) !=
             layout->memberNames.end()) {
           in_.failAt("member name '" + name + "' appears twice in class '" + layout->name + "'", nameAt);
@@ -350,6 +372,8 @@ class Parser {
     // Not checked against the bytes: a null-run record stands for many
     // elements. Elements are kept sparse, so nothing is sized by the length.
     object.length = in_.count("array length", 0);
+    // Each element that is not null takes at least five bytes.
+    object.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), in_.remaining() / 5));
     for (std::int32_t index = 0; index < object.length;) {
       std::int32_t run = 0;
       Value value = readNested(depth + 1, Context::ArrayElement, &run);
@@ -392,10 +416,11 @@ class Parser {
     return id;
   }
 
-  void define(std::int32_t id, Object object, std::size_t at) {
-    if (!out_.objects.emplace(id, std::move(object)).second) {
-      in_.failAt("object id " + std::to_string(id) + " defined twice", at);
-    }
+  void define(std::int32_t id, Object&& object, std::size_t at) {
+    if (!out_.addObject(id, std::move(object))) duplicate(id, at);
+  }
+  [[noreturn]] void duplicate(std::int32_t id, std::size_t at) const {
+    in_.failAt("object id " + std::to_string(id) + " defined twice", at);
   }
 
   ByteReader in_;

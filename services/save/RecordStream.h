@@ -86,30 +86,64 @@ struct ClassLayout {
   std::vector<std::string> memberNames;
 };
 
-enum class ObjectKind { String, Class, ObjectArray, PrimitiveArray };
+enum class ObjectKind { Class, ObjectArray, PrimitiveArray };
 
+// An object other than a string.
 struct Object {
-  ObjectKind kind = ObjectKind::String;
-  std::string text;                                   // String
+  ObjectKind kind = ObjectKind::Class;
+  PrimitiveType elementType = PrimitiveType::Int32;   // PrimitiveArray
+  std::int32_t length = 0;                            // arrays
   std::shared_ptr<const ClassLayout> layout;          // Class
   std::vector<Value> members;                         // Class, in layout order
-  std::int32_t length = 0;                            // arrays
   std::vector<std::pair<std::int32_t, Value>> items;  // ObjectArray: non-null elements by index
-  PrimitiveType elementType = PrimitiveType::Int32;   // PrimitiveArray
   std::vector<std::int32_t> int32s;                   // PrimitiveArray of Int32
 
   // The member of that name, or nullptr.
   const Value* member(std::string_view name) const;
 };
 
-struct Stream {
-  std::int32_t rootId = 0;
-  std::unordered_map<std::int32_t, Object> objects;
+// The objects of a stream by id: strings, and the others. Strings are views
+// into the bytes the stream was read from, which must outlive it.
+class Stream {
+ public:
+  explicit Stream(std::size_t byteCount) : denseLimit_(byteCount / 2) {}
 
-  const Object* find(std::int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
+  std::int32_t rootId = 0;
+
+  bool contains(std::int32_t id) const { return slot(id) != 0; }
+  // The object of that id, or nullptr (also when it is a string).
+  const Object* object(std::int32_t id) const {
+    const std::uint32_t s = slot(id);
+    return s && !(s & kStringSlot) ? &objects_[s - 1] : nullptr;
   }
+  // The string of that id, or nullptr (also when it is another object).
+  const std::string_view* string(std::int32_t id) const {
+    const std::uint32_t s = slot(id);
+    return s & kStringSlot ? &strings_[(s & ~kStringSlot) - 1] : nullptr;
+  }
+
+  // Each is false when the id is taken already.
+  bool addObject(std::int32_t id, Object&& object);
+  bool addString(std::int32_t id, std::string_view text);
+
+ private:
+  static constexpr std::uint32_t kStringSlot = 0x80000000u;
+
+  // Slot: index + 1 into objects_, or with kStringSlot into strings_; 0 = none.
+  std::uint32_t slot(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[id];
+    auto it = sparse_.find(id);
+    return it == sparse_.end() ? 0 : it->second;
+  }
+  bool addSlot(std::int32_t id, std::uint32_t slot);
+
+  // Writers number objects 1, 2, 3...: such ids index a vector (bounded by the
+  // stream's size); any others go to a hash map.
+  std::size_t denseLimit_;
+  std::vector<Object> objects_;
+  std::vector<std::string_view> strings_;
+  std::vector<std::uint32_t> dense_;
+  std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
 
 // Reads a whole stream; throws FormatError.
