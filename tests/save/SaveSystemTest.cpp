@@ -3,7 +3,14 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/platform/Preferences.h"
 #include "game/data/PersistentManager.h"
@@ -128,6 +135,34 @@ TEST_F(SaveSystemTest, UnreadableFileIsSetAsideAndTreatedAsMissing) {
   EXPECT_FALSE(SaveSystem::LoadPlayer());
   EXPECT_EQ(filesIn(h_.dataDir(), "player21.qdb.corrupt-").size(), 2u);
   EXPECT_EQ(save::readWholeFile(asides[0]), broken);
+}
+
+TEST_F(SaveSystemTest, SavesKilledMidwayLeaveAWholeProfile) {
+  // The game's own save path, killed at random moments: each load afterwards
+  // finds one of the two profiles, and nothing is ever set aside as unreadable.
+  Player a = sampleProfile(), b = sampleProfile();
+  for (int i = 0; i < 3000; ++i) a.lMyItems.push_back(std::to_string(i) + "_1");
+  b.puntos = 1;
+  b.nomUsuario.reset();
+  a.SavePlayer();
+  std::mt19937 random(99);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int rounds = 0;
+  for (; rounds < 100 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned i = 0;; ++i) (i % 2 ? a : b).SavePlayer();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::optional<Player> loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded) << "round " << rounds;
+    ASSERT_TRUE(*loaded == a || *loaded == b) << "round " << rounds;
+  }
+  EXPECT_TRUE(filesIn(h_.dataDir(), "player21.qdb.corrupt-").empty());
+  EXPECT_GE(rounds, 20);
 }
 
 TEST_F(SaveSystemTest, DeleteAciertosRemovesOnlyThatFile) {
