@@ -1,0 +1,217 @@
+// The write path with group commit (see Database.h).
+#include "server/Database.h"
+
+#include "server/Log.h"
+#include "server/Metrics.h"
+#include "server/TokenHash.h"
+#include "services/dbpath/DbPath.h"
+
+#include <chrono>
+#include <map>
+
+namespace pq::server {
+
+Database::Database(std::unique_ptr<Store> store, std::shared_ptr<const Rules> rules, Metrics& metrics)
+    : store_(std::move(store)), metrics_(metrics), rules_(std::move(rules)) {}
+
+Database::~Database() { stop(); }
+
+void Database::start() {
+  Store::Snapshot snapshot = store_->load();
+  working_ = snapshot.tree;
+  owners_ = snapshot.owners;
+  ownersCommitted_ = std::move(snapshot.owners);
+  live_.reset(std::move(snapshot.tree));
+  store_->setWakeup([this] {
+    std::lock_guard lock(queueMutex_);
+    remoteWaiting_ = true;
+    wake_.notify_one();
+  });
+  thread_ = std::thread([this] { run(); });
+}
+
+void Database::stop() {
+  {
+    std::lock_guard lock(queueMutex_);
+    stopping_ = true;
+    wake_.notify_one();
+  }
+  if (thread_.joinable()) thread_.join();
+  store_->setWakeup({});
+  store_->close();
+}
+
+void Database::submit(WriteRequest request, Done done) {
+  std::lock_guard lock(queueMutex_);
+  if (stopping_) {
+    done(WriteOutcome{503, "the server is shutting down"});
+    return;
+  }
+  queue_.push_back({std::move(request), std::move(done)});
+  wake_.notify_one();
+}
+
+std::size_t Database::queued() const {
+  std::lock_guard lock(queueMutex_);
+  return queue_.size();
+}
+
+std::shared_ptr<const Rules> Database::rules() const {
+  std::lock_guard lock(rulesMutex_);
+  return rules_;
+}
+
+void Database::setRules(std::shared_ptr<const Rules> rules) {
+  {
+    std::lock_guard lock(rulesMutex_);
+    rules_ = rules;
+  }
+  live_.recheck(*rules);
+}
+
+void Database::run() {
+  for (;;) {
+    std::vector<Pending> batch;
+    bool remote = false;
+    {
+      std::unique_lock lock(queueMutex_);
+      wake_.wait(lock, [this] { return !queue_.empty() || remoteWaiting_ || stopping_; });
+      if (queue_.empty() && !remoteWaiting_) return;  // stopping with nothing left
+      batch.swap(queue_);
+      remote = std::exchange(remoteWaiting_, false);
+    }
+    if (!batch.empty()) {
+      commitBatch(batch);
+    } else if (remote) {
+      try {
+        catchUp(store_->poll());
+        healthy_ = true;
+      } catch (const std::exception& e) {
+        healthy_ = false;
+        logLine(std::string("store: ") + e.what());
+      }
+    }
+  }
+}
+
+void Database::catchUp(std::vector<Change> remote) {
+  if (remote.empty()) return;
+  for (const auto& change : remote) {
+    applyChange(working_, change);
+    applyOwners(owners_, change);
+    applyOwners(ownersCommitted_, change);
+  }
+  live_.publish(remote);
+}
+
+void Database::applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const {
+  for (const auto& owner : change.owners) {
+    if (owner.hash) {
+      owners[owner.entry] = *owner.hash;
+    } else {
+      owners.erase(owner.entry);
+    }
+  }
+}
+
+void Database::resetWorking() {
+  working_ = live_.copy();
+  owners_ = ownersCommitted_;
+}
+
+WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Change& change) const {
+  struct Edit {
+    WriteTarget target;
+    Json value;  // the entry's value after this request (only when the rule needs it)
+  };
+  std::map<std::string, Edit> edits;
+  for (const auto& set : request.sets) {
+    Keys keys = request.path;
+    keys.insert(keys.end(), set.relative.begin(), set.relative.end());
+    auto target = rules.writeTarget(keys);
+    if (!target) return {401, "Permission denied"};
+    const std::string entry = dbpath::joinPath(target->entry);
+    auto it = edits.find(entry);
+    const bool needsValue = target->rule->owned || target->rule->shape.has_value();
+    if (it == edits.end()) {
+      Json current;
+      if (needsValue) {
+        if (const Json* node = findAt(working_, target->entry)) current = *node;
+      }
+      it = edits.emplace(entry, Edit{std::move(*target), std::move(current)}).first;
+    }
+    if (needsValue) {
+      Keys below(keys.begin() + static_cast<std::ptrdiff_t>(it->second.target.entry.size()), keys.end());
+      setAt(it->second.value, below, set.value);
+    }
+  }
+  change.kind = request.kind;
+  change.path = request.path;
+  change.sets = request.sets;
+  change.owners.clear();
+  for (const auto& [entry, edit] : edits) {
+    if (!edit.value.is_null()) {
+      if (auto problem = Rules::shapeProblem(edit.target, edit.value); !problem.empty()) {
+        return {400, "value at /" + entry + " does not match the rules: " + problem};
+      }
+    }
+    if (!edit.target.rule->owned) continue;
+    if (!request.tokenHash) return {401, "Permission denied"};
+    const auto owner = owners_.find(entry);
+    if (owner != owners_.end() && !sameHash(owner->second, *request.tokenHash)) {
+      return {401, "Permission denied"};
+    }
+    if (edit.value.is_null()) {
+      if (owner != owners_.end()) change.owners.push_back({entry, std::nullopt});
+    } else if (owner == owners_.end()) {
+      change.owners.push_back({entry, *request.tokenHash});
+    }
+  }
+  return {};
+}
+
+void Database::commitBatch(std::vector<Pending>& batch) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto rules = this->rules();
+  std::vector<Change> published;
+  std::vector<Pending*> accepted;
+  try {
+    std::vector<Change> remote = store_->begin();
+    for (auto& change : remote) {
+      applyChange(working_, change);
+      applyOwners(owners_, change);
+    }
+    published = std::move(remote);
+    for (auto& pending : batch) {
+      Change change;
+      WriteOutcome outcome = check(pending.request, *rules, change);
+      if (outcome.status != 200) {
+        pending.done(outcome);
+        pending.done = nullptr;
+        continue;
+      }
+      applyChange(working_, change);
+      applyOwners(owners_, change);
+      store_->write(change);
+      published.push_back(std::move(change));
+      accepted.push_back(&pending);
+    }
+    store_->commit(working_);
+  } catch (const std::exception& e) {
+    store_->rollback();
+    healthy_ = false;
+    logLine(std::string("store: batch of ") + std::to_string(batch.size()) + " writes failed: " + e.what());
+    resetWorking();
+    for (auto& pending : batch) {
+      if (pending.done) pending.done(WriteOutcome{503, "the store could not save the write"});
+    }
+    return;
+  }
+  healthy_ = true;
+  for (const auto& change : published) applyOwners(ownersCommitted_, change);
+  live_.publish(published);
+  metrics_.recordBatch(accepted.size(), std::chrono::steady_clock::now() - started);
+  for (auto* pending : accepted) pending->done(WriteOutcome{});
+}
+
+}  // namespace pq::server

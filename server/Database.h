@@ -1,0 +1,81 @@
+// The write path. Requests queue up while a batch commits; the commit thread
+// then checks each against the rules and the owners, applies it to its own
+// working tree, writes the whole batch to the store in one transaction and,
+// once that is durable, publishes it to the live tree and answers every
+// request (group commit). Reads never see a change that is not durable.
+#pragma once
+
+#include "server/Change.h"
+#include "server/LiveTree.h"
+#include "server/Rules.h"
+#include "server/Store.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace pq::server {
+
+struct Metrics;
+
+class Database {
+ public:
+  using Done = std::function<void(const WriteOutcome&)>;
+
+  Database(std::unique_ptr<Store> store, std::shared_ptr<const Rules> rules, Metrics& metrics);
+  ~Database();
+
+  // Loads the store and starts the commit thread.
+  void start();
+  // Answers every queued write, then stops the commit thread and closes the store.
+  void stop();
+
+  void submit(WriteRequest request, Done done);
+  std::size_t queued() const;
+  bool healthy() const { return healthy_.load(); }
+
+  std::shared_ptr<const Rules> rules() const;
+  void setRules(std::shared_ptr<const Rules> rules);
+
+  LiveTree& live() { return live_; }
+
+ private:
+  struct Pending {
+    WriteRequest request;
+    Done done;
+  };
+
+  void run();
+  void commitBatch(std::vector<Pending>& batch);
+  void catchUp(std::vector<Change> remote);
+  WriteOutcome check(const WriteRequest& request, const Rules& rules, Change& change) const;
+  void applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const;
+  void resetWorking();
+
+  std::unique_ptr<Store> store_;
+  Metrics& metrics_;
+  LiveTree live_;
+
+  mutable std::mutex rulesMutex_;
+  std::shared_ptr<const Rules> rules_;
+
+  // Commit thread only.
+  Json working_;
+  std::unordered_map<std::string, std::string> owners_;           // working
+  std::unordered_map<std::string, std::string> ownersCommitted_;  // durable
+
+  mutable std::mutex queueMutex_;
+  std::condition_variable wake_;
+  std::vector<Pending> queue_;
+  bool remoteWaiting_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> healthy_{true};
+  std::thread thread_;
+};
+
+}  // namespace pq::server

@@ -1,0 +1,300 @@
+// Connection transport: request reading with time-outs and limits, answers,
+// and event streams (see HttpSession.h; request handling is in Handlers.cpp).
+#include "server/HttpSession.h"
+
+namespace pq::server {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+
+namespace {
+
+std::chrono::steady_clock::duration seconds(double s) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+}
+
+std::string peerOf(const tcp::socket& socket) {
+  boost::system::error_code ec;
+  const auto endpoint = socket.remote_endpoint(ec);
+  return ec ? std::string("unknown") : endpoint.address().to_string();
+}
+
+const char* reasonFor(int status) {
+  return http::obsolete_reason(static_cast<http::status>(status)).data();
+}
+
+}  // namespace
+
+HttpSession::HttpSession(tcp::socket socket, HttpServer& server)
+    : stream_(std::move(socket)), server_(server), keepAlive_(stream_.get_executor()) {
+  peer_ = peerOf(stream_.socket());
+}
+
+HttpSession::~HttpSession() {
+  if (streamId_ != 0) server_.db().live().unsubscribe(streamId_);
+  if (holdsStreamSlot_) server_.releaseStream(peer_);
+  server_.remove(this);
+}
+
+void HttpSession::start() {
+  server_.add(this, weak_from_this());
+  net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+}
+
+void HttpSession::drain() {
+  net::post(stream_.get_executor(), [self = shared_from_this()] {
+    self->drainRequested_ = true;
+    if (self->state_ == State::Waiting) {
+      self->closeConnection();
+    } else if (self->state_ == State::Streaming) {
+      self->endStream("the server is shutting down");
+    }
+    // Reading or Busy: the answer goes out with "Connection: close".
+  });
+}
+
+void HttpSession::awaitRequest() {
+  state_ = State::Waiting;
+  if (drainRequested_ || server_.draining()) {
+    closeConnection();
+    return;
+  }
+  if (buffer_.size() > 0) {  // a pipelined request is already here
+    readRequest();
+    return;
+  }
+  // Idle time-out until the first byte of the next request…
+  stream_.expires_after(seconds(server_.options().idleTimeoutSeconds));
+  stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    if (ec) {
+      self->closeConnection();
+      return;
+    }
+    self->buffer_.commit(n);
+    self->readRequest();
+  });
+}
+
+void HttpSession::readRequest() {
+  // …then the whole request must arrive within the header time-out.
+  state_ = State::Reading;
+  parser_.emplace();
+  parser_->header_limit(16 * 1024);
+  parser_->body_limit(server_.options().maxBodyBytes);
+  stream_.expires_after(seconds(server_.options().headerTimeoutSeconds));
+  http::async_read(stream_, buffer_, *parser_,
+                   [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
+}
+
+void HttpSession::onRequest(beast::error_code ec) {
+  started_ = std::chrono::steady_clock::now();
+  if (ec == http::error::body_limit) {
+    request_ = {};
+    request_.method_string("-");
+    respondError(413, "request body is larger than " + std::to_string(server_.options().maxBodyBytes) + " bytes",
+                 true);
+    return;
+  }
+  if (ec == beast::error::timeout) {
+    server_.metrics().recordRequest("-", 408, {});
+    server_.accessLog().request(peer_, "-", "-", 408, 0, 0);
+    closeConnection();
+    return;
+  }
+  if (ec == http::error::end_of_stream || ec == net::error::eof || ec == net::error::connection_reset ||
+      ec == net::error::operation_aborted) {
+    closeConnection();
+    return;
+  }
+  if (ec) {
+    request_ = {};
+    request_.method_string("-");
+    respondError(ec == http::error::header_limit ? 431 : 400, "malformed HTTP request: " + ec.message(), true);
+    return;
+  }
+  request_ = parser_->release();
+  parser_.reset();
+  state_ = State::Busy;
+  stream_.expires_never();
+  handle();
+}
+
+void HttpSession::logRequest(int status, std::size_t bytes) {
+  if (state_ == State::Streaming) {
+    if (streamLogged_) return;  // a stream is logged once, when it ends
+    streamLogged_ = true;
+  }
+  const auto took = std::chrono::steady_clock::now() - started_;
+  const std::string method(request_.method_string());
+  server_.metrics().recordRequest(method, status, took);
+  server_.accessLog().request(peer_, method, std::string_view(request_.target().data(), request_.target().size()),
+                              status, bytes, std::chrono::duration<double, std::milli>(took).count());
+}
+
+void HttpSession::respondError(int status, const std::string& message, bool close) {
+  respond(status, Json{{"error", message}}.dump(), close);
+}
+
+void HttpSession::respond(int status, std::string body, bool close, const char* contentType) {
+  auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status),
+                                                                   request_.version() ? request_.version() : 11);
+  res->set(http::field::server, "pitchquiz-leaderboard");
+  if (status != 204) {
+    res->set(http::field::content_type, contentType);
+    res->body() = std::move(body);
+  }
+  if (status == 429) res->set(http::field::retry_after, "1");
+  const bool keep = !close && request_.keep_alive() && !drainRequested_ && !server_.draining();
+  res->keep_alive(keep);
+  res->prepare_payload();
+  logRequest(status, res->body().size());
+  (void)reasonFor;
+  reply_ = res;
+  state_ = State::Busy;
+  stream_.expires_after(seconds(server_.options().idleTimeoutSeconds));  // a client that stops reading
+  http::async_write(stream_, *res, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+    self->reply_.reset();
+    if (ec || !keep) {
+      self->closeConnection();
+      return;
+    }
+    self->awaitRequest();
+  });
+}
+
+void HttpSession::closeConnection() {
+  if (state_ == State::Closed) return;
+  state_ = State::Closed;
+  keepAlive_.cancel();
+  beast::error_code ignored;
+  stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  stream_.close();
+}
+
+// ---- Event streams ----
+
+void HttpSession::startStream(const Keys& path, const Query& query) {
+  if (!server_.acquireStream(peer_)) {
+    respondError(429, "too many open streams from this address");
+    return;
+  }
+  holdsStreamSlot_ = true;
+  state_ = State::Streaming;
+  stream_.expires_never();
+  streamHead_ = std::make_shared<http::response<http::empty_body>>(http::status::ok, request_.version());
+  streamHead_->set(http::field::server, "pitchquiz-leaderboard");
+  streamHead_->set(http::field::content_type, "text/event-stream");
+  streamHead_->set(http::field::cache_control, "no-cache");
+  streamHead_->keep_alive(false);
+  streamHead_->chunked(true);
+  streamSerializer_ = std::make_shared<http::response_serializer<http::empty_body>>(*streamHead_);
+  writing_ = true;
+  http::async_write_header(stream_, *streamSerializer_,
+                           [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             self->writing_ = false;
+                             if (ec) {
+                               self->endStream(nullptr);
+                               return;
+                             }
+                             self->pumpStream();
+                           });
+  // Subscribing sends the first event; it waits in the outbox behind the header.
+  streamId_ = server_.db().live().subscribe(path, query, weak_from_this());
+  watchStreamPeer();
+  armKeepAlive();
+}
+
+void HttpSession::deliver(std::shared_ptr<const std::string> event) {
+  net::post(stream_.get_executor(),
+            [self = shared_from_this(), event = std::move(event)]() mutable { self->enqueueEvent(std::move(event)); });
+}
+
+void HttpSession::cancel(const std::string& reason) {
+  net::post(stream_.get_executor(), [self = shared_from_this(), reason] {
+    if (self->state_ != State::Streaming || self->ending_) return;
+    self->enqueueEvent(std::make_shared<const std::string>("event: cancel\ndata: " + Json(reason).dump() + "\n\n"));
+    self->endStream(nullptr);
+  });
+}
+
+void HttpSession::enqueueEvent(std::shared_ptr<const std::string> event) {
+  if (state_ != State::Streaming || ending_) return;
+  outboxBytes_ += event->size();
+  if (outboxBytes_ > server_.options().maxStreamBacklogBytes) {
+    // The client does not keep up: drop it rather than buffer without bound.
+    logRequest(200, streamBytes_);
+    closeConnection();
+    return;
+  }
+  outbox_.push_back(std::move(event));
+  pumpStream();
+}
+
+void HttpSession::pumpStream() {
+  if (writing_ || state_ != State::Streaming) return;
+  if (outbox_.empty()) {
+    if (ending_) {
+      writing_ = true;
+      net::async_write(stream_, http::make_chunk_last(), [self = shared_from_this()](beast::error_code, std::size_t) {
+        self->writing_ = false;
+        if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
+        self->closeConnection();
+      });
+    }
+    return;
+  }
+  writing_ = true;
+  auto event = std::move(outbox_.front());
+  outbox_.pop_front();
+  outboxBytes_ -= event->size();
+  net::async_write(stream_, http::make_chunk(net::buffer(*event)),
+                   [self = shared_from_this(), event](beast::error_code ec, std::size_t) {
+                     self->writing_ = false;
+                     if (ec) {
+                       if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
+                       self->closeConnection();
+                       return;
+                     }
+                     self->streamBytes_ += event->size();
+                     self->pumpStream();
+                   });
+}
+
+void HttpSession::watchStreamPeer() {
+  // Clients send nothing on a stream; a finished read means they went away.
+  stream_.async_read_some(net::buffer(peerByte_), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    if (self->state_ != State::Streaming) return;
+    if (ec) {
+      self->logRequest(200, self->streamBytes_);
+      self->closeConnection();
+      return;
+    }
+    self->watchStreamPeer();
+  });
+}
+
+void HttpSession::armKeepAlive() {
+  keepAlive_.expires_after(seconds(server_.options().keepAliveSeconds));
+  keepAlive_.async_wait([self = shared_from_this()](beast::error_code ec) {
+    if (ec || self->state_ != State::Streaming || self->ending_) return;
+    static const auto kKeepAlive = std::make_shared<const std::string>("event: keep-alive\ndata: null\n\n");
+    self->enqueueEvent(kKeepAlive);
+    self->armKeepAlive();
+  });
+}
+
+void HttpSession::endStream(const char* why) {
+  if (state_ != State::Streaming || ending_) return;
+  ending_ = true;
+  keepAlive_.cancel();
+  if (streamId_ != 0) {
+    server_.db().live().unsubscribe(streamId_);
+    streamId_ = 0;
+  }
+  (void)why;
+  pumpStream();
+}
+
+}  // namespace pq::server

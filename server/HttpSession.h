@@ -1,0 +1,84 @@
+// One client connection: reads requests with time-outs and size limits,
+// answers them, and can turn into an event stream.
+#pragma once
+
+#include "server/HttpServer.h"
+#include "server/LiveTree.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pq::server {
+
+class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpSession> {
+ public:
+  HttpSession(boost::asio::ip::tcp::socket socket, HttpServer& server);
+  ~HttpSession() override;
+
+  void start();
+  void drain();
+
+  void deliver(std::shared_ptr<const std::string> event) override;
+  void cancel(const std::string& reason) override;
+
+ private:
+  using Request = boost::beast::http::request<boost::beast::http::string_body>;
+
+  // Transport (HttpSession.cpp)
+  void awaitRequest();
+  void readRequest();
+  void onRequest(boost::beast::error_code ec);
+  void respond(int status, std::string body, bool close = false,
+               const char* contentType = "application/json");
+  void respondError(int status, const std::string& message, bool close = false);
+  void startStream(const Keys& path, const Query& query);
+  void enqueueEvent(std::shared_ptr<const std::string> event);
+  void pumpStream();
+  void watchStreamPeer();
+  void armKeepAlive();
+  void endStream(const char* why);
+  void closeConnection();
+  void logRequest(int status, std::size_t bytes);
+
+  // Request handling (Handlers.cpp)
+  void handle();
+  void handleRead(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty);
+  void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty,
+                   bool silent);
+
+  boost::beast::tcp_stream stream_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  Request request_;
+  HttpServer& server_;
+  std::string peer_;
+  std::chrono::steady_clock::time_point started_;
+  std::shared_ptr<void> reply_;  // keeps the message being written alive
+
+  enum class State { Waiting, Reading, Busy, Streaming, Closed };
+  State state_ = State::Waiting;
+  bool drainRequested_ = false;
+
+  // Event stream
+  std::uint64_t streamId_ = 0;
+  bool holdsStreamSlot_ = false;
+  std::deque<std::shared_ptr<const std::string>> outbox_;
+  std::size_t outboxBytes_ = 0;
+  std::size_t streamBytes_ = 0;
+  bool writing_ = false;
+  bool ending_ = false;
+  bool streamLogged_ = false;
+  boost::asio::steady_timer keepAlive_;
+  std::shared_ptr<boost::beast::http::response<boost::beast::http::empty_body>> streamHead_;
+  std::shared_ptr<boost::beast::http::response_serializer<boost::beast::http::empty_body>> streamSerializer_;
+  char peerByte_[256];
+};
+
+}  // namespace pq::server

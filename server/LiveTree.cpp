@@ -1,0 +1,186 @@
+// Committed tree and event streams (see LiveTree.h).
+#include "server/LiveTree.h"
+
+#include "services/dbpath/DbPath.h"
+
+#include <vector>
+
+namespace pq::server {
+
+std::string formatEvent(const char* type, const std::string& path, const std::string& dataJson) {
+  std::string out;
+  out.reserve(dataJson.size() + path.size() + 48);
+  out += "event: ";
+  out += type;
+  out += "\ndata: {\"path\":";
+  out += Json(path).dump();
+  out += ",\"data\":";
+  out += dataJson;
+  out += "}\n\n";
+  return out;
+}
+
+void LiveTree::Sinks::deliver(const std::shared_ptr<const std::string>& event) const {
+  for (const auto& [id, weak] : members) {
+    (void)id;
+    if (auto sink = weak.lock()) sink->deliver(event);
+  }
+}
+
+void LiveTree::reset(Json tree) {
+  std::scoped_lock lock(streamsMutex_, treeMutex_);
+  tree_ = std::move(tree);
+}
+
+Json LiveTree::copy() const {
+  std::shared_lock lock(treeMutex_);
+  return tree_;
+}
+
+std::string LiveTree::windowOf(const Query& query, const Keys& path) const {
+  return evaluate(findAt(tree_, path), query).dump();
+}
+
+std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::weak_ptr<StreamSink> sink) {
+  std::lock_guard lock(streamsMutex_);
+  std::shared_lock treeLock(treeMutex_);
+  const std::uint64_t id = nextId_++;
+  const std::string groupKey = dbpath::joinPath(path);
+  Group& group = groups_[groupKey];
+  group.path = path;
+  std::string first;
+  Where where{groupKey, "", true};
+  if (query.filters()) {
+    const std::string viewKey = query.canonical();
+    auto [it, inserted] = group.views.try_emplace(viewKey);
+    View& view = it->second;
+    if (inserted) {
+      view.query = query;
+      view.window = windowOf(query, path);
+    }
+    view.sinks.members.emplace(id, sink);
+    first = view.window;
+    where = {groupKey, viewKey, false};
+  } else {
+    group.plain.members.emplace(id, sink);
+    const Json* node = findAt(tree_, path);
+    first = node ? (query.shallow ? shallowOf(node).dump() : node->dump()) : "null";
+  }
+  index_.emplace(id, std::move(where));
+  if (auto s = sink.lock()) s->deliver(std::make_shared<const std::string>(formatEvent("put", "/", first)));
+  return id;
+}
+
+void LiveTree::unsubscribe(std::uint64_t id) {
+  std::lock_guard lock(streamsMutex_);
+  const auto it = index_.find(id);
+  if (it == index_.end()) return;
+  const auto groupIt = groups_.find(it->second.group);
+  if (groupIt != groups_.end()) {
+    Group& group = groupIt->second;
+    if (it->second.plain) {
+      group.plain.members.erase(id);
+    } else if (const auto viewIt = group.views.find(it->second.view); viewIt != group.views.end()) {
+      viewIt->second.sinks.members.erase(id);
+      if (viewIt->second.sinks.members.empty()) group.views.erase(viewIt);
+    }
+    if (group.plain.members.empty() && group.views.empty()) groups_.erase(groupIt);
+  }
+  index_.erase(it);
+}
+
+std::size_t LiveTree::streamCount() const {
+  std::lock_guard lock(streamsMutex_);
+  return index_.size();
+}
+
+void LiveTree::tellGroup(Group& group, const Change& change) {
+  const Keys& s = group.path;
+  const Keys& w = change.path;
+  if (isPrefix(s, w)) {
+    // The change is at or below the stream's location: pass it on as it is.
+    if (!group.plain.members.empty()) {
+      const char* type = change.kind == Change::Kind::Put ? "put" : "patch";
+      group.plain.deliver(std::make_shared<const std::string>(
+          formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
+    }
+    for (auto& [key, view] : group.views) {
+      (void)key;
+      view.dirty = true;
+    }
+    return;
+  }
+  if (!isPrefix(w, s)) return;
+  // The change is above the location: it matters if one of its values covers it.
+  bool touches = false;
+  for (const auto& set : change.sets) {
+    Keys target = w;
+    target.insert(target.end(), set.relative.begin(), set.relative.end());
+    touches = touches || isPrefix(target, s) || isPrefix(s, target);
+  }
+  if (!touches) return;
+  if (!group.plain.members.empty()) {
+    const Json* node = findAt(tree_, s);
+    group.plain.deliver(std::make_shared<const std::string>(formatEvent("put", "/", node ? node->dump() : "null")));
+  }
+  for (auto& [key, view] : group.views) {
+    (void)key;
+    view.dirty = true;
+  }
+}
+
+void LiveTree::publish(const std::vector<Change>& changes) {
+  if (changes.empty()) return;
+  std::lock_guard lock(streamsMutex_);
+  {
+    std::unique_lock treeLock(treeMutex_);
+    for (const auto& change : changes) {
+      applyChange(tree_, change);
+      for (auto& [key, group] : groups_) {
+        (void)key;
+        tellGroup(group, change);
+      }
+    }
+  }
+  // A query stream gets the whole new window once per batch, when it changed.
+  for (auto& [key, group] : groups_) {
+    (void)key;
+    for (auto& [viewKey, view] : group.views) {
+      (void)viewKey;
+      if (!view.dirty) continue;
+      view.dirty = false;
+      std::string window = windowOf(view.query, group.path);
+      if (window == view.window) continue;
+      view.window = std::move(window);
+      view.sinks.deliver(std::make_shared<const std::string>(formatEvent("put", "/", view.window)));
+    }
+  }
+}
+
+void LiveTree::recheck(const Rules& rules) {
+  std::vector<std::shared_ptr<StreamSink>> denied;
+  {
+    std::lock_guard lock(streamsMutex_);
+    for (const auto& [key, group] : groups_) {
+      (void)key;
+      Query plain;
+      if (!rules.canRead(group.path, plain)) {
+        for (const auto& [id, weak] : group.plain.members) {
+          (void)id;
+          if (auto sink = weak.lock()) denied.push_back(std::move(sink));
+        }
+      }
+      for (const auto& [viewKey, view] : group.views) {
+        (void)viewKey;
+        if (rules.canRead(group.path, view.query)) continue;
+        for (const auto& [id, weak] : view.sinks.members) {
+          (void)id;
+          if (auto sink = weak.lock()) denied.push_back(std::move(sink));
+        }
+      }
+    }
+  }
+  for (const auto& sink : denied) sink->cancel("Permission denied");
+}
+
+}  // namespace pq::server

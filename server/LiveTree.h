@@ -1,0 +1,87 @@
+// The committed tree that reads see, and the event streams watching it. Only
+// the commit thread changes the tree; it tells every stream about each change
+// under the same lock that new streams take for their first event, so a stream
+// never misses or repeats a change.
+#pragma once
+
+#include "server/Change.h"
+#include "server/Query.h"
+#include "server/Rules.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
+namespace pq::server {
+
+// The receiving end of a stream (an HTTP connection); callable from any thread.
+class StreamSink {
+ public:
+  virtual ~StreamSink() = default;
+  virtual void deliver(std::shared_ptr<const std::string> event) = 0;
+  virtual void cancel(const std::string& reason) = 0;
+};
+
+// "event: TYPE\ndata: {"path": PATH, "data": DATA}\n\n"
+std::string formatEvent(const char* type, const std::string& path, const std::string& dataJson);
+
+class LiveTree {
+ public:
+  void reset(Json tree);
+  Json copy() const;
+
+  template <typename F>
+  auto read(F&& f) const {
+    std::shared_lock lock(treeMutex_);
+    return f(static_cast<const Json&>(tree_));
+  }
+
+  // Registers a stream and delivers its first event. Returns its id.
+  std::uint64_t subscribe(const Keys& path, const Query& query, std::weak_ptr<StreamSink> sink);
+  void unsubscribe(std::uint64_t id);
+  std::size_t streamCount() const;
+
+  // Commit thread: applies committed changes in order and tells the streams.
+  void publish(const std::vector<Change>& changes);
+
+  // Cancels the streams that `rules` no longer lets read.
+  void recheck(const Rules& rules);
+
+ private:
+  struct Sinks {
+    std::unordered_map<std::uint64_t, std::weak_ptr<StreamSink>> members;
+    void deliver(const std::shared_ptr<const std::string>& event) const;
+  };
+  struct View {
+    Query query;
+    std::string window;  // JSON of the last window sent
+    bool dirty = false;
+    Sinks sinks;
+  };
+  struct Group {
+    Keys path;
+    Sinks plain;
+    std::map<std::string, View> views;  // by Query::canonical()
+  };
+  struct Where {
+    std::string group;
+    std::string view;  // empty for a plain stream
+    bool plain = true;
+  };
+
+  std::string windowOf(const Query& query, const Keys& path) const;
+  void tellGroup(Group& group, const Change& change);
+
+  mutable std::shared_mutex treeMutex_;
+  Json tree_;
+  mutable std::mutex streamsMutex_;  // taken before treeMutex_ when both are held
+  std::map<std::string, Group> groups_;
+  std::unordered_map<std::uint64_t, Where> index_;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace pq::server

@@ -1,0 +1,34 @@
+// Server log lines (stderr) and the access log: one line per request, with
+// the auth token of the request target redacted.
+#pragma once
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace pq::server {
+
+void logLine(const std::string& message);
+
+// The request target with the value of every auth parameter replaced.
+std::string redactTarget(std::string_view target);
+
+class AccessLog {
+ public:
+  // "-" is stderr, "off" disables, anything else is a file appended to.
+  explicit AccessLog(const std::string& where);
+  ~AccessLog();
+  AccessLog(const AccessLog&) = delete;
+  AccessLog& operator=(const AccessLog&) = delete;
+
+  void request(const std::string& peer, std::string_view method, std::string_view target, int status,
+               std::size_t bytes, double millis);
+
+ private:
+  std::mutex mutex_;
+  std::FILE* file_ = nullptr;
+  bool owned_ = false;
+};
+
+}  // namespace pq::server

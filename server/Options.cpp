@@ -1,0 +1,83 @@
+// Command-line parsing with CLI11 (see Options.h).
+#include "server/Options.h"
+
+#include "server/Rules.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace pq::server {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+  CLI::App app{"pitchquiz-leaderboard: the leaderboard's realtime JSON database server"};
+  std::string listen = o.listenAddress + ":" + std::to_string(o.listenPort);
+  bool printRules = false;
+  app.add_option("--listen", listen, "ADDR:PORT to listen on (port 0 picks a free one)")->capture_default_str();
+  app.add_option("--store", o.store, "sqlite:PATH or postgres:CONNINFO")->capture_default_str();
+  app.add_option("--rules", o.rulesFile, "access rules file (JSON); default: the built-in rules");
+  app.add_flag("--print-default-rules", printRules, "print the built-in rules and exit");
+  app.add_option("--access-log", o.accessLog, "access log file, - for stderr, off to disable")
+      ->capture_default_str();
+  app.add_option("--port-file", o.portFile, "write the listening port to this file");
+  app.add_option("--threads", o.threads, "network threads")->capture_default_str()->check(CLI::Range(1u, 256u));
+  app.add_option("--max-body", o.maxBodyBytes, "largest request body in bytes")->capture_default_str();
+  app.add_option("--max-connections", o.maxConnections, "open connections at most")->capture_default_str();
+  app.add_option("--max-streams-per-address", o.maxStreamsPerAddress, "open event streams per client address")
+      ->capture_default_str();
+  app.add_option("--writes-per-second-per-address", o.writesPerSecondPerAddress,
+                 "writes a second per client address (0: no limit)")
+      ->capture_default_str();
+  app.add_option("--writes-per-second-per-token", o.writesPerSecondPerToken,
+                 "writes a second per auth token (0: no limit)")
+      ->capture_default_str();
+  app.add_option("--header-timeout", o.headerTimeoutSeconds, "seconds to receive a whole request once begun")
+      ->capture_default_str();
+  app.add_option("--idle-timeout", o.idleTimeoutSeconds, "seconds a connection may wait for its next request")
+      ->capture_default_str();
+  app.add_option("--keep-alive", o.keepAliveSeconds, "seconds between keep-alive events on streams")
+      ->capture_default_str();
+  app.add_option("--drain-timeout", o.drainTimeoutSeconds, "seconds to finish requests on SIGTERM")
+      ->capture_default_str();
+  app.add_option("--max-stream-backlog", o.maxStreamBacklogBytes,
+                 "bytes of unsent events before a slow stream is closed")
+      ->capture_default_str();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (printRules) {
+    std::cout << Rules::defaultText();
+    return 0;
+  }
+  const auto colon = listen.rfind(':');
+  int port = -1;
+  try {
+    if (colon != std::string::npos) port = std::stoi(listen.substr(colon + 1));
+  } catch (const std::exception&) {
+    port = -1;
+  }
+  if (colon == std::string::npos || colon == 0 || port < 0 || port > 65535) {
+    std::cerr << "--listen must be ADDR:PORT, like 127.0.0.1:8080\n";
+    return 2;
+  }
+  o.listenAddress = listen.substr(0, colon);
+  if (o.listenAddress.size() > 2 && o.listenAddress.front() == '[' && o.listenAddress.back() == ']') {
+    o.listenAddress = o.listenAddress.substr(1, o.listenAddress.size() - 2);
+  }
+  o.listenPort = static_cast<std::uint16_t>(port);
+  for (double t : {o.headerTimeoutSeconds, o.idleTimeoutSeconds, o.keepAliveSeconds, o.drainTimeoutSeconds}) {
+    if (!(t > 0)) {
+      std::cerr << "time-outs and intervals must be positive seconds\n";
+      return 2;
+    }
+  }
+  if (o.maxBodyBytes == 0 || o.maxConnections == 0) {
+    std::cerr << "--max-body and --max-connections must be positive\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pq::server

@@ -1,0 +1,33 @@
+// Command-line options of the server.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pq::server {
+
+struct Options {
+  std::string listenAddress = "127.0.0.1";
+  std::uint16_t listenPort = 8080;
+  std::string store = "sqlite:leaderboard.db";
+  std::string rulesFile;  // empty: the built-in rules
+  std::string accessLog = "-";
+  std::string portFile;   // written once listening (for tests and scripts)
+  unsigned threads = 2;
+  std::size_t maxBodyBytes = 64 * 1024;
+  std::size_t maxConnections = 16384;
+  std::size_t maxStreamsPerAddress = 64;
+  double writesPerSecondPerAddress = 50;
+  double writesPerSecondPerToken = 5;
+  double headerTimeoutSeconds = 10;
+  double idleTimeoutSeconds = 60;
+  double keepAliveSeconds = 30;
+  double drainTimeoutSeconds = 10;
+  std::size_t maxStreamBacklogBytes = 1024 * 1024;
+};
+
+// Parses argv; on --help or an error prints and returns the exit code to use.
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
+
+}  // namespace pq::server

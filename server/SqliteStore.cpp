@@ -1,0 +1,152 @@
+// SQLite store (see SqliteStore.h).
+#include "server/SqliteStore.h"
+
+#include <sqlite3.h>
+
+namespace pq::server {
+namespace {
+
+void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path) {
+  if (path.empty()) throw StoreError("sqlite: empty database path");
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    close();
+    throw StoreError("sqlite: cannot open " + path + ": " + message);
+  }
+  try {
+    sqlite3_busy_timeout(db_, 5000);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    exec("CREATE TABLE IF NOT EXISTS owners (entry TEXT PRIMARY KEY, hash TEXT NOT NULL) WITHOUT ROWID");
+    deleteExact_ = prepare("DELETE FROM leaves WHERE path = ?1");
+    // Keys never contain '/', and '0' follows '/', so [P/, P0) is exactly P's subtree.
+    deleteRange_ = prepare("DELETE FROM leaves WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
+    insertLeaf_ = prepare("INSERT OR REPLACE INTO leaves (path, value) VALUES (?1, ?2)");
+    bindOwner_ = prepare("INSERT OR REPLACE INTO owners (entry, hash) VALUES (?1, ?2)");
+    releaseOwner_ = prepare("DELETE FROM owners WHERE entry = ?1");
+  } catch (...) {
+    close();
+    throw;
+  }
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+void SqliteStore::close() noexcept {
+  for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_ != nullptr) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+}
+
+void SqliteStore::fail(const std::string& what) {
+  throw StoreError("sqlite: " + what + ": " + sqlite3_errmsg(db_));
+}
+
+void SqliteStore::exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw StoreError(std::string("sqlite: ") + sql + ": " + message);
+  }
+}
+
+sqlite3_stmt* SqliteStore::prepare(const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) fail(std::string("prepare ") + sql);
+  return stmt;
+}
+
+Store::Snapshot SqliteStore::load() {
+  Snapshot snapshot;
+  sqlite3_stmt* leaves = prepare("SELECT path, value FROM leaves");
+  int rc;
+  while ((rc = sqlite3_step(leaves)) == SQLITE_ROW) {
+    const auto* path = reinterpret_cast<const char*>(sqlite3_column_text(leaves, 0));
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(leaves, 1));
+    try {
+      addLeaf(snapshot.tree, path ? path : "", value ? value : "");
+    } catch (...) {
+      sqlite3_finalize(leaves);
+      throw;
+    }
+  }
+  sqlite3_finalize(leaves);
+  if (rc != SQLITE_DONE) fail("reading leaves");
+  sqlite3_stmt* owners = prepare("SELECT entry, hash FROM owners");
+  while ((rc = sqlite3_step(owners)) == SQLITE_ROW) {
+    snapshot.owners.emplace(reinterpret_cast<const char*>(sqlite3_column_text(owners, 0)),
+                            reinterpret_cast<const char*>(sqlite3_column_text(owners, 1)));
+  }
+  sqlite3_finalize(owners);
+  if (rc != SQLITE_DONE) fail("reading owners");
+  return snapshot;
+}
+
+std::vector<Change> SqliteStore::begin() {
+  exec("BEGIN IMMEDIATE");
+  return {};
+}
+
+void SqliteStore::write(const Change& change) {
+  const LeafRows rows = leafRowsFor(change);
+  const auto run = [this](sqlite3_stmt* stmt, const char* what) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) fail(what);
+  };
+  for (const auto& path : rows.deleteExact) {
+    bindText(deleteExact_, 1, path);
+    run(deleteExact_, "delete leaf");
+  }
+  for (const auto& path : rows.deleteSubtree) {
+    if (path.empty()) {
+      exec("DELETE FROM leaves");
+      continue;
+    }
+    bindText(deleteRange_, 1, path);
+    bindText(deleteRange_, 2, path + "/");
+    bindText(deleteRange_, 3, path + "0");
+    run(deleteRange_, "delete subtree");
+  }
+  for (const auto& [path, value] : rows.insert) {
+    bindText(insertLeaf_, 1, path);
+    bindText(insertLeaf_, 2, value);
+    run(insertLeaf_, "insert leaf");
+  }
+  for (const auto& owner : change.owners) {
+    if (owner.hash) {
+      bindText(bindOwner_, 1, owner.entry);
+      bindText(bindOwner_, 2, *owner.hash);
+      run(bindOwner_, "bind owner");
+    } else {
+      bindText(releaseOwner_, 1, owner.entry);
+      run(releaseOwner_, "release owner");
+    }
+  }
+}
+
+void SqliteStore::commit(const Json& tree) {
+  (void)tree;  // rows were written change by change
+  exec("COMMIT");
+}
+
+void SqliteStore::rollback() noexcept {
+  if (db_ != nullptr && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace pq::server

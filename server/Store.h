@@ -1,0 +1,61 @@
+// Durable storage of the tree. The tree is kept as one row per scalar leaf
+// (path, JSON text) plus the owner hashes of entries; a batch of changes is one
+// transaction. A store shared by several server processes also hands back the
+// changes the others committed, in commit order.
+#pragma once
+
+#include "server/Change.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pq::server {
+
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Store {
+ public:
+  struct Snapshot {
+    Json tree;
+    std::unordered_map<std::string, std::string> owners;  // entry -> token hash
+  };
+
+  virtual ~Store() = default;
+  virtual Snapshot load() = 0;
+  // Opens a write transaction; returns changes committed elsewhere since the
+  // last batch, to be applied before this batch's own.
+  virtual std::vector<Change> begin() = 0;
+  virtual void write(const Change& change) = 0;
+  // Makes the batch durable; throws StoreError (then call rollback()).
+  // `tree` is the working tree with the whole batch applied.
+  virtual void commit(const Json& tree) = 0;
+  virtual void rollback() noexcept = 0;
+  // Changes committed elsewhere, outside a batch (after a wake-up).
+  virtual std::vector<Change> poll() { return {}; }
+  // Called (from any thread) when another process has committed.
+  virtual void setWakeup(std::function<void()> wake) { (void)wake; }
+  virtual void close() noexcept {}
+};
+
+// Rows for one change: exact leaf rows to delete (scalar ancestors), subtrees to
+// delete, and leaf rows to insert.
+struct LeafRows {
+  std::vector<std::string> deleteExact;
+  std::vector<std::string> deleteSubtree;  // "" is the whole tree
+  std::vector<std::pair<std::string, std::string>> insert;
+};
+LeafRows leafRowsFor(const Change& change);
+
+// Rebuilds a tree from leaf rows.
+void addLeaf(Json& tree, const std::string& path, const std::string& valueText);
+
+// "sqlite:PATH" or "postgres:CONNINFO".
+std::unique_ptr<Store> openStore(const std::string& spec);
+
+}  // namespace pq::server

@@ -1,0 +1,129 @@
+// Limits against heavy or hostile clients: body size, slow clients, write
+// rates, streams per address and connections.
+#include "tests/server/Harness.h"
+#include "tests/server/TestRules.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+using namespace pq::test;
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct LimitedServer {
+  explicit LimitedServer(std::vector<std::string> limits) {
+    writeFile(dir.file("rules.json"), kOpenRules);
+    limits.insert(limits.begin(), {"--rules", dir.file("rules.json")});
+    server.emplace(dir, limits);
+  }
+  TempDir dir;
+  std::optional<TestServer> server;
+};
+
+// A raw connection for clients curl cannot play (one that stalls mid-header).
+int connectTo(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the server closes the connection within the time-out.
+bool closedByServer(int fd, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  char buffer[512];
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return true;
+  }
+  return false;
+}
+
+TEST(Limits, BodyOverTheLimitIs413) {
+  LimitedServer s({"--max-body", "100"});
+  const Reply ok = send("PUT", s.server->url("/t/a.json"), "\"" + std::string(90, 'x') + "\"");
+  EXPECT_EQ(ok.status, 200);
+  const Reply big = send("PUT", s.server->url("/t/a.json"), "\"" + std::string(200, 'x') + "\"");
+  EXPECT_EQ(big.status, 413);
+  EXPECT_NE(big.body.find("larger than 100 bytes"), std::string::npos) << big.body;
+  EXPECT_EQ(get(s.server->url("/t/a.json")).body.size(), 92u) << "the refused body changed nothing";
+}
+
+TEST(Limits, SlowClientsAreCutOff) {
+  LimitedServer s({"--header-timeout", "0.5", "--idle-timeout", "1"});
+  // A header trickling in is cut off after the header time-out.
+  const int slow = connectTo(s.server->port());
+  ASSERT_GE(slow, 0);
+  const std::string partial = "GET /t.json HTTP/1.1\r\nHost: x\r\n";
+  ASSERT_EQ(write(slow, partial.data(), partial.size()), static_cast<ssize_t>(partial.size()));
+  EXPECT_TRUE(closedByServer(slow, 5s));
+  close(slow);
+  // A connection that never sends anything is closed after the idle time-out.
+  const int idle = connectTo(s.server->port());
+  ASSERT_GE(idle, 0);
+  EXPECT_TRUE(closedByServer(idle, 5s));
+  close(idle);
+  // A body uploaded too slowly (curl at 200 bytes/s) does not get through.
+  const Reply trickle = curl(s.server->url("/t/slow.json"),
+                             {"-X", "PUT", "--limit-rate", "200", "--data-binary", "\"" + std::string(2000, 'y') + "\""});
+  EXPECT_NE(trickle.status, 200);
+  EXPECT_EQ(get(s.server->url("/t/slow.json")).body, "null");
+  EXPECT_EQ(get(s.server->url("/healthz")).status, 200) << "the server still serves others";
+}
+
+TEST(Limits, TooManyWritesAre429) {
+  LimitedServer s({"--writes-per-second-per-token", "2", "--writes-per-second-per-address", "4"});
+  int refused = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Reply r = send("PUT", s.server->url("/t/a.json?auth=token-a-0123456789abcdef"), std::to_string(i));
+    if (r.status == 429) {
+      ++refused;
+      EXPECT_NE(r.body.find("too many requests"), std::string::npos);
+    }
+  }
+  EXPECT_GE(refused, 1) << "a token gets 2 writes a second";
+  int addressRefused = 0;
+  for (int i = 0; i < 8; ++i) {
+    const Reply r = send("PUT", s.server->url("/t/b" + std::to_string(i) + ".json"), "1");
+    addressRefused += r.status == 429;
+  }
+  EXPECT_GE(addressRefused, 1) << "an address gets 4 writes a second";
+  EXPECT_EQ(get(s.server->url("/t/b0.json")).status, 200) << "reads are not limited";
+}
+
+TEST(Limits, StreamsPerAddressAndConnections) {
+  LimitedServer s({"--max-streams-per-address", "1", "--max-connections", "2"});
+  EventStream first(s.server->url("/t.json"));
+  ASSERT_TRUE(first.next());
+  const Reply second = curl(s.server->url("/t.json"), {"-H", "Accept: text/event-stream"});
+  EXPECT_EQ(second.status, 429);
+  EXPECT_NE(second.body.find("too many open streams"), std::string::npos) << second.body;
+
+  const int held = connectTo(s.server->port());  // the second of two connections
+  ASSERT_GE(held, 0);
+  std::this_thread::sleep_for(100ms);  // let the server count it
+  const Reply third = get(s.server->url("/t.json"));
+  EXPECT_EQ(third.status, 503);
+  EXPECT_NE(third.body.find("too many connections"), std::string::npos) << third.body;
+  close(held);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Event streams read with curl -N: the first event, later put and patch
+// events relative to the stream, query windows, keep-alive and cancel.
+#include "tests/server/Harness.h"
+#include "tests/server/TestRules.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+
+using namespace pq::test;
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+
+void expectEvent(EventStream& stream, const std::string& type, const std::string& path, const Json& data) {
+  const auto event = stream.next();
+  ASSERT_TRUE(event) << "no " << type << " event at " << path;
+  EXPECT_EQ(event->type, type);
+  const Json body = Json::parse(event->data, nullptr, false);
+  ASSERT_TRUE(body.is_object()) << event->data;
+  EXPECT_EQ(body.value("path", ""), path) << event->data;
+  EXPECT_EQ(body["data"], data) << event->data;
+}
+
+class Streams : public ::testing::Test {
+ protected:
+  Streams() : server_(makeServer()) {}
+  TestServer makeServer() {
+    writeFile(dir_.file("rules.json"), kOpenRules);
+    return TestServer(dir_, {"--rules", dir_.file("rules.json"), "--keep-alive", "60", "--writes-per-second-per-token",
+                             "0", "--writes-per-second-per-address", "0"});
+  }
+  TempDir dir_;
+  TestServer server_;
+};
+
+TEST_F(Streams, PlainStreamGetsTheValueThenEachChange) {
+  ASSERT_EQ(send("PUT", server_.url("/t/room.json"), R"({"a":1,"b":{"c":2}})").status, 200);
+  EventStream stream(server_.url("/t/room.json"));
+  expectEvent(stream, "put", "/", Json::parse(R"({"a":1,"b":{"c":2}})"));
+
+  send("PUT", server_.url("/t/room/b/c.json"), "3");
+  expectEvent(stream, "put", "/b/c", 3);
+  send("PATCH", server_.url("/t/room.json"), R"({"a":5,"d/e":true})");
+  expectEvent(stream, "patch", "/", Json::parse(R"({"a":5,"d/e":true})"));
+  send("PATCH", server_.url("/t.json"), R"({"elsewhere":1})");  // not under the stream: no event
+  send("DELETE", server_.url("/t/room/a.json"), "");
+  expectEvent(stream, "put", "/a", Json());
+  send("PUT", server_.url("/t.json"), R"({"room":{"z":1}})");  // above the stream
+  expectEvent(stream, "put", "/", Json::parse(R"({"z":1})"));
+  send("DELETE", server_.url("/t.json"), "");
+  expectEvent(stream, "put", "/", Json());
+}
+
+TEST_F(Streams, QueryStreamSendsTheWholeWindowWhenItChanges) {
+  const auto put = [&](const std::string& name, int score) {
+    ASSERT_EQ(send("PUT", server_.url("/zan21/" + name + ".json?auth=token-of-" + name + "-0123456789"),
+                   Json{{"id", "d"}, {"username", name}, {"score", score}}.dump())
+                  .status,
+              200);
+  };
+  put("ann", 10);
+  put("bob", 20);
+  put("cy", 30);
+  EventStream stream(
+      server_.url("/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "2"}})));
+  const auto window = [](const std::string& text) { return Json::parse(text); };
+  expectEvent(stream, "put", "/",
+              window(R"({"bob":{"id":"d","score":20,"username":"bob"},"cy":{"id":"d","score":30,"username":"cy"}})"));
+  put("ann", 5);  // below the window: nothing to send
+  put("dee", 25);
+  const auto event = stream.next();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->data,
+            R"({"path":"/","data":{"dee":{"id":"d","score":25,"username":"dee"},)"
+            R"("cy":{"id":"d","score":30,"username":"cy"}}})")
+      << "the window in query order, and nothing for the write outside it";
+  put("cy", 1);  // leaves the window: bob comes back in
+  expectEvent(stream, "put", "/",
+              window(R"({"bob":{"id":"d","score":20,"username":"bob"},"dee":{"id":"d","score":25,"username":"dee"}})"));
+}
+
+TEST(StreamKeepAlive, IdleStreamsGetKeepAliveEvents) {
+  TempDir dir;
+  writeFile(dir.file("rules.json"), kOpenRules);
+  TestServer server(dir, {"--rules", dir.file("rules.json"), "--keep-alive", "0.2"});
+  EventStream stream(server.url("/t.json"));
+  expectEvent(stream, "put", "/", Json());
+  for (int i = 0; i < 2; ++i) {
+    const auto event = stream.next(3s);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, "keep-alive");
+    EXPECT_EQ(event->data, "null");
+  }
+}
+
+TEST(StreamCancel, StreamIsCancelledWhenTheRulesNoLongerAllowIt) {
+  TempDir dir;
+  writeFile(dir.file("rules.json"), kOpenRules);
+  TestServer server(dir, {"--rules", dir.file("rules.json"), "--keep-alive", "60"});
+  EventStream stream(server.url("/t/x.json"));
+  expectEvent(stream, "put", "/", Json());
+  EventStream other(server.url("/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "3"}})));
+  expectEvent(other, "put", "/", Json::object());
+
+  writeFile(dir.file("rules.json"), R"({"rules": [{"path": "zan21", "read": {"orderBy": ["score"], "maxLimit": 5}}]})");
+  server.signal(SIGHUP);
+  const auto event = stream.next(5s);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->type, "cancel");
+  EXPECT_EQ(event->data, "\"Permission denied\"");
+  EXPECT_TRUE(stream.ended(5s)) << "the server ends a cancelled stream";
+  EXPECT_FALSE(other.next(300ms)) << "a stream still allowed stays open and quiet";
+  EXPECT_EQ(get(server.url("/t/x.json")).status, 401);
+}
+
+}  // namespace
