@@ -53,9 +53,9 @@ void addLeaf(Json& tree, const std::string& path, const std::string& valueText) 
   setAt(tree, parsed.keys, std::move(value));
 }
 
-std::unique_ptr<Store> openStore(const std::string& spec) {
-  if (spec.rfind("sqlite:", 0) == 0) return std::make_unique<SqliteStore>(spec.substr(7));
-  if (spec.rfind("postgres:", 0) == 0) return std::make_unique<PostgresStore>(spec.substr(9));
+std::unique_ptr<Store> openStore(const std::string& location) {
+  if (location.rfind("sqlite:", 0) == 0) return std::make_unique<SqliteStore>(location.substr(7));
+  if (location.rfind("postgres:", 0) == 0) return std::make_unique<PostgresStore>(location.substr(9));
   throw StoreError("--store must be sqlite:PATH or postgres:CONNINFO");
 }
 

@@ -56,6 +56,6 @@ LeafRows leafRowsFor(const Change& change);
 void addLeaf(Json& tree, const std::string& path, const std::string& valueText);
 
 // "sqlite:PATH" or "postgres:CONNINFO".
-std::unique_ptr<Store> openStore(const std::string& spec);
+std::unique_ptr<Store> openStore(const std::string& location);
 
 }  // namespace pq::server
