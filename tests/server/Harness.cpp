@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,9 +127,11 @@ TestServer::TestServer(const TempDir& dir, std::vector<std::string> extraArgs, c
   accessLogPath_ = dir.file(name + ".access.log");
   const std::string portFile = dir.file(name + ".port");
   std::filesystem::remove(portFile);
-  std::vector<std::string> argv = {serverBinary(),  "--listen",     "127.0.0.1:0",
-                                   "--port-file",   portFile,       "--access-log",
-                                   accessLogPath_, "--store",      "sqlite:" + dir.file(name + ".db")};
+  std::vector<std::string> argv = {serverBinary(), "--listen", "127.0.0.1:0", "--port-file", portFile,
+                                   "--access-log", accessLogPath_};
+  if (std::find(extraArgs.begin(), extraArgs.end(), "--store") == extraArgs.end()) {
+    argv.insert(argv.end(), {"--store", "sqlite:" + dir.file(name + ".db")});
+  }
   argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
   child_.emplace(argv, false, logPath_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
