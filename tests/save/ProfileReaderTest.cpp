@@ -110,6 +110,11 @@ std::vector<AcceptedCase> acceptedCases() {
                          intArray(11, {42}) + p.stringItems + p.intItems + end(),
                      usualProfile()});
   }
+  {  // The entries in an object array instead of a string array.
+    StreamParts p;
+    p.stringItems = u8(16) + i32(6) + i32(3) + str(8, "1001_3") + str(9, "2002_7_**") + null1();
+    cases.push_back({"object array", stream(p), usualProfile()});
+  }
   {  // A null list reads as an empty one.
     StreamParts p;
     p.values.codes = null1();
