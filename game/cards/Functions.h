@@ -1,17 +1,31 @@
-// The card presentation component of a scene that shows cards. For now it holds
-// the two rules every card follows: the card type code computed from the rating
-// and the card-type text, and the label colour each code gives.
+// The card presentation component, one per scene that shows cards: the two rules
+// every card follows (the card type code computed from the rating and the
+// card-type text, and the label colour each code gives), the drawing of full and
+// mini cards from a record, the sprite look-ups by name, and the small screen
+// operations the screens bind to their buttons (panels, scene loads, press,
+// shrink and shake animations).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/platform/Colour.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class Text;
-}
+}  // namespace engine
+
+class DataManager;
+struct JugadorZan;
 
 class Functions : public engine::Component {
  public:
@@ -33,4 +47,61 @@ class Functions : public engine::Component {
                                       engine::Text* pac, engine::Text* sho,
                                       engine::Text* pas, engine::Text* dri,
                                       engine::Text* def, engine::Text* phy);
+
+  // The shared data whose sprite tables the cards are drawn with.
+  engine::Handle<DataManager> dm;
+
+  // Draws a full card: images in hierarchy order background, photo, flag, crest;
+  // labels name, rating, position, then the six attributes. A card with fewer
+  // active images or labels is left untouched. A type code with no background
+  // stops the drawing after the texts (no background, no colours).
+  void CargarCarta(engine::GameObject& carta, const JugadorZan& jugador);
+  // The same for a mini card: three labels (name, rating, position) and the
+  // mini backgrounds; labels beyond the third are never touched.
+  void CargarCartaMini(engine::GameObject& cartaMini, const JugadorZan& jugador);
+
+  // The first sprite of that exact name in dm's photos, flags or crests, or none.
+  std::optional<engine::Sprite> CargarFotoJugador(std::string_view imgUrl);
+  std::optional<engine::Sprite> CargarNacionalidad(std::string_view pais);
+  std::optional<engine::Sprite> CargarEquipo(std::string_view equipo);
+
+  // Show or hide a panel by activating it.
+  static void AbrirPanel(engine::GameObject& panel);
+  static void CerrarPanel(engine::GameObject& panel);
+  // Starts loading a scene by build index in the background; returns at once.
+  void LoadScene(std::int32_t scene);
+
+  // Press (up to 1.15 and back), shrink press (down to 0.85 and back) and shake
+  // (a slight grow with a two-degree wobble) animations, 0.3 s to 1 s long.
+  void AnimationZoom2(engine::GameObject& go);
+  void AnimationZoom3(engine::GameObject& go);
+  void RotaryEscalar(engine::GameObject& go);
+
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  // A name index over one sprite table: the first index of every name. Rebuilt
+  // when the table's storage, length, first or last name changes, or when a hit
+  // no longer carries its name (the table was refilled in place).
+  struct SpriteIndex {
+    const engine::Sprite* data = nullptr;
+    std::size_t size = 0;
+    std::string front, back;
+    struct Hash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first;
+  };
+  static std::optional<engine::Sprite> lookUp(const std::vector<engine::Sprite>& table, SpriteIndex& index,
+                                              std::string_view name);
+  // The drawing shared by both card sizes; `full` adds the six attribute labels.
+  void drawCard(engine::GameObject& card, const JugadorZan& jugador, bool full);
+
+  // Reused between drawings so that a page of cards allocates nothing for them.
+  std::vector<engine::Image*> images_;
+  std::vector<engine::Text*> texts_;
+  SpriteIndex photoIndex_;
+  SpriteIndex flagIndex_;
+  SpriteIndex crestIndex_;
 };

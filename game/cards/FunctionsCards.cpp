@@ -1,0 +1,148 @@
+// Drawing full and mini cards from a record, and the sprite look-ups by name.
+#include <cassert>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/data/JugadorZan.h"
+
+namespace {
+
+// The images and labels of a card in hierarchy order: depth first, the card's
+// own first, counting only parts whose objects are active. The panels around
+// the card do not count, so a card can be drawn while its panel is hidden.
+void collectParts(const engine::GameObject& object, std::vector<engine::Image*>& images,
+                  std::vector<engine::Text*>& texts) {
+  if (!object.activeSelf()) return;
+  for (const auto& component : object.components()) {
+    if (auto* image = dynamic_cast<engine::Image*>(component.get())) {
+      images.push_back(image);
+    } else if (auto* text = dynamic_cast<engine::Text*>(component.get())) {
+      texts.push_back(text);
+    }
+  }
+  for (const auto& child : object.children()) collectParts(*child, images, texts);
+}
+
+// An image left without a sprite shows nothing (rather than a flat box); one
+// given a sprite again becomes visible again. Any other tint stays.
+void setPicture(engine::Image& image, std::optional<engine::Sprite> sprite) {
+  if (!sprite) {
+    image.color.a = 0;
+  } else if (image.color.a == 0) {
+    image.color.a = 1;
+  }
+  image.sprite = std::move(sprite);
+}
+
+constexpr const char* kOutfieldCodes[6] = {" PAC", " SHO", " PAS", " DRI", " DEF", " PHY"};
+constexpr const char* kGoalkeeperCodes[6] = {" DIV", " HAN", " KIC", " REF", " SPE", " POS"};
+
+}  // namespace
+
+void Functions::CargarCarta(engine::GameObject& carta, const JugadorZan& jugador) {
+  drawCard(carta, jugador, true);
+}
+
+void Functions::CargarCartaMini(engine::GameObject& cartaMini, const JugadorZan& jugador) {
+  drawCard(cartaMini, jugador, false);
+}
+
+void Functions::drawCard(engine::GameObject& card, const JugadorZan& jugador, bool full) {
+  images_.clear();
+  texts_.clear();
+  collectParts(card, images_, texts_);
+  if (images_.size() < 4 || texts_.size() < (full ? 9u : 3u)) return;
+  DataManager* data = dm.get();
+  assert(data && "the scene sets Functions::dm before drawing cards");
+  if (!data) return;
+
+  engine::Image& background = *images_[0];
+  engine::Image& photo = *images_[1];
+  engine::Image& flag = *images_[2];
+  engine::Image& crest = *images_[3];
+  engine::Text& name = *texts_[0];
+  engine::Text& rating = *texts_[1];
+  engine::Text& position = *texts_[2];
+
+  setPicture(photo, CargarFotoJugador(jugador.urlFoto));
+  rating.text = std::to_string(jugador.media);
+  position.text = jugador.posicion;
+  setPicture(flag, CargarNacionalidad(jugador.nacionalidad));
+  setPicture(crest, CargarEquipo(jugador.equipo));
+  name.text = jugador.nombre;
+
+  if (full) {
+    const bool goalkeeper = jugador.posicion == "GK";
+    const auto& codes = goalkeeper ? kGoalkeeperCodes : kOutfieldCodes;
+    const std::int32_t values[6] = {jugador.pac, jugador.sho, jugador.pas, jugador.dri, jugador.def, jugador.phy};
+    for (std::size_t i = 0; i < 6; ++i) {
+      std::string& text = texts_[3 + i]->text;
+      text = std::to_string(values[i]);
+      text += codes[i];
+    }
+  }
+
+  const std::vector<engine::Sprite>& backgrounds = full ? data->lTipoDeCartas : data->lTipoDeCartasMini;
+  if (jugador.tipo < 0 || static_cast<std::size_t>(jugador.tipo) >= backgrounds.size()) return;
+  background.sprite = backgrounds[static_cast<std::size_t>(jugador.tipo)];
+
+  if (full) {
+    ComprobarColorTipoCarta(jugador.tipo, &rating, &position, &name, texts_[3], texts_[4], texts_[5], texts_[6],
+                            texts_[7], texts_[8]);
+  } else {
+    ComprobarColorTipoCarta(jugador.tipo, &rating, &position, &name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr);
+  }
+}
+
+std::optional<engine::Sprite> Functions::CargarFotoJugador(std::string_view imgUrl) {
+  DataManager* data = dm.get();
+  assert(data && "the scene sets Functions::dm before looking sprites up");
+  return data ? lookUp(data->imgJugadores, photoIndex_, imgUrl) : std::nullopt;
+}
+
+std::optional<engine::Sprite> Functions::CargarNacionalidad(std::string_view pais) {
+  DataManager* data = dm.get();
+  assert(data && "the scene sets Functions::dm before looking sprites up");
+  return data ? lookUp(data->banderas, flagIndex_, pais) : std::nullopt;
+}
+
+std::optional<engine::Sprite> Functions::CargarEquipo(std::string_view equipo) {
+  DataManager* data = dm.get();
+  assert(data && "the scene sets Functions::dm before looking sprites up");
+  return data ? lookUp(data->escudos, crestIndex_, equipo) : std::nullopt;
+}
+
+std::optional<engine::Sprite> Functions::lookUp(const std::vector<engine::Sprite>& table, SpriteIndex& index,
+                                                std::string_view name) {
+  // The screens draw whole pages of cards against tables of thousands of
+  // sprites, so the first match of each name is kept in an index instead of
+  // scanning the table for every card.
+  auto stale = [&] {
+    return index.data != table.data() || index.size != table.size() ||
+           (!table.empty() && (index.front != table.front().name || index.back != table.back().name));
+  };
+  auto rebuild = [&] {
+    index.first.clear();
+    index.first.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) index.first.try_emplace(table[i].name, i);  // keeps the first
+    index.data = table.data();
+    index.size = table.size();
+    index.front = table.empty() ? std::string() : table.front().name;
+    index.back = table.empty() ? std::string() : table.back().name;
+  };
+  if (stale()) rebuild();
+  auto found = index.first.find(name);
+  if (found != index.first.end() && table[found->second].name != name) {
+    rebuild();  // refilled in place since the index was made
+    found = index.first.find(name);
+  }
+  if (found == index.first.end()) return std::nullopt;
+  return table[found->second];
+}
