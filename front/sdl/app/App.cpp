@@ -1,0 +1,256 @@
+// Start-up and the frame loops.
+#include "front/sdl/app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/drive/SceneDriver.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/EventSystem.h"
+#include "front/sdl/audio/SoundPlayer.h"
+#include "front/sdl/demo/DemoScene.h"
+#include "front/sdl/platform/Input.h"
+#include "front/sdl/platform/Offscreen.h"
+#include "front/sdl/platform/SdlSystem.h"
+#include "front/sdl/platform/Window.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/SceneRenderer.h"
+#include "front/sdl/render/Screenshot.h"
+#include "front/sdl/script/ScriptRunner.h"
+#include "front/sdl/sprites/SpriteLibrary.h"
+
+namespace front {
+
+namespace {
+
+constexpr float kDefaultDeltaTime = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a breakpoint) counts as this much
+constexpr long kHeadlessDemoFrames = 180;
+
+void printHeadlessHint(const std::string& reason) {
+  std::fprintf(stderr,
+               "pitchquiz: cannot open a window (%s).\n"
+               "To run without a display, use --headless, for example:\n"
+               "  pitchquiz --headless --frames 120 --screenshot frame.png\n"
+               "  pitchquiz --headless --script play.txt\n"
+               "or SDL's offscreen video driver: SDL_VIDEODRIVER=offscreen pitchquiz --frames 60 --screenshot frame.png\n",
+               reason.c_str());
+}
+
+bool readScript(const std::string& file, Script& script) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "pitchquiz: cannot read script %s\n", file.c_str());
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  std::string error;
+  if (!parseScript(content.str(), file, script, error)) {
+    std::fprintf(stderr, "pitchquiz: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// What draws frames: the renderer, its fonts and sprites.
+struct Drawing {
+  Drawing(SDL_Renderer* renderer, const Options& options)
+      : fonts(locateFonts(options.boldFont, options.bodyFont)),
+        sprites(renderer, fonts, engine::paths::assetsDir()),
+        scene(renderer, fonts, sprites) {}
+  Fonts fonts;
+  SpriteLibrary sprites;
+  SceneRenderer scene;
+};
+
+int chooseScene(engine::World& world, const Options& options) {
+  if (options.scene) {
+    if (!world.scenes().hasScene(*options.scene)) {
+      std::fprintf(stderr, "pitchquiz: there is no scene %d (", *options.scene);
+      bool first = true;
+      for (int i : {0, 1, 2, kDemoSceneIndex}) {
+        if (world.scenes().hasScene(i)) {
+          std::fprintf(stderr, "%s%d", first ? "scenes: " : ", ", i);
+          first = false;
+        }
+      }
+      std::fprintf(stderr, ")\n");
+      return -1;
+    }
+    return *options.scene;
+  }
+  return world.scenes().hasScene(0) ? 0 : kDemoSceneIndex;
+}
+
+int runHeadless(engine::World& world, const Options& options, const Script* script, int startScene) {
+  Offscreen target;
+  if (!target.ok()) return 1;
+  Drawing drawing(target.renderer(), options);
+  const CanvasMapping mapping = target.mapping();
+  auto shot = [&](const std::string& file, std::string* error) {
+    drawing.scene.draw(world, mapping);
+    SDL_RenderPresent(target.renderer());
+    return saveScreenshot(target.renderer(), nullptr, file, error);
+  };
+  const float dt = static_cast<float>(options.fixedDeltaTime.value_or(kDefaultDeltaTime));
+  engine::SceneDriver driver(world, dt);
+  world.scenes().loadScene(startScene);
+  driver.frames(1);
+  if (script) {
+    ScriptRunner runner(driver, [&] { world.audio().take(); return true; }, shot);
+    const ScriptResult result = runner.run(*script);
+    if (result.exitCode != 0) {
+      std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());
+      return result.exitCode;
+    }
+    std::printf("pitchquiz: script %s passed (%zu commands)\n", script->name.c_str(), script->commands.size());
+  }
+  long frames = options.frames.value_or(0);
+  if (!script && !options.frames) {
+    frames = kHeadlessDemoFrames;
+    std::printf("pitchquiz: headless run of scene %d%s for %ld frames (%.1f s); "
+                "--frames N or --script FILE choose what runs\n",
+                startScene, startScene == kDemoSceneIndex ? " (the demo)" : "", frames, static_cast<double>(frames * dt));
+  }
+  for (long i = 0; i < frames; ++i) {
+    world.frame(dt);
+    world.audio().take();
+  }
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!shot(options.screenshot, &error)) {
+      std::fprintf(stderr, "pitchquiz: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("pitchquiz: wrote %s\n", options.screenshot.c_str());
+  }
+  return 0;
+}
+
+int runWindowed(engine::World& world, const Options& options, const Script* script, int startScene) {
+  std::string error;
+  std::unique_ptr<Window> window = Window::open(&error);
+  if (!window) {
+    printHeadlessHint(error);
+    return 1;
+  }
+  Drawing drawing(window->renderer(), options);
+  std::unique_ptr<SoundPlayer> sound;
+  if (!options.mute) sound = std::make_unique<SoundPlayer>(engine::paths::assetsDir());
+  world.audio().muted = options.mute;
+  InputTranslator input;
+  bool quit = false;
+
+  auto pump = [&] {
+    SDL_Event event;
+    const CanvasMapping mapping = window->mapping();
+    while (SDL_PollEvent(&event)) {
+      switch (input.translate(event, mapping, world.events())) {
+        case InputTranslator::Outcome::Quit:
+          quit = true;
+          break;
+        case InputTranslator::Outcome::ToggleMute:
+          world.audio().muted = !world.audio().muted;
+          engine::log::info(world.audio().muted ? "sound off" : "sound on");
+          break;
+        case InputTranslator::Outcome::None:
+          break;
+      }
+    }
+    window->setTextInput(world.events().focused() != nullptr);
+  };
+  auto afterFrame = [&] {
+    if (sound) sound->playQueued(world.audio());
+    else world.audio().take();
+  };
+  auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
+  auto shot = [&](const std::string& file, std::string* shotError) {
+    draw();
+    const SDL_Rect area = window->canvasRect();
+    const bool ok = saveScreenshot(window->renderer(), &area, file, shotError);
+    SDL_RenderPresent(window->renderer());
+    return ok;
+  };
+
+  const float fixed = static_cast<float>(options.fixedDeltaTime.value_or(0));
+  engine::SceneDriver driver(world, fixed > 0 ? fixed : kDefaultDeltaTime);
+  world.scenes().loadScene(startScene);
+  driver.frames(1);
+  if (script) {
+    // Scripts run on a fixed frame time, drawn frame by frame as they go.
+    ScriptRunner runner(driver, [&] {
+      afterFrame();
+      pump();
+      draw();
+      SDL_RenderPresent(window->renderer());
+      return !quit;
+    }, shot);
+    const ScriptResult result = runner.run(*script);
+    if (result.exitCode != 0) {
+      std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());
+      return result.exitCode;
+    }
+    if (!result.stopped) std::printf("pitchquiz: script %s passed\n", script->name.c_str());
+  }
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (long frame = 0; !quit && (!options.frames || frame < *options.frames); ++frame) {
+    pump();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    dt = fixed > 0 ? fixed : std::clamp(dt, 0.0f, kLongestFrame);
+    world.frame(dt);
+    afterFrame();
+    const bool lastFrame = options.frames && frame + 1 == *options.frames;
+    if (lastFrame && !options.screenshot.empty()) break;  // drawn and written below
+    draw();
+    SDL_RenderPresent(window->renderer());
+  }
+  if (!options.screenshot.empty()) {
+    std::string shotError;
+    if (!shot(options.screenshot, &shotError)) {
+      std::fprintf(stderr, "pitchquiz: %s\n", shotError.c_str());
+      return 1;
+    }
+    std::printf("pitchquiz: wrote %s\n", options.screenshot.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runApp(const Options& options, const SceneRegistration& registerScenes) {
+  if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
+  if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
+  engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
+  if (options.seed) engine::random::seed(*options.seed);
+
+  Script script;
+  const bool hasScript = !options.script.empty();
+  if (hasScript && !readScript(options.script, script)) return 2;
+
+  SdlSystem sdl;
+  if (!sdl.ok()) {
+    std::fprintf(stderr, "pitchquiz: %s\n", sdl.error().c_str());
+    return 1;
+  }
+  engine::World world;
+  registerScenes(world);
+  registerDemoScene(world);
+  const int startScene = chooseScene(world, options);
+  if (startScene < 0) return 2;
+  return options.headless ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
+                          : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
+}
+
+}  // namespace front

@@ -1,0 +1,28 @@
+// The command line of the game executable.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace front {
+
+struct Options {
+  std::string dataDir;
+  std::string assetsDir;
+  std::optional<unsigned long long> seed;
+  std::optional<int> scene;
+  bool mute = false;
+  std::optional<double> fixedDeltaTime;
+  bool headless = false;
+  std::optional<long> frames;
+  std::string screenshot;
+  std::string script;
+  std::string boldFont;
+  std::string bodyFont;
+};
+
+// Parses the arguments. Returns an exit code when the program should stop now
+// (help printed: 0; a bad option: 2, with the reason printed), else nothing.
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
+
+}  // namespace front

@@ -1,0 +1,42 @@
+// The game window: portrait, sized to fit the screen, resizable, sharp on
+// high-density screens (drawn at the drawable's pixel size), with a vsync'd
+// renderer (accelerated when available, else software).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "front/sdl/render/CanvasMapping.h"
+
+namespace front {
+
+class Window {
+ public:
+  // Opens the video subsystem and the window. Null, with `error` set, when there
+  // is no display or the window cannot be made.
+  static std::unique_ptr<Window> open(std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The canvas in the drawable as it is now (after resizes).
+  CanvasMapping mapping() const;
+  // The canvas's pixel rectangle (for screenshots of the game without the bars).
+  SDL_Rect canvasRect() const;
+  // Turns the platform's text input (and on-screen keyboard) on or off.
+  void setTextInput(bool on);
+  bool softwareRenderer() const { return software_; }
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool textInput_ = true;
+  bool software_ = false;
+};
+
+}  // namespace front

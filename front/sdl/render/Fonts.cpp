@@ -1,0 +1,120 @@
+// Finding and opening the game's fonts.
+#include "front/sdl/render/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace front {
+
+namespace {
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The file fontconfig matches for `pattern`, only if its family is `family`
+// (fontconfig always answers with something; a stand-in face is not wanted here).
+std::string fontconfigMatch(const char* pattern, const char* family, bool bold) {
+  std::string result;
+  if (!FcInit()) return result;
+  FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (!query) return result;
+  FcConfigSubstitute(nullptr, query, FcMatchPattern);
+  FcDefaultSubstitute(query);
+  FcResult status = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, query, &status)) {
+    FcChar8* file = nullptr;
+    FcChar8* matchedFamily = nullptr;
+    int weight = 0;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        lower(reinterpret_cast<const char*>(matchedFamily)) == lower(family) &&
+        (weight >= FC_WEIGHT_BOLD) == bold) {
+      result = reinterpret_cast<const char*>(file);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(query);
+  return result;
+}
+
+bool exists(const std::string& file) {
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(file, ec);
+}
+
+std::string findFace(bool bold) {
+  struct Candidate {
+    const char* pattern;
+    const char* family;
+    const char* knownPath;
+  };
+  const std::vector<Candidate> candidates =
+      bold ? std::vector<Candidate>{{"Roboto Condensed:bold", "Roboto Condensed",
+                                     "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"},
+                                    {"DejaVu Sans Condensed:bold", "DejaVu Sans",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"}}
+           : std::vector<Candidate>{{"Roboto Condensed:regular", "Roboto Condensed",
+                                     "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf"},
+                                    {"DejaVu Sans Condensed:regular", "DejaVu Sans",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"}};
+  for (const Candidate& c : candidates) {
+    if (std::string file = fontconfigMatch(c.pattern, c.family, bold); exists(file)) return file;
+    if (exists(c.knownPath)) return c.knownPath;
+  }
+  return {};
+}
+
+}  // namespace
+
+FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOverride) {
+  FontFiles files;
+  for (auto [override, target, bold] : {std::tuple{&boldOverride, &files.bold, true},
+                                        std::tuple{&bodyOverride, &files.body, false}}) {
+    if (!override->empty()) {
+      if (exists(*override)) {
+        *target = *override;
+        continue;
+      }
+      engine::log::warning("font file " + *override + " not found; looking for the usual face instead");
+    }
+    *target = findFace(bold);
+  }
+  if (files.bold.empty()) files.bold = files.body;
+  if (files.body.empty()) files.body = files.bold;
+  if (files.bold.empty()) {
+    engine::log::error("no font found: install fonts-roboto or fonts-dejavu-core, or pass --font FILE; text is not drawn");
+  }
+  return files;
+}
+
+Fonts::Fonts(FontFiles files) : files_(std::move(files)) {}
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : open_) {
+    if (font) TTF_CloseFont(font);
+  }
+}
+
+TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  const int styleKey = style == engine::FontStyle::Bold ? 1 : 0;
+  auto key = std::pair{styleKey, pixelSize};
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  const std::string& file = style == engine::FontStyle::Bold ? files_.bold : files_.body;
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font && !file.empty()) engine::log::error("cannot open font " + file + ": " + TTF_GetError());
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  open_[key] = font;
+  return font;
+}
+
+}  // namespace front

@@ -1,0 +1,372 @@
+// Drawing the scene graph: geometry from the engine, quads through SDL.
+#include "front/sdl/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "front/sdl/sprites/Raster.h"
+
+namespace front {
+
+using engine::Affine;
+using engine::Color;
+using engine::ObjectGeometry;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+SDL_Color toSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+  return out;
+}
+
+// The pixel bounding box of a local rectangle.
+SDL_Rect boundsOf(const Affine& m, const Rect& r) {
+  const Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x, r.y + r.height}),
+                     m.apply({r.x + r.width, r.y + r.height})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vec2& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  const int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+  return {ix0, iy0, static_cast<int>(std::ceil(x1)) - ix0, static_cast<int>(std::ceil(y1)) - iy0};
+}
+
+// Scale and rotation only, with the canvas's y-up turned to the screen's y-down
+// without mirroring: the fast path draws such quads as plain copies.
+bool isUpright(const Affine& m) {
+  return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0;
+}
+
+}  // namespace
+
+struct SceneRenderer::Target {
+  const engine::World& world;
+  const CanvasMapping& mapping;
+  Affine canvasToPixels;
+  std::unordered_map<const engine::Image*, Color> buttonTints;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
+    : renderer_(renderer), fonts_(fonts), sprites_(sprites), text_(renderer, fonts) {}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SceneRenderer::discTexture(int radius) {
+  radius = std::clamp(radius, 1, 1024);
+  if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+  Raster raster(2 * radius, 2 * radius);
+  const float r = static_cast<float>(radius);
+  raster.fill(Path().circle(r, r, r), Color::white());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels(), raster.width(), raster.height(), 32,
+                                                            raster.pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  discs_[radius] = texture;
+  return texture;
+}
+
+void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
+  stats_ = {};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color bars = toSdl(barColour);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(renderer_);
+  const PixelRect& v = mapping.viewport();
+  const SDL_Rect canvas{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                        static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+  const SDL_Color under = toSdl(canvasColour);
+  SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
+  SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  const float s = mapping.scale();
+  Target target{world, mapping,
+                Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s}, {}};
+  for (const engine::Button* button : world.findObjectsOfType<engine::Button>()) {
+    const engine::Image* graphic = button->targetGraphic.get();
+    if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();
+    if (graphic) target.buttonTints[graphic] = button->interactable ? button->normalColor : button->disabledColor;
+  }
+  SDL_RenderSetClipRect(renderer_, &canvas);
+  const ObjectGeometry root = engine::rootGeometry();
+  for (const auto& object : world.roots()) visit(target, *object, root, canvas);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.endFrame();
+  sprites_.endFrame();
+}
+
+void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent, SDL_Rect clip) {
+  if (!object.activeSelf() || object.isMarkedForDestroy()) return;
+  ++stats_.objects;
+  const ObjectGeometry g = engine::childGeometry(parent, object);
+  const Affine toPixels = target.canvasToPixels * g.toCanvas;
+  if (const auto* image = object.getComponent<engine::Image>()) drawImage(target, *image, g, toPixels, clip);
+  if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+  if (object.childCount() == 0) return;
+  if (object.getComponent<engine::RectMask>()) {
+    const SDL_Rect inner = intersect(clip, boundsOf(toPixels, g.rect));
+    if (inner.w <= 0 || inner.h <= 0) return;  // an empty clip rectangle would switch clipping off in SDL
+    SDL_RenderSetClipRect(renderer_, &inner);
+    for (const auto& child : object.children()) visit(target, *child, g, inner);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return;
+  }
+  for (const auto& child : object.children()) visit(target, *child, g, clip);
+}
+
+void SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g, const Affine& toPixels,
+                              const SDL_Rect& clip) {
+  Color colour = image.color;
+  if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end()) colour = multiply(colour, it->second);
+  if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return;
+  const SDL_Rect bounds = boundsOf(toPixels, g.rect);
+  if (!SDL_HasIntersection(&bounds, &clip)) return;
+  ++stats_.images;
+  Rect rect = g.rect;
+  const float s = target.mapping.scale();
+  SpriteLibrary::Texture texture;
+  bool mirrored = false;
+  if (image.sprite) {
+    const engine::Sprite& sprite = *image.sprite;
+    if (image.preserveAspect && sprite.width > 0 && sprite.height > 0) {
+      const float aspect = sprite.width / sprite.height;
+      if (rect.width / rect.height > aspect) {
+        const float w = rect.height * aspect;
+        rect.x += (rect.width - w) / 2;
+        rect.width = w;
+      } else {
+        const float h = rect.width / aspect;
+        rect.y += (rect.height - h) / 2;
+        rect.height = h;
+      }
+    }
+    const int pw = static_cast<int>(std::ceil(rect.width * s)), ph = static_cast<int>(std::ceil(rect.height * s));
+    if (g.showsBack) {
+      texture = sprites_.back(sprite, pw, ph);
+      mirrored = texture.texture != nullptr;  // the back design reads the right way round
+    }
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph);
+  }
+  const SDL_Color c = toSdl(colour);
+  float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  switch (image.fillMethod) {
+    case engine::FillMethod::Horizontal:
+      rect.width *= fill;
+      u1 = u0 + (u1 - u0) * fill;
+      break;
+    case engine::FillMethod::Vertical:
+      rect.height *= fill;
+      v0 = 1 - fill;
+      break;
+    case engine::FillMethod::Radial360:
+      if (fill < 1) {
+        radial(texture.texture, toPixels, rect, fill, image.fillClockwise, c);
+        return;
+      }
+      break;
+    case engine::FillMethod::None:
+      break;
+  }
+  if (rect.width <= 0 || rect.height <= 0) return;
+  if (!texture.texture && image.cornerRadius > 0) {
+    roundedRect(toPixels, rect, image.cornerRadius, s, c);
+    return;
+  }
+  quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c);
+}
+
+void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g, const Affine& toPixels,
+                             const SDL_Rect& clip) {
+  if (g.showsBack || text.text.empty() || text.color.a <= 0.002f || !fonts_.available()) return;
+  const SDL_Rect bounds = boundsOf(toPixels, g.rect);
+  // Labels may overflow their rectangle a little (descenders, long words): test a grown box.
+  const SDL_Rect grown{bounds.x - bounds.w / 2 - 8, bounds.y - bounds.h / 2 - 8, bounds.w * 2 + 16, bounds.h * 2 + 16};
+  if (!SDL_HasIntersection(&grown, &clip)) return;
+  const float s = target.mapping.scale();
+  const TextBlock& block = text_.layout(text, g.rect.width * s, g.rect.height * s, s);
+  if (block.lines.empty()) return;
+  ++stats_.labels;
+  const SDL_Color c = toSdl(text.color);
+  const float lineSkip = static_cast<float>(block.lineSkip) / s;
+  const float blockHeight = lineSkip * static_cast<float>(block.lines.size());
+  const Rect& r = g.rect;
+  using A = engine::TextAlign;
+  const A a = text.alignment;
+  float top = r.y + r.height / 2 + blockHeight / 2;  // middle rows
+  if (a == A::TopLeft || a == A::Top || a == A::TopRight) top = r.y + r.height;
+  if (a == A::BottomLeft || a == A::Bottom || a == A::BottomRight) top = r.y + blockHeight;
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    const TextCache::LineTexture line = text_.line(text.fontStyle, block.pixelSize, block.lines[i]);
+    if (!line.texture) continue;
+    const float w = static_cast<float>(line.width) / s, h = static_cast<float>(line.height) / s;
+    float x = r.x + (r.width - w) / 2;
+    if (a == A::TopLeft || a == A::Left || a == A::BottomLeft) x = r.x;
+    if (a == A::TopRight || a == A::Right || a == A::BottomRight) x = r.x + r.width - w;
+    const float lineTop = top - lineSkip * static_cast<float>(i);
+    quad(line.texture, line.width, line.height, toPixels, {x, lineTop - h, w, h}, 0, 0, 1, 1, c, true);
+  }
+  // The caret of a focused input field, blinking, after the last line.
+  if (const auto* field = text.gameObject().getComponentInParent<engine::InputField>();
+      field && field->isFocused() && field->textComponent.get() == &text &&
+      std::fmod(target.world.time().unscaledTime, 1.0) < 0.5) {
+    const float lastWidth = static_cast<float>(block.widths.back()) / s;
+    float x = r.x + (r.width + lastWidth) / 2;
+    if (a == A::TopLeft || a == A::Left || a == A::BottomLeft) x = r.x + lastWidth;
+    if (a == A::TopRight || a == A::Right || a == A::BottomRight) x = r.x + r.width;
+    const float lineTop = top - lineSkip * static_cast<float>(block.lines.size() - 1);
+    quad(nullptr, 0, 0, toPixels, {x + 2, lineTop - lineSkip * 0.9f, 3, lineSkip * 0.8f}, 0, 0, 1, 1, c);
+  }
+}
+
+void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, const Rect& r, float u0, float v0,
+                         float u1, float v1, SDL_Color c, bool snapToTexture) {
+  ++stats_.drawCalls;
+  if (isUpright(m) && u0 <= u1 && v0 <= v1) {
+    const Vec2 topLeft = m.apply({r.x, r.y + r.height});
+    const Vec2 bottomRight = m.apply({r.x + r.width, r.y});
+    SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x) - std::round(topLeft.x),
+                  std::round(bottomRight.y) - std::round(topLeft.y)};
+    if (!texture) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
+    // Text at its own size is copied pixel for pixel, so it stays sharp.
+    if (snapToTexture && std::fabs(dst.w - static_cast<float>(src.w)) < 1.5f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.5f) {
+      dst.w = static_cast<float>(src.w);
+      dst.h = static_cast<float>(src.h);
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  const Vec2 corners[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = m.apply(corners[i]);
+    vertices[i] = {{p.x, p.y}, c, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, float pixelsPerUnit, SDL_Color c) {
+  radius = std::min({radius, r.width / 2, r.height / 2});
+  const int pixelRadius = std::max(1, static_cast<int>(std::lround(radius * pixelsPerUnit)));
+  SDL_Texture* disc = discTexture(pixelRadius);
+  if (!disc || radius * pixelsPerUnit < 0.75f) {
+    quad(nullptr, 0, 0, m, r, 0, 0, 1, 1, c);
+    return;
+  }
+  const float xs[4] = {r.x, r.x + radius, r.x + r.width - radius, r.x + r.width};
+  const float ys[4] = {r.y + r.height, r.y + r.height - radius, r.y + radius, r.y};  // top to bottom
+  const float us[4] = {0, 0.5f, 0.5f, 1};
+  if (isUpright(m)) {
+    // Corners from the disc texture, the cross between them as three filled bands,
+    // all on whole pixels so neighbouring pieces neither overlap nor gap.
+    float px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+      px[i] = std::round(m.apply({xs[i], 0}).x);
+      py[i] = std::round(m.apply({0, ys[i]}).y);
+    }
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    const int d = 2 * pixelRadius;
+    const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius}, {d - pixelRadius, 0, pixelRadius, pixelRadius},
+                             {0, d - pixelRadius, pixelRadius, pixelRadius}, {d - pixelRadius, d - pixelRadius, pixelRadius, pixelRadius}};
+    const SDL_FRect dst[4] = {{px[0], py[0], px[1] - px[0], py[1] - py[0]}, {px[2], py[0], px[3] - px[2], py[1] - py[0]},
+                              {px[0], py[2], px[1] - px[0], py[3] - py[2]}, {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
+    for (int i = 0; i < 4; ++i) {
+      if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
+    }
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect bands[3] = {{px[1], py[0], px[2] - px[1], py[1] - py[0]},
+                                {px[0], py[1], px[3] - px[0], py[2] - py[1]},
+                                {px[1], py[2], px[2] - px[1], py[3] - py[2]}};
+    for (const SDL_FRect& band : bands) {
+      if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(renderer_, &band);
+    }
+    stats_.drawCalls += 7;
+    return;
+  }
+  // Turned or mirrored: a 4 x 4 grid of vertices, nine cells, one geometry call.
+  vertices_.clear();
+  indices_.clear();
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 p = m.apply({xs[i], ys[j]});
+      vertices_.push_back({{p.x, p.y}, c, {us[i], us[j]}});
+    }
+  }
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const int a = j * 4 + i, b = a + 1, d = a + 4, e = d + 1;
+      indices_.insert(indices_.end(), {a, b, e, a, e, d});
+    }
+  }
+  ++stats_.drawCalls;
+  SDL_RenderGeometry(renderer_, disc, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r, float amount, bool clockwise,
+                           SDL_Color c) {
+  // A fan from the centre, starting at twelve o'clock, along the rectangle's edge.
+  const Vec2 centre = r.center();
+  const float hw = r.width / 2, hh = r.height / 2;
+  auto edgePoint = [&](float angle) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+    return Vec2{centre.x + dx * t, centre.y + dy * t};
+  };
+  constexpr float kPi = std::numbers::pi_v<float>;
+  const float start = kPi / 2;
+  const float sweep = (clockwise ? -1.0f : 1.0f) * amount * 2 * kPi;
+  const int steps = std::max(2, static_cast<int>(std::ceil(amount * 64)));
+  vertices_.clear();
+  indices_.clear();
+  auto vertex = [&](Vec2 p) {
+    const Vec2 px = m.apply(p);
+    const SDL_FPoint uv{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height};
+    vertices_.push_back({{px.x, px.y}, c, uv});
+  };
+  vertex(centre);
+  for (int i = 0; i <= steps; ++i) vertex(edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  ++stats_.drawCalls;
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+}  // namespace front

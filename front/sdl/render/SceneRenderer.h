@@ -1,0 +1,79 @@
+// Draws the engine's scene graph with an SDL renderer (a window's, or a software
+// renderer on a surface): the active hierarchy depth first, parent before
+// children, siblings in order; on each object its image, then its label.
+// Images: sprite or flat colour (rounded corners), tint and alpha, fill amount
+// (horizontal, vertical, radial), rotation, scale, and the card turn about the
+// vertical axis (narrowing, and the back design past 90 degrees; labels are not
+// drawn on a back). Objects with a RectMask clip their children. Buttons tint
+// their target graphic with their normal or disabled colour. The bars around
+// the letterboxed canvas stay dark.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/platform/Colour.h"
+#include "engine/ui/Geometry.h"
+#include "front/sdl/render/CanvasMapping.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/TextCache.h"
+#include "front/sdl/sprites/SpriteLibrary.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace front {
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the target and draws one frame of the world (does not present).
+  void draw(const engine::World& world, const CanvasMapping& mapping);
+
+  engine::Color barColour = engine::Color::rgba8(0x02, 0x0B, 0x08);
+  engine::Color canvasColour = engine::Color::rgba8(0x06, 0x21, 0x1A);  // under everything
+
+  struct Stats {
+    int objects = 0;
+    int images = 0;
+    int labels = 0;
+    int drawCalls = 0;
+  };
+  const Stats& lastFrame() const { return stats_; }
+
+ private:
+  struct Target;  // the state of one draw() call
+  void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent, SDL_Rect clip);
+  void drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
+                 const SDL_Rect& clip);
+  void drawText(Target& target, const engine::Text& text, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
+                const SDL_Rect& clip);
+  void quad(SDL_Texture* texture, int textureWidth, int textureHeight, const engine::Affine& toPixels,
+            const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour, bool snapToTexture = false);
+  void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,
+                   SDL_Color colour);
+  void radial(SDL_Texture* texture, const engine::Affine& toPixels, const engine::Rect& local, float amount,
+              bool clockwise, SDL_Color colour);
+  SDL_Texture* discTexture(int radius);
+
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  SpriteLibrary& sprites_;
+  TextCache text_;
+  std::map<int, SDL_Texture*> discs_;
+  Stats stats_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace front

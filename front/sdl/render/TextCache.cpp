@@ -1,0 +1,130 @@
+// Line breaking, shrink-to-fit and line textures.
+#include "front/sdl/render/TextCache.h"
+
+#include <cmath>
+
+namespace front {
+
+namespace {
+
+int widthOf(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+}  // namespace
+
+std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, float maxWidth, bool wrap) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string paragraph = text.substr(start, end - start);
+    if (!wrap) {
+      lines.push_back(paragraph);
+    } else {
+      std::string current;
+      std::size_t i = 0;
+      bool any = false;
+      while (i < paragraph.size()) {
+        const std::size_t space = std::min(paragraph.find(' ', i), paragraph.size());
+        const std::string word = paragraph.substr(i, space - i);
+        i = space + 1;
+        if (word.empty()) continue;
+        const std::string candidate = current.empty() ? word : current + " " + word;
+        if (current.empty() || static_cast<float>(widthOf(font, candidate)) <= maxWidth + 0.5f) {
+          current = candidate;
+        } else {
+          lines.push_back(current);
+          current = word;
+        }
+        any = true;
+      }
+      if (any || paragraph.empty()) lines.push_back(current);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : lines_) {
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+  }
+}
+
+const TextBlock& TextCache::layout(const engine::Text& label, float width, float height, float pixelsPerUnit) {
+  if (label.text.empty()) return empty_;
+  std::string key = label.text;
+  key += '\x1f';
+  key += std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" + std::to_string(std::lround(width)) + ":" +
+         std::to_string(std::lround(height)) + ":" + std::to_string(static_cast<int>(label.fontStyle)) +
+         (label.wrap ? "w" : "") + (label.shrinkToFit ? "s" + std::to_string(std::lround(label.minFontSize * pixelsPerUnit)) : "");
+  if (auto it = layouts_.find(key); it != layouts_.end()) {
+    it->second.used = frame_;
+    return it->second.block;
+  }
+  TextBlock block;
+  int size = std::max(1, static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)));
+  const int minSize = std::max(1, static_cast<int>(std::lround(label.minFontSize * pixelsPerUnit)));
+  for (;;) {
+    TTF_Font* font = fonts_.get(label.fontStyle, size);
+    if (!font) return empty_;
+    block.pixelSize = size;
+    block.lineSkip = TTF_FontLineSkip(font);
+    block.lines = breakLines(font, label.text, width, label.wrap);
+    block.widths.clear();
+    int widest = 0;
+    for (const auto& line : block.lines) {
+      block.widths.push_back(widthOf(font, line));
+      widest = std::max(widest, block.widths.back());
+    }
+    const float total = static_cast<float>(block.lineSkip) * static_cast<float>(block.lines.size());
+    const bool fits = static_cast<float>(widest) <= width + 0.5f && total <= height + 0.5f;
+    if (!label.shrinkToFit || fits || size <= minSize) break;
+    size = std::max(minSize, size - std::max(1, size / 16));
+  }
+  auto& entry = layouts_[key];
+  entry = {std::move(block), frame_};
+  return entry.block;
+}
+
+TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, const std::string& text) {
+  std::string key = std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" + text;
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
+  LineTexture out;
+  TTF_Font* font = fonts_.get(style, pixelSize);
+  if (font && !text.empty()) {
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      out.width = surface->w;
+      out.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (out.texture) {
+        SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  lines_[key] = {out, frame_};
+  return out;
+}
+
+void TextCache::endFrame(long maxAge) {
+  ++frame_;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (frame_ - it->second.used > maxAge) {
+      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(layouts_, [&](const auto& item) { return frame_ - item.second.used > maxAge; });
+}
+
+}  // namespace front

@@ -1,0 +1,66 @@
+// Text labels laid out and rasterised: line breaking at word boundaries within
+// the label's width, shrink-to-fit, and one cached texture per line (white, so
+// any colour tints it). Entries not used for a few seconds of frames are freed.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "front/sdl/render/Fonts.h"
+
+namespace front {
+
+struct TextBlock {
+  int pixelSize = 0;
+  int lineSkip = 0;                // pixels from one line's top to the next
+  std::vector<std::string> lines;  // empty when there is nothing to draw
+  std::vector<int> widths;         // of each line, pixels
+};
+
+// Breaks `text` into lines no wider than `maxWidth` pixels (when `wrap`); a word
+// longer than the width gets a line of its own. "\n" always breaks.
+std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, float maxWidth, bool wrap);
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The layout of `label` in a rectangle of `width` x `height` pixels at
+  // `pixelsPerUnit` (font sizes are canvas units).
+  const TextBlock& layout(const engine::Text& label, float width, float height, float pixelsPerUnit);
+
+  struct LineTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  LineTexture line(engine::FontStyle style, int pixelSize, const std::string& text);
+
+  // Frees what has not been used for `maxAge` frames.
+  void endFrame(long maxAge = 300);
+  std::size_t textureCount() const { return lines_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  long frame_ = 0;
+  struct LayoutEntry {
+    TextBlock block;
+    long used;
+  };
+  struct LineEntry {
+    LineTexture texture;
+    long used;
+  };
+  std::unordered_map<std::string, LayoutEntry> layouts_;
+  std::unordered_map<std::string, LineEntry> lines_;
+  TextBlock empty_;
+};
+
+}  // namespace front

@@ -1,0 +1,153 @@
+// Reading scripts.
+#include "front/sdl/script/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace front {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits a line into words; a word in double quotes may hold spaces and escapes.
+bool tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          word += line[i++];
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          word += c;
+        }
+      }
+      if (!closed) {
+        error = "missing closing quote";
+        return false;
+      }
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+        error = "a quoted word must be followed by a space";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+std::optional<double> number(const std::string& word) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool parseScript(std::string_view source, std::string name, Script& script, std::string& error) {
+  script = Script{std::move(name), {}};
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start < source.size()) {
+    const std::size_t end = std::min(source.find('\n', start), source.size());
+    const std::string_view line = trim(source.substr(start, end - start));
+    start = end + 1;
+    ++lineNumber;
+    if (line.empty() || line.front() == '#') continue;
+    auto fail = [&](const std::string& what) {
+      error = script.name + ":" + std::to_string(lineNumber) + ": " + what + " (in: " + std::string(line) + ")";
+      return false;
+    };
+    std::vector<std::string> w;
+    std::string tokenError;
+    if (!tokenize(line, w, tokenError)) return fail(tokenError);
+    ScriptCommand c{};
+    c.line = lineNumber;
+    c.source = std::string(line);
+    const std::string& op = w[0];
+    auto needs = [&](std::size_t n, const char* usage) { return w.size() == n ? true : fail(std::string("usage: ") + usage); };
+    if (op == "wait") {
+      if (!needs(2, "wait SECONDS")) return false;
+      auto s = number(w[1]);
+      if (!s || *s < 0) return fail("wait needs a number of seconds, 0 or more");
+      c.kind = ScriptCommand::Kind::Wait;
+      c.seconds = *s;
+    } else if (op == "frames") {
+      if (!needs(2, "frames N")) return false;
+      auto n = number(w[1]);
+      if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e7) return fail("frames needs a whole number, 0 or more");
+      c.kind = ScriptCommand::Kind::Frames;
+      c.count = static_cast<int>(*n);
+    } else if (op == "tap") {
+      if (!needs(2, "tap PATH")) return false;
+      c.kind = ScriptCommand::Kind::Tap;
+      c.path = w[1];
+    } else if (op == "drag") {
+      if (!needs(5, "drag PATH DX DY SECONDS")) return false;
+      auto dx = number(w[2]), dy = number(w[3]), s = number(w[4]);
+      if (!dx || !dy || !s || *s < 0) return fail("drag needs numbers DX DY and SECONDS (0 or more)");
+      c.kind = ScriptCommand::Kind::Drag;
+      c.path = w[1];
+      c.x = static_cast<float>(*dx);
+      c.y = static_cast<float>(*dy);
+      c.seconds = *s;
+    } else if (op == "type") {
+      if (w.size() < 2) return fail("usage: type TEXT");
+      c.kind = ScriptCommand::Kind::Type;
+      // Unquoted, the rest of the line is the text, spaces and all.
+      const std::string_view rest = trim(line.substr(4));
+      c.text = rest.front() == '"' && w.size() == 2 ? w[1] : std::string(rest);
+    } else if (op == "back") {
+      if (!needs(1, "back")) return false;
+      c.kind = ScriptCommand::Kind::Back;
+    } else if (op == "shot") {
+      if (!needs(2, "shot FILE")) return false;
+      c.kind = ScriptCommand::Kind::Shot;
+      c.path = w[1];
+    } else if (op == "expect") {
+      if (w.size() < 3) return fail("usage: expect PATH active|inactive|text \"TEXT\"|scale X Y");
+      c.path = w[1];
+      const std::string& what = w[2];
+      if (what == "active" || what == "inactive") {
+        if (!needs(3, "expect PATH active|inactive")) return false;
+        c.kind = what == "active" ? ScriptCommand::Kind::ExpectActive : ScriptCommand::Kind::ExpectInactive;
+      } else if (what == "text") {
+        if (!needs(4, "expect PATH text \"TEXT\"")) return false;
+        c.kind = ScriptCommand::Kind::ExpectText;
+        c.text = w[3];
+      } else if (what == "scale") {
+        if (!needs(5, "expect PATH scale X Y")) return false;
+        auto x = number(w[3]), y = number(w[4]);
+        if (!x || !y) return fail("expect scale needs numbers X and Y");
+        c.kind = ScriptCommand::Kind::ExpectScale;
+        c.x = static_cast<float>(*x);
+        c.y = static_cast<float>(*y);
+      } else {
+        return fail("expect what? \"" + what + "\" (active, inactive, text or scale)");
+      }
+    } else {
+      return fail("unknown command \"" + op + "\"");
+    }
+    script.commands.push_back(std::move(c));
+  }
+  return true;
+}
+
+}  // namespace front

@@ -1,0 +1,48 @@
+// Scripts: text files of commands, one a line, that drive the game the way a
+// player would and check what it shows. Tests and bug reports use them alike.
+//
+//   wait SECONDS              run frames for this much frame time
+//   frames N                  run N frames
+//   tap PATH                  press and release on the object's centre
+//   drag PATH DX DY SECONDS   press on the object, move by (DX, DY) canvas units
+//                             (y up) over SECONDS, release
+//   type TEXT                 type into the focused text field (TEXT may be quoted)
+//   back                      the back button (Escape)
+//   shot FILE                 write the current frame as PNG
+//   expect PATH active|inactive
+//   expect PATH text "TEXT"   the object's label (its own, else the first below it)
+//   expect PATH scale X Y     the object's local scale, to within 0.001
+//
+// PATH is the names of objects from the scene root joined by "/" (quoted when a
+// name has spaces). Blank lines and lines starting with "#" are skipped. In
+// quoted text, \" is a quote and \\ a backslash.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace front {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Frames, Tap, Drag, Type, Back, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
+  Kind kind;
+  int line = 0;          // 1-based line in the file
+  std::string source;    // the line as written (trimmed), for messages
+  std::string path;      // objects; the file of a shot
+  std::string text;      // typed or expected text
+  double seconds = 0;
+  int count = 0;
+  float x = 0, y = 0;    // drag delta or expected scale
+};
+
+struct Script {
+  std::string name;  // shown in messages (the file name)
+  std::vector<ScriptCommand> commands;
+};
+
+// Parses a whole script. On a syntax error returns false with `error` naming
+// the line ("name:LINE: ...").
+bool parseScript(std::string_view source, std::string name, Script& script, std::string& error);
+
+}  // namespace front

@@ -1,0 +1,30 @@
+// Player photos: a head-and-shoulders silhouette over a colour derived from the
+// player's name, with the player's initials across the chest.
+#include "front/sdl/sprites/SpritePainters.h"
+
+namespace front {
+
+using engine::Color;
+
+void paintPhoto(const engine::Sprite& sprite, PaintContext& context) {
+  Raster& r = context.raster;
+  const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
+  const std::uint32_t hash = nameHash(sprite.name);
+  const Color base = hsv(static_cast<float>(hash % 360), 0.45f, 0.62f);
+  r.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5f, h * 0.35f}, shade(base, 0.25f), std::max(w, h) * 0.8f,
+                                                shade(base, -0.35f)));
+  const float s = std::min(w, h);
+  const Color figure = shade(base, -0.55f);
+  // Shoulders, neck, head.
+  r.fill(Path().ellipse(w * 0.5f, h * 1.02f, s * 0.44f, h * 0.34f), figure);
+  r.fill(Path().roundedRect(w * 0.5f - s * 0.08f, h * 0.5f, s * 0.16f, h * 0.2f, s * 0.05f), figure);
+  r.fill(Path().ellipse(w * 0.5f, h * 0.4f, s * 0.17f, s * 0.2f), figure);
+  // A little light on the head's side so the silhouette reads as round.
+  r.fill(Path().ellipse(w * 0.45f, h * 0.36f, s * 0.07f, s * 0.1f), Color{1, 1, 1, 0.06f});
+  if (context.text) {
+    context.text->draw(r, initialsOf(sprite.name, 2), true, s * 0.2f, {w * 0.5f, h * 0.84f}, w * 0.7f,
+                       Color{1, 1, 1, 0.85f});
+  }
+}
+
+}  // namespace front

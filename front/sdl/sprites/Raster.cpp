@@ -1,0 +1,378 @@
+// Anti-aliased polygon filling by sub-scanlines with exact horizontal coverage.
+#include "front/sdl/sprites/Raster.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace front {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float signedArea(const Path::Contour& c) {
+  float area = 0;
+  for (std::size_t i = 0, n = c.size(); i < n; ++i) {
+    const Vec2& a = c[i];
+    const Vec2& b = c[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return area / 2;
+}
+
+}  // namespace
+
+Path& Path::polygon(Contour points, bool hole) {
+  if (points.size() < 3) return *this;
+  // Shapes wind one way and holes the other, so the non-zero rule joins and cuts.
+  if ((signedArea(points) < 0) != hole) std::reverse(points.begin(), points.end());
+  contours_.push_back(std::move(points));
+  return *this;
+}
+
+Path& Path::rect(float x, float y, float w, float h, bool hole) {
+  return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, hole);
+}
+
+Path& Path::roundedRect(float x, float y, float w, float h, float r, bool hole) {
+  r = std::clamp(r, 0.0f, std::min(w, h) / 2);
+  if (r <= 0) return rect(x, y, w, h, hole);
+  Contour c;
+  const int steps = std::max(4, static_cast<int>(r / 2));
+  const Vec2 centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
+    for (int i = 0; i <= steps; ++i) {
+      const float a = start + (kPi / 2) * static_cast<float>(i) / static_cast<float>(steps);
+      c.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+    }
+  }
+  return polygon(std::move(c), hole);
+}
+
+Path& Path::ellipse(float cx, float cy, float rx, float ry, bool hole) {
+  const int steps = std::clamp(static_cast<int>(std::max(rx, ry)), 16, 128);
+  Contour c;
+  for (int i = 0; i < steps; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    c.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
+  return polygon(std::move(c), hole);
+}
+
+Path& Path::star(float cx, float cy, float r, float inner, float rotationDegrees) {
+  Contour c;
+  for (int i = 0; i < 10; ++i) {
+    const float radius = i % 2 == 0 ? r : r * inner;
+    const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5 + rotationDegrees * kPi / 180;
+    c.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+  }
+  return polygon(std::move(c));
+}
+
+Path& Path::line(Vec2 a, Vec2 b, float width) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float half = width / 2;
+  if (length > 0) {
+    const float nx = -dy / length * half, ny = dx / length * half;
+    polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+  }
+  circle(a.x, a.y, half);
+  return circle(b.x, b.y, half);
+}
+
+Path& Path::arc(float cx, float cy, float r, float fromDegrees, float toDegrees, float width) {
+  const float a0 = fromDegrees * kPi / 180, a1 = toDegrees * kPi / 180;
+  const int steps = std::max(8, static_cast<int>(std::fabs(a1 - a0) * r / 3));
+  Contour c;
+  for (int i = 0; i <= steps; ++i) {
+    const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
+    c.push_back({cx + (r + width / 2) * std::cos(a), cy + (r + width / 2) * std::sin(a)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
+    c.push_back({cx + (r - width / 2) * std::cos(a), cy + (r - width / 2) * std::sin(a)});
+  }
+  polygon(std::move(c));
+  circle(cx + r * std::cos(a0), cy + r * std::sin(a0), width / 2);
+  return circle(cx + r * std::cos(a1), cy + r * std::sin(a1), width / 2);
+}
+
+Path Path::clippedTo(float x, float y, float w, float h) const {
+  Path out;
+  for (const Contour& contour : contours_) {
+    Contour poly = contour;
+    // Sutherland-Hodgman against the four sides.
+    for (int side = 0; side < 4 && !poly.empty(); ++side) {
+      auto inside = [&](Vec2 p) {
+        switch (side) {
+          case 0: return p.x >= x;
+          case 1: return p.x <= x + w;
+          case 2: return p.y >= y;
+          default: return p.y <= y + h;
+        }
+      };
+      auto cut = [&](Vec2 a, Vec2 b) {
+        float t = 0;
+        switch (side) {
+          case 0: t = (x - a.x) / (b.x - a.x); break;
+          case 1: t = (x + w - a.x) / (b.x - a.x); break;
+          case 2: t = (y - a.y) / (b.y - a.y); break;
+          default: t = (y + h - a.y) / (b.y - a.y); break;
+        }
+        return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+      };
+      Contour next;
+      for (std::size_t i = 0, n = poly.size(); i < n; ++i) {
+        const Vec2 a = poly[i], b = poly[(i + 1) % n];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) next.push_back(a);
+        if (ia != ib) next.push_back(cut(a, b));
+      }
+      poly = std::move(next);
+    }
+    if (poly.size() >= 3) out.contours_.push_back(std::move(poly));
+  }
+  return out;
+}
+
+Raster::Raster(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+void Raster::clear(Color c) {
+  const std::uint8_t px[4] = {static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
+                              static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
+                              static_cast<std::uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)),
+                              static_cast<std::uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255))};
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
+}
+
+Color Raster::at(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  return Color::rgba8(p[0], p[1], p[2], p[3]);
+}
+
+void Raster::blendPixel(int x, int y, Color c, float coverage) {
+  const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+  if (sa <= 0) return;
+  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  const float da = p[3] / 255.0f;
+  const float oa = sa + da * (1 - sa);
+  auto channel = [&](float s, std::uint8_t d) {
+    const float v = (s * sa + (d / 255.0f) * da * (1 - sa)) / oa;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  p[0] = channel(c.r, p[0]);
+  p[1] = channel(c.g, p[1]);
+  p[2] = channel(c.b, p[2]);
+  p[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+}
+
+namespace {
+
+Color paintAt(const Paint& paint, float x, float y) {
+  switch (paint.kind) {
+    case Paint::Kind::Solid:
+      return paint.from;
+    case Paint::Kind::Linear: {
+      const float dx = paint.end.x - paint.start.x, dy = paint.end.y - paint.start.y;
+      const float len2 = dx * dx + dy * dy;
+      const float t = len2 > 0 ? ((x - paint.start.x) * dx + (y - paint.start.y) * dy) / len2 : 0;
+      return mix(paint.from, paint.to, std::clamp(t, 0.0f, 1.0f));
+    }
+    case Paint::Kind::Radial: {
+      const float radius = std::fabs(paint.end.x - paint.start.x);
+      const float d = std::hypot(x - paint.start.x, y - paint.start.y);
+      return mix(paint.from, paint.to, radius > 0 ? std::clamp(d / radius, 0.0f, 1.0f) : 1.0f);
+    }
+  }
+  return paint.from;
+}
+
+struct Edge {
+  float x0, y0, x1, y1;
+  int winding;
+};
+
+}  // namespace
+
+void Raster::fill(const Path& path, const Paint& paint) {
+  std::vector<Edge> edges;
+  float minY = static_cast<float>(height_), maxY = 0;
+  for (const auto& contour : path.contours()) {
+    for (std::size_t i = 0, n = contour.size(); i < n; ++i) {
+      Vec2 a = contour[i], b = contour[(i + 1) % n];
+      if (a.y == b.y) continue;
+      int winding = 1;
+      if (a.y > b.y) {
+        std::swap(a, b);
+        winding = -1;
+      }
+      edges.push_back({a.x, a.y, b.x, b.y, winding});
+      minY = std::min(minY, a.y);
+      maxY = std::max(maxY, b.y);
+    }
+  }
+  if (edges.empty()) return;
+  constexpr int kSubScanlines = 5;
+  const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
+  const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY)));
+  std::vector<float> coverage(static_cast<std::size_t>(width_) + 2);
+  struct Crossing { float x; int winding; };
+  std::vector<Crossing> crossings;
+  for (int row = rowStart; row < rowEnd; ++row) {
+    std::fill(coverage.begin(), coverage.end(), 0.0f);
+    int spanMin = width_, spanMax = -1;
+    for (int s = 0; s < kSubScanlines; ++s) {
+      const float sy = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) / kSubScanlines;
+      crossings.clear();
+      for (const Edge& e : edges) {
+        if (sy < e.y0 || sy >= e.y1) continue;
+        const float t = (sy - e.y0) / (e.y1 - e.y0);
+        crossings.push_back({e.x0 + (e.x1 - e.x0) * t, e.winding});
+      }
+      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      int winding = 0;
+      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        winding += crossings[i].winding;
+        if (winding == 0) continue;
+        const float xa = std::clamp(crossings[i].x, 0.0f, static_cast<float>(width_));
+        const float xb = std::clamp(crossings[i + 1].x, 0.0f, static_cast<float>(width_));
+        if (xb <= xa) continue;
+        const int pa = static_cast<int>(std::floor(xa));
+        const int pb = std::min(width_ - 1, static_cast<int>(std::floor(xb)));
+        for (int px = pa; px <= pb; ++px) {
+          const float overlap = std::min(xb, static_cast<float>(px + 1)) - std::max(xa, static_cast<float>(px));
+          if (overlap > 0) coverage[static_cast<std::size_t>(px)] += overlap / kSubScanlines;
+        }
+        spanMin = std::min(spanMin, pa);
+        spanMax = std::max(spanMax, pb);
+      }
+    }
+    for (int px = std::max(0, spanMin); px <= spanMax; ++px) {
+      const float c = std::min(1.0f, coverage[static_cast<std::size_t>(px)]);
+      if (c > 0.002f) blendPixel(px, row, paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f), c);
+    }
+  }
+}
+
+void Raster::blendCoverage(const std::uint8_t* coverage, int w, int h, int pitch, int x, int y, Color colour) {
+  for (int j = 0; j < h; ++j) {
+    const int ty = y + j;
+    if (ty < 0 || ty >= height_) continue;
+    for (int i = 0; i < w; ++i) {
+      const int tx = x + i;
+      if (tx < 0 || tx >= width_) continue;
+      const std::uint8_t a = coverage[static_cast<std::size_t>(j) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(i)];
+      if (a) blendPixel(tx, ty, colour, a / 255.0f);
+    }
+  }
+}
+
+void Raster::composite(const Raster& source) {
+  const int w = std::min(width_, source.width_), h = std::min(height_, source.height_);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* s = &source.pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width_) + static_cast<std::size_t>(x)) * 4];
+      if (s[3]) blendPixel(x, y, Color::rgba8(s[0], s[1], s[2], 255), s[3] / 255.0f);
+    }
+  }
+}
+
+void Raster::mask(const Path& path) {
+  Raster coverage(width_, height_);
+  coverage.fill(path, Color::white());
+  for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+    pixels_[i] = static_cast<std::uint8_t>((pixels_[i] * coverage.pixels_[i] + 127) / 255);
+  }
+}
+
+void Raster::blur(int radius) {
+  if (radius <= 0) return;
+  // Premultiply so transparent pixels do not bleed their colour.
+  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  std::vector<float> buffer(count * 4), scratch(count * 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float a = pixels_[i * 4 + 3] / 255.0f;
+    for (int k = 0; k < 3; ++k) buffer[i * 4 + static_cast<std::size_t>(k)] = pixels_[i * 4 + static_cast<std::size_t>(k)] / 255.0f * a;
+    buffer[i * 4 + 3] = a;
+  }
+  auto pass = [&](bool horizontal) {
+    const int lines = horizontal ? height_ : width_;
+    const int length = horizontal ? width_ : height_;
+    for (int line = 0; line < lines; ++line) {
+      auto index = [&](int i) {
+        const int x = horizontal ? i : line, y = horizontal ? line : i;
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+      };
+      float sum[4] = {0, 0, 0, 0};
+      for (int i = -radius; i <= radius; ++i) {
+        const int c = std::clamp(i, 0, length - 1);
+        for (int k = 0; k < 4; ++k) sum[k] += buffer[index(c) + static_cast<std::size_t>(k)];
+      }
+      const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+      for (int i = 0; i < length; ++i) {
+        for (int k = 0; k < 4; ++k) scratch[index(i) + static_cast<std::size_t>(k)] = sum[k] * norm;
+        const int out = std::clamp(i - radius, 0, length - 1);
+        const int in = std::clamp(i + radius + 1, 0, length - 1);
+        for (int k = 0; k < 4; ++k) sum[k] += buffer[index(in) + static_cast<std::size_t>(k)] - buffer[index(out) + static_cast<std::size_t>(k)];
+      }
+    }
+    std::swap(buffer, scratch);
+  };
+  for (int i = 0; i < 3; ++i) {
+    pass(true);
+    pass(false);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const float a = buffer[i * 4 + 3];
+    for (int k = 0; k < 3; ++k) {
+      const float v = a > 0 ? buffer[i * 4 + static_cast<std::size_t>(k)] / a : 0;
+      pixels_[i * 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    }
+    pixels_[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+  }
+}
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color shade(Color c, float amount) {
+  return amount < 0 ? mix(c, Color{0, 0, 0, c.a}, -amount) : mix(c, Color{1, 1, 1, c.a}, amount);
+}
+
+Color hsv(float hue, float s, float v) {
+  hue = std::fmod(std::fmod(hue, 360.0f) + 360.0f, 360.0f);
+  const float c = v * s;
+  const float x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
+  const float m = v - c;
+  float r = 0, g = 0, b = 0;
+  if (hue < 60) { r = c; g = x; }
+  else if (hue < 120) { r = x; g = c; }
+  else if (hue < 180) { g = c; b = x; }
+  else if (hue < 240) { g = x; b = c; }
+  else if (hue < 300) { r = x; b = c; }
+  else { r = c; b = x; }
+  return {r + m, g + m, b + m, 1};
+}
+
+std::uint32_t nameHash(std::string_view text) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char ch : text) {
+    h ^= ch;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+}  // namespace front

@@ -1,0 +1,74 @@
+// Sprites as textures: an asset pack image (assets/sprites/KIND/NAME.png) where
+// one exists, else the kind's painter draws it at the size it is shown at
+// (rounded up a little, so animations do not repaint every frame). Both are
+// cached; painted textures unused for a while are freed.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/Sprite.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/sprites/SpritePainters.h"
+
+namespace front {
+
+// Text for painters through SDL_ttf.
+class FontPaintText : public PaintText {
+ public:
+  explicit FontPaintText(Fonts& fonts) : fonts_(fonts) {}
+  void draw(Raster& raster, std::string_view text, bool bold, float pixelSize, engine::Vec2 centre, float maxWidth,
+            engine::Color colour) override;
+
+ private:
+  Fonts& fonts_;
+};
+
+class SpriteLibrary {
+ public:
+  SpriteLibrary(SDL_Renderer* renderer, Fonts& fonts, std::filesystem::path assetsDir);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  SpritePainters& painters() { return painters_; }
+
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // null: neither an asset nor a painter for this sprite
+    int width = 0, height = 0;
+  };
+  // The sprite for showing at about `width` x `height` pixels.
+  Texture get(const engine::Sprite& sprite, int width, int height);
+  // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
+  Texture back(const engine::Sprite& sprite, int width, int height);
+
+  // Paints a sprite into a raster, without textures; no value when the kind has no painter.
+  std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
+
+  void endFrame(long maxAge = 600);
+
+  // Whether a sprite name may be looked up as a file: no separators, not "." or "..".
+  static bool isSafeName(std::string_view name);
+
+ private:
+  Texture fromAsset(const std::string& kind, const std::string& name);
+  Texture upload(const Raster& raster);
+
+  SDL_Renderer* renderer_;
+  FontPaintText text_;
+  std::filesystem::path assetsDir_;
+  SpritePainters painters_;
+  struct Entry {
+    Texture texture;
+    long used;
+    bool asset;
+  };
+  std::unordered_map<std::string, Entry> cache_;
+  long frame_ = 0;
+};
+
+}  // namespace front

@@ -1,0 +1,6 @@
+// Scene registration. The scenes' builders are added here as they are written.
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/World.h"
+
+void registerGameScenes(engine::World& world) { (void)world; }
