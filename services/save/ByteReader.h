@@ -19,6 +19,8 @@ class ByteReader {
   std::size_t remaining() const { return bytes_.size() - pos_; }
   bool atEnd() const { return pos_ == bytes_.size(); }
 
+  // The next byte, not consumed; only when remaining() > 0.
+  std::uint8_t peek() const { return static_cast<std::uint8_t>(bytes_[pos_]); }
   std::uint8_t u8() {
     need(1, "a byte");
     return static_cast<std::uint8_t>(bytes_[pos_++]);

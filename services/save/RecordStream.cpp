@@ -375,6 +375,15 @@ class Parser {
     // Each element that is not null takes at least five bytes.
     object.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(object.length), in_.remaining() / 5));
     for (std::int32_t index = 0; index < object.length;) {
+      // Fast path for the common element, a string record.
+      if (in_.remaining() > 0 && in_.peek() == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+        const std::size_t elementAt = in_.offset();
+        in_.u8();
+        const std::int32_t stringId = in_.i32();
+        if (!out_.addString(stringId, in_.lengthPrefixedString())) duplicate(stringId, elementAt);
+        object.items.emplace_back(index++, ObjectRef{stringId});
+        continue;
+      }
       std::int32_t run = 0;
       Value value = readNested(depth + 1, Context::ArrayElement, &run);
       if (run > 0) {
