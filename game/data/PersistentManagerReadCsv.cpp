@@ -2,13 +2,25 @@
 // ReadCSVFiles and the crest check.
 //
 // The file is read at every start of the menu scene, so the reader is built to be
-// fast: one pass over the text, lines found with memchr, commas eight bytes at a
-// time, no allocation per line beyond the record's own strings.
+// fast: the text is cut into chunks at line ends and the chunks are read by
+// worker threads straight into their places in the list (a first pass counts each
+// chunk's records), commas are found eight bytes at a time, and nothing is
+// allocated per line beyond the record's own strings. The call still returns only
+// when everything is read, so to the rest of the game it is one step of the main
+// thread; the workers share nothing but read-only text and disjoint records.
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/platform/Log.h"
@@ -25,11 +37,11 @@ constexpr std::size_t kOutfieldColumns = 17;   // up to the outfield block, 11-1
 constexpr std::size_t kGoalkeeperColumns = 23; // up to the goalkeeper block, 17-22
 
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 
-// High bit set in every byte of `word` that is a comma (exact: no carries between bytes).
-std::uint64_t commaBytes(std::uint64_t word) {
-  const std::uint64_t x = word ^ kCommas;
+// High bit set in every byte of `word` that equals `c` (exact: no carries between bytes).
+[[maybe_unused]] std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
@@ -40,54 +52,104 @@ struct Columns {
   std::string_view last;
 };
 
-void splitColumns(std::string_view line, Columns& out) {
-  const char* const begin = line.data();
-  const char* const end = begin + line.size();
-  const char* fieldStart = begin;
+// Bit i set where byte i of the 64 bytes at `p` equals `c`.
+std::uint64_t maskOf64(const char* p, char c) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(c);
+  std::uint64_t mask = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+    const auto bits = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    mask |= std::uint64_t{bits} << (16 * part);
+  }
+  return mask;
+#else
+  std::uint64_t mask = 0;
+  for (int part = 0; part < 8; ++part) {
+    std::uint64_t word;
+    std::memcpy(&word, p + 8 * part, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
+    // The high bit of each matching byte, gathered into eight bits.
+    const std::uint64_t bits = ((bytesEqualTo(word, c) >> 7) * 0x0002040810204081ULL) >> 56;
+    mask |= bits << (8 * part);
+  }
+  return mask;
+#endif
+}
+
+// Splits the line that starts at `begin` into columns and returns its end (its
+// line feed, or `end`). Line feed and commas are found together, 64 bytes at a
+// time, and the last comma before the line feed gives the last column.
+const char* splitLine(const char* begin, const char* end, Columns& out) {
+  // Positions of the first kUsedColumns commas. A block's commas are stored eight
+  // at a time without a branch per comma (the positions cannot be predicted); the
+  // slack takes the surplus stores.
+  constexpr std::size_t kSlack = 64;
+  const char* commas[kUsedColumns + kSlack];
   std::size_t count = 0;
+  const char* lastComma = nullptr;
+  const char* lineEnd = nullptr;
   const char* p = begin;
-  auto cut = [&](const char* comma) {
-    out.used[count++] = std::string_view(fieldStart, static_cast<std::size_t>(comma - fieldStart));
-    fieldStart = comma + 1;
-  };
-  if constexpr (std::endian::native == std::endian::little) {
-    while (count < kUsedColumns - 1 && end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      std::uint64_t hits = commaBytes(word);
-      while (hits != 0 && count < kUsedColumns - 1) {
-        cut(p + std::countr_zero(hits) / 8);
-        hits &= hits - 1;
+  while (end - p >= 64) {
+    const std::uint64_t feeds = maskOf64(p, '\n');
+    // Only commas before the line feed count (no line feed: all of them).
+    const std::uint64_t hits = maskOf64(p, ',') & ((feeds & (~feeds + 1)) - 1);
+    if (hits != 0) lastComma = p + (63 - std::countl_zero(hits));
+    if (count < kUsedColumns) {
+      const std::size_t found = static_cast<std::size_t>(std::popcount(hits));
+      std::uint64_t rest = hits;
+      for (std::size_t stored = 0; stored < found; stored += 8) {
+        for (std::size_t k = 0; k < 8; ++k) {
+          commas[count + stored + k] = p + std::countr_zero(rest | (std::uint64_t{1} << 63));
+          rest &= rest - 1;
+        }
       }
-      p += 8;
+      count = std::min(count + found, kUsedColumns);
     }
-    // What the last word did not cover starts after the last comma cut.
-    if (count == kUsedColumns - 1) p = fieldStart;
+    if (feeds != 0) {
+      lineEnd = p + std::countr_zero(feeds);
+      break;
+    }
+    p += 64;
   }
-  for (; p < end && count < kUsedColumns - 1; ++p) {
-    if (*p == ',') cut(p);
+  if (lineEnd == nullptr) {
+    for (; p < end && *p != '\n'; ++p) {
+      if (*p != ',') continue;
+      lastComma = p;
+      if (count < kUsedColumns) commas[count++] = p;
+    }
+    lineEnd = p;
   }
-  if (count < kUsedColumns - 1) {
-    out.used[count++] = std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart));
-    out.count = count;
-    out.last = out.used[count - 1];
-    return;
+  count = std::min(count, kUsedColumns);
+
+  const char* fieldStart = begin;
+  const std::size_t complete = std::min(count, kUsedColumns - 1);
+  for (std::size_t i = 0; i < complete; ++i) {
+    out.used[i] = std::string_view(fieldStart, static_cast<std::size_t>(commas[i] - fieldStart));
+    fieldStart = commas[i] + 1;
   }
-  // Column 22 runs to the next comma, if any; the last column starts after the last comma.
-  const void* next = std::memchr(fieldStart, ',', static_cast<std::size_t>(end - fieldStart));
-  const char* column22End = next ? static_cast<const char*>(next) : end;
-  out.used[count++] = std::string_view(fieldStart, static_cast<std::size_t>(column22End - fieldStart));
-  out.count = count;
-  const char* lastStart = end;
-  while (lastStart > column22End && lastStart[-1] != ',') --lastStart;
-  out.last = next ? std::string_view(lastStart, static_cast<std::size_t>(end - lastStart))
-                  : out.used[count - 1];
+  // The next column runs to the next comma (when the line has more columns) or to the end.
+  const char* stop = count == kUsedColumns ? commas[kUsedColumns - 1] : lineEnd;
+  out.used[complete] = std::string_view(fieldStart, static_cast<std::size_t>(stop - fieldStart));
+  out.count = complete + 1;
+  out.last = lastComma ? std::string_view(lastComma + 1, static_cast<std::size_t>(lineEnd - lastComma - 1))
+                       : std::string_view(begin, static_cast<std::size_t>(lineEnd - begin));
+  return lineEnd;
 }
 
 bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A decimal 32-bit integer with optional white space around it and an optional sign.
 bool parseInteger(std::string_view text, std::int32_t& value) {
+  // Nearly every rating is two bare digits.
+  if (text.size() == 2) {
+    const unsigned tens = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
+    const unsigned units = static_cast<unsigned char>(text[1]) - static_cast<unsigned>('0');
+    if (tens < 10 && units < 10) {
+      value = static_cast<std::int32_t>(tens * 10 + units);
+      return true;
+    }
+  }
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end && isWhiteSpace(*p)) ++p;
@@ -136,18 +198,21 @@ std::optional<CsvError> shortLineError(std::size_t line, std::size_t columns, co
                             std::to_string(needed)};
 }
 
-// One line; appends its record to `into` unless the line is skipped.
-std::optional<CsvError> readLine(std::string_view line, std::size_t lineNumber, Columns& columns,
-                                 std::vector<JugadorZan>& into) {
-  // An empty line gives no record; so does a lone carriage return, the blank line
-  // of a file written with CRLF line ends.
-  if (line.empty() || line == "\r") return std::nullopt;
-  splitColumns(line, columns);
-  const std::string_view* column = columns.used;
-  if (column[0] == "player_id") return std::nullopt;
-  if (columns.count < 2) return shortLineError(lineNumber, columns.count, "a line", 2);
-  if (column[1].empty()) return std::nullopt;
+// Whether a line gives a record: not an empty line (nor a lone carriage return,
+// the blank line of a file written with CRLF line ends), not the header (column 0
+// "player_id"), not a line whose column 1 is empty. A line with a single column
+// counts as a record line: reading it fails.
+bool givesRecord(std::string_view line) {
+  if (line.empty() || line == "\r") return false;
+  const std::size_t comma = line.find(',');
+  if (line.substr(0, comma) == "player_id") return false;
+  if (comma == std::string_view::npos) return true;
+  return line.size() > comma + 1 && line[comma + 1] != ',';
+}
 
+// Fills `record` from a line that gives one, or says why the line is bad.
+std::optional<CsvError> readLine(const Columns& columns, std::size_t lineNumber, JugadorZan& record) {
+  const std::string_view* column = columns.used;
   if (columns.count < 10) return shortLineError(lineNumber, columns.count, "a line", kOutfieldColumns);
   std::int32_t media = 0;
   if (!parseInteger(column[8], media)) return integerError(lineNumber, 8, "media", column[8]);
@@ -174,7 +239,6 @@ std::optional<CsvError> readLine(std::string_view line, std::size_t lineNumber, 
     return integerError(lineNumber, 10, "reputacion", column[10]);
   }
 
-  JugadorZan& record = into.emplace_back();
   record.playerId.assign(column[0]);
   record.nombre.assign(column[2]);
   record.nacionalidad.assign(column[4]);
@@ -193,34 +257,191 @@ std::optional<CsvError> readLine(std::string_view line, std::size_t lineNumber, 
   return std::nullopt;
 }
 
-std::size_t countLines(std::string_view text) {
-  std::size_t lines = 1;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-    ++lines;
-    p = static_cast<const char*>(found) + 1;
+// Calls fn(line) for every line of `text`: the pieces between line feeds, and the
+// piece after the last one when `withLastPiece` (the end of the whole text).
+template <class Fn>
+bool forEachLine(std::string_view text, bool withLastPiece, Fn&& fn) {
+  std::size_t start = 0;
+  while (start < text.size() || (withLastPiece && start == text.size())) {
+    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+    const std::size_t stop =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    if (!fn(text.substr(start, stop - start))) return false;
+    if (!found) break;
+    start = stop + 1;
   }
-  return lines;
+  return true;
+}
+
+// A few threads kept for the reader, so that a menu start does not pay for
+// starting threads. They wait on a condition variable between reads.
+class WorkerPool {
+ public:
+  static WorkerPool& instance() {
+    static WorkerPool pool;
+    return pool;
+  }
+
+  // Parallel work is worth this many parts at most.
+  std::size_t parts() const { return workers_.size() + 1; }
+
+  // Runs work(i) for every i in [0, count), the first on the calling thread, and
+  // returns when all are done.
+  void run(std::size_t count, const std::function<void(std::size_t)>& work) {
+    assert(count <= parts());
+    std::lock_guard oneRunAtATime(runMutex_);
+    if (count > 1) {
+      std::lock_guard lock(mutex_);
+      work_ = &work;
+      next_ = 1;
+      end_ = count;
+      pending_ = count - 1;
+    }
+    wake_.notify_all();
+    if (count > 0) work(0);
+    if (count > 1) {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [this] { return pending_ == 0; });
+      work_ = nullptr;
+    }
+  }
+
+  ~WorkerPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    workers_.clear();  // joins
+  }
+
+ private:
+  WorkerPool() {
+    const std::size_t hardware = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min(hardware, kMaxThreads);
+    for (std::size_t i = 1; i < threads; ++i) workers_.emplace_back([this] { serve(); });
+  }
+
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || next_ < end_; });
+      if (stopping_) return;
+      const std::size_t index = next_++;
+      const std::function<void(std::size_t)>* work = work_;
+      lock.unlock();
+      (*work)(index);
+      lock.lock();
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+
+  static constexpr std::size_t kMaxThreads = 8;
+  std::mutex runMutex_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  const std::function<void(std::size_t)>* work_ = nullptr;
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  std::size_t pending_ = 0;
+  bool stopping_ = false;
+  std::vector<std::jthread> workers_;
+};
+
+void runInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  WorkerPool::instance().run(count, work);
+}
+
+// Enough work per part that handing it to another thread pays.
+constexpr std::size_t kMinChunkBytes = 64 * 1024;
+
+std::size_t partsFor(std::size_t items, std::size_t minPerPart) {
+  return std::clamp<std::size_t>(items / minPerPart, 1, WorkerPool::instance().parts());
+}
+
+struct Chunk {
+  std::string_view text;
+  bool last = false;          // holds the piece after the final line feed
+  std::size_t lines = 0;      // lines in the chunk
+  std::size_t records = 0;    // lines that give a record
+  std::size_t firstLine = 0;  // 1-based number of the chunk's first line
+  std::size_t firstRecord = 0;  // index of its first record in the list
+  std::size_t read = 0;       // records read before a bad line
+  std::optional<CsvError> error;
+};
+
+std::vector<Chunk> cutIntoChunks(std::string_view text) {
+  const std::size_t count = partsFor(text.size(), kMinChunkBytes);
+  std::vector<Chunk> chunks;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= count && start < text.size(); ++i) {
+    std::size_t stop = i == count ? text.size() : std::max(start, text.size() * i / count);
+    if (stop < text.size()) {
+      const void* found = std::memchr(text.data() + stop, '\n', text.size() - stop);
+      stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1
+                   : text.size();
+    }
+    Chunk& chunk = chunks.emplace_back();
+    chunk.text = text.substr(start, stop - start);
+    start = stop;
+  }
+  if (chunks.empty()) chunks.emplace_back().text = text;
+  chunks.back().last = true;
+  return chunks;
 }
 
 }  // namespace
 
 std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
                                                          std::vector<JugadorZan>& into) {
-  into.reserve(into.size() + countLines(text));
-  Columns columns;
-  std::size_t lineNumber = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    ++lineNumber;
-    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-    const std::size_t stop =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-    if (auto error = readLine(text.substr(start, stop - start), lineNumber, columns, into)) {
-      return error;
+  std::vector<Chunk> chunks = cutIntoChunks(text);
+  // First pass: how many lines and records each chunk holds, so that every chunk
+  // knows where its records go.
+  runInParallel(chunks.size(), [&chunks](std::size_t i) {
+    Chunk& chunk = chunks[i];
+    forEachLine(chunk.text, chunk.last, [&chunk](std::string_view line) {
+      ++chunk.lines;
+      chunk.records += givesRecord(line) ? 1 : 0;
+      return true;
+    });
+  });
+  const std::size_t base = into.size();
+  std::size_t line = 1;
+  std::size_t records = 0;
+  for (Chunk& chunk : chunks) {
+    chunk.firstLine = line;
+    chunk.firstRecord = base + records;
+    line += chunk.lines;
+    records += chunk.records;
+  }
+  into.resize(base + records);
+
+  // Second pass: each chunk fills its own records, and stops at its first bad line.
+  runInParallel(chunks.size(), [&chunks, &into](std::size_t i) {
+    Chunk& chunk = chunks[i];
+    Columns columns;
+    std::size_t lineNumber = chunk.firstLine;
+    const char* p = chunk.text.data();
+    const char* const end = p + chunk.text.size();
+    // The empty piece after a final line feed needs no visit: it gives no record.
+    for (; p < end; ++lineNumber) {
+      const char* lineEnd = splitLine(p, end, columns);
+      const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+      p = lineEnd + 1;
+      if (!givesRecord(line)) continue;
+      chunk.error = readLine(columns, lineNumber, into[chunk.firstRecord + chunk.read]);
+      if (chunk.error) return;
+      ++chunk.read;
     }
-    start = stop + 1;
+  });
+
+  // Records after the first bad line of the file are not kept.
+  for (const Chunk& chunk : chunks) {
+    if (chunk.error) {
+      into.resize(chunk.firstRecord + chunk.read);
+      return chunk.error;
+    }
   }
   return std::nullopt;
 }
@@ -228,24 +449,34 @@ std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
 std::size_t PersistentManager::ComprobarEscudos(const std::vector<JugadorZan>& jugadores,
                                                 const std::vector<engine::Sprite>& escudos) {
   // A set of the crest names: the table has hundreds of crests and the database
-  // thousands of records, too many for a scan of the table per record.
+  // thousands of records, too many for a scan of the table per record. The look-ups
+  // run on worker threads; the log lines are written afterwards, in list order.
   std::unordered_set<std::string_view> crests;
   crests.reserve(escudos.size());
   for (const engine::Sprite& escudo : escudos) crests.insert(escudo.name);
-  std::size_t missing = 0;
-  const std::string* previous = nullptr;  // records of one club often come together
-  bool previousFound = false;
-  for (const JugadorZan& jugador : jugadores) {
-    if (previous == nullptr || jugador.equipo != *previous) {
-      previous = &jugador.equipo;
-      previousFound = crests.contains(jugador.equipo);
+  std::vector<char> missing(jugadores.size());
+  const std::size_t threads = partsFor(jugadores.size(), 2048);
+  runInParallel(threads, [&](std::size_t part) {
+    const std::size_t begin = jugadores.size() * part / threads;
+    const std::size_t end = jugadores.size() * (part + 1) / threads;
+    const std::string* previous = nullptr;  // records of one club often come together
+    bool previousMissing = false;
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::string& equipo = jugadores[i].equipo;
+      if (previous == nullptr || equipo != *previous) {
+        previous = &equipo;
+        previousMissing = !crests.contains(equipo);
+      }
+      missing[i] = previousMissing;
     }
-    if (!previousFound) {
-      engine::log::info(jugador.equipo);
-      ++missing;
-    }
+  });
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < jugadores.size(); ++i) {
+    if (!missing[i]) continue;
+    engine::log::info(jugadores[i].equipo);
+    ++count;
   }
-  return missing;
+  return count;
 }
 
 std::optional<CsvError> PersistentManager::ReadCSVText(std::string_view text) {

@@ -1,0 +1,132 @@
+// Reading the player database into a DataManager, the whole of
+// PersistentManager::ReadCSVFiles (file read, parse, crest check), as the menu does
+// at every start, against Python's csv module reading the same file in the same run.
+//
+// Files: the packaged assets/players_21.csv, and the public dataset
+// ($PQ_SHARED_DATA/public-players-2021/players_21.csv) converted by the importer,
+// when it is present. Prints the median of each and the ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/data/PersistentManager.h"
+#include "tools/db/DatabaseFiles.h"
+#include "tools/db/Importer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRuns = 201;
+constexpr int kPythonRuns = 21;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Median milliseconds of ReadCSVFiles with `assetsDir` as the packaged assets.
+double timeReadCsvFiles(const fs::path& assetsDir, std::size_t& records) {
+  engine::paths::setAssetsDirOverride(assetsDir);
+  engine::World world;
+  engine::GameObject& hub = world.createObject("Hub");
+  DataManager& data = hub.addComponent<DataManager>();
+  Functions& functions = hub.addComponent<Functions>();
+  PersistentManager& manager = hub.addComponent<PersistentManager>();
+  manager.d = &data;
+  manager.f = &functions;
+  const std::vector<std::string> crests =
+      pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{});
+  for (const std::string& name : crests) data.escudos.push_back({name, "crest", 100, 100});
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; ++run) {
+    data.lJugadores = {};  // each menu start brings an empty holder
+    const auto start = std::chrono::steady_clock::now();
+    manager.ReadCSVFiles();
+    benchmark::DoNotOptimize(data.lJugadores.data());
+    benchmark::ClobberMemory();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  records = data.lJugadores.size();
+  engine::paths::clearOverrides();
+  return median(times);
+}
+
+// Median milliseconds of Python's csv module reading the file into a list of rows.
+double timePythonCsv(const fs::path& file) {
+  const std::string script =
+      "import csv, statistics, sys, time\n"
+      "times = []\n"
+      "for _ in range(int(sys.argv[2])):\n"
+      "    start = time.perf_counter()\n"
+      "    with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+      "        rows = list(csv.reader(f))\n"
+      "    times.append((time.perf_counter() - start) * 1000)\n"
+      "print(statistics.median(times))\n";
+  const fs::path scriptFile = fs::temp_directory_path() / "pq_bench_python_csv.py";
+  std::ofstream(scriptFile) << script;
+  const std::string command = "python3 '" + scriptFile.string() + "' '" + file.string() + "' " +
+                              std::to_string(kPythonRuns);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[64] = {};
+  const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+  const int status = pclose(pipe);
+  fs::remove(scriptFile);
+  return read && status == 0 ? std::atof(buffer) : -1;
+}
+
+void report(const std::string& label, const fs::path& assetsDir) {
+  std::size_t records = 0;
+  const double ours = timeReadCsvFiles(assetsDir, records);
+  const double python = timePythonCsv(assetsDir / "players_21.csv");
+  std::printf("%-34s %7zu records   ReadCSVFiles %7.3f ms   python csv %8.3f ms   ratio %6.1fx\n",
+              label.c_str(), records, ours, python, python > 0 ? python / ours : 0.0);
+}
+
+}  // namespace
+
+int main() {
+  engine::log::setEchoToStderr(false);
+  std::printf("median of %d runs (python: %d runs), both reading the same file\n", kRuns, kPythonRuns);
+  report("packaged assets/players_21.csv", PQ_BENCH_ASSETS_DIR);
+
+  const char* shared = std::getenv("PQ_SHARED_DATA");
+  const fs::path publicFile =
+      fs::path(shared && *shared ? shared : PQ_BENCH_SHARED_DATA) / "public-players-2021" / "players_21.csv";
+  std::ifstream in(publicFile, std::ios::binary);
+  if (!in) {
+    std::printf("public dataset not found at %s: skipped\n", publicFile.string().c_str());
+    return 0;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto imported = pqdb::importPublicDataset(text.str());
+  if (auto* error = std::get_if<std::string>(&imported)) {
+    std::printf("the public dataset could not be imported: %s\n", error->c_str());
+    return 1;
+  }
+  const fs::path importedDir = fs::temp_directory_path() / "pq_bench_imported_players";
+  if (auto error = pqdb::writeDatabase(std::get<pqdb::ImportResult>(imported).database, importedDir)) {
+    std::printf("%s\n", error->c_str());
+    return 1;
+  }
+  report("imported public dataset", importedDir);
+  std::printf("target: at most 2 ms for the imported public dataset, at least 20x python\n");
+  fs::remove_all(importedDir);
+  return 0;
+}
