@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,21 @@ constexpr int kPythonRuns = 21;
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// Median milliseconds of the engine's packaged-file read alone, the first step of
+// ReadCSVFiles, to tell its share from the reader's.
+double timePackagedRead(const fs::path& assetsDir) {
+  engine::paths::setAssetsDirOverride(assetsDir);
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::string> text = engine::paths::readPackagedFile(PersistentManager::kDatabaseFile);
+    benchmark::DoNotOptimize(text);
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  engine::paths::clearOverrides();
+  return median(times);
 }
 
 // Median milliseconds of ReadCSVFiles with `assetsDir` as the packaged assets.
@@ -93,9 +109,11 @@ double timePythonCsv(const fs::path& file) {
 void report(const std::string& label, const fs::path& assetsDir) {
   std::size_t records = 0;
   const double ours = timeReadCsvFiles(assetsDir, records);
+  const double fileRead = timePackagedRead(assetsDir);
   const double python = timePythonCsv(assetsDir / "players_21.csv");
-  std::printf("%-34s %7zu records   ReadCSVFiles %7.3f ms   python csv %8.3f ms   ratio %6.1fx\n",
-              label.c_str(), records, ours, python, python > 0 ? python / ours : 0.0);
+  std::printf("%-32s %6zu records  ReadCSVFiles %6.3f ms (engine file read alone %6.3f ms)  "
+              "python csv %8.3f ms  ratio %5.1fx\n",
+              label.c_str(), records, ours, fileRead, python, python > 0 ? python / ours : 0.0);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <string>
 
 struct JugadorZan {
+  // Every member starts from its initializer below: no strings, integers 0. The
+  // constructor is written out because an implicit one makes the list zero each
+  // record whole before constructing it, a measurable part of reading the database.
+  JugadorZan() {}
+
   std::string nombre;        // name on the card; the guess-game answer and the quiz word
   std::string playerId;      // decimal id as text, shared by a player's special editions
   std::string urlFoto;       // name of the photo sprite

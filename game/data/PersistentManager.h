@@ -43,7 +43,8 @@ class PersistentManager : public engine::Component {
   // The database layout itself, with no engine: appends one record per data line
   // of `text` to `into`, in file order, and stops at the first bad or short line.
   // Header lines (column 0 "player_id"), lines with an empty column 1 and empty
-  // lines give no record.
+  // lines give no record. Large texts are read in parts by worker threads; the
+  // call returns when every part is read.
   static std::optional<CsvError> ParseCSVText(std::string_view text,
                                               std::vector<JugadorZan>& into);
   // The crest check: one log line holding the club name for every record whose
