@@ -19,12 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
+#include "tools/db/Check.h"
 #include "tools/db/DatabaseFiles.h"
 #include "tools/db/Importer.h"
 
@@ -58,16 +57,10 @@ double timePackagedRead(const fs::path& assetsDir) {
 // Median milliseconds of ReadCSVFiles with `assetsDir` as the packaged assets.
 double timeReadCsvFiles(const fs::path& assetsDir, std::size_t& records) {
   engine::paths::setAssetsDirOverride(assetsDir);
-  engine::World world;
-  engine::GameObject& hub = world.createObject("Hub");
-  DataManager& data = hub.addComponent<DataManager>();
-  Functions& functions = hub.addComponent<Functions>();
-  PersistentManager& manager = hub.addComponent<PersistentManager>();
-  manager.d = &data;
-  manager.f = &functions;
-  const std::vector<std::string> crests =
-      pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{});
-  for (const std::string& name : crests) data.escudos.push_back({name, "crest", 100, 100});
+  pqdb::MenuReader reader(
+      pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{}));
+  DataManager& data = reader.data();
+  PersistentManager& manager = reader.hub();
   std::vector<double> times;
   for (int run = 0; run < kRuns; ++run) {
     data.lJugadores = {};  // each menu start brings an empty holder

@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
@@ -11,15 +10,19 @@
 
 namespace pqdb {
 
+MenuReader::MenuReader(const std::vector<std::string>& crests) {
+  engine::GameObject& hub = world_.createObject("Hub");
+  data_ = &hub.addComponent<DataManager>();
+  hub_ = &hub.addComponent<PersistentManager>();
+  hub_->d = data_;
+  hub_->f = &hub.addComponent<Functions>();
+  for (const std::string& name : crests) data_->escudos.push_back({name, "crest", 100, 100});
+}
+
 CheckReport checkDatabase(std::string_view text, const std::vector<std::string>& crests) {
-  engine::World world;
-  engine::GameObject& hub = world.createObject("Hub");
-  DataManager& data = hub.addComponent<DataManager>();
-  Functions& functions = hub.addComponent<Functions>();
-  PersistentManager& manager = hub.addComponent<PersistentManager>();
-  manager.d = &data;
-  manager.f = &functions;
-  for (const std::string& name : crests) data.escudos.push_back({name, "crest", 100, 100});
+  MenuReader reader(crests);
+  DataManager& data = reader.data();
+  PersistentManager& manager = reader.hub();
 
   CheckReport report;
   {

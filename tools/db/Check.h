@@ -10,7 +10,26 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/World.h"
+
+class DataManager;
+class PersistentManager;
+
 namespace pqdb {
+
+// The menu's reading set-up outside the menu: a world with a shared-data holder
+// whose crest table holds `crests`, and a hub pointing at it.
+class MenuReader {
+ public:
+  explicit MenuReader(const std::vector<std::string>& crests);
+  DataManager& data() { return *data_; }
+  PersistentManager& hub() { return *hub_; }
+
+ private:
+  engine::World world_;
+  DataManager* data_;
+  PersistentManager* hub_;
+};
 
 struct CheckReport {
   std::size_t records = 0;

@@ -3,24 +3,14 @@
 //   pitchquiz-db import --from FILE --out DIR
 //   pitchquiz-db check FILE [--crests FILE]
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "engine/platform/AtomicFile.h"
 #include "tools/db/Check.h"
 #include "tools/db/Generator.h"
 #include "tools/db/Importer.h"
 
 namespace {
-
-std::optional<std::string> readWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
-}
 
 void summarise(const pqdb::Database& database, const std::filesystem::path& out) {
   std::cout << "wrote " << database.rows.size() << " cards to " << (out / "players_21.csv").string()
@@ -47,7 +37,7 @@ int generate(const std::filesystem::path& out, std::uint64_t seed, int players) 
 }
 
 int import(const std::filesystem::path& from, const std::filesystem::path& out) {
-  const std::optional<std::string> text = readWhole(from);
+  const std::optional<std::string> text = engine::readWholeFile(from);
   if (!text) {
     std::cerr << "pitchquiz-db: cannot read " << from.string() << "\n";
     return 1;
@@ -74,7 +64,7 @@ int import(const std::filesystem::path& from, const std::filesystem::path& out) 
 }
 
 int check(const std::filesystem::path& file, std::optional<std::filesystem::path> crestsFile) {
-  const std::optional<std::string> text = readWhole(file);
+  const std::optional<std::string> text = engine::readWholeFile(file);
   if (!text) {
     std::cerr << "pitchquiz-db: cannot read " << file.string() << "\n";
     return 1;
