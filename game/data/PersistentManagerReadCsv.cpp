@@ -391,10 +391,54 @@ std::vector<Chunk> cutIntoChunks(std::string_view text) {
   return chunks;
 }
 
-}  // namespace
+// The crest look-up: a set of the crest names, since the table has hundreds of
+// crests and the database thousands of records, too many for a scan of the table
+// per record. Records of one club often come together, so each reader remembers
+// the last club it looked up.
+class CrestLookup {
+ public:
+  explicit CrestLookup(const std::vector<engine::Sprite>& escudos) {
+    names_.reserve(escudos.size());
+    for (const engine::Sprite& escudo : escudos) names_.insert(escudo.name);
+  }
 
-std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
-                                                         std::vector<JugadorZan>& into) {
+  class Reader {
+   public:
+    explicit Reader(const CrestLookup& lookup) : lookup_(lookup) {}
+    bool lacksCrest(const std::string& equipo) {
+      if (previous_ == nullptr || equipo != *previous_) {
+        previous_ = &equipo;
+        previousLacks_ = !lookup_.names_.contains(equipo);
+      }
+      return previousLacks_;
+    }
+
+   private:
+    const CrestLookup& lookup_;
+    const std::string* previous_ = nullptr;
+    bool previousLacks_ = false;
+  };
+
+ private:
+  std::unordered_set<std::string_view> names_;
+};
+
+// One log line holding the club name for each marked record, in list order.
+std::size_t logClubsWithoutCrest(const std::vector<JugadorZan>& jugadores,
+                                 const std::vector<char>& withoutCrest) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < jugadores.size(); ++i) {
+    if (!withoutCrest[i]) continue;
+    engine::log::info(jugadores[i].equipo);
+    ++count;
+  }
+  return count;
+}
+
+// The reader. With `crests`, it also marks in `withoutCrest` (indexed like `into`)
+// the records whose club has no crest, while each record is still in the cache.
+std::optional<CsvError> readRecords(std::string_view text, std::vector<JugadorZan>& into,
+                                    const CrestLookup* crests, std::vector<char>* withoutCrest) {
   std::vector<Chunk> chunks = cutIntoChunks(text);
   // First pass: how many lines and records each chunk holds, so that every chunk
   // knows where its records go.
@@ -416,11 +460,18 @@ std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
     records += chunk.records;
   }
   into.resize(base + records);
+  if (crests) {
+    withoutCrest->assign(into.size(), 0);
+    CrestLookup::Reader reader(*crests);
+    for (std::size_t i = 0; i < base; ++i) (*withoutCrest)[i] = reader.lacksCrest(into[i].equipo);
+  }
 
   // Second pass: each chunk fills its own records, and stops at its first bad line.
-  runInParallel(chunks.size(), [&chunks, &into](std::size_t i) {
+  runInParallel(chunks.size(), [&](std::size_t i) {
     Chunk& chunk = chunks[i];
     Columns columns;
+    std::optional<CrestLookup::Reader> crestReader;
+    if (crests) crestReader.emplace(*crests);
     std::size_t lineNumber = chunk.firstLine;
     const char* p = chunk.text.data();
     const char* const end = p + chunk.text.size();
@@ -430,8 +481,10 @@ std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
       const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
       p = lineEnd + 1;
       if (!givesRecord(line)) continue;
-      chunk.error = readLine(columns, lineNumber, into[chunk.firstRecord + chunk.read]);
+      const std::size_t index = chunk.firstRecord + chunk.read;
+      chunk.error = readLine(columns, lineNumber, into[index]);
       if (chunk.error) return;
+      if (crestReader) (*withoutCrest)[index] = crestReader->lacksCrest(into[index].equipo);
       ++chunk.read;
     }
   });
@@ -446,47 +499,34 @@ std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
+                                                         std::vector<JugadorZan>& into) {
+  return readRecords(text, into, nullptr, nullptr);
+}
+
 std::size_t PersistentManager::ComprobarEscudos(const std::vector<JugadorZan>& jugadores,
                                                 const std::vector<engine::Sprite>& escudos) {
-  // A set of the crest names: the table has hundreds of crests and the database
-  // thousands of records, too many for a scan of the table per record. The look-ups
-  // run on worker threads; the log lines are written afterwards, in list order.
-  std::unordered_set<std::string_view> crests;
-  crests.reserve(escudos.size());
-  for (const engine::Sprite& escudo : escudos) crests.insert(escudo.name);
-  std::vector<char> missing(jugadores.size());
-  const std::size_t threads = partsFor(jugadores.size(), 2048);
-  runInParallel(threads, [&](std::size_t part) {
-    const std::size_t begin = jugadores.size() * part / threads;
-    const std::size_t end = jugadores.size() * (part + 1) / threads;
-    const std::string* previous = nullptr;  // records of one club often come together
-    bool previousMissing = false;
-    for (std::size_t i = begin; i < end; ++i) {
-      const std::string& equipo = jugadores[i].equipo;
-      if (previous == nullptr || equipo != *previous) {
-        previous = &equipo;
-        previousMissing = !crests.contains(equipo);
-      }
-      missing[i] = previousMissing;
-    }
-  });
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < jugadores.size(); ++i) {
-    if (!missing[i]) continue;
-    engine::log::info(jugadores[i].equipo);
-    ++count;
-  }
-  return count;
+  const CrestLookup crests(escudos);
+  std::vector<char> withoutCrest(jugadores.size());
+  CrestLookup::Reader reader(crests);
+  for (std::size_t i = 0; i < jugadores.size(); ++i) withoutCrest[i] = reader.lacksCrest(jugadores[i].equipo);
+  return logClubsWithoutCrest(jugadores, withoutCrest);
 }
 
 std::optional<CsvError> PersistentManager::ReadCSVText(std::string_view text) {
   assert(d && "the hub reads the database into its shared-data holder");
-  std::optional<CsvError> error = ParseCSVText(text, d->lJugadores);
+  // The crest check's look-ups are made while the records are read; its log
+  // lines are written only once the whole file has been read without an error.
+  const CrestLookup crests(d->escudos);
+  std::vector<char> withoutCrest;
+  std::optional<CsvError> error = readRecords(text, d->lJugadores, &crests, &withoutCrest);
   if (error) {
     engine::log::error(std::string(kDatabaseFile) + " " + error->describe());
     return error;
   }
-  ComprobarEscudos(d->lJugadores, d->escudos);
+  logClubsWithoutCrest(d->lJugadores, withoutCrest);
   return std::nullopt;
 }
 
