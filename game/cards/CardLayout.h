@@ -18,11 +18,11 @@ struct Box {
 namespace full {
 inline constexpr float kWidth = 300;
 inline constexpr float kHeight = 420;
-inline constexpr Box kRating{64, 74, 92, 62};
-inline constexpr Box kPosition{64, 120, 80, 30};
-inline constexpr Box kFlag{64, 158, 48, 30};
-inline constexpr Box kCrest{64, 204, 44, 44};
-inline constexpr Box kPhoto{184, 140, 168, 188};
+inline constexpr Box kRating{63, 74, 76, 62};
+inline constexpr Box kPosition{63, 120, 76, 30};
+inline constexpr Box kFlag{63, 158, 48, 30};
+inline constexpr Box kCrest{63, 204, 44, 44};
+inline constexpr Box kPhoto{188, 140, 164, 188};
 inline constexpr Box kNameBand{150, 256, 250, 38};
 inline constexpr Box kName{150, 256, 236, 36};
 // The attribute panel: two columns of three rows under the name band.
@@ -38,11 +38,11 @@ inline constexpr float kAttributeFont = 22;
 namespace mini {
 inline constexpr float kWidth = 120;
 inline constexpr float kHeight = 168;
-inline constexpr Box kRating{26, 30, 40, 26};
-inline constexpr Box kPosition{26, 50, 38, 14};
-inline constexpr Box kFlag{26, 68, 20, 13};
-inline constexpr Box kCrest{26, 88, 18, 18};
-inline constexpr Box kPhoto{75, 64, 66, 82};
+inline constexpr Box kRating{25, 30, 36, 26};
+inline constexpr Box kPosition{25, 50, 34, 14};
+inline constexpr Box kFlag{25, 68, 20, 13};
+inline constexpr Box kCrest{25, 88, 18, 18};
+inline constexpr Box kPhoto{77, 64, 62, 82};
 inline constexpr Box kNameBand{60, 122, 104, 22};
 inline constexpr Box kName{60, 122, 100, 20};
 inline constexpr float kRatingFont = 22;

@@ -2,5 +2,6 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/CardGallery.h"
 
-void registerGameScenes(engine::World& world) { (void)world; }
+void registerGameScenes(engine::World& world) { registerCardGallery(world); }

@@ -1,4 +1,5 @@
 // The list of built-in sprite painters.
+#include "front/sdl/sprites/CardPainters.h"
 #include "front/sdl/sprites/SpritePainters.h"
 
 namespace front {
@@ -10,6 +11,10 @@ void registerBuiltInPainters(SpritePainters& painters) {
   painters.add("icon", paintIcon);
   painters.add("backdrop", paintBackdrop);
   painters.add("shadow", paintShadow);
+  painters.add("card", paintCard);
+  painters.add("card-mini", paintMiniCard);
+  painters.add("card-back", paintCardBack);
+  painters.add("card-mini-back", paintCardBack);
 }
 
 }  // namespace front
