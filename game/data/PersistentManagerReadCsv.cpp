@@ -282,28 +282,35 @@ class WorkerPool {
     return pool;
   }
 
-  // Parallel work is worth this many parts at most.
-  std::size_t parts() const { return workers_.size() + 1; }
+  std::size_t threads() const { return workers_.size() + 1; }
 
-  // Runs work(i) for every i in [0, count), the first on the calling thread, and
-  // returns when all are done.
+  // Runs work(i) for every i in [0, count) and returns when all are done. The
+  // calling thread takes parts too; parts go to whichever thread is free, so a
+  // thread the system keeps waiting holds up only the part it has.
   void run(std::size_t count, const std::function<void(std::size_t)>& work) {
-    assert(count <= parts());
     std::lock_guard oneRunAtATime(runMutex_);
-    if (count > 1) {
+    if (workers_.empty() || count <= 1) {
+      for (std::size_t i = 0; i < count; ++i) work(i);
+      return;
+    }
+    {
       std::lock_guard lock(mutex_);
       work_ = &work;
-      next_ = 1;
+      next_ = 0;
       end_ = count;
-      pending_ = count - 1;
+      pending_ = count;
     }
     wake_.notify_all();
-    if (count > 0) work(0);
-    if (count > 1) {
-      std::unique_lock lock(mutex_);
-      done_.wait(lock, [this] { return pending_ == 0; });
-      work_ = nullptr;
+    std::unique_lock lock(mutex_);
+    while (next_ < end_) {
+      const std::size_t index = next_++;
+      lock.unlock();
+      work(index);
+      lock.lock();
+      --pending_;
     }
+    done_.wait(lock, [this] { return pending_ == 0; });
+    work_ = nullptr;
   }
 
   ~WorkerPool() {
@@ -353,11 +360,14 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& wo
   WorkerPool::instance().run(count, work);
 }
 
-// Enough work per part that handing it to another thread pays.
-constexpr std::size_t kMinChunkBytes = 64 * 1024;
+// Enough work per part that handing it to another thread pays, and a few parts
+// per thread so that the threads finish together.
+constexpr std::size_t kMinChunkBytes = 32 * 1024;
+constexpr std::size_t kPartsPerThread = 4;
 
 std::size_t partsFor(std::size_t items, std::size_t minPerPart) {
-  return std::clamp<std::size_t>(items / minPerPart, 1, WorkerPool::instance().parts());
+  return std::clamp<std::size_t>(items / minPerPart, 1,
+                                 WorkerPool::instance().threads() * kPartsPerThread);
 }
 
 struct Chunk {
