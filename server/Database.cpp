@@ -77,6 +77,14 @@ void Database::run() {
       std::unique_lock lock(queueMutex_);
       wake_.wait(lock, [this] { return !queue_.empty() || remoteWaiting_ || stopping_; });
       if (queue_.empty() && !remoteWaiting_) return;  // stopping with nothing left
+      // Under load, the writers answered by the last commit send their next
+      // writes a moment later: wait briefly for them so that they share this
+      // commit instead of trickling into two.
+      if (!queue_.empty() && queue_.size() < lastBatch_ && !stopping_) {
+        wake_.wait_for(lock, std::chrono::microseconds(500),
+                       [this] { return queue_.size() >= lastBatch_ || stopping_; });
+      }
+      lastBatch_ = queue_.size();
       batch.swap(queue_);
       remote = std::exchange(remoteWaiting_, false);
     }
@@ -172,6 +180,7 @@ WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Ch
 
 void Database::commitBatch(std::vector<Pending>& batch) {
   const auto started = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration storeTime{};
   const auto rules = this->rules();
   std::vector<Change> published;
   std::vector<Pending*> accepted;
@@ -196,7 +205,9 @@ void Database::commitBatch(std::vector<Pending>& batch) {
       published.push_back(std::move(change));
       accepted.push_back(&pending);
     }
+    const auto storeStarted = std::chrono::steady_clock::now();
     store_->commit(working_);
+    storeTime = std::chrono::steady_clock::now() - storeStarted;
   } catch (const std::exception& e) {
     store_->rollback();
     healthy_ = false;
@@ -210,7 +221,7 @@ void Database::commitBatch(std::vector<Pending>& batch) {
   healthy_ = true;
   for (const auto& change : published) applyOwners(ownersCommitted_, change);
   live_.publish(published);
-  metrics_.recordBatch(accepted.size(), std::chrono::steady_clock::now() - started);
+  metrics_.recordBatch(accepted.size(), std::chrono::steady_clock::now() - started, storeTime);
   for (auto* pending : accepted) pending->done(WriteOutcome{});
 }
 

@@ -73,6 +73,7 @@ class Database {
   std::condition_variable wake_;
   std::vector<Pending> queue_;
   bool remoteWaiting_ = false;
+  std::size_t lastBatch_ = 0;
   bool stopping_ = false;
   std::atomic<bool> healthy_{true};
   std::thread thread_;

@@ -3,6 +3,7 @@
 
 #include "services/dbpath/DbPath.h"
 
+#include <iterator>
 #include <vector>
 
 namespace pq::server {
@@ -37,8 +38,62 @@ Json LiveTree::copy() const {
   return tree_;
 }
 
-std::string LiveTree::windowOf(const Query& query, const Keys& path) const {
-  return evaluate(findAt(tree_, path), query).dump();
+namespace {
+
+// The value a child is ordered by (a key is ordered as a string).
+Json sortValueOf(const Query& query, const std::string& key, const Json& value) {
+  switch (query.order) {
+    case OrderBy::Child: {
+      const Json* v = findAt(value, query.child);
+      return v ? *v : Json();
+    }
+    case OrderBy::Value: return value;
+    default: return Json(key);
+  }
+}
+
+int compareEntries(const Json& a, const std::string& aKey, const Json& b, const std::string& bKey) {
+  const int c = compareValues(&a, &b);
+  if (c != 0) return c;
+  return aKey < bKey ? -1 : (aKey > bKey ? 1 : 0);
+}
+
+}  // namespace
+
+void LiveTree::recompute(View& view, const Keys& path) {
+  const auto window = evaluate(findAt(tree_, path), view.query);
+  view.window = window.dump();
+  view.members.clear();
+  for (const auto& [key, value] : window.items()) {
+    (void)value;
+    view.members.insert(key);
+  }
+  const auto limit = view.query.limit();
+  view.full = limit && window.size() == *limit;
+  if (view.full) {
+    // limitToLast keeps the highest: its lowest member drops out first.
+    const auto edge = view.query.limitToLast ? window.begin() : std::prev(window.end());
+    view.edgeKey = edge.key();
+    view.edgeValue = sortValueOf(view.query, edge.key(), Json(edge.value()));
+  }
+}
+
+// Whether the batch's changes can alter a view's window: a changed child that
+// is in the window, or could now rank past the window's edge.
+bool LiveTree::mayChange(const View& view, const Keys& path) const {
+  if (view.dirty) return true;
+  if (view.touched.empty()) return false;
+  if (!view.full) return true;
+  const Json* node = findAt(tree_, path);
+  for (const auto& key : view.touched) {
+    if (view.members.contains(key)) return true;
+    if (node == nullptr || !node->is_object()) continue;
+    const auto it = node->find(key);
+    if (it == node->end()) continue;
+    const int c = compareEntries(sortValueOf(view.query, key, *it), key, view.edgeValue, view.edgeKey);
+    if (view.query.limitToLast ? c > 0 : c < 0) return true;
+  }
+  return false;
 }
 
 std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::weak_ptr<StreamSink> sink) {
@@ -56,7 +111,7 @@ std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::wea
     View& view = it->second;
     if (inserted) {
       view.query = query;
-      view.window = windowOf(query, path);
+      recompute(view, path);
     }
     view.sinks.members.emplace(id, sink);
     first = view.window;
@@ -106,7 +161,17 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
     }
     for (auto& [key, view] : group.views) {
       (void)key;
-      view.dirty = true;
+      if (w.size() > s.size()) {
+        view.touched.insert(w[s.size()]);
+        continue;
+      }
+      for (const auto& set : change.sets) {
+        if (set.relative.empty()) {
+          view.dirty = true;
+        } else {
+          view.touched.insert(set.relative.front());
+        }
+      }
     }
     return;
   }
@@ -147,11 +212,13 @@ void LiveTree::publish(const std::vector<Change>& changes) {
     (void)key;
     for (auto& [viewKey, view] : group.views) {
       (void)viewKey;
-      if (!view.dirty) continue;
+      const bool check = mayChange(view, group.path);
       view.dirty = false;
-      std::string window = windowOf(view.query, group.path);
-      if (window == view.window) continue;
-      view.window = std::move(window);
+      view.touched.clear();
+      if (!check) continue;
+      const std::string before = view.window;
+      recompute(view, group.path);
+      if (view.window == before) continue;
       view.sinks.deliver(std::make_shared<const std::string>(formatEvent("put", "/", view.window)));
     }
   }

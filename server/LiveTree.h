@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -59,7 +60,12 @@ class LiveTree {
   struct View {
     Query query;
     std::string window;  // JSON of the last window sent
-    bool dirty = false;
+    bool dirty = false;  // must be recomputed after this batch
+    std::set<std::string> touched;     // children changed in this batch
+    std::set<std::string> members;     // children in the window
+    bool full = false;                 // the window holds `limit` children
+    Json edgeValue;                    // sort value of the member first to drop out
+    std::string edgeKey;
     Sinks sinks;
   };
   struct Group {
@@ -73,7 +79,8 @@ class LiveTree {
     bool plain = true;
   };
 
-  std::string windowOf(const Query& query, const Keys& path) const;
+  void recompute(View& view, const Keys& path);
+  bool mayChange(const View& view, const Keys& path) const;
   void tellGroup(Group& group, const Change& change);
 
   mutable std::shared_mutex treeMutex_;

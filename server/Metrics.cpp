@@ -16,11 +16,13 @@ void Metrics::recordRequest(const std::string& method, int status, std::chrono::
   ++latencyCount_;
 }
 
-void Metrics::recordBatch(std::size_t writes, std::chrono::steady_clock::duration took) {
+void Metrics::recordBatch(std::size_t writes, std::chrono::steady_clock::duration took,
+                          std::chrono::steady_clock::duration inStore) {
   std::lock_guard lock(mutex_);
   writes_ += writes;
   ++batches_;
   commitSeconds_ += std::chrono::duration<double>(took).count();
+  storeSeconds_ += std::chrono::duration<double>(inStore).count();
 }
 
 std::string Metrics::render(std::size_t openStreams, std::size_t openConnections) const {
@@ -36,9 +38,11 @@ std::string Metrics::render(std::size_t openStreams, std::size_t openConnections
       << "pitchquiz_writes_total " << writes_ << "\n"
       << "# HELP pitchquiz_commits_total Store transactions (each holds a batch of writes).\n"
       << "# TYPE pitchquiz_commits_total counter\npitchquiz_commits_total " << batches_ << "\n"
-      << "# HELP pitchquiz_commit_seconds_total Time spent committing batches.\n"
+      << "# HELP pitchquiz_commit_seconds_total Time spent on batches: rule checks, store, publishing.\n"
       << "# TYPE pitchquiz_commit_seconds_total counter\npitchquiz_commit_seconds_total " << commitSeconds_
       << "\n"
+      << "# HELP pitchquiz_store_seconds_total Commit time spent writing and syncing the store.\n"
+      << "# TYPE pitchquiz_store_seconds_total counter\npitchquiz_store_seconds_total " << storeSeconds_ << "\n"
       << "# HELP pitchquiz_open_streams Event streams open now.\n# TYPE pitchquiz_open_streams gauge\n"
       << "pitchquiz_open_streams " << openStreams << "\n"
       << "# HELP pitchquiz_open_connections Client connections open now.\n"

@@ -16,7 +16,8 @@ struct Metrics {
                                                       0.05,   0.1,   0.25,   0.5,   1.0,  2.5};
 
   void recordRequest(const std::string& method, int status, std::chrono::steady_clock::duration took);
-  void recordBatch(std::size_t writes, std::chrono::steady_clock::duration took);
+  void recordBatch(std::size_t writes, std::chrono::steady_clock::duration took,
+                   std::chrono::steady_clock::duration inStore);
   std::string render(std::size_t openStreams, std::size_t openConnections) const;
 
  private:
@@ -28,6 +29,7 @@ struct Metrics {
   std::uint64_t writes_ = 0;
   std::uint64_t batches_ = 0;
   double commitSeconds_ = 0;
+  double storeSeconds_ = 0;
 };
 
 }  // namespace pq::server

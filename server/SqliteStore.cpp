@@ -12,7 +12,7 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path) {
+SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   if (path.empty()) throw StoreError("sqlite: empty database path");
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -22,8 +22,13 @@ SqliteStore::SqliteStore(const std::string& path) {
   }
   try {
     sqlite3_busy_timeout(db_, 5000);
+    // Small pages: a commit logs every page it touches, and a leaderboard write
+    // touches about one. (Takes effect when the file is created.)
+    exec("PRAGMA page_size=1024");
+    exec("PRAGMA cache_size=-65536");
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
+    exec("PRAGMA wal_autocheckpoint=0");  // see checkpointLoop()
     exec("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     exec("CREATE TABLE IF NOT EXISTS owners (entry TEXT PRIMARY KEY, hash TEXT NOT NULL) WITHOUT ROWID");
     deleteExact_ = prepare("DELETE FROM leaves WHERE path = ?1");
@@ -36,11 +41,38 @@ SqliteStore::SqliteStore(const std::string& path) {
     close();
     throw;
   }
+  checkpointer_ = std::thread([this] { checkpointLoop(); });
+}
+
+void SqliteStore::checkpointLoop() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;  // commits still work; the log just grows until the next start
+  }
+  sqlite3_busy_timeout(db, 100);
+  std::unique_lock lock(checkpointMutex_);
+  while (!stopCheckpoints_) {
+    checkpointWake_.wait_for(lock, std::chrono::milliseconds(200));
+    lock.unlock();
+    // Passive: copies what it can without ever blocking the writer.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+  lock.unlock();
+  sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  sqlite3_close(db);
 }
 
 SqliteStore::~SqliteStore() { close(); }
 
 void SqliteStore::close() noexcept {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    stopCheckpoints_ = true;
+    checkpointWake_.notify_all();
+  }
+  if (checkpointer_.joinable()) checkpointer_.join();
   for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -97,18 +129,30 @@ Store::Snapshot SqliteStore::load() {
 }
 
 std::vector<Change> SqliteStore::begin() {
+  batchRoots_.clear();
+  batchOwners_.clear();
   exec("BEGIN IMMEDIATE");
   return {};
 }
 
+void SqliteStore::run(sqlite3_stmt* stmt, const char* what) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc != SQLITE_DONE) fail(what);
+}
+
 void SqliteStore::write(const Change& change) {
-  const LeafRows rows = leafRowsFor(change);
-  const auto run = [this](sqlite3_stmt* stmt, const char* what) {
-    const int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) fail(what);
-  };
+  for (const auto& set : change.sets) {
+    Keys keys = change.path;
+    keys.insert(keys.end(), set.relative.begin(), set.relative.end());
+    batchRoots_.push_back(std::move(keys));
+  }
+  batchOwners_.insert(batchOwners_.end(), change.owners.begin(), change.owners.end());
+}
+
+void SqliteStore::commit(const Json& tree) {
+  const LeafRows rows = leafRowsFor(batchRoots_, tree);
   for (const auto& path : rows.deleteExact) {
     bindText(deleteExact_, 1, path);
     run(deleteExact_, "delete leaf");
@@ -128,7 +172,7 @@ void SqliteStore::write(const Change& change) {
     bindText(insertLeaf_, 2, value);
     run(insertLeaf_, "insert leaf");
   }
-  for (const auto& owner : change.owners) {
+  for (const auto& owner : batchOwners_) {  // in order: the last change of an entry wins
     if (owner.hash) {
       bindText(bindOwner_, 1, owner.entry);
       bindText(bindOwner_, 2, *owner.hash);
@@ -138,10 +182,6 @@ void SqliteStore::write(const Change& change) {
       run(releaseOwner_, "release owner");
     }
   }
-}
-
-void SqliteStore::commit(const Json& tree) {
-  (void)tree;  // rows were written change by change
   exec("COMMIT");
 }
 

@@ -1,8 +1,15 @@
 // The embedded store: one SQLite database file in WAL mode, synchronous=FULL so
-// that a committed batch survives a crash of the process or the machine.
+// that a committed batch survives a crash of the process or the machine. A
+// batch writes its net effect: every location it touched is rewritten once
+// from the final tree. Checkpoints run on a thread of their own, so that the
+// commit path only ever waits for its own log flush.
 #pragma once
 
 #include "server/Store.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +32,8 @@ class SqliteStore final : public Store {
   void exec(const char* sql);
   sqlite3_stmt* prepare(const char* sql);
   [[noreturn]] void fail(const std::string& what);
+  void checkpointLoop();
+  void run(sqlite3_stmt* stmt, const char* what);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* deleteExact_ = nullptr;
@@ -32,6 +41,15 @@ class SqliteStore final : public Store {
   sqlite3_stmt* insertLeaf_ = nullptr;
   sqlite3_stmt* bindOwner_ = nullptr;
   sqlite3_stmt* releaseOwner_ = nullptr;
+
+  std::vector<Keys> batchRoots_;
+  std::vector<OwnerChange> batchOwners_;
+
+  std::string path_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopCheckpoints_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace pq::server

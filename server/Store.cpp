@@ -5,6 +5,9 @@
 #include "server/SqliteStore.h"
 #include "services/dbpath/DbPath.h"
 
+#include <algorithm>
+#include <set>
+
 namespace pq::server {
 namespace {
 
@@ -25,22 +28,27 @@ void collectLeaves(const Json& value, std::string& path, LeafRows& rows) {
 
 }  // namespace
 
-LeafRows leafRowsFor(const Change& change) {
+LeafRows leafRowsFor(std::vector<Keys> roots, const Json& tree) {
+  // Only the topmost of nested roots matters; each distinct ancestor once.
+  std::sort(roots.begin(), roots.end());
   LeafRows rows;
-  for (const auto& set : change.sets) {
-    Keys keys = change.path;
-    keys.insert(keys.end(), set.relative.begin(), set.relative.end());
+  std::set<std::string> ancestors;
+  const Keys* last = nullptr;
+  for (const auto& keys : roots) {
+    if (last != nullptr && isPrefix(*last, keys)) continue;
+    last = &keys;
     std::string path;
-    if (!keys.empty()) rows.deleteExact.push_back("");  // a scalar at the root
+    if (!keys.empty()) ancestors.insert("");
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
       if (!path.empty()) path += '/';
       path += keys[i];
-      rows.deleteExact.push_back(path);
+      ancestors.insert(path);
     }
     std::string full = dbpath::joinPath(keys);
     rows.deleteSubtree.push_back(full);
-    collectLeaves(set.value, full, rows);
+    if (const Json* node = findAt(tree, keys)) collectLeaves(*node, full, rows);
   }
+  rows.deleteExact.assign(ancestors.begin(), ancestors.end());
   return rows;
 }
 

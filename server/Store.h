@@ -43,14 +43,15 @@ class Store {
   virtual void close() noexcept {}
 };
 
-// Rows for one change: exact leaf rows to delete (scalar ancestors), subtrees to
-// delete, and leaf rows to insert.
+// The rows that bring a store up to `tree` after a batch touched `roots`:
+// exact leaf rows to delete (scalars that were ancestors), subtrees to delete,
+// and the leaf rows now under each root.
 struct LeafRows {
   std::vector<std::string> deleteExact;
   std::vector<std::string> deleteSubtree;  // "" is the whole tree
   std::vector<std::pair<std::string, std::string>> insert;
 };
-LeafRows leafRowsFor(const Change& change);
+LeafRows leafRowsFor(std::vector<Keys> roots, const Json& tree);
 
 // Rebuilds a tree from leaf rows.
 void addLeaf(Json& tree, const std::string& path, const std::string& valueText);
