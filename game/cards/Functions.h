@@ -95,8 +95,9 @@ class Functions : public engine::Component {
   };
   static std::optional<engine::Sprite> lookUp(const std::vector<engine::Sprite>& table, SpriteIndex& index,
                                               std::string_view name);
-  // The drawing shared by both card sizes; `full` adds the six attribute labels.
-  void drawCard(engine::GameObject& card, const JugadorZan& jugador, bool full);
+  // The drawing shared by both card sizes, on the parts collected in images_
+  // and texts_; `full` adds the six attribute labels.
+  void drawCard(const JugadorZan& jugador, bool full);
 
   // Reused between drawings so that a page of cards allocates nothing for them.
   std::vector<engine::Image*> images_;

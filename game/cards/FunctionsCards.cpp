@@ -46,17 +46,21 @@ constexpr const char* kGoalkeeperCodes[6] = {" DIV", " HAN", " KIC", " REF", " S
 }  // namespace
 
 void Functions::CargarCarta(engine::GameObject& carta, const JugadorZan& jugador) {
-  drawCard(carta, jugador, true);
+  collectParts(carta, images_, texts_);
+  drawCard(jugador, true);
+  // The parts are the card's: no pointer to them is kept past the drawing.
+  images_.clear();
+  texts_.clear();
 }
 
 void Functions::CargarCartaMini(engine::GameObject& cartaMini, const JugadorZan& jugador) {
-  drawCard(cartaMini, jugador, false);
-}
-
-void Functions::drawCard(engine::GameObject& card, const JugadorZan& jugador, bool full) {
+  collectParts(cartaMini, images_, texts_);
+  drawCard(jugador, false);
   images_.clear();
   texts_.clear();
-  collectParts(card, images_, texts_);
+}
+
+void Functions::drawCard(const JugadorZan& jugador, bool full) {
   if (images_.size() < 4 || texts_.size() < (full ? 9u : 3u)) return;
   DataManager* data = dm.get();
   assert(data && "the scene sets Functions::dm before drawing cards");

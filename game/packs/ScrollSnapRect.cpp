@@ -40,7 +40,8 @@ void ScrollSnapRect::start() {
   SetPagePositions();
   SetPage(startingPage);
   InitPageSelection();
-  SetPageSelection(startingPage);
+  // The page SetPage settled on: a starting page beyond the last marks the last.
+  SetPageSelection(_currentPage);
 
   // The buttons may outlive this carousel; their handlers then do nothing.
   engine::Handle<ScrollSnapRect> self(this);

@@ -272,6 +272,14 @@ TEST_F(CarouselIcons, MarkTheCurrentPageAtNativeSize) {
   EXPECT_FLOAT_EQ(icons.child(1).getComponent<engine::RectTransform>()->sizeDelta.x, 16);
 }
 
+TEST_F(CarouselIcons, StartingPageBeyondTheLastMarksTheLastIcon) {
+  addIcons(3);
+  useSprites();
+  snap.startingPage = 7;
+  start(3);
+  EXPECT_EQ(icon(2).sprite->name, "dot-on");
+}
+
 TEST_F(CarouselIcons, FollowTheNearestPageWhileDragging) {
   addIcons(3);
   useSprites();
