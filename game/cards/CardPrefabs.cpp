@@ -83,6 +83,19 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
   return card;
 }
 
+engine::GameObject& buildCardShadow(engine::GameObject& parent, engine::Vec2 cardSize, engine::Vec2 at) {
+  // The blur spreads past the card's edges, more for a bigger card.
+  const float grow = cardSize.x >= cardlayout::full::kWidth ? 10.0f : 8.0f;
+  engine::GameObject& shadow = parent.addChild("Sombra");
+  const engine::Vec2 size{cardSize.x + 2 * grow, cardSize.y + 2 * grow};
+  shadow.addComponent<engine::RectTransform>().setCentered(size, {at.x, at.y - 12});
+  auto& image = shadow.addComponent<engine::Image>();
+  image.sprite = engine::Sprite{"24", "shadow", size.x, size.y};
+  image.color = engine::Color{0, 0, 0, 0.35f};
+  image.raycastTarget = false;
+  return shadow;
+}
+
 engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* parent, std::string name) {
   namespace layout = cardlayout::mini;
   const CardFrame frame{layout::kWidth, layout::kHeight};

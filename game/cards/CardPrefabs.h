@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -20,3 +22,9 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
 // A 120 x 168 card under `parent` (a scene root when null), centred.
 engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* parent,
                                   std::string name = "CartaMini");
+
+// The soft shadow a card casts (black at 35 %, 12 units down), as an image under
+// `parent` for a card of `cardSize` centred at `at`. Add it before the card so
+// it is drawn first; it is not part of the card, so it never shifts the card's
+// element order.
+engine::GameObject& buildCardShadow(engine::GameObject& parent, engine::Vec2 cardSize, engine::Vec2 at = {});

@@ -149,17 +149,6 @@ engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2
   return t;
 }
 
-// A soft shadow under a card: black at 35 %, 12 units down.
-void shadow(GameObject& parent, Vec2 cardSize, Vec2 at, float grow) {
-  GameObject& o = parent.addChild("Sombra");
-  const Vec2 size{cardSize.x + 2 * grow, cardSize.y + 2 * grow};
-  rectOf(o, size, {at.x, at.y - 12});
-  auto& image = o.addComponent<engine::Image>();
-  image.sprite = engine::Sprite{"24", "shadow", size.x, size.y};
-  image.color = Color{0, 0, 0, 0.35f};
-  image.raycastTarget = false;
-}
-
 void makeTappable(GameObject& card, Functions& functions) {
   auto& tap = card.addComponent<CardGalleryTap>();
   tap.functions = &functions;
@@ -294,7 +283,7 @@ void buildGallery(engine::World& world) {
     for (std::size_t i = 0; i < count; ++i) {
       const float x = count == 1 ? 0.0f : (i == 0 ? -168.0f : 168.0f);
       const Vec2 at{x, 24};
-      shadow(pageObject, fullSize, at, 10);
+      buildCardShadow(pageObject, fullSize, at);
       GameObject& card = world.instantiate(fullPrefab, &pageObject);
       card.setName("Carta" + std::to_string(first + i + 1));
       card.getComponent<engine::RectTransform>()->setAnchoredPosition(at);
@@ -328,7 +317,7 @@ void buildGallery(engine::World& world) {
       // Each cell: a shadow, then the card.
       GameObject& cell = pageObject.addChild("Celda" + std::to_string(i + 1));
       rectOf(cell, miniSize, {});
-      shadow(cell, miniSize, {}, 8);
+      buildCardShadow(cell, miniSize);
       GameObject& card = world.instantiate(miniPrefab, &cell);
       functions.CargarCartaMini(card, chosen.mini[index]);
       makeTappable(card, functions);
