@@ -4,24 +4,25 @@
 // The file is read at every start of the menu scene, so the reader is built to be
 // fast: the text is cut into chunks at line ends and the chunks are read by
 // worker threads straight into their places in the list (a first pass counts each
-// chunk's records), commas are found eight bytes at a time, and nothing is
-// allocated per line beyond the record's own strings. The call still returns only
+// chunk's records), line feeds and commas are found 64 bytes at a time, and
+// nothing is allocated per line beyond the record's own strings. The call still returns only
 // when everything is read, so to the rest of the game it is one step of the main
 // thread; the workers share nothing but read-only text and disjoint records.
+#include <algorithm>
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -36,15 +37,6 @@ constexpr std::size_t kUsedColumns = 23;
 constexpr std::size_t kOutfieldColumns = 17;   // up to the outfield block, 11-16
 constexpr std::size_t kGoalkeeperColumns = 23; // up to the goalkeeper block, 17-22
 
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-
-// High bit set in every byte of `word` that equals `c` (exact: no carries between bytes).
-[[maybe_unused]] std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
 // The columns of one line: up to kUsedColumns from the front, and the last one.
 struct Columns {
   std::string_view used[kUsedColumns];
@@ -52,29 +44,32 @@ struct Columns {
   std::string_view last;
 };
 
-// Bit i set where byte i of the 64 bytes at `p` equals `c`.
-std::uint64_t maskOf64(const char* p, char c) {
+// Where the 64 bytes at `p` hold line feeds and commas: bit i for byte i.
+struct BlockMasks {
+  std::uint64_t feeds = 0;
+  std::uint64_t commas = 0;
+};
+
+BlockMasks masksOf64(const char* p) {
+  BlockMasks masks;
 #if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(c);
-  std::uint64_t mask = 0;
+  const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i comma = _mm_set1_epi8(',');
   for (int part = 0; part < 4; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-    const auto bits = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    mask |= std::uint64_t{bits} << (16 * part);
+    const auto feeds = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
+    const auto commas = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+    masks.feeds |= std::uint64_t{feeds} << (16 * part);
+    masks.commas |= std::uint64_t{commas} << (16 * part);
   }
-  return mask;
 #else
-  std::uint64_t mask = 0;
-  for (int part = 0; part < 8; ++part) {
-    std::uint64_t word;
-    std::memcpy(&word, p + 8 * part, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
-    // The high bit of each matching byte, gathered into eight bits.
-    const std::uint64_t bits = ((bytesEqualTo(word, c) >> 7) * 0x0002040810204081ULL) >> 56;
-    mask |= bits << (8 * part);
+  // Compilers turn this into vector compares where the target has them.
+  for (int i = 0; i < 64; ++i) {
+    masks.feeds |= std::uint64_t{p[i] == '\n'} << i;
+    masks.commas |= std::uint64_t{p[i] == ','} << i;
   }
-  return mask;
 #endif
+  return masks;
 }
 
 // Splits the line that starts at `begin` into columns and returns its end (its
@@ -91,9 +86,10 @@ const char* splitLine(const char* begin, const char* end, Columns& out) {
   const char* lineEnd = nullptr;
   const char* p = begin;
   while (end - p >= 64) {
-    const std::uint64_t feeds = maskOf64(p, '\n');
+    const BlockMasks masks = masksOf64(p);
+    const std::uint64_t feeds = masks.feeds;
     // Only commas before the line feed count (no line feed: all of them).
-    const std::uint64_t hits = maskOf64(p, ',') & ((feeds & (~feeds + 1)) - 1);
+    const std::uint64_t hits = masks.commas & ((feeds & (~feeds + 1)) - 1);
     if (hits != 0) lastComma = p + (63 - std::countl_zero(hits));
     if (count < kUsedColumns) {
       const std::size_t found = static_cast<std::size_t>(std::popcount(hits));
