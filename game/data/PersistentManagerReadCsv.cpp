@@ -206,7 +206,7 @@ bool givesRecord(std::string_view line) {
   return line.size() > comma + 1 && line[comma + 1] != ',';
 }
 
-// Fills `record` from a line that gives one, or says why the line is bad.
+// Fills `record`, a new one, from a line that gives one, or says why the line is bad.
 std::optional<CsvError> readLine(const Columns& columns, std::size_t lineNumber, JugadorZan& record) {
   const std::string_view* column = columns.used;
   if (columns.count < 10) return shortLineError(lineNumber, columns.count, "a line", kOutfieldColumns);
@@ -235,12 +235,14 @@ std::optional<CsvError> readLine(const Columns& columns, std::size_t lineNumber,
     return integerError(lineNumber, 10, "reputacion", column[10]);
   }
 
-  record.playerId.assign(column[0]);
-  record.nombre.assign(column[2]);
-  record.nacionalidad.assign(column[4]);
-  record.equipo.assign(column[5]);
+  // Appending to the new record's empty strings is a little cheaper than assigning.
+  assert(record.playerId.empty() && record.urlFoto.empty() && "records are filled once");
+  record.playerId.append(column[0]);
+  record.nombre.append(column[2]);
+  record.nacionalidad.append(column[4]);
+  record.equipo.append(column[5]);
   record.media = media;
-  record.posicion.assign(posicion);
+  record.posicion.append(posicion);
   record.pac = attributes[0];
   record.sho = attributes[1];
   record.pas = attributes[2];
@@ -249,7 +251,7 @@ std::optional<CsvError> readLine(const Columns& columns, std::size_t lineNumber,
   record.phy = attributes[5];
   record.reputacion = reputacion;
   record.tipo = Functions::AsignarTipoCarta(media, columns.last);
-  record.urlFoto.assign(column[1]);
+  record.urlFoto.append(column[1]);
   return std::nullopt;
 }
 
