@@ -2,10 +2,12 @@
 #include <cassert>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
@@ -16,13 +18,28 @@ namespace {
 // The images and labels of a card in hierarchy order: depth first, the card's
 // own first, counting only parts whose objects are active. The panels around
 // the card do not count, so a card can be drawn while its panel is hidden.
+// Whether `type` is exactly T, by the identity of its name: a cheap test that
+// settles most parts of a card before the general cast, which walks the class
+// hierarchy. A type it cannot settle goes to the cast.
+template <class T>
+bool isExactly(const std::type_info& type) {
+  return type.name() == typeid(T).name();
+}
+
 void collectParts(const engine::GameObject& object, std::vector<engine::Image*>& images,
                   std::vector<engine::Text*>& texts) {
   if (!object.activeSelf()) return;
-  for (const auto& component : object.components()) {
-    if (auto* image = dynamic_cast<engine::Image*>(component.get())) {
+  for (const auto& owned : object.components()) {
+    engine::Component* component = owned.get();
+    const std::type_info& type = typeid(*component);
+    if (isExactly<engine::RectTransform>(type)) continue;
+    if (isExactly<engine::Image>(type)) {
+      images.push_back(static_cast<engine::Image*>(component));
+    } else if (isExactly<engine::Text>(type)) {
+      texts.push_back(static_cast<engine::Text*>(component));
+    } else if (auto* image = dynamic_cast<engine::Image*>(component)) {
       images.push_back(image);
-    } else if (auto* text = dynamic_cast<engine::Text*>(component.get())) {
+    } else if (auto* text = dynamic_cast<engine::Text*>(component)) {
       texts.push_back(text);
     }
   }
