@@ -271,6 +271,23 @@ TEST_F(Cards, MiniCardDrawsWithAttributesMissingAndFullCardDoesNot) {
   EXPECT_EQ(images(card)[0]->sprite->kind, "card-mini");
 }
 
+// A part may be a kind of image or label of the scene's own.
+struct RoundImage : engine::Image {};
+struct ShadowedText : engine::Text {};
+
+TEST_F(Cards, PartsOfDerivedTypesCountInTheirPlace) {
+  GameObject& card = h.world().createObject("card");
+  card.addComponent<engine::Image>();
+  card.addChild("photo").addComponent<RoundImage>();
+  card.addChild("flag").addComponent<engine::Image>();
+  card.addChild("crest").addComponent<RoundImage>();
+  for (const char* name : {"name", "rating", "position"}) card.addChild(name).addComponent<ShadowedText>();
+  f.CargarCartaMini(card, striker());
+  EXPECT_EQ(spriteOf(card.find("crest")->getComponent<engine::Image>()), "Radgate Town");
+  EXPECT_EQ(card.find("name")->getComponent<engine::Text>()->text, "T. Pearce");
+  EXPECT_EQ(card.find("position")->getComponent<engine::Text>()->text, "ST");
+}
+
 TEST_F(Cards, CardInAHiddenPanelIsDrawnReadyToShow) {
   GameObject& panel = h.world().createObject("panel");
   GameObject& card = buildFullCard(h.world(), &panel);
