@@ -22,7 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "game/data/Player.h"
 #include "game/data/SaveSystem.h"
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/ProfileCodec.h"
 
 namespace {
@@ -112,10 +112,10 @@ int main() {
   const std::size_t bytes = save::encodeProfile(profile).size();
 
   const double oursWrite = medianMs(kReps, [&] {
-    save::writeFileAtomically(file, save::encodeProfile(profile), save::Durability::Cached);
+    engine::writeFileAtomically(file, save::encodeProfile(profile), engine::Durability::Cached);
   });
   const double oursRead = medianMs(kReps, [&] {
-    save::Decoded d = save::decodeProfile(save::readWholeFile(file));
+    save::Decoded d = save::decodeProfile(engine::readWholeFile(file));
     benchmark::DoNotOptimize(d);
   });
 

@@ -1,81 +1,112 @@
-// Atomic file replacement with POSIX calls (fsync of the file and its directory).
+// POSIX implementation of whole-file reads and the atomic replace.
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace engine {
+
 namespace {
 
-std::string errnoText(const char* what, const std::filesystem::path& p) {
-  return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
+  throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failing close is seen.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write", path, errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void syncDirectory(const std::filesystem::path& dir) {
+  FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) fail("cannot open directory", dir, errno);
+  if (::fsync(fd.get()) != 0) fail("cannot flush directory", dir, errno);
 }
 
 }  // namespace
 
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content,
-                                bool syncToDisk) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = file;
-  temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("cannot create", temp);
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      std::string reason = errnoText("cannot write", temp);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return reason;
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         Durability durability) {
+  std::filesystem::path temporary = target;
+  temporary += ".tmp";
+  try {
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) fail("cannot create", temporary, errno);
+    writeAll(fd.get(), bytes, temporary);
+    if (durability == Durability::Flushed && ::fdatasync(fd.get()) != 0) {
+      fail("cannot flush", temporary, errno);
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+    if (fd.close() != 0) fail("cannot close", temporary, errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail("cannot replace", target, errno);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
   }
-  if (syncToDisk && ::fsync(fd) != 0) {
-    std::string reason = errnoText("cannot flush", temp);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return reason;
+  if (durability == Durability::Flushed) {
+    const auto dir = target.parent_path();
+    syncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
   }
-  if (::close(fd) != 0) {
-    std::string reason = errnoText("cannot close", temp);
-    ::unlink(temp.c_str());
-    return reason;
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    std::string reason = errnoText("cannot replace", file);
-    ::unlink(temp.c_str());
-    return reason;
-  }
-  if (syncToDisk) {
-    // The rename itself must reach the disk too.
-    std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
-    }
-  }
-  return {};
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+std::string readWholeFile(const std::filesystem::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) fail("cannot open", file, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) fail("cannot inspect", file, errno);
+  // One read into a string of the file's size; a file that grows meanwhile is
+  // read on to its end.
+  std::string out(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0), '\0');
+  std::size_t used = 0;
+  for (;;) {
+    if (used == out.size()) out.resize(out.size() + 65536);
+    const ssize_t got = ::read(fd.get(), out.data() + used, out.size() - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot read", file, errno);
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  out.resize(used);
+  return out;
+}
+
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file) {
+  try {
+    return readWholeFile(file);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace engine

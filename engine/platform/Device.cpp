@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <random>
+#include <system_error>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
@@ -45,7 +46,7 @@ std::string uniqueIdentifier() {
   static std::string cached;
   if (!cached.empty()) return cached;
   const auto file = paths::persistentDataDir() / "device-id";
-  if (auto stored = readWholeFile(file)) {
+  if (auto stored = readFileIfPresent(file)) {
     std::string id = *stored;
     while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
     if (isValidId(id)) return cached = id;
@@ -54,8 +55,11 @@ std::string uniqueIdentifier() {
   char buffer[33];
   for (int i = 0; i < 4; ++i) std::snprintf(buffer + 8 * i, 9, "%08x", entropy());
   cached = buffer;
-  std::string reason = writeFileAtomically(file, cached + "\n");
-  if (!reason.empty()) log::error("cannot keep the device id: " + reason);
+  try {
+    writeFileAtomically(file, cached + "\n");
+  } catch (const std::system_error& e) {
+    log::error(std::string("cannot keep the device id: ") + e.what());
+  }
   return cached;
 }
 

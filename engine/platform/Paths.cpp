@@ -76,7 +76,7 @@ std::optional<std::string> readPackagedFile(const fs::path& relative) {
     return std::nullopt;
   }
   fs::path file = assetsDir() / relative;
-  auto content = readWholeFile(file);
+  auto content = readFileIfPresent(file);
   if (!content) log::error("cannot read packaged file " + file.string());
   return content;
 }

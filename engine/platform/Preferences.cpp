@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
@@ -26,7 +27,7 @@ nlohmann::json& values() {
   Store& s = store();
   if (!s.values) {
     s.values = nlohmann::json::object();
-    if (auto text = readWholeFile(file())) {
+    if (auto text = readFileIfPresent(file())) {
       auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
       if (parsed.is_object()) {
         s.values = std::move(parsed);
@@ -42,8 +43,11 @@ nlohmann::json& values() {
 }
 
 void save() {
-  std::string reason = writeFileAtomically(file(), values().dump(1));
-  if (!reason.empty()) log::error("cannot save preferences: " + reason);
+  try {
+    writeFileAtomically(file(), values().dump(1));
+  } catch (const std::system_error& e) {
+    log::error(std::string("cannot save preferences: ") + e.what());
+  }
 }
 
 const nlohmann::json* lookUp(std::string_view key) {

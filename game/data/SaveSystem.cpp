@@ -10,7 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 
@@ -78,7 +78,7 @@ std::string SaveSystem::SaveFilePath() { return dataDir() + "/player21.qdb"; }
 
 void SaveSystem::SavePlayer(Player& player) {
   if (player.puntos < 0) player.puntos = 0;
-  save::writeFileAtomically(SaveFilePath(), save::encodeProfile(toProfile(player)));
+  engine::writeFileAtomically(SaveFilePath(), save::encodeProfile(toProfile(player)));
 }
 
 std::optional<Player> SaveSystem::LoadPlayer() {
@@ -90,7 +90,7 @@ std::optional<Player> SaveSystem::LoadPlayer() {
   }
   engine::log::info(path);
   try {
-    save::Decoded decoded = save::decodeProfile(save::readWholeFile(path));
+    save::Decoded decoded = save::decodeProfile(engine::readWholeFile(path));
     if (!decoded.isProfile) return std::nullopt;
     return toPlayer(std::move(decoded.profile));
   } catch (const save::FormatError& e) {

@@ -52,7 +52,7 @@ TEST(Preferences, AProcessKilledMidWriteLeavesOldOrNewValuesWhole) {
     usleep(2000 + 500 * round);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    auto text = engine::readWholeFile(prefs::file());
+    auto text = engine::readFileIfPresent(prefs::file());
     ASSERT_TRUE(text.has_value());
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(parsed.is_object()) << "round " << round << ": the file is torn";
@@ -62,10 +62,10 @@ TEST(Preferences, AProcessKilledMidWriteLeavesOldOrNewValuesWhole) {
 
 TEST(Preferences, AnUnreadableFileIsSetAsideNotOverwritten) {
   pqtest::Harness h;
-  ASSERT_EQ(engine::writeFileAtomically(prefs::file(), "{not json"), "");
+  engine::writeFileAtomically(prefs::file(), "{not json");
   h.restartPreferences();
   EXPECT_EQ(prefs::getInt("gdpr"), 0);
-  auto kept = engine::readWholeFile(std::filesystem::path(prefs::file()) += ".corrupt");
+  auto kept = engine::readFileIfPresent(std::filesystem::path(prefs::file()) += ".corrupt");
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(*kept, "{not json");
 }

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 #include "tests/save/ReferenceSerializer.h"
@@ -37,7 +37,7 @@ TEST(CrashSave, KilledSavesLeaveTheOldOrTheNewProfileWhole) {
   const save::Profile b = makeProfile(2, 2500);
   const std::string bytesA = save::encodeProfile(a);
   const std::string bytesB = save::encodeProfile(b);
-  save::writeFileAtomically(file, bytesA);
+  engine::writeFileAtomically(file, bytesA);
 
   std::mt19937 random(12345);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
@@ -48,7 +48,7 @@ TEST(CrashSave, KilledSavesLeaveTheOldOrTheNewProfileWhole) {
     if (child == 0) {
       for (unsigned i = 0;; ++i) {
         try {
-          save::writeFileAtomically(file, i % 2 ? bytesA : bytesB);
+          engine::writeFileAtomically(file, i % 2 ? bytesA : bytesB);
         } catch (...) {
           ::_exit(3);
         }
@@ -64,7 +64,7 @@ TEST(CrashSave, KilledSavesLeaveTheOldOrTheNewProfileWhole) {
 
     save::Decoded read;
     try {
-      read = save::decodeProfile(save::readWholeFile(file));
+      read = save::decodeProfile(engine::readWholeFile(file));
     } catch (const std::exception& e) {
       FAIL() << "round " << rounds << ": " << e.what();
     }

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/ProfileCodec.h"
 #include "tests/save/ReferenceSerializer.h"
 
@@ -93,7 +93,7 @@ TEST_F(Interop, ReferenceFilesReadBackRight) {
 
     Profile expected = c.ref.profile;
     if (c.ref.shareName >= 0) expected.nomUsuario = expected.lMyItems[c.ref.shareName];
-    const save::Decoded read = save::decodeProfile(save::readWholeFile(file));
+    const save::Decoded read = save::decodeProfile(engine::readWholeFile(file));
     EXPECT_TRUE(read.isProfile);
     EXPECT_EQ(read.profile, expected);
   }
@@ -103,7 +103,7 @@ TEST_F(Interop, OurFilesDeserializeInTheReference) {
   for (const auto& c : interopCases()) {
     SCOPED_TRACE(c.name);
     const auto file = dir_.path() / "player21.qdb";
-    save::writeFileAtomically(file, save::encodeProfile(c.ref.profile), save::Durability::Cached);
+    engine::writeFileAtomically(file, save::encodeProfile(c.ref.profile), engine::Durability::Cached);
     std::string out;
     ASSERT_EQ(savetest::runReference({"read", file}, &out), 0);
     EXPECT_EQ(savetest::parseDescription(out), c.ref.profile);
@@ -113,7 +113,7 @@ TEST_F(Interop, OurFilesDeserializeInTheReference) {
 TEST_F(Interop, ReferenceRootThatIsNoProfile) {
   const auto file = dir_.path() / "player21.qdb";
   ASSERT_EQ(savetest::runReference({"write-string", "just a text", file}), 0);
-  EXPECT_FALSE(save::decodeProfile(save::readWholeFile(file)).isProfile);
+  EXPECT_FALSE(save::decodeProfile(engine::readWholeFile(file)).isProfile);
 }
 
 }  // namespace

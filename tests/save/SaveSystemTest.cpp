@@ -16,7 +16,7 @@
 #include "game/data/PersistentManager.h"
 #include "game/data/Player.h"
 #include "game/data/SaveSystem.h"
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/ProfileCodec.h"
 #include "tests/harness/Harness.h"
 
@@ -109,7 +109,7 @@ TEST_F(SaveSystemTest, RootThatIsNoProfileLoadsNothing) {
 }
 
 TEST_F(SaveSystemTest, UnreadableFileIsSetAsideAndTreatedAsMissing) {
-  const std::string good = save::readWholeFile(fs::path(PQ_SAVE_SEEDS) / "typical.qdb");
+  const std::string good = engine::readWholeFile(fs::path(PQ_SAVE_SEEDS) / "typical.qdb");
   const std::string broken = good.substr(0, good.size() / 2);
   std::ofstream(savePath(), std::ios::binary) << broken;
 
@@ -119,7 +119,7 @@ TEST_F(SaveSystemTest, UnreadableFileIsSetAsideAndTreatedAsMissing) {
   EXPECT_FALSE(fs::exists(savePath()));
   const auto asides = filesIn(h_.dataDir(), "player21.qdb.corrupt-");
   ASSERT_EQ(asides.size(), 1u);
-  EXPECT_EQ(save::readWholeFile(asides[0]), broken);
+  EXPECT_EQ(engine::readWholeFile(asides[0]), broken);
   bool logged = false;
   for (const auto& line : h_.log().lines()) {
     logged |= line.level == engine::log::Level::Warning &&
@@ -134,7 +134,7 @@ TEST_F(SaveSystemTest, UnreadableFileIsSetAsideAndTreatedAsMissing) {
   std::ofstream(savePath(), std::ios::binary) << "garbage";
   EXPECT_FALSE(SaveSystem::LoadPlayer());
   EXPECT_EQ(filesIn(h_.dataDir(), "player21.qdb.corrupt-").size(), 2u);
-  EXPECT_EQ(save::readWholeFile(asides[0]), broken);
+  EXPECT_EQ(engine::readWholeFile(asides[0]), broken);
 }
 
 TEST_F(SaveSystemTest, SavesKilledMidwayLeaveAWholeProfile) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/ProfileCodec.h"
 #include "tests/save/ReferenceSerializer.h"
 #include "tools/save/ProfileJson.h"
@@ -58,7 +58,7 @@ TEST(SaveTool, WriteThenDumpGivesTheSameJson) {
 TEST(SaveTool, ReportsUnreadableFilesOnStderrWithNonZeroStatus) {
   savetest::TempDir dir;
   const auto truncated = dir.path() / "truncated.qdb";
-  std::ofstream(truncated) << save::readWholeFile(std::string(PQ_SAVE_SEEDS) + "/typical.qdb").substr(0, 200);
+  std::ofstream(truncated) << engine::readWholeFile(std::string(PQ_SAVE_SEEDS) + "/typical.qdb").substr(0, 200);
   struct Case {
     std::string args;
     std::string error;

@@ -37,7 +37,7 @@ int generate(const std::filesystem::path& out, std::uint64_t seed, int players) 
 }
 
 int import(const std::filesystem::path& from, const std::filesystem::path& out) {
-  const std::optional<std::string> text = engine::readWholeFile(from);
+  const std::optional<std::string> text = engine::readFileIfPresent(from);
   if (!text) {
     std::cerr << "pitchquiz-db: cannot read " << from.string() << "\n";
     return 1;
@@ -64,7 +64,7 @@ int import(const std::filesystem::path& from, const std::filesystem::path& out) 
 }
 
 int check(const std::filesystem::path& file, std::optional<std::filesystem::path> crestsFile) {
-  const std::optional<std::string> text = engine::readWholeFile(file);
+  const std::optional<std::string> text = engine::readFileIfPresent(file);
   if (!text) {
     std::cerr << "pitchquiz-db: cannot read " << file.string() << "\n";
     return 1;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "services/save/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 #include "tools/save/ProfileJson.h"
@@ -14,7 +14,7 @@
 namespace {
 
 int dump(const std::string& file) {
-  const save::Decoded decoded = save::decodeProfile(save::readWholeFile(file));
+  const save::Decoded decoded = save::decodeProfile(engine::readWholeFile(file));
   if (!decoded.isProfile) {
     std::cerr << "pitchquiz-save: " << file << ": the root object is not a profile\n";
     return 1;
@@ -24,8 +24,8 @@ int dump(const std::string& file) {
 }
 
 int write(const std::string& jsonFile, const std::string& outFile) {
-  const save::Profile profile = save::profileFromJson(save::readWholeFile(jsonFile));
-  save::writeFileAtomically(outFile, save::encodeProfile(profile));
+  const save::Profile profile = save::profileFromJson(engine::readWholeFile(jsonFile));
+  engine::writeFileAtomically(outFile, save::encodeProfile(profile));
   return 0;
 }
 
