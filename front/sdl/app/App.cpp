@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "front/sdl/audio/SoundPlayer.h"
+#include "front/sdl/demo/DemoPainters.h"
 #include "front/sdl/demo/DemoScene.h"
 #include "front/sdl/platform/Input.h"
 #include "front/sdl/platform/Offscreen.h"
@@ -66,7 +67,9 @@ struct Drawing {
   Drawing(SDL_Renderer* renderer, const Options& options)
       : fonts(locateFonts(options.boldFont, options.bodyFont)),
         sprites(renderer, fonts, engine::paths::assetsDir()),
-        scene(renderer, fonts, sprites) {}
+        scene(renderer, fonts, sprites) {
+    registerDemoPainters(sprites.painters());
+  }
   Fonts fonts;
   SpriteLibrary sprites;
   SceneRenderer scene;

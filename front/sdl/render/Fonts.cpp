@@ -88,6 +88,7 @@ FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOv
     }
     *target = findFace(bold);
   }
+  FcFini();  // nothing else uses fontconfig: give its caches back
   if (files.bold.empty()) files.bold = files.body;
   if (files.body.empty()) files.body = files.bold;
   if (files.bold.empty()) {

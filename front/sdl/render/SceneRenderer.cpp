@@ -71,12 +71,17 @@ SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* SceneRenderer::discTexture(int radius) {
+SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   radius = std::clamp(radius, 1, 1024);
-  if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+  const std::uint64_t key = (static_cast<std::uint64_t>(radius) << 24) | (colour.r << 16) | (colour.g << 8) | colour.b;
+  if (auto it = discs_.find(key); it != discs_.end()) return it->second;
+  if (discs_.size() > 256) {
+    for (auto& [k, texture] : discs_) SDL_DestroyTexture(texture);
+    discs_.clear();
+  }
   Raster raster(2 * radius, 2 * radius);
   const float r = static_cast<float>(radius);
-  raster.fill(Path().circle(r, r, r), Color::white());
+  raster.fill(Path().circle(r, r, r), Color::rgba8(colour.r, colour.g, colour.b));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels(), raster.width(), raster.height(), 32,
                                                             raster.pitch(), SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
@@ -85,23 +90,28 @@ SDL_Texture* SceneRenderer::discTexture(int radius) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  discs_[radius] = texture;
+  discs_[key] = texture;
   return texture;
 }
 
 void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
   stats_ = {};
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Color bars = toSdl(barColour);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
   const PixelRect& v = mapping.viewport();
   const SDL_Rect canvas{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                         static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+  const bool hasBars = canvas.x > 0 || canvas.y > 0 || canvas.w < mapping.pixelWidth() || canvas.h < mapping.pixelHeight();
+  if (hasBars) {
+    const SDL_Color bars = toSdl(barColour);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  // The canvas colour under everything: one clear when the canvas fills the target.
   const SDL_Color under = toSdl(canvasColour);
   SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
+  if (hasBars) SDL_RenderFillRect(renderer_, &canvas);
+  else SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   const float s = mapping.scale();
@@ -125,9 +135,11 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   ++stats_.objects;
   const ObjectGeometry g = engine::childGeometry(parent, object);
   const Affine toPixels = target.canvasToPixels * g.toCanvas;
-  if (const auto* image = object.getComponent<engine::Image>()) drawImage(target, *image, g, toPixels, clip);
+  bool backFace = false;
+  if (const auto* image = object.getComponent<engine::Image>()) backFace = drawImage(target, *image, g, toPixels, clip);
   if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
-  if (object.childCount() == 0) return;
+  // What lies on a two-sided sprite's front is hidden while its back shows.
+  if (object.childCount() == 0 || backFace) return;
   if (object.getComponent<engine::RectMask>()) {
     const SDL_Rect inner = intersect(clip, boundsOf(toPixels, g.rect));
     if (inner.w <= 0 || inner.h <= 0) return;  // an empty clip rectangle would switch clipping off in SDL
@@ -139,13 +151,13 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   for (const auto& child : object.children()) visit(target, *child, g, clip);
 }
 
-void SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g, const Affine& toPixels,
+bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g, const Affine& toPixels,
                               const SDL_Rect& clip) {
   Color colour = image.color;
   if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end()) colour = multiply(colour, it->second);
-  if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return;
+  if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return false;
   const SDL_Rect bounds = boundsOf(toPixels, g.rect);
-  if (!SDL_HasIntersection(&bounds, &clip)) return;
+  if (!SDL_HasIntersection(&bounds, &clip)) return false;
   ++stats_.images;
   Rect rect = g.rect;
   const float s = target.mapping.scale();
@@ -171,6 +183,7 @@ void SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
     if (!texture.texture) texture = sprites_.get(sprite, pw, ph);
+    if (texture.texture && texture.opaque) opaque_.insert(texture.texture);
   }
   const SDL_Color c = toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
@@ -187,18 +200,19 @@ void SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
     case engine::FillMethod::Radial360:
       if (fill < 1) {
         radial(texture.texture, toPixels, rect, fill, image.fillClockwise, c);
-        return;
+        return mirrored;
       }
       break;
     case engine::FillMethod::None:
       break;
   }
-  if (rect.width <= 0 || rect.height <= 0) return;
+  if (rect.width <= 0 || rect.height <= 0) return mirrored;
   if (!texture.texture && image.cornerRadius > 0) {
     roundedRect(toPixels, rect, image.cornerRadius, s, c);
-    return;
+    return false;
   }
   quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c);
+  return mirrored;
 }
 
 void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g, const Affine& toPixels,
@@ -212,7 +226,9 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
   const TextBlock& block = text_.layout(text, g.rect.width * s, g.rect.height * s, s);
   if (block.lines.empty()) return;
   ++stats_.labels;
+  // Lines are rasterised in the label's colour, so drawing them needs no colour modulation.
   const SDL_Color c = toSdl(text.color);
+  const SDL_Color alphaOnly{255, 255, 255, c.a};
   const float lineSkip = static_cast<float>(block.lineSkip) / s;
   const float blockHeight = lineSkip * static_cast<float>(block.lines.size());
   const Rect& r = g.rect;
@@ -222,14 +238,14 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
   if (a == A::TopLeft || a == A::Top || a == A::TopRight) top = r.y + r.height;
   if (a == A::BottomLeft || a == A::Bottom || a == A::BottomRight) top = r.y + blockHeight;
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
-    const TextCache::LineTexture line = text_.line(text.fontStyle, block.pixelSize, block.lines[i]);
+    const TextCache::LineTexture line = text_.line(text.fontStyle, block.pixelSize, block.lines[i], c);
     if (!line.texture) continue;
     const float w = static_cast<float>(line.width) / s, h = static_cast<float>(line.height) / s;
     float x = r.x + (r.width - w) / 2;
     if (a == A::TopLeft || a == A::Left || a == A::BottomLeft) x = r.x;
     if (a == A::TopRight || a == A::Right || a == A::BottomRight) x = r.x + r.width - w;
     const float lineTop = top - lineSkip * static_cast<float>(i);
-    quad(line.texture, line.width, line.height, toPixels, {x, lineTop - h, w, h}, 0, 0, 1, 1, c, true);
+    quad(line.texture, line.width, line.height, toPixels, {x, lineTop - h, w, h}, 0, 0, 1, 1, alphaOnly, true);
   }
   // The caret of a focused input field, blinking, after the last line.
   if (const auto* field = text.gameObject().getComponentInParent<engine::InputField>();
@@ -253,8 +269,7 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x) - std::round(topLeft.x),
                   std::round(bottomRight.y) - std::round(topLeft.y)};
     if (!texture) {
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(renderer_, &dst);
+      fillRect(dst, c);
       return;
     }
     const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
@@ -265,8 +280,7 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       dst.w = static_cast<float>(src.w);
       dst.h = static_cast<float>(src.h);
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    setModulation(texture, c);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
@@ -278,13 +292,39 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     vertices[i] = {{p.x, p.y}, c, uv[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) setModulation(texture, SDL_Color{255, 255, 255, 254});  // blended: the edges of a turned quad
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SceneRenderer::setModulation(SDL_Texture* texture, SDL_Color c) {
+  // Changing a texture's modulation makes the software renderer rebuild its blit
+  // set-up, and a modulated blit is much slower than a plain one: only change it
+  // when it differs. Opaque textures copy without blending while fully opaque.
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+  const bool opaque = opaque_.count(texture) != 0 && c.a == 255;
+  const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  if (mode != wanted) SDL_SetTextureBlendMode(texture, wanted);
+}
+
+void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
+  // Opaque fills are plain stores; the software renderer's blending fill is far slower.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, float pixelsPerUnit, SDL_Color c) {
   radius = std::min({radius, r.width / 2, r.height / 2});
   const int pixelRadius = std::max(1, static_cast<int>(std::lround(radius * pixelsPerUnit)));
-  SDL_Texture* disc = discTexture(pixelRadius);
+  // Discs are made in the fill's colour, so corners blit without colour modulation.
+  SDL_Texture* disc = discTexture(pixelRadius, c);
+  const SDL_Color alphaOnly{255, 255, 255, c.a};
   if (!disc || radius * pixelsPerUnit < 0.75f) {
     quad(nullptr, 0, 0, m, r, 0, 0, 1, 1, c);
     return;
@@ -300,8 +340,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
       px[i] = std::round(m.apply({xs[i], 0}).x);
       py[i] = std::round(m.apply({0, ys[i]}).y);
     }
-    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc, c.a);
+    setModulation(disc, alphaOnly);
     const int d = 2 * pixelRadius;
     const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius}, {d - pixelRadius, 0, pixelRadius, pixelRadius},
                              {0, d - pixelRadius, pixelRadius, pixelRadius}, {d - pixelRadius, d - pixelRadius, pixelRadius, pixelRadius}};
@@ -310,12 +349,19 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
     for (int i = 0; i < 4; ++i) {
       if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
     }
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) {
+      // Opaque: a tall and a wide band may overlap.
+      const SDL_FRect tall{px[1], py[0], px[2] - px[1], py[3] - py[0]}, wide{px[0], py[1], px[3] - px[0], py[2] - py[1]};
+      if (tall.w > 0 && tall.h > 0) fillRect(tall, c);
+      if (wide.w > 0 && wide.h > 0) fillRect(wide, c);
+      stats_.drawCalls += 6;
+      return;
+    }
     const SDL_FRect bands[3] = {{px[1], py[0], px[2] - px[1], py[1] - py[0]},
                                 {px[0], py[1], px[3] - px[0], py[2] - py[1]},
                                 {px[1], py[2], px[2] - px[1], py[3] - py[2]}};
     for (const SDL_FRect& band : bands) {
-      if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(renderer_, &band);
+      if (band.w > 0 && band.h > 0) fillRect(band, c);
     }
     stats_.drawCalls += 7;
     return;
@@ -326,7 +372,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       const Vec2 p = m.apply({xs[i], ys[j]});
-      vertices_.push_back({{p.x, p.y}, c, {us[i], us[j]}});
+      vertices_.push_back({{p.x, p.y}, alphaOnly, {us[i], us[j]}});
     }
   }
   for (int j = 0; j < 3; ++j) {

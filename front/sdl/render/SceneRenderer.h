@@ -3,16 +3,19 @@
 // children, siblings in order; on each object its image, then its label.
 // Images: sprite or flat colour (rounded corners), tint and alpha, fill amount
 // (horizontal, vertical, radial), rotation, scale, and the card turn about the
-// vertical axis (narrowing, and the back design past 90 degrees; labels are not
-// drawn on a back). Objects with a RectMask clip their children. Buttons tint
+// vertical axis (narrowing, and past 90 degrees the back design of the sprite's
+// kind, which hides the children on its front; without a back design the image
+// shows mirrored). Labels are not drawn on a back. Objects with a RectMask clip their children. Buttons tint
 // their target graphic with their normal or disabled colour. The bars around
 // the letterboxed canvas stay dark.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -54,23 +57,27 @@ class SceneRenderer {
  private:
   struct Target;  // the state of one draw() call
   void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent, SDL_Rect clip);
-  void drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
+  // True when it drew a sprite's back design.
+  bool drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
                  const SDL_Rect& clip);
   void drawText(Target& target, const engine::Text& text, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
                 const SDL_Rect& clip);
   void quad(SDL_Texture* texture, int textureWidth, int textureHeight, const engine::Affine& toPixels,
             const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour, bool snapToTexture = false);
+  void fillRect(const SDL_FRect& rect, SDL_Color colour);
+  void setModulation(SDL_Texture* texture, SDL_Color colour);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,
                    SDL_Color colour);
   void radial(SDL_Texture* texture, const engine::Affine& toPixels, const engine::Rect& local, float amount,
               bool clockwise, SDL_Color colour);
-  SDL_Texture* discTexture(int radius);
+  SDL_Texture* discTexture(int radius, SDL_Color colour);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   SpriteLibrary& sprites_;
   TextCache text_;
-  std::map<int, SDL_Texture*> discs_;
+  std::map<std::uint64_t, SDL_Texture*> discs_;  // by radius and colour
+  std::unordered_set<SDL_Texture*> opaque_;  // sprite textures without transparent pixels
   Stats stats_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

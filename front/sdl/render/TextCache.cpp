@@ -90,8 +90,9 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
   return entry.block;
 }
 
-TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, const std::string& text) {
-  std::string key = std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" + text;
+TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, const std::string& text, SDL_Color colour) {
+  std::string key = std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" +
+                    std::to_string((colour.r << 16) | (colour.g << 8) | colour.b) + ":" + text;
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.used = frame_;
     return it->second.texture;
@@ -99,7 +100,7 @@ TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, c
   LineTexture out;
   TTF_Font* font = fonts_.get(style, pixelSize);
   if (font && !text.empty()) {
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255})) {
       out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       out.width = surface->w;
       out.height = surface->h;

@@ -1,6 +1,6 @@
 // Text labels laid out and rasterised: line breaking at word boundaries within
-// the label's width, shrink-to-fit, and one cached texture per line (white, so
-// any colour tints it). Entries not used for a few seconds of frames are freed.
+// the label's width, shrink-to-fit, and one cached texture per line and colour
+// (drawn without colour modulation, the software renderer's fast path). Entries not used for a few seconds of frames are freed.
 #pragma once
 
 #include <SDL.h>
@@ -40,7 +40,8 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
-  LineTexture line(engine::FontStyle style, int pixelSize, const std::string& text);
+  // One line in this colour (its alpha is left to the drawing).
+  LineTexture line(engine::FontStyle style, int pixelSize, const std::string& text, SDL_Color colour);
 
   // Frees what has not been used for `maxAge` frames.
   void endFrame(long maxAge = 300);

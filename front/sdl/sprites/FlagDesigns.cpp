@@ -73,7 +73,7 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
                        "tri 0 -.1 .58 .5 0 1.1 FFFFFF; tri 0 0 .5 .5 0 1 007749; tri 0 .16 .36 .5 0 .84 FFB612;"
                        "tri 0 .24 .28 .5 0 .76 000000"},
       {"Slovakia", "h FFFFFF 0B4EA2 EE1C25; oval .34 .5 .12 .2 FFFFFF; oval .34 .5 .1 .18 EE1C25;"
-                   "cross-shield .34 .5"},
+                   "rect .325 .36 .355 .64 FFFFFF; rect .28 .42 .4 .46 FFFFFF; rect .27 .5 .41 .54 FFFFFF"},
       {"Bosnia Herzegovina", "fill 002395; tri .26 0 .76 0 .76 1 FECB00; stars 1 7 .2 .08 .2 .92 .045 FFFFFF"},
       {"Finland", "fill FFFFFF; nordic .22 003580"},
       {"Ukraine", "h 0057B7 FFD700"},
@@ -212,6 +212,12 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
 }
 
 }  // namespace
+
+std::vector<std::string_view> flagDesignNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, design] : designs()) names.push_back(name);
+  return names;
+}
 
 std::string_view flagDesign(std::string_view nationality) {
   auto it = designs().find(nationality);

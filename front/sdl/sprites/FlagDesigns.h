@@ -20,10 +20,17 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace front {
 
 // The design of a nationality as written in the database, or empty when none is known.
 std::string_view flagDesign(std::string_view nationality);
+// Every nationality that has a design.
+std::vector<std::string_view> flagDesignNames();
+
+class Raster;
+// Draws a design over the whole raster; false when a command is malformed.
+bool drawFlagDesign(Raster& raster, std::string_view design);
 
 }  // namespace front

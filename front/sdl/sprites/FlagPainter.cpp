@@ -179,10 +179,12 @@ void paintFallback(std::string_view name, PaintContext& context) {
 
 }  // namespace
 
+bool drawFlagDesign(Raster& raster, std::string_view design) { return FlagDrawer(raster).run(design); }
+
 void paintFlag(const engine::Sprite& sprite, PaintContext& context) {
   Raster& r = context.raster;
   const std::string_view design = flagDesign(sprite.name);
-  if (design.empty() || !FlagDrawer(r).run(design)) {
+  if (design.empty() || !drawFlagDesign(r, design)) {
     if (!design.empty()) engine::log::warning("flag design of " + sprite.name + " is malformed");
     paintFallback(sprite.name, context);
   }

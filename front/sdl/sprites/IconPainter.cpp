@@ -1,7 +1,8 @@
 // Icons: white shapes (tinted by the image's colour) on a square, except the
 // coin, which has its own gold. Names: coin, lock, unlock, check, cross, home,
 // cards, trophy, chart, user, play, star, back, next, pack, hint, video,
-// question, settings, plus, minus, ball, sound, mute, clock, up, down, menu.
+// question, settings, plus, minus, ball, sound, mute, clock, up, down, menu,
+// disc (a filled circle, for dials).
 // An unknown name draws a question mark in a ring (and is logged once).
 #include <cmath>
 #include <functional>
@@ -196,6 +197,7 @@ const std::map<std::string, IconFn, std::less<>>& icons() {
          p.fill(p.ring(0.5f, 0.5f, 0.34f, 0.09f));
          p.fill(p.line(0.5f, 0.5f, 0.5f, 0.3f, 0.08f).line(p.at(0.5f, 0.5f), p.at(0.65f, 0.58f), p.len(0.08f)));
        }},
+      {"disc", [](Pen& p) { p.fill(p.circle(0.5f, 0.5f, 0.5f)); }},
       {"menu", [](Pen& p) {
          p.fill(p.rect(0.18f, 0.24f, 0.64f, 0.1f, 0.05f));
          p.fill(p.rect(0.18f, 0.45f, 0.64f, 0.1f, 0.05f));

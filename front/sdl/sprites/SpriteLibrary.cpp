@@ -71,6 +71,8 @@ SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     out.width = raster.width();
     out.height = raster.height();
+    out.opaque = true;
+    for (int i = 3, n = raster.width() * raster.height() * 4; i < n && out.opaque; i += 4) out.opaque = raster.pixels()[i] == 255;
   }
   return out;
 }
@@ -106,11 +108,10 @@ SpriteLibrary::Texture SpriteLibrary::fromAsset(const std::string& kind, const s
 
 namespace {
 
-int bucket(int pixels) {
-  pixels = std::clamp(pixels, 8, 2048);
-  const int step = pixels <= 256 ? 16 : 64;
-  return (pixels + step - 1) / step * step;
-}
+// Painted at the size shown, so drawing is a plain copy (scaled blended copies
+// are much slower in the software renderer). The size follows the rectangle and
+// the window, not the object's animated scale, so animations do not repaint.
+int bucket(int pixels) { return std::clamp(pixels, 4, 2048); }
 
 }  // namespace
 

@@ -40,6 +40,7 @@ class SpriteLibrary {
   struct Texture {
     SDL_Texture* texture = nullptr;  // null: neither an asset nor a painter for this sprite
     int width = 0, height = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when fully opaque
   };
   // The sprite for showing at about `width` x `height` pixels.
   Texture get(const engine::Sprite& sprite, int width, int height);

@@ -1,0 +1,106 @@
+// The pitchquiz executable end to end: headless screenshots, scripts that fail
+// with a message naming the line, and the advice given when there is no display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("pq-cli-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs pitchquiz with `arguments` (after `environment`); returns its exit status.
+  int run(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env " + environment + " " + PQ_PITCHQUIZ + " --data-dir '" + dir.string() +
+                                "' --mute " + arguments + " >'" + (dir / "out.txt").string() + "' 2>'" +
+                                (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir / name);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path write(const std::string& name, const std::string& content) {
+    std::ofstream(dir / name) << content;
+    return dir / name;
+  }
+  fs::path dir;
+};
+
+TEST_F(CommandLine, HeadlessRunWritesAPngOfTheDemo) {
+  const fs::path png = dir / "frame.png";
+  ASSERT_EQ(run("--headless --frames 5 --seed 3 --screenshot '" + png.string() + "'"), 0) << read("err.txt");
+  ASSERT_TRUE(fs::exists(png));
+  std::ifstream in(png, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_GT(fs::file_size(png), 10000u) << "a whole drawn screen, not an empty one";
+}
+
+TEST_F(CommandLine, AFailingCheckExitsNonZeroNamingTheLine) {
+  const fs::path script = write("check.txt",
+                                "frames 2\n"
+                                "expect demo/title text \"MATCH DAY\"\n"
+                                "expect demo/title text \"KICK OFF\"\n"
+                                "shot never.png\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 1);
+  const std::string err = read("err.txt");
+  EXPECT_NE(err.find("check.txt:3: expect demo/title text \"KICK OFF\": expected text \"KICK OFF\", found \"MATCH DAY\""),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists("never.png"));
+}
+
+TEST_F(CommandLine, AnUnknownPathExitsNonZeroNamingTheLine) {
+  const fs::path script = write("tap.txt", "wait 0.1\ntap demo/buttons/kickoff\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 1);
+  EXPECT_NE(read("err.txt").find("tap.txt:2: tap demo/buttons/kickoff: no object at path"), std::string::npos)
+      << read("err.txt");
+}
+
+TEST_F(CommandLine, AScriptThatPassesTakesShotsAndExitsZero) {
+  const fs::path shot = dir / "after-tap.png";
+  const fs::path script =
+      write("ok.txt", "wait 1\ntap demo/menu/Cards\nexpect demo/hero active\nshot \"" + shot.string() + "\"\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(CommandLine, ASyntaxErrorInTheScriptExitsWithUsageStatus) {
+  const fs::path script = write("bad.txt", "wait 1\nkick demo/ball\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 2);
+  EXPECT_NE(read("err.txt").find("bad.txt:2: unknown command \"kick\""), std::string::npos) << read("err.txt");
+}
+
+TEST_F(CommandLine, WithoutADisplayItSaysHowToRunHeadless) {
+  EXPECT_EQ(run("--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"), 1);
+  const std::string err = read("err.txt");
+  EXPECT_NE(err.find("cannot open a window"), std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+TEST_F(CommandLine, AnUnknownSceneIsRefused) {
+  EXPECT_EQ(run("--headless --scene 7"), 2);
+  EXPECT_NE(read("err.txt").find("there is no scene 7"), std::string::npos) << read("err.txt");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Rendered frames checked at a few pixels: flat images, labels, rounded
+// corners, fills, clipping, button tints, the card turn and the letterbox bars.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "front/sdl/platform/Offscreen.h"
+#include "front/sdl/platform/SdlSystem.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/SceneRenderer.h"
+#include "front/sdl/sprites/SpriteLibrary.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Uint32 kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000, kCanvas = 0x06211A;
+
+class RenderedFrame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sdl = std::make_unique<front::SdlSystem>(); }
+  static void TearDownTestSuite() { sdl.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(sdl->ok()) << sdl->error();
+    root = &world.createObject("root");
+    root->addComponent<engine::RectTransform>().setStretch();
+  }
+
+  GameObject& box(GameObject& parent, const char* name, Vec2 size, Vec2 at, Color colour) {
+    GameObject& o = parent.addChild(name);
+    o.addComponent<engine::RectTransform>().setCentered(size, at);
+    o.addComponent<engine::Image>().color = colour;
+    return o;
+  }
+
+  // Renders on a target of this size and returns it for pixel reads.
+  front::Offscreen& render(int width = 720, int height = 1280) {
+    target = std::make_unique<front::Offscreen>(width, height);
+    fonts = std::make_unique<front::Fonts>(front::locateFonts());
+    sprites = std::make_unique<front::SpriteLibrary>(target->renderer(), *fonts, "/nonexistent-assets");
+    sprites->painters().add("two-sided", [](const engine::Sprite&, front::PaintContext& c) {
+      c.raster.clear(Color::rgba8(0, 255, 0));
+    });
+    sprites->painters().add("two-sided-back", [](const engine::Sprite&, front::PaintContext& c) {
+      c.raster.clear(Color::rgba8(255, 0, 255));
+    });
+    front::SceneRenderer renderer(target->renderer(), *fonts, *sprites);
+    renderer.draw(world, target->mapping());
+    SDL_RenderPresent(target->renderer());
+    return *target;
+  }
+
+  // The pixel at a canvas point on a 720 x 1280 target.
+  Uint32 at(float x, float y) const {
+    return target->rgbAt(static_cast<int>(x + 360), static_cast<int>(640 - y));
+  }
+
+  static std::unique_ptr<front::SdlSystem> sdl;
+  engine::World world;
+  GameObject* root = nullptr;
+  std::unique_ptr<front::Offscreen> target;
+  std::unique_ptr<front::Fonts> fonts;
+  std::unique_ptr<front::SpriteLibrary> sprites;
+};
+
+std::unique_ptr<front::SdlSystem> RenderedFrame::sdl;
+
+TEST_F(RenderedFrame, AnImageAndALabelAreWhereTheirRectanglesSay) {
+  box(*root, "red", {200, 100}, {-200, 300}, Color::rgba8(255, 0, 0));
+  GameObject& plate = box(*root, "plate", {400, 120}, {0, -200}, Color::black());
+  GameObject& title = plate.addChild("title");
+  title.addComponent<engine::RectTransform>().setStretch();
+  auto& label = title.addComponent<engine::Text>();
+  label.text = "HELLO";
+  label.fontSize = 80;
+  render();
+  EXPECT_EQ(at(-200, 300), kRed);
+  EXPECT_EQ(at(-299, 300), kRed) << "left edge inside";
+  EXPECT_EQ(at(-302, 300), kCanvas) << "left edge outside";
+  EXPECT_EQ(at(0, 300), kCanvas);
+  // The label draws white glyphs inside the plate and nothing beyond it.
+  int white = 0, black = 0;
+  for (int x = -190; x < 190; ++x) {
+    const Uint32 p = at(static_cast<float>(x), -200);
+    white += p == 0xFFFFFF;
+    black += p == kBlack;
+  }
+  EXPECT_GT(white, 20) << "glyph strokes cross the label's middle row";
+  EXPECT_GT(black, 100) << "the plate shows between the letters";
+  EXPECT_EQ(at(-195, -200), kBlack) << "centred text leaves the plate's ends clear";
+}
+
+TEST_F(RenderedFrame, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
+  GameObject& back = box(*root, "back", {300, 300}, {0, 0}, Color::rgba8(255, 0, 0));
+  box(back, "child", {100, 100}, {0, 0}, Color::rgba8(0, 0, 255));
+  box(*root, "front", {50, 50}, {100, 0}, Color::black());
+  back.addChild("hidden").addComponent<engine::RectTransform>();
+  GameObject& hidden = box(back, "inactive", {300, 300}, {0, 0}, Color::white());
+  hidden.setActive(false);
+  render();
+  EXPECT_EQ(at(0, 0), kBlue);
+  EXPECT_EQ(at(100, 0), kBlack);
+  EXPECT_EQ(at(-100, 100), kRed) << "an inactive object draws nothing";
+}
+
+TEST_F(RenderedFrame, RoundedCornersFillsAndTintsChangeWhatIsCovered) {
+  auto& pill = *box(*root, "pill", {200, 100}, {0, 400}, Color::rgba8(255, 0, 0)).getComponent<engine::Image>();
+  pill.cornerRadius = 50;
+  auto& bar = *box(*root, "bar", {400, 40}, {0, 200}, Color::rgba8(0, 0, 255)).getComponent<engine::Image>();
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  bar.fillAmount = 0.5f;
+  auto& dial = *box(*root, "dial", {200, 200}, {0, -100}, Color::rgba8(255, 0, 0)).getComponent<engine::Image>();
+  dial.fillMethod = engine::FillMethod::Radial360;
+  dial.fillAmount = 0.25f;  // twelve to three o'clock
+  GameObject& disabled = box(*root, "disabled", {100, 100}, {0, -400}, Color::white());
+  auto& button = disabled.addComponent<engine::Button>();
+  button.interactable = false;
+  button.disabledColor = Color::rgba8(0, 0, 255);
+  render();
+  EXPECT_EQ(at(0, 400), kRed);
+  EXPECT_EQ(at(-98, 448), kCanvas) << "the rounded corner is cut";
+  EXPECT_EQ(at(-60, 400), kRed) << "the straight middle is not";
+  EXPECT_EQ(at(-150, 200), kBlue) << "the left half of a half-filled bar";
+  EXPECT_EQ(at(150, 200), kCanvas) << "its right half is empty";
+  EXPECT_EQ(at(50, -50), kRed) << "the first quarter of a radial fill";
+  EXPECT_EQ(at(-50, -50), kCanvas) << "the last quarter is empty";
+  EXPECT_EQ(at(50, -150), kCanvas) << "so is the second";
+  EXPECT_EQ(at(0, -400), kBlue) << "a disabled button's graphic takes the disabled colour";
+}
+
+TEST_F(RenderedFrame, MasksClipTheirChildren) {
+  GameObject& viewport = box(*root, "viewport", {200, 200}, {0, 0}, Color::rgba8(0, 0, 255));
+  viewport.addComponent<engine::RectMask>();
+  box(viewport, "content", {600, 100}, {0, 0}, Color::rgba8(255, 0, 0));
+  render();
+  EXPECT_EQ(at(0, 0), kRed);
+  EXPECT_EQ(at(0, 80), kBlue);
+  EXPECT_EQ(at(200, 0), kCanvas) << "content beyond the mask is not drawn";
+}
+
+TEST_F(RenderedFrame, ACardTurnedPastNinetyDegreesShowsItsBackAndHidesItsFront) {
+  GameObject& card = root->addChild("card");
+  card.addComponent<engine::RectTransform>().setCentered({200, 280}, {-150, 0});
+  card.addComponent<engine::Image>().sprite = engine::Sprite{"any", "two-sided", 200, 280};
+  box(card, "face detail", {60, 60}, {0, 0}, Color::black());
+  GameObject& turning = root->addChild("turning");
+  turning.addComponent<engine::RectTransform>().setCentered({200, 280}, {150, 0});
+  turning.addComponent<engine::Image>().sprite = engine::Sprite{"any", "two-sided", 200, 280};
+  card.transform().localEulerAngles.y = 180;
+  turning.transform().localEulerAngles.y = 60;  // cos 60 = 0.5: half as wide
+  render();
+  EXPECT_EQ(at(-150, 100), 0xFF00FF) << "the back design";
+  EXPECT_EQ(at(-150, 0), 0xFF00FF) << "the front's detail is hidden on the back";
+  EXPECT_EQ(at(150, 0), 0x00FF00) << "still the front";
+  EXPECT_EQ(at(150 + 45, 0), 0x00FF00);
+  EXPECT_EQ(at(150 + 60, 0), kCanvas) << "narrowed to half its width";
+}
+
+TEST_F(RenderedFrame, TheCanvasIsLetterboxedInAWideTarget) {
+  box(*root, "full", {720, 1280}, {0, 0}, Color::rgba8(255, 0, 0));
+  front::Offscreen& t = render(1000, 1280);
+  EXPECT_EQ(t.rgbAt(500, 640), kRed);
+  EXPECT_EQ(t.rgbAt(141, 640), kRed) << "the canvas starts 140 pixels in";
+  EXPECT_EQ(t.rgbAt(100, 640), 0x020B08u) << "the bars";
+  EXPECT_EQ(t.rgbAt(900, 10), 0x020B08u);
+}
+
+}  // namespace
