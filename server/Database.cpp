@@ -28,6 +28,55 @@ void Database::start() {
     wake_.notify_one();
   });
   thread_ = std::thread([this] { run(); });
+  if (store_->syncsLater()) syncer_ = std::thread([this] { syncLoop(); });
+}
+
+void Database::syncLoop() {
+  for (;;) {
+    std::vector<Committed> committed;
+    {
+      std::unique_lock lock(syncMutex_);
+      syncWake_.wait(lock, [this] { return !syncQueue_.empty() || syncStop_; });
+      if (syncQueue_.empty()) return;
+      committed.swap(syncQueue_);
+      syncing_ = true;
+    }
+    bool synced = false;
+    try {
+      store_->sync();
+      synced = true;
+    } catch (const std::exception& e) {
+      // After a failed flush nothing written since is known to be durable:
+      // refuse every write from now on rather than answer one wrongly.
+      broken_ = true;
+      healthy_ = false;
+      logLine(std::string("store: ") + e.what() + "; refusing writes until restarted");
+    }
+    if (synced) {
+      finish(committed);
+    } else {
+      for (auto& c : committed) {
+        for (auto& done : c.answers) done(WriteOutcome{503, "the store could not save the write"});
+      }
+    }
+    std::lock_guard lock(syncMutex_);
+    syncing_ = false;
+    syncIdle_.notify_all();
+  }
+}
+
+void Database::waitSynced() {
+  std::unique_lock lock(syncMutex_);
+  syncIdle_.wait(lock, [this] { return syncQueue_.empty() && !syncing_; });
+}
+
+void Database::finish(std::vector<Committed>& committed) {
+  for (auto& c : committed) {
+    for (const auto& change : c.changes) applyOwners(ownersCommitted_, change);
+    live_.publish(c.changes);
+    metrics_.recordBatch(c.answers.size(), std::chrono::steady_clock::now() - c.started, c.storeTime);
+    for (auto& done : c.answers) done(WriteOutcome{});
+  }
 }
 
 void Database::stop() {
@@ -37,6 +86,12 @@ void Database::stop() {
     wake_.notify_one();
   }
   if (thread_.joinable()) thread_.join();
+  {
+    std::lock_guard lock(syncMutex_);
+    syncStop_ = true;
+    syncWake_.notify_all();
+  }
+  if (syncer_.joinable()) syncer_.join();
   store_->setWakeup({});
   store_->close();
 }
@@ -180,17 +235,20 @@ WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Ch
 
 void Database::commitBatch(std::vector<Pending>& batch) {
   const auto started = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::duration storeTime{};
+  if (broken_) {
+    for (auto& pending : batch) pending.done(WriteOutcome{503, "the store could not save the write"});
+    return;
+  }
   const auto rules = this->rules();
-  std::vector<Change> published;
-  std::vector<Pending*> accepted;
+  Committed committed;
+  committed.started = started;
   try {
     std::vector<Change> remote = store_->begin();
     for (auto& change : remote) {
       applyChange(working_, change);
       applyOwners(owners_, change);
     }
-    published = std::move(remote);
+    committed.changes = std::move(remote);
     for (auto& pending : batch) {
       Change change;
       WriteOutcome outcome = check(pending.request, *rules, change);
@@ -202,27 +260,35 @@ void Database::commitBatch(std::vector<Pending>& batch) {
       applyChange(working_, change);
       applyOwners(owners_, change);
       store_->write(change);
-      published.push_back(std::move(change));
-      accepted.push_back(&pending);
+      committed.changes.push_back(std::move(change));
+      committed.answers.push_back(std::move(pending.done));
+      pending.done = nullptr;
     }
     const auto storeStarted = std::chrono::steady_clock::now();
     store_->commit(working_);
-    storeTime = std::chrono::steady_clock::now() - storeStarted;
+    committed.storeTime = std::chrono::steady_clock::now() - storeStarted;
   } catch (const std::exception& e) {
     store_->rollback();
     healthy_ = false;
     logLine(std::string("store: batch of ") + std::to_string(batch.size()) + " writes failed: " + e.what());
+    waitSynced();  // the live tree must hold every earlier batch before we copy it
     resetWorking();
     for (auto& pending : batch) {
       if (pending.done) pending.done(WriteOutcome{503, "the store could not save the write"});
     }
+    for (auto& done : committed.answers) done(WriteOutcome{503, "the store could not save the write"});
     return;
   }
-  healthy_ = true;
-  for (const auto& change : published) applyOwners(ownersCommitted_, change);
-  live_.publish(published);
-  metrics_.recordBatch(accepted.size(), std::chrono::steady_clock::now() - started, storeTime);
-  for (auto* pending : accepted) pending->done(WriteOutcome{});
+  if (!broken_) healthy_ = true;
+  if (store_->syncsLater()) {
+    std::lock_guard lock(syncMutex_);
+    syncQueue_.push_back(std::move(committed));
+    syncWake_.notify_one();
+    return;
+  }
+  std::vector<Committed> one;
+  one.push_back(std::move(committed));
+  finish(one);
 }
 
 }  // namespace pq::server

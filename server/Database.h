@@ -11,6 +11,7 @@
 #include "server/Store.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -50,7 +51,18 @@ class Database {
     Done done;
   };
 
+  // A batch written to the store, waiting to be made durable and answered.
+  struct Committed {
+    std::vector<Change> changes;
+    std::vector<Done> answers;
+    std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::duration storeTime{};
+  };
+
   void run();
+  void syncLoop();
+  void waitSynced();
+  void finish(std::vector<Committed>& committed);
   void commitBatch(std::vector<Pending>& batch);
   void catchUp(std::vector<Change> remote);
   WriteOutcome check(const WriteRequest& request, const Rules& rules, Change& change) const;
@@ -76,7 +88,15 @@ class Database {
   std::size_t lastBatch_ = 0;
   bool stopping_ = false;
   std::atomic<bool> healthy_{true};
+  std::atomic<bool> broken_{false};  // a sync failed: durability of later writes is unknown
   std::thread thread_;
+
+  std::mutex syncMutex_;
+  std::condition_variable syncWake_, syncIdle_;
+  std::vector<Committed> syncQueue_;
+  bool syncing_ = false;
+  bool syncStop_ = false;
+  std::thread syncer_;
 };
 
 }  // namespace pq::server

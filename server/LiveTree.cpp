@@ -3,6 +3,7 @@
 
 #include "services/dbpath/DbPath.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -52,48 +53,67 @@ Json sortValueOf(const Query& query, const std::string& key, const Json& value) 
   }
 }
 
-int compareEntries(const Json& a, const std::string& aKey, const Json& b, const std::string& bKey) {
-  const int c = compareValues(&a, &b);
-  if (c != 0) return c;
-  return aKey < bKey ? -1 : (aKey > bKey ? 1 : 0);
-}
-
 }  // namespace
 
-void LiveTree::recompute(View& view, const Keys& path) {
-  const auto window = evaluate(findAt(tree_, path), view.query);
-  view.window = window.dump();
-  view.members.clear();
-  for (const auto& [key, value] : window.items()) {
-    (void)value;
-    view.members.insert(key);
-  }
-  const auto limit = view.query.limit();
-  view.full = limit && window.size() == *limit;
-  if (view.full) {
-    // limitToLast keeps the highest: its lowest member drops out first.
-    const auto edge = view.query.limitToLast ? window.begin() : std::prev(window.end());
-    view.edgeKey = edge.key();
-    view.edgeValue = sortValueOf(view.query, edge.key(), Json(edge.value()));
+bool LiveTree::IndexLess::operator()(const std::pair<Json, std::string>& a,
+                                     const std::pair<Json, std::string>& b) const {
+  const int c = compareValues(&a.first, &b.first);
+  if (c != 0) return c < 0;
+  return a.second < b.second;
+}
+
+void LiveTree::rebuildIndex(View& view, const Keys& path) {
+  view.index.clear();
+  view.sortValues.clear();
+  const Json* node = findAt(tree_, path);
+  if (node == nullptr || !node->is_object()) return;
+  for (const auto& [key, value] : node->items()) {
+    Json sortValue = sortValueOf(view.query, key, value);
+    view.index.emplace(sortValue, key);
+    view.sortValues.emplace(key, std::move(sortValue));
   }
 }
 
-// Whether the batch's changes can alter a view's window: a changed child that
-// is in the window, or could now rank past the window's edge.
-bool LiveTree::mayChange(const View& view, const Keys& path) const {
-  if (view.dirty) return true;
-  if (view.touched.empty()) return false;
-  if (!view.full) return true;
-  const Json* node = findAt(tree_, path);
-  for (const auto& key : view.touched) {
-    if (view.members.contains(key)) return true;
-    if (node == nullptr || !node->is_object()) continue;
-    const auto it = node->find(key);
-    if (it == node->end()) continue;
-    const int c = compareEntries(sortValueOf(view.query, key, *it), key, view.edgeValue, view.edgeKey);
-    if (view.query.limitToLast ? c > 0 : c < 0) return true;
+void LiveTree::updateIndex(View& view, const Keys& path, const std::string& child) {
+  if (const auto old = view.sortValues.find(child); old != view.sortValues.end()) {
+    view.index.erase({old->second, child});
+    view.sortValues.erase(old);
   }
-  return false;
+  const Json* node = findAt(tree_, path);
+  if (node == nullptr || !node->is_object()) return;
+  const auto it = node->find(child);
+  if (it == node->end()) return;
+  Json sortValue = sortValueOf(view.query, child, *it);
+  view.index.emplace(sortValue, child);
+  view.sortValues.emplace(child, std::move(sortValue));
+}
+
+// The window from the index: the same children, in the same order, as
+// evaluate() gives for the query.
+std::string LiveTree::windowOf(const View& view, const Keys& path) const {
+  const Query& q = view.query;
+  const auto passes = [&q](const Json& v) {
+    if (q.equalTo) return compareValues(&v, &*q.equalTo) == 0;
+    if (q.startAt && compareValues(&v, &*q.startAt) < 0) return false;
+    if (q.endAt && compareValues(&v, &*q.endAt) > 0) return false;
+    return true;
+  };
+  std::vector<const std::string*> keys;
+  if (q.limitToLast) {
+    for (auto it = view.index.rbegin(); it != view.index.rend() && keys.size() < *q.limitToLast; ++it) {
+      if (passes(it->first)) keys.push_back(&it->second);
+    }
+    std::reverse(keys.begin(), keys.end());
+  } else {
+    for (auto it = view.index.begin(); it != view.index.end(); ++it) {
+      if (q.limitToFirst && keys.size() >= *q.limitToFirst) break;
+      if (passes(it->first)) keys.push_back(&it->second);
+    }
+  }
+  const Json* node = findAt(tree_, path);
+  nlohmann::ordered_json window = nlohmann::ordered_json::object();
+  for (const auto* key : keys) window[*key] = nlohmann::ordered_json(node->at(*key));
+  return window.dump();
 }
 
 std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::weak_ptr<StreamSink> sink) {
@@ -111,7 +131,8 @@ std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::wea
     View& view = it->second;
     if (inserted) {
       view.query = query;
-      recompute(view, path);
+      rebuildIndex(view, path);
+      view.window = windowOf(view, path);
     }
     view.sinks.members.emplace(id, sink);
     first = view.window;
@@ -212,13 +233,17 @@ void LiveTree::publish(const std::vector<Change>& changes) {
     (void)key;
     for (auto& [viewKey, view] : group.views) {
       (void)viewKey;
-      const bool check = mayChange(view, group.path);
+      if (!view.dirty && view.touched.empty()) continue;
+      if (view.dirty) {
+        rebuildIndex(view, group.path);
+      } else {
+        for (const auto& child : view.touched) updateIndex(view, group.path, child);
+      }
       view.dirty = false;
       view.touched.clear();
-      if (!check) continue;
-      const std::string before = view.window;
-      recompute(view, group.path);
-      if (view.window == before) continue;
+      std::string window = windowOf(view, group.path);
+      if (window == view.window) continue;
+      view.window = std::move(window);
       view.sinks.deliver(std::make_shared<const std::string>(formatEvent("put", "/", view.window)));
     }
   }

@@ -57,15 +57,18 @@ class LiveTree {
     std::unordered_map<std::uint64_t, std::weak_ptr<StreamSink>> members;
     void deliver(const std::shared_ptr<const std::string>& event) const;
   };
+  // Children of a location in query order, kept up to date change by change
+  // so that a window costs its own size, not the location's.
+  struct IndexLess {
+    bool operator()(const std::pair<Json, std::string>& a, const std::pair<Json, std::string>& b) const;
+  };
   struct View {
     Query query;
     std::string window;  // JSON of the last window sent
-    bool dirty = false;  // must be recomputed after this batch
-    std::set<std::string> touched;     // children changed in this batch
-    std::set<std::string> members;     // children in the window
-    bool full = false;                 // the window holds `limit` children
-    Json edgeValue;                    // sort value of the member first to drop out
-    std::string edgeKey;
+    bool dirty = false;  // the index must be rebuilt after this batch
+    std::set<std::string> touched;  // children changed in this batch
+    std::set<std::pair<Json, std::string>, IndexLess> index;
+    std::unordered_map<std::string, Json> sortValues;  // child -> its entry in `index`
     Sinks sinks;
   };
   struct Group {
@@ -79,8 +82,9 @@ class LiveTree {
     bool plain = true;
   };
 
-  void recompute(View& view, const Keys& path);
-  bool mayChange(const View& view, const Keys& path) const;
+  void rebuildIndex(View& view, const Keys& path);
+  void updateIndex(View& view, const Keys& path, const std::string& child);
+  std::string windowOf(const View& view, const Keys& path) const;
   void tellGroup(Group& group, const Change& change);
 
   mutable std::shared_mutex treeMutex_;

@@ -3,6 +3,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace pq::server {
 namespace {
 
@@ -27,7 +33,7 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
     exec("PRAGMA page_size=1024");
     exec("PRAGMA cache_size=-65536");
     exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
+    exec("PRAGMA synchronous=NORMAL");  // the log is flushed by sync()
     exec("PRAGMA wal_autocheckpoint=0");  // see checkpointLoop()
     exec("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     exec("CREATE TABLE IF NOT EXISTS owners (entry TEXT PRIMARY KEY, hash TEXT NOT NULL) WITHOUT ROWID");
@@ -73,6 +79,10 @@ void SqliteStore::close() noexcept {
     checkpointWake_.notify_all();
   }
   if (checkpointer_.joinable()) checkpointer_.join();
+  if (walFd_ >= 0) {
+    ::close(walFd_);
+    walFd_ = -1;
+  }
   for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -183,6 +193,22 @@ void SqliteStore::commit(const Json& tree) {
     }
   }
   exec("COMMIT");
+}
+
+void SqliteStore::sync() {
+  if (walFd_ < 0) {
+    walFd_ = ::open((path_ + "-wal").c_str(), O_RDWR | O_CLOEXEC);
+    if (walFd_ < 0) throw StoreError("sqlite: cannot open the log " + path_ + "-wal: " + std::strerror(errno));
+    // The log file's name must be durable too.
+    const auto slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path_.substr(0, slash));
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  if (::fdatasync(walFd_) != 0) throw StoreError(std::string("sqlite: flushing the log failed: ") + std::strerror(errno));
 }
 
 void SqliteStore::rollback() noexcept {

@@ -1,5 +1,7 @@
-// The embedded store: one SQLite database file in WAL mode, synchronous=FULL so
-// that a committed batch survives a crash of the process or the machine. A
+// The embedded store: one SQLite database file in WAL mode. A commit writes
+// the batch to the log (synchronous=NORMAL); sync() then flushes the log file,
+// so a batch is answered only once it survives a crash of the process or the
+// machine, while the next batch is already being written. A
 // batch writes its net effect: every location it touched is rewritten once
 // from the final tree. Checkpoints run on a thread of their own, so that the
 // commit path only ever waits for its own log flush.
@@ -26,6 +28,8 @@ class SqliteStore final : public Store {
   void write(const Change& change) override;
   void commit(const Json& tree) override;
   void rollback() noexcept override;
+  bool syncsLater() const override { return true; }
+  void sync() override;
   void close() noexcept override;
 
  private:
@@ -46,6 +50,7 @@ class SqliteStore final : public Store {
   std::vector<OwnerChange> batchOwners_;
 
   std::string path_;
+  int walFd_ = -1;
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWake_;
   bool stopCheckpoints_ = false;

@@ -36,6 +36,11 @@ class Store {
   // `tree` is the working tree with the whole batch applied.
   virtual void commit(const Json& tree) = 0;
   virtual void rollback() noexcept = 0;
+  // A store whose commit() only orders the batch and whose sync() then makes
+  // everything committed so far durable; the next batch's work overlaps the
+  // sync, and one sync covers every batch committed before it began.
+  virtual bool syncsLater() const { return false; }
+  virtual void sync() {}
   // Changes committed elsewhere, outside a batch (after a wake-up).
   virtual std::vector<Change> poll() { return {}; }
   // Called (from any thread) when another process has committed.

@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,6 +87,25 @@ double residentMegabytes(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
   return -1;
+}
+
+// CPU seconds (user + system) the process has used.
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double utime = 0, stime = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) utime = std::stod(field);
+    if (i == 15) {
+      stime = std::stod(field);
+      break;
+    }
+  }
+  return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool waitForPort(int port, std::chrono::milliseconds timeout) {
@@ -353,13 +374,17 @@ void closeStreams(StreamBoard& board, net::io_context& ioc) {
 }
 
 struct ThroughputResult {
-  double perSecond = 0, p50 = 0, p99 = 0;
+  double perSecond = 0, p50 = 0, p99 = 0, cpuMicrosPerWrite = 0;
   std::uint64_t refused = 0;
 };
 
 ThroughputResult summarize(WriteStats& stats, double seconds) {
-  return {static_cast<double>(stats.acked) / seconds, percentile(stats.ackMillis, 0.5), percentile(stats.ackMillis, 0.99),
-          stats.refused};
+  ThroughputResult r;
+  r.perSecond = static_cast<double>(stats.acked) / seconds;
+  r.p50 = percentile(stats.ackMillis, 0.5);
+  r.p99 = percentile(stats.ackMillis, 0.99);
+  r.refused = stats.refused;
+  return r;
 }
 
 }  // namespace
@@ -399,8 +424,14 @@ int main(int argc, char** argv) {
 
   const auto dir = std::filesystem::temp_directory_path() / ("pq-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  std::printf("Leaderboard server benchmark (loopback; servers %s; SQLite WAL, synchronous=FULL)\n",
+  std::printf("Leaderboard server benchmark (loopback; servers %s; SQLite WAL, log flushed before each answer)\n",
               pinned ? "pinned to CPUs 0-1, load on the others" : "and load sharing all CPUs");
+  {
+    std::ifstream load("/proc/loadavg");
+    std::string avg;
+    load >> avg;
+    std::printf("machine load average %s on %u CPUs (figures drop when other work shares the CPUs)\n", avg.c_str(), cpus);
+  }
 
   // ---- the leaderboard server ----
   const int port = freePort();
@@ -426,18 +457,21 @@ int main(int argc, char** argv) {
     std::thread streamsThread([&] { streamsIoc.run(); });
     waitReady(board, throughputStreams, 20s);
     WriteStats stats;
+    const double cpuBefore = cpuSeconds(server.pid);
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     runClient(clientThreads, [&](net::io_context& ioc) {
       for (int w = 0; w < writers; ++w) net::co_spawn(ioc, httpWriter(port, w, deadline, stats), net::detached);
     });
     ours = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
+    ours.cpuMicrosPerWrite = (cpuSeconds(server.pid) - cpuBefore) * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
     std::this_thread::sleep_for(200ms);
     closeStreams(board, streamsIoc);
     streamsThread.join();
     std::printf("1. %d writers, %d streams on the top-25 query, %.0f s\n", writers, board.ready.load(), seconds);
-    std::printf("   pitchquiz-leaderboard PUT (durable)          %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms%s\n",
-                ours.perSecond, ours.p50, ours.p99, ours.refused ? "  (some refused!)" : "");
+    std::printf("   pitchquiz-leaderboard PUT (durable)          %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
+                "%5.1f CPU-us a write%s\n",
+                ours.perSecond, ours.p50, ours.p99, ours.cpuMicrosPerWrite, ours.refused ? "  (some refused!)" : "");
     std::printf("   stream events delivered during the run     %9lld\n", board.events.load());
     const double commits = serverMetric(port, "pitchquiz_commits_total");
     const double written = serverMetric(port, "pitchquiz_writes_total");
@@ -467,14 +501,17 @@ int main(int argc, char** argv) {
       continue;
     }
     WriteStats stats;
+    const double cpuBefore = cpuSeconds(r.pid);
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     runClient(clientThreads, [&](net::io_context& ioc) {
       for (int w = 0; w < writers; ++w) net::co_spawn(ioc, redisWriter(rport, w, deadline, stats), net::detached);
     });
-    const auto res = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
-    std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms\n", fsync,
-                res.perSecond, res.p50, res.p99);
+    auto res = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
+    res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
+    std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
+                "%5.1f CPU-us a write\n",
+                fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite);
     if (std::string(fsync) == "always") {
       std::printf("   ratio leaderboard / redis (both durable)    %9.2f\n", ours.perSecond / res.perSecond);
     }
