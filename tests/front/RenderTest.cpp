@@ -2,6 +2,10 @@
 // corners, fills, clipping, button tints, the card turn and the letterbox bars.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -43,10 +47,10 @@ class RenderedFrame : public ::testing::Test {
   }
 
   // Renders on a target of this size and returns it for pixel reads.
-  front::Offscreen& render(int width = 720, int height = 1280) {
+  front::Offscreen& render(int width = 720, int height = 1280, const std::filesystem::path& assets = "/nonexistent-assets") {
     target = std::make_unique<front::Offscreen>(width, height);
     fonts = std::make_unique<front::Fonts>(front::locateFonts());
-    sprites = std::make_unique<front::SpriteLibrary>(target->renderer(), *fonts, "/nonexistent-assets");
+    sprites = std::make_unique<front::SpriteLibrary>(target->renderer(), *fonts, assets);
     sprites->painters().add("two-sided", [](const engine::Sprite&, front::PaintContext& c) {
       c.raster.clear(Color::rgba8(0, 255, 0));
     });
@@ -172,6 +176,33 @@ TEST_F(RenderedFrame, TheCanvasIsLetterboxedInAWideTarget) {
   EXPECT_EQ(t.rgbAt(141, 640), kRed) << "the canvas starts 140 pixels in";
   EXPECT_EQ(t.rgbAt(100, 640), 0x020B08u) << "the bars";
   EXPECT_EQ(t.rgbAt(900, 10), 0x020B08u);
+}
+
+TEST_F(RenderedFrame, AnAssetPackImageReplacesThePainterAndNamesCannotLeaveIt) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::temp_directory_path() / ("pq-assets-" + std::to_string(::getpid()));
+  fs::create_directories(assets / "sprites" / "flag");
+  SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(blue, nullptr, 0xFF0000FF);
+  ASSERT_EQ(IMG_SavePNG(blue, (assets / "sprites" / "flag" / "Japan.png").c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(blue, (assets / "sprites" / "secret.png").c_str()), 0);
+  SDL_FreeSurface(blue);
+  auto flag = [&](const char* name, Vec2 at) {
+    GameObject& o = root->addChild(name);
+    o.addComponent<engine::RectTransform>().setCentered({120, 80}, at);
+    o.addComponent<engine::Image>().sprite = engine::Sprite{name, "flag", 120, 80};
+  };
+  flag("Japan", {-200, 0});
+  flag("France", {0, 0});
+  flag("../secret", {200, 0});
+  render(720, 1280, assets);
+  EXPECT_EQ(at(-200, 0), kBlue) << "the asset pack's Japan";
+  EXPECT_EQ(at(-10, 0), 0xFFFFFFu) << "painted France: the white middle band";
+  EXPECT_NE(at(200, 0), kBlue) << "a name with a path in it is painted, not read from outside its folder";
+  EXPECT_FALSE(front::SpriteLibrary::isSafeName("../secret"));
+  EXPECT_FALSE(front::SpriteLibrary::isSafeName(".."));
+  EXPECT_TRUE(front::SpriteLibrary::isSafeName("Côte d'Ivoire"));
+  fs::remove_all(assets);
 }
 
 }  // namespace

@@ -79,8 +79,9 @@ GameObject& panel(GameObject& parent, const std::string& name, Vec2 size, Vec2 a
 GameObject& pill(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, Color colour, const std::string& text,
                  const std::string& icon = {}) {
   GameObject& b = node(parent, name, size, at);
-  image(b, colour, size.y / 2, true);
-  b.addComponent<engine::Button>();
+  // A white graphic tinted by the button: its colour, or the disabled colour.
+  image(b, Color::white(), size.y / 2, true);
+  b.addComponent<engine::Button>().normalColor = colour;
   b.addComponent<PressFeedback>();
   float textX = 0;
   if (!icon.empty()) {
@@ -184,9 +185,9 @@ void nations(engine::World& world, GameObject& root) {
   for (std::size_t i = 0; i < flags.size(); ++i) {
     const float x = -270 + 108 * static_cast<float>(i);
     sprite(node(p, std::string("flag") + std::to_string(i), {78, 52}, {x, 36}), flags[i], "flag", {78, 52});
-    sprite(node(p, std::string("crest") + std::to_string(i), {64, 64}, {x, -44}), clubs[i], "crest", {64, 64});
+    sprite(node(p, std::string("crest") + std::to_string(i), {64, 64}, {x, -54}), clubs[i], "crest", {64, 64});
   }
-  GameObject& sep = node(p, "separator", {620, 2}, {0, -2});
+  GameObject& sep = node(p, "separator", {620, 2}, {0, -6});
   image(sep, kSeparator);
   p.transform().localPosition.x = 820;
   world.tweens().moveLocalX(p, 0, 0.6f).setDelay(0.2f).setEase(engine::Ease::OutBack);

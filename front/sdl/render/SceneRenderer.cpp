@@ -183,7 +183,6 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
     if (!texture.texture) texture = sprites_.get(sprite, pw, ph);
-    if (texture.texture && texture.opaque) opaque_.insert(texture.texture);
   }
   const SDL_Color c = toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
@@ -305,7 +304,7 @@ void SceneRenderer::setModulation(SDL_Texture* texture, SDL_Color c) {
   if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_GetTextureAlphaMod(texture, &a);
   if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
-  const bool opaque = opaque_.count(texture) != 0 && c.a == 255;
+  const bool opaque = SpriteLibrary::isOpaque(texture) && c.a == 255;
   const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
@@ -348,14 +347,6 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
                               {px[0], py[2], px[1] - px[0], py[3] - py[2]}, {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
     for (int i = 0; i < 4; ++i) {
       if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
-    }
-    if (c.a == 255) {
-      // Opaque: a tall and a wide band may overlap.
-      const SDL_FRect tall{px[1], py[0], px[2] - px[1], py[3] - py[0]}, wide{px[0], py[1], px[3] - px[0], py[2] - py[1]};
-      if (tall.w > 0 && tall.h > 0) fillRect(tall, c);
-      if (wide.w > 0 && wide.h > 0) fillRect(wide, c);
-      stats_.drawCalls += 6;
-      return;
     }
     const SDL_FRect bands[3] = {{px[1], py[0], px[2] - px[1], py[1] - py[0]},
                                 {px[0], py[1], px[3] - px[0], py[2] - py[1]},

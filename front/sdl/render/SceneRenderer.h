@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -77,7 +76,6 @@ class SceneRenderer {
   SpriteLibrary& sprites_;
   TextCache text_;
   std::map<std::uint64_t, SDL_Texture*> discs_;  // by radius and colour
-  std::unordered_set<SDL_Texture*> opaque_;  // sprite textures without transparent pixels
   Stats stats_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -59,6 +59,14 @@ bool SpriteLibrary::isSafeName(std::string_view name) {
          name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+namespace {
+char kOpaqueTag;
+}  // namespace
+
+bool SpriteLibrary::isOpaque(SDL_Texture* texture) {
+  return texture && SDL_GetTextureUserData(texture) == &kOpaqueTag;
+}
+
 SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
   Texture out;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()), raster.width(),
@@ -73,6 +81,7 @@ SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
     out.height = raster.height();
     out.opaque = true;
     for (int i = 3, n = raster.width() * raster.height() * 4; i < n && out.opaque; i += 4) out.opaque = raster.pixels()[i] == 255;
+    if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
   }
   return out;
 }

@@ -52,6 +52,10 @@ class SpriteLibrary {
 
   void endFrame(long maxAge = 600);
 
+  // Whether a texture has no transparent pixel (marked on the texture itself, so
+  // a freed texture's address reused by another cannot be mistaken for it).
+  static bool isOpaque(SDL_Texture* texture);
+
   // Whether a sprite name may be looked up as a file: no separators, not "." or "..".
   static bool isSafeName(std::string_view name);
 
