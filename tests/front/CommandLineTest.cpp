@@ -98,6 +98,13 @@ TEST_F(CommandLine, WithoutADisplayItSaysHowToRunHeadless) {
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
+TEST_F(CommandLine, ABoundedScreenshotRunGoesOnWithoutADisplay) {
+  const fs::path png = dir / "window.png";
+  ASSERT_EQ(run("--frames 3 --screenshot '" + png.string() + "'", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"), 0)
+      << read("err.txt");
+  EXPECT_TRUE(fs::exists(png));
+}
+
 TEST_F(CommandLine, AnUnknownSceneIsRefused) {
   EXPECT_EQ(run("--headless --scene 7"), 2);
   EXPECT_NE(read("err.txt").find("there is no scene 7"), std::string::npos) << read("err.txt");

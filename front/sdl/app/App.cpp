@@ -141,11 +141,15 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
 
 int runWindowed(engine::World& world, const Options& options, const Script* script, int startScene) {
   std::string error;
-  std::unique_ptr<Window> window = Window::open(&error);
+  // A bounded run that writes a screenshot may go on without a display.
+  const bool bounded = options.frames.has_value() && !options.screenshot.empty();
+  std::unique_ptr<Window> window = Window::open(&error, bounded);
   if (!window) {
     printHeadlessHint(error);
     return 1;
   }
+  if (window->invisible()) engine::log::info(std::string("no visible display: drawing with SDL's ") +
+                                             SDL_GetCurrentVideoDriver() + " video driver");
   Drawing drawing(window->renderer(), options);
   std::unique_ptr<SoundPlayer> sound;
   if (!options.mute) sound = std::make_unique<SoundPlayer>(engine::paths::assetsDir());

@@ -9,7 +9,7 @@
 
 namespace front {
 
-std::unique_ptr<Window> Window::open(std::string* error) {
+std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   // Touch arrives as finger events; the mouse events SDL would add for them are ignored.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -22,7 +22,8 @@ std::unique_ptr<Window> Window::open(std::string* error) {
   // see is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  if (invisible && !(requested && driver == requested) && !allowInvisible) {
     if (error) *error = "no display found";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
@@ -35,6 +36,7 @@ std::unique_ptr<Window> Window::open(std::string* error) {
     width = static_cast<int>(std::lround(static_cast<float>(height) * engine::kCanvasWidth / engine::kCanvasHeight));
   }
   std::unique_ptr<Window> w(new Window());
+  w->invisible_ = invisible;
   w->window_ = SDL_CreateWindow("Pitch Quiz", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {

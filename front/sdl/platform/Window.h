@@ -15,8 +15,11 @@ namespace front {
 class Window {
  public:
   // Opens the video subsystem and the window. Null, with `error` set, when there
-  // is no display or the window cannot be made.
-  static std::unique_ptr<Window> open(std::string* error);
+  // is no display or the window cannot be made. `allowInvisible`: with no display,
+  // accept SDL's offscreen driver (a bounded run that only writes screenshots).
+  static std::unique_ptr<Window> open(std::string* error, bool allowInvisible = false);
+  // True when drawing on SDL's offscreen or dummy driver: nobody sees the window.
+  bool invisible() const { return invisible_; }
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -37,6 +40,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   bool textInput_ = true;
   bool software_ = false;
+  bool invisible_ = false;
 };
 
 }  // namespace front
