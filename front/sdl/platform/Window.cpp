@@ -44,7 +44,8 @@ std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Nobody sees an offscreen window: draw it in software, without loading GL drivers.
+  if (!invisible) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     w->software_ = true;
