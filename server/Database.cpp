@@ -257,9 +257,9 @@ void Database::commitBatch(std::vector<Pending>& batch) {
         pending.done = nullptr;
         continue;
       }
+      store_->write(change, working_);
       applyChange(working_, change);
       applyOwners(owners_, change);
-      store_->write(change);
       committed.changes.push_back(std::move(change));
       committed.answers.push_back(std::move(pending.done));
       pending.done = nullptr;

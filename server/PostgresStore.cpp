@@ -188,7 +188,8 @@ std::vector<Change> PostgresStore::begin() {
   return fetchSince(batchSeq_);
 }
 
-void PostgresStore::write(const Change& change) {
+void PostgresStore::write(const Change& change, const Json& before) {
+  (void)before;  // the batch is rewritten whole at commit
   batchChanges_.push_back(change.toJson());
   for (const auto& set : change.sets) {
     Keys keys = change.path;

@@ -152,11 +152,12 @@ void SqliteStore::run(sqlite3_stmt* stmt, const char* what) {
   if (rc != SQLITE_DONE) fail(what);
 }
 
-void SqliteStore::write(const Change& change) {
+void SqliteStore::write(const Change& change, const Json& before) {
   for (const auto& set : change.sets) {
     Keys keys = change.path;
     keys.insert(keys.end(), set.relative.begin(), set.relative.end());
-    batchRoots_.push_back(std::move(keys));
+    const bool clears = !leavesKept(findAt(before, keys), set.value.is_null() ? nullptr : &set.value);
+    batchRoots_.push_back({std::move(keys), clears});
   }
   batchOwners_.insert(batchOwners_.end(), change.owners.begin(), change.owners.end());
 }

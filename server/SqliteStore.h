@@ -25,7 +25,7 @@ class SqliteStore final : public Store {
 
   Snapshot load() override;
   std::vector<Change> begin() override;
-  void write(const Change& change) override;
+  void write(const Change& change, const Json& before) override;
   void commit(const Json& tree) override;
   void rollback() noexcept override;
   bool syncsLater() const override { return true; }
@@ -46,7 +46,7 @@ class SqliteStore final : public Store {
   sqlite3_stmt* bindOwner_ = nullptr;
   sqlite3_stmt* releaseOwner_ = nullptr;
 
-  std::vector<Keys> batchRoots_;
+  std::vector<TouchedRoot> batchRoots_;
   std::vector<OwnerChange> batchOwners_;
 
   std::string path_;

@@ -28,15 +28,33 @@ void collectLeaves(const Json& value, std::string& path, LeafRows& rows) {
 
 }  // namespace
 
-LeafRows leafRowsFor(std::vector<Keys> roots, const Json& tree) {
-  // Only the topmost of nested roots matters; each distinct ancestor once.
-  std::sort(roots.begin(), roots.end());
+bool leavesKept(const Json* before, const Json* after) {
+  if (before == nullptr) return true;
+  if (!before->is_object()) return after != nullptr && !after->is_object();
+  if (after == nullptr || !after->is_object()) return false;
+  for (const auto& [key, child] : before->items()) {
+    const auto it = after->find(key);
+    if (!leavesKept(&child, it == after->end() ? nullptr : &*it)) return false;
+  }
+  return true;
+}
+
+LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
+  // Only the topmost of nested roots is written (it clears if any below it
+  // does); each distinct ancestor once.
+  std::sort(roots.begin(), roots.end(), [](const TouchedRoot& a, const TouchedRoot& b) { return a.keys < b.keys; });
+  std::vector<TouchedRoot> top;
+  for (auto& root : roots) {
+    if (!top.empty() && isPrefix(top.back().keys, root.keys)) {
+      top.back().clears = top.back().clears || root.clears;
+      continue;
+    }
+    top.push_back(std::move(root));
+  }
   LeafRows rows;
   std::set<std::string> ancestors;
-  const Keys* last = nullptr;
-  for (const auto& keys : roots) {
-    if (last != nullptr && isPrefix(*last, keys)) continue;
-    last = &keys;
+  for (const auto& root : top) {
+    const Keys& keys = root.keys;
     std::string path;
     if (!keys.empty()) ancestors.insert("");
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -45,7 +63,7 @@ LeafRows leafRowsFor(std::vector<Keys> roots, const Json& tree) {
       ancestors.insert(path);
     }
     std::string full = dbpath::joinPath(keys);
-    rows.deleteSubtree.push_back(full);
+    if (root.clears) rows.deleteSubtree.push_back(full);
     if (const Json* node = findAt(tree, keys)) collectLeaves(*node, full, rows);
   }
   rows.deleteExact.assign(ancestors.begin(), ancestors.end());

@@ -31,7 +31,8 @@ class Store {
   // Opens a write transaction; returns changes committed elsewhere since the
   // last batch, to be applied before this batch's own.
   virtual std::vector<Change> begin() = 0;
-  virtual void write(const Change& change) = 0;
+  // `before` is the tree just before this change (the batch's earlier changes applied).
+  virtual void write(const Change& change, const Json& before) = 0;
   // Makes the batch durable; throws StoreError (then call rollback()).
   // `tree` is the working tree with the whole batch applied.
   virtual void commit(const Json& tree) = 0;
@@ -56,7 +57,15 @@ struct LeafRows {
   std::vector<std::string> deleteSubtree;  // "" is the whole tree
   std::vector<std::pair<std::string, std::string>> insert;
 };
-LeafRows leafRowsFor(std::vector<Keys> roots, const Json& tree);
+// A touched location, and whether rows below it may have to go (some earlier
+// leaf there is no longer a leaf); otherwise its rows are only overwritten.
+struct TouchedRoot {
+  Keys keys;
+  bool clears = true;
+};
+LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree);
+// Whether every leaf path of `before` is still a leaf path of `after`.
+bool leavesKept(const Json* before, const Json* after);
 
 // Rebuilds a tree from leaf rows.
 void addLeaf(Json& tree, const std::string& path, const std::string& valueText);

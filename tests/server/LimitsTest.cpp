@@ -90,23 +90,32 @@ TEST(Limits, SlowClientsAreCutOff) {
 }
 
 TEST(Limits, TooManyWritesAre429) {
-  LimitedServer s({"--writes-per-second-per-token", "2", "--writes-per-second-per-address", "4"});
-  int refused = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Reply r = send("PUT", s.server->url("/t/a.json?auth=token-a-0123456789abcdef"), std::to_string(i));
-    if (r.status == 429) {
-      ++refused;
-      EXPECT_NE(r.body.find("too many requests"), std::string::npos);
+  struct Case {
+    const char* label;
+    std::vector<std::string> limits;
+    bool sameToken;
+  };
+  // 8 writes in a row: far more than 1 a second even on a slow machine.
+  const std::vector<Case> cases = {
+      {"per token", {"--writes-per-second-per-token", "1", "--writes-per-second-per-address", "0"}, true},
+      {"per address", {"--writes-per-second-per-address", "1", "--writes-per-second-per-token", "0"}, false},
+  };
+  for (const auto& c : cases) {
+    LimitedServer s(c.limits);
+    int refused = 0;
+    for (int i = 0; i < 8; ++i) {
+      const std::string token = c.sameToken ? "token-a-0123456789abcdef" : "token-" + std::to_string(i) + "-0123456789ab";
+      const Reply r = send("PUT", s.server->url("/t/a" + std::to_string(i) + ".json?auth=" + token), "1");
+      if (r.status == 429) {
+        ++refused;
+        EXPECT_EQ(r.body, R"({"error":"too many requests"})");
+      } else {
+        EXPECT_EQ(r.status, 200) << c.label;
+      }
     }
+    EXPECT_GE(refused, 3) << c.label;
+    EXPECT_EQ(get(s.server->url("/t/a0.json")).status, 200) << "reads are not limited";
   }
-  EXPECT_GE(refused, 1) << "a token gets 2 writes a second";
-  int addressRefused = 0;
-  for (int i = 0; i < 8; ++i) {
-    const Reply r = send("PUT", s.server->url("/t/b" + std::to_string(i) + ".json"), "1");
-    addressRefused += r.status == 429;
-  }
-  EXPECT_GE(addressRefused, 1) << "an address gets 4 writes a second";
-  EXPECT_EQ(get(s.server->url("/t/b0.json")).status, 200) << "reads are not limited";
 }
 
 TEST(Limits, StreamsPerAddressAndConnections) {

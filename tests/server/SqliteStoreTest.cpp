@@ -1,0 +1,75 @@
+// The SQLite store gives back exactly the tree its batches built, whatever the
+// mix of puts, patches, deletes and writes above and below earlier values.
+#include "server/SqliteStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+using namespace pq::server;
+
+namespace {
+
+TEST(SqliteStore, ReopenedStoreHoldsTheTreeOfEveryBatch) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pq-store-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "tree.db").string();
+  std::mt19937 rng(11);
+  const auto key = [&rng] { return "k" + std::to_string(rng() % 4); };
+  const auto randomValue = [&](int depth, auto& self) -> Json {
+    switch (rng() % (depth > 2 ? 3 : 5)) {
+      case 0: return Json(static_cast<int>(rng() % 100));
+      case 1: return Json("text" + std::to_string(rng() % 10));
+      case 2: return Json();
+      default: {
+        Json object = Json::object();
+        for (int i = 0; i < 1 + static_cast<int>(rng() % 3); ++i) object[key()] = self(depth + 1, self);
+        return normalize(object);
+      }
+    }
+  };
+  Json tree;
+  std::unordered_map<std::string, std::string> owners;
+  for (int round = 0; round < 40; ++round) {
+    {
+      SqliteStore store(path);
+      const Store::Snapshot loaded = store.load();
+      ASSERT_EQ(loaded.tree, tree) << "after round " << round;
+      ASSERT_EQ(loaded.owners, owners) << "after round " << round;
+      store.begin();
+      for (int i = 0; i < 1 + static_cast<int>(rng() % 6); ++i) {
+        Change change;
+        for (int d = static_cast<int>(rng() % 4); d > 0; --d) change.path.push_back(key());
+        if (rng() % 3 == 0) {
+          change.kind = Change::Kind::Patch;
+          for (int s = 0; s < 1 + static_cast<int>(rng() % 2); ++s) {
+            change.sets.push_back({{"p" + std::to_string(s), key()}, randomValue(1, randomValue)});
+          }
+        } else {
+          change.sets.push_back({{}, randomValue(0, randomValue)});
+        }
+        if (rng() % 4 == 0) {
+          const std::string entry = "owner" + std::to_string(rng() % 3);
+          if (rng() % 2 == 0) {
+            const std::string hash = "hash" + std::to_string(rng() % 5);
+            change.owners.push_back({entry, hash});
+            owners[entry] = hash;
+          } else {
+            change.owners.push_back({entry, std::nullopt});
+            owners.erase(entry);
+          }
+        }
+        store.write(change, tree);
+        applyChange(tree, change);
+      }
+      store.commit(tree);
+      store.sync();
+    }
+  }
+  SqliteStore store(path);
+  EXPECT_EQ(store.load().tree, tree);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
