@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -62,6 +63,7 @@ struct SceneRenderer::Target {
   const CanvasMapping& mapping;
   Affine canvasToPixels;
   std::unordered_map<const engine::Image*, Color> buttonTints;
+  const engine::InputField* focused;  // whose label shows the caret
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
@@ -116,7 +118,9 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
 
   const float s = mapping.scale();
   Target target{world, mapping,
-                Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s}, {}};
+                Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s}, {},
+                // (the world's event system has no const accessor; it is only read here)
+                const_cast<engine::World&>(world).events().focused()};
   for (const engine::Button* button : world.findObjectsOfType<engine::Button>()) {
     const engine::Image* graphic = button->targetGraphic.get();
     if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();
@@ -247,9 +251,8 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
     quad(line.texture, line.width, line.height, toPixels, {x, lineTop - h, w, h}, 0, 0, 1, 1, alphaOnly, true);
   }
   // The caret of a focused input field, blinking, after the last line.
-  if (const auto* field = text.gameObject().getComponentInParent<engine::InputField>();
-      field && field->isFocused() && field->textComponent.get() == &text &&
-      std::fmod(target.world.time().unscaledTime, 1.0) < 0.5) {
+  if (const engine::InputField* field = target.focused;
+      field && field->textComponent.get() == &text && std::fmod(target.world.time().unscaledTime, 1.0) < 0.5) {
     const float lastWidth = static_cast<float>(block.widths.back()) / s;
     float x = r.x + (r.width + lastWidth) / 2;
     if (a == A::TopLeft || a == A::Left || a == A::BottomLeft) x = r.x + lastWidth;
