@@ -1,11 +1,13 @@
-// A server killed with SIGKILL in the middle of a write load and started
-// again: every write answered 200 is there whole, and nothing is half-written.
+// A server killed with SIGKILL, or stopped with SIGTERM, in the middle of a
+// write load and started again: every write answered 200 is there whole, and
+// nothing is half-written; SIGTERM also ends the process cleanly.
 #include "tests/server/Harness.h"
 #include "tests/server/TestRules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -40,7 +42,10 @@ double writesSoFar(const TestServer& server) {
   return at == std::string::npos ? 0 : std::stod(text.substr(at + 24));
 }
 
-TEST(Crash, AnsweredWritesSurviveSigkill) {
+class StopUnderLoad : public ::testing::TestWithParam<int> {};
+
+TEST_P(StopUnderLoad, AnsweredWritesSurvive) {
+  const int sig = GetParam();
   TempDir dir;
   writeFile(dir.file("rules.json"), kOpenRules);
   const std::vector<std::string> args = {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0"};
@@ -61,10 +66,14 @@ TEST(Crash, AnsweredWritesSurviveSigkill) {
   writeFile(dir.file("load.curl"), config.str());
   Child load({"curl", "-s", "--parallel", "--parallel-max", "8", "-K", dir.file("load.curl")}, true);
 
-  // Kill the server once a good part of the load has been answered.
+  // Stop the server once a good part of the load has been answered.
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (writesSoFar(*server) < 200 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
-  server->kill9();
+  if (sig == SIGKILL) {
+    server->kill9();
+  } else {
+    EXPECT_EQ(server->stop(), 0) << "a drain under load ends cleanly: " << server->log();
+  }
   const std::string report = load.readAll(30s);
   load.wait(10s);
   server.reset();
@@ -91,5 +100,10 @@ TEST(Crash, AnsweredWritesSurviveSigkill) {
   }
   EXPECT_GE(stored.size(), answered.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Crash, StopUnderLoad, ::testing::Values(SIGKILL, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == SIGKILL ? std::string("Sigkill") : std::string("Sigterm");
+                         });
 
 }  // namespace
