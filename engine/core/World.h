@@ -69,6 +69,7 @@ class World {
   RoutineScheduler& routines() { return *routines_; }
   TweenSystem& tweens() { return *tweens_; }
   EventSystem& events() { return *events_; }
+  const EventSystem& events() const { return *events_; }
   AudioQueue& audio() { return *audio_; }
 
   // Objects are built between begin/endConstruction without lifecycle calls;

@@ -9,7 +9,10 @@
 namespace engine {
 
 void SceneDriver::frames(int count) {
-  for (int i = 0; i < count; ++i) world_.frame(dt_);
+  for (int i = 0; i < count && !stopped_; ++i) {
+    world_.frame(dt_);
+    if (afterFrame_ && !afterFrame_()) stopped_ = true;
+  }
 }
 
 void SceneDriver::wait(double seconds) {

@@ -3,6 +3,7 @@
 // A path is the names of objects from the scene roots joined by "/".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ class SceneDriver {
 
   World& world() { return world_; }
   float fixedDeltaTime() const { return dt_; }
+
+  // Called after every frame the driver runs (a window draws and presents there);
+  // returning false stops the driver: it runs no more frames.
+  void setAfterFrame(std::function<bool()> hook) { afterFrame_ = std::move(hook); }
+  bool stopped() const { return stopped_; }
 
   void frames(int count);
   // Runs frames until at least `seconds` of frame time have passed.
@@ -38,6 +44,8 @@ class SceneDriver {
  private:
   World& world_;
   float dt_;
+  std::function<bool()> afterFrame_;
+  bool stopped_ = false;
 };
 
 }  // namespace engine

@@ -120,7 +120,7 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   Target target{world, mapping,
                 Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s}, {},
                 // (the world's event system has no const accessor; it is only read here)
-                const_cast<engine::World&>(world).events().focused()};
+                world.events().focused()};
   for (const engine::Button* button : world.findObjectsOfType<engine::Button>()) {
     const engine::Image* graphic = button->targetGraphic.get();
     if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();

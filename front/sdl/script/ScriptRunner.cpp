@@ -9,18 +9,6 @@
 
 namespace front {
 
-bool ScriptRunner::frame() {
-  driver_.frames(1);
-  return !onFrame_ || onFrame_();
-}
-
-bool ScriptRunner::frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    if (!frame()) return false;
-  }
-  return true;
-}
-
 namespace {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -36,7 +24,7 @@ std::string formatNumber(float v) {
 ScriptResult ScriptRunner::run(const Script& script) {
   using Kind = ScriptCommand::Kind;
   engine::World& world = driver_.world();
-  const float dt = driver_.fixedDeltaTime();
+  driver_.setAfterFrame(onFrame_);
   for (const ScriptCommand& c : script.commands) {
     auto failure = [&](const std::string& what) {
       return ScriptResult{1, script.name + ":" + std::to_string(c.line) + ": " + c.source + ": " + what, false};
@@ -48,47 +36,28 @@ ScriptResult ScriptRunner::run(const Script& script) {
       object = driver_.find(c.path);
       if (!object) return failure("no object at path " + quoted(c.path));
     }
+    if (driver_.stopped()) return stopped;
     switch (c.kind) {
-      case Kind::Wait: {
-        const int count = dt > 0 ? static_cast<int>(std::ceil(c.seconds / dt - 1e-6)) : 0;
-        if (!frames(count)) return stopped;
+      case Kind::Wait:
+        driver_.wait(c.seconds);
         break;
-      }
       case Kind::Frames:
-        if (!frames(c.count)) return stopped;
+        driver_.frames(c.count);
         break;
-      case Kind::Tap: {
-        if (!object->activeInHierarchy()) return failure("object " + quoted(c.path) + " is inactive");
-        const engine::Vec2 at = driver_.centerOf(*object);
-        world.events().pointerDown(at);
-        if (!frame()) return stopped;
-        world.events().pointerUp(at);
-        if (!frame()) return stopped;
-        break;
-      }
+      case Kind::Tap:
       case Kind::Drag: {
-        if (!object->activeInHierarchy()) return failure("object " + quoted(c.path) + " is inactive");
-        const engine::Vec2 start = driver_.centerOf(*object);
-        const engine::Vec2 delta{c.x, c.y};
-        world.events().pointerDown(start);
-        if (!frame()) return stopped;
-        const int steps = std::max(1, dt > 0 ? static_cast<int>(std::lround(c.seconds / dt)) : 1);
-        for (int i = 1; i <= steps; ++i) {
-          world.events().pointerMove(start + delta * (static_cast<float>(i) / static_cast<float>(steps)));
-          if (!frame()) return stopped;
-        }
-        world.events().pointerUp(start + delta);
-        if (!frame()) return stopped;
+        std::string error;
+        const bool done = c.kind == Kind::Tap ? driver_.tap(c.path, &error)
+                                              : driver_.drag(c.path, {c.x, c.y}, c.seconds, &error);
+        if (!done) return failure(error);
         break;
       }
       case Kind::Type:
         if (!world.events().focused()) return failure("no text field has the focus (tap one first)");
-        world.events().typeText(c.text);
-        if (!frame()) return stopped;
+        driver_.type(c.text);
         break;
       case Kind::Back:
-        world.events().pressBack();
-        if (!frame()) return stopped;
+        driver_.pressBack();
         break;
       case Kind::Shot: {
         std::string error = "no renderer";
@@ -117,6 +86,7 @@ ScriptResult ScriptRunner::run(const Script& script) {
         break;
       }
     }
+    if (driver_.stopped()) return stopped;
   }
   return {};
 }

@@ -32,8 +32,6 @@ class ScriptRunner {
   ScriptResult run(const Script& script);
 
  private:
-  bool frame();
-  bool frames(int count);
   engine::SceneDriver& driver_;
   FrameHook onFrame_;
   ShotHook onShot_;
