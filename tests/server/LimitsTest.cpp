@@ -126,9 +126,18 @@ TEST(Limits, StreamsPerAddressAndConnections) {
   EXPECT_EQ(second.status, 429);
   EXPECT_NE(second.body.find("too many open streams"), std::string::npos) << second.body;
 
-  const int held = connectTo(s.server->port());  // the second of two connections
-  ASSERT_GE(held, 0);
-  std::this_thread::sleep_for(100ms);  // let the server count it
+  // Hold the second of two connections. A connection of curl's that has not
+  // quite gone yet can make the server refuse it: then try again.
+  int held = -1;
+  for (int attempt = 0; attempt < 100 && held < 0; ++attempt) {
+    held = connectTo(s.server->port());
+    ASSERT_GE(held, 0);
+    if (closedByServer(held, 100ms)) {
+      close(held);
+      held = -1;
+    }
+  }
+  ASSERT_GE(held, 0) << "the server kept refusing a second connection";
   const Reply third = get(s.server->url("/t.json"));
   EXPECT_EQ(third.status, 503);
   EXPECT_NE(third.body.find("too many connections"), std::string::npos) << third.body;
