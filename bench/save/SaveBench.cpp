@@ -24,6 +24,7 @@
 #include "game/data/SaveSystem.h"
 #include "engine/platform/AtomicFile.h"
 #include "services/save/ProfileCodec.h"
+#include "tests/save/ReferenceSerializer.h"
 
 namespace {
 
@@ -48,28 +49,6 @@ save::Profile benchProfile() {
   return p;
 }
 
-std::string hex(const std::string& text) {
-  static const char* digits = "0123456789abcdef";
-  std::string out = "x";
-  for (unsigned char c : text) {
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
-
-// The profile in the reference serializer's description format.
-std::string describe(const save::Profile& p) {
-  std::ostringstream out;
-  out << "puntos " << p.puntos << "\naciertosTotalesJugador " << p.aciertosTotalesJugador
-      << "\nfallosTotalesJugador " << p.fallosTotalesJugador << "\nhighScore " << p.highScore
-      << "\nnomUsuario " << hex(*p.nomUsuario) << "\nnumPackAbiertos " << p.numPackAbiertos
-      << "\nexp " << p.exp << "\n";
-  for (const auto& item : p.lMyItems) out << "item " << hex(item) << "\n";
-  for (auto code : p.challengeCodes) out << "code " << code << "\n";
-  return out.str();
-}
-
 double medianMs(int reps, const std::function<void()>& op) {
   for (int i = 0; i < 20; ++i) op();
   std::vector<double> times;
@@ -88,7 +67,7 @@ double medianMs(int reps, const std::function<void()>& op) {
 std::map<std::string, double> referenceMedians(const fs::path& dir, const save::Profile& p) {
   std::map<std::string, double> out;
   if (std::string(PQ_SAVE_REFERENCE_EXE).empty()) return out;
-  std::ofstream(dir / "profile.txt") << describe(p);
+  std::ofstream(dir / "profile.txt") << savetest::describe(savetest::ReferenceProfile{p});
   const std::string command = std::string("'") + PQ_MONO + "' '" + PQ_SAVE_REFERENCE_EXE + "' bench '" +
                               (dir / "profile.txt").string() + "' " + std::to_string(kReps) + " '" +
                               (dir / "reference.qdb").string() + "'";
