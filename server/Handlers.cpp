@@ -201,7 +201,6 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
         respondError(400, "Invalid data; PATCH needs a JSON object of children to replace");
         return;
       }
-      answer = body.dump(indent);
       write.kind = Change::Kind::Patch;
       for (auto& [key, value] : body.items()) {
         ValueSet set;
@@ -231,6 +230,7 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
           return;
         }
       }
+      answer = body.dump(indent);  // only now: a checked value has bounded depth
       if (write.sets.empty()) {
         respond(silent ? 204 : 200, silent ? "" : answer);
         return;

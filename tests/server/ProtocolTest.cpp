@@ -15,7 +15,7 @@ class Protocol : public ::testing::Test {
   Protocol() : server_(makeServer()) {}
   TestServer makeServer() {
     writeFile(dir_.file("rules.json"), kOpenRules);
-    return TestServer(dir_, {"--rules", dir_.file("rules.json")});
+    return TestServer(dir_, {"--rules", dir_.file("rules.json"), "--writes-per-second-per-address", "0"});
   }
   std::string url(const std::string& p) { return server_.url(p); }
   Json getJson(const std::string& p) {
@@ -174,6 +174,8 @@ TEST_F(Protocol, BadKeysPathsAndBodiesAreRefused) {
       {"PATCH", "/t/x.json", R"({"a":1,"a/b":2})", 400, "overlap"},
       {"PATCH", "/t/x.json", R"({"a//":1,"a$":2})", 400, "contains '$'"},
       {"PATCH", "/t/x.json", "[1,2]", 400, "PATCH needs a JSON object"},
+      {"PATCH", "/t/x.json", "{\"a\":" + std::string(20000, '[') + std::string(20000, ']') + "}", 400, "deeper"},
+      {"PUT", "/t/x.json", std::string(20000, '[') + std::string(20000, ']'), 400, "deeper"},
       {"PUT", "/t/x.json?orderBy=%22a%22", "1", 400, "only for reads"},
       {"GET", "/t/x", "", 404, "not found"},
       {"GET", "/", "", 404, "not found"},
