@@ -222,7 +222,9 @@ void HttpSession::cancel(const std::string& reason) {
 void HttpSession::enqueueEvent(std::shared_ptr<const std::string> event) {
   if (state_ != State::Streaming || ending_) return;
   outboxBytes_ += event->size();
-  if (outboxBytes_ > server_.options().maxStreamBacklogBytes) {
+  // One event of any size may wait (a large first value); more than that
+  // beyond the backlog limit means the reader is not keeping up.
+  if (outboxBytes_ > server_.options().maxStreamBacklogBytes && !outbox_.empty()) {
     // The client does not keep up: drop it rather than buffer without bound.
     logRequest(200, streamBytes_);
     closeConnection();

@@ -117,3 +117,17 @@ TEST(StreamCancel, StreamIsCancelledWhenTheRulesNoLongerAllowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StreamBacklog, AFirstValueLargerThanTheBacklogStillArrives) {
+  TempDir dir;
+  writeFile(dir.file("rules.json"), kOpenRules);
+  TestServer server(dir, {"--rules", dir.file("rules.json"), "--max-stream-backlog", "1000", "--max-body", "100000"});
+  const std::string big = "\"" + std::string(50000, 'x') + "\"";
+  ASSERT_EQ(send("PUT", server.url("/t/big.json"), big).status, 200);
+  EventStream stream(server.url("/t/big.json"));
+  expectEvent(stream, "put", "/", Json::parse(big));
+}
+
+}  // namespace
