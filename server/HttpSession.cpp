@@ -138,23 +138,38 @@ void HttpSession::respondError(int status, const std::string& message, bool clos
 }
 
 void HttpSession::respond(int status, std::string body, bool close, const char* contentType) {
-  auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status),
-                                                                   request_.version() ? request_.version() : 11);
-  res->set(http::field::server, "pitchquiz-leaderboard");
-  if (status != 204) {
-    res->set(http::field::content_type, contentType);
-    res->body() = std::move(body);
-  }
-  if (status == 429) res->set(http::field::retry_after, "1");
+  // Answers are small and regular: the head is written directly, in one
+  // buffer with the body.
+  const unsigned version = request_.version() ? request_.version() : 11;
   const bool keep = !close && request_.keep_alive() && !drainRequested_ && !server_.draining();
-  res->keep_alive(keep);
-  res->prepare_payload();
-  logRequest(status, res->body().size());
-  (void)reasonFor;
-  reply_ = res;
+  if (status == 204) body.clear();
+  auto reply = std::make_shared<std::string>();
+  reply->reserve(body.size() + 160);
+  *reply += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+  *reply += std::to_string(status);
+  *reply += ' ';
+  *reply += reasonFor(status);
+  *reply += "\r\nServer: pitchquiz-leaderboard\r\n";
+  if (status != 204) {
+    *reply += "Content-Type: ";
+    *reply += contentType;
+    *reply += "\r\nContent-Length: ";
+    *reply += std::to_string(body.size());
+    *reply += "\r\n";
+  }
+  if (status == 429) *reply += "Retry-After: 1\r\n";
+  if (!keep) {
+    *reply += "Connection: close\r\n";
+  } else if (version == 10) {
+    *reply += "Connection: keep-alive\r\n";
+  }
+  *reply += "\r\n";
+  *reply += body;
+  logRequest(status, body.size());
+  reply_ = reply;
   state_ = State::Busy;
   stream_.expires_after(seconds(server_.options().idleTimeoutSeconds));  // a client that stops reading
-  http::async_write(stream_, *res, [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+  net::async_write(stream_, net::buffer(*reply), [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
     self->reply_.reset();
     if (ec || !keep) {
       self->closeConnection();

@@ -12,8 +12,9 @@
 namespace pq::server {
 namespace {
 
+// The text must outlive the statement's next step (every caller steps at once).
 void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
-  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 }  // namespace
@@ -148,7 +149,6 @@ std::vector<Change> SqliteStore::begin() {
 void SqliteStore::run(sqlite3_stmt* stmt, const char* what) {
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
   if (rc != SQLITE_DONE) fail(what);
 }
 
@@ -173,9 +173,10 @@ void SqliteStore::commit(const Json& tree) {
       exec("DELETE FROM leaves");
       continue;
     }
+    const std::string from = path + "/", to = path + "0";
     bindText(deleteRange_, 1, path);
-    bindText(deleteRange_, 2, path + "/");
-    bindText(deleteRange_, 3, path + "0");
+    bindText(deleteRange_, 2, from);
+    bindText(deleteRange_, 3, to);
     run(deleteRange_, "delete subtree");
   }
   for (const auto& [path, value] : rows.insert) {
