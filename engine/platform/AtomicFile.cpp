@@ -84,17 +84,23 @@ std::string readWholeFile(const std::filesystem::path& file) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) fail("cannot inspect", file, errno);
   // One read into a string of the file's size; a file that grows meanwhile is
-  // read on to its end.
+  // read on to its end. The end is found by a read into a small buffer on the
+  // stack, so that a file of the size fstat gave is read without growing (and so
+  // copying) the string at its end.
   std::string out(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0), '\0');
   std::size_t used = 0;
+  char probe[4096];
   for (;;) {
-    if (used == out.size()) out.resize(out.size() + 65536);
-    const ssize_t got = ::read(fd.get(), out.data() + used, out.size() - used);
+    const bool full = used == out.size();
+    char* into = full ? probe : out.data() + used;
+    const std::size_t room = full ? sizeof probe : out.size() - used;
+    const ssize_t got = ::read(fd.get(), into, room);
     if (got < 0) {
       if (errno == EINTR) continue;
       fail("cannot read", file, errno);
     }
     if (got == 0) break;
+    if (full) out.append(probe, static_cast<std::size_t>(got));
     used += static_cast<std::size_t>(got);
   }
   out.resize(used);
