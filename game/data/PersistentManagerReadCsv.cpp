@@ -18,7 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_set>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -204,6 +204,14 @@ bool givesRecord(std::string_view line) {
   if (line.substr(0, comma) == "player_id") return false;
   if (comma == std::string_view::npos) return true;
   return line.size() > comma + 1 && line[comma + 1] != ',';
+}
+
+// The same for a line already split into `columns`, without a second search of
+// the line for its first comma.
+bool givesRecord(std::string_view line, const Columns& columns) {
+  if (line.empty() || line == "\r") return false;
+  if (columns.used[0] == "player_id") return false;
+  return columns.count == 1 || !columns.used[1].empty();
 }
 
 // Fills `record`, a new one, from a line that gives one, or says why the line is bad.
@@ -399,15 +407,31 @@ std::vector<Chunk> cutIntoChunks(std::string_view text) {
   return chunks;
 }
 
-// The crest look-up: a set of the crest names, since the table has hundreds of
+// The crest look-up: a table of the crest names, since the table has hundreds of
 // crests and the database thousands of records, too many for a scan of the table
-// per record. Records of one club often come together, so each reader remembers
-// the last club it looked up.
+// per record. It is an open-addressing table with a cheap hash of a name's length
+// and its first and last eight bytes: the look-up is made once per record, and a
+// general string hash and a division per look-up were a sixth of reading a
+// record. Records of one club often come together, so each reader remembers the
+// last club it looked up.
 class CrestLookup {
  public:
   explicit CrestLookup(const std::vector<engine::Sprite>& escudos) {
-    names_.reserve(escudos.size());
-    for (const engine::Sprite& escudo : escudos) names_.insert(escudo.name);
+    std::size_t slots = 16;
+    while (slots < 2 * escudos.size()) slots *= 2;
+    slots_.assign(slots, nullptr);
+    for (const engine::Sprite& escudo : escudos) {
+      std::size_t slot = slotOf(escudo.name);
+      while (slots_[slot] != nullptr && *slots_[slot] != escudo.name) slot = nextSlot(slot);
+      slots_[slot] = &escudo.name;
+    }
+  }
+
+  bool contains(std::string_view name) const {
+    for (std::size_t slot = slotOf(name);; slot = nextSlot(slot)) {
+      if (slots_[slot] == nullptr) return false;
+      if (*slots_[slot] == name) return true;
+    }
   }
 
   class Reader {
@@ -416,7 +440,7 @@ class CrestLookup {
     bool lacksCrest(const std::string& equipo) {
       if (previous_ == nullptr || equipo != *previous_) {
         previous_ = &equipo;
-        previousLacks_ = !lookup_.names_.contains(equipo);
+        previousLacks_ = !lookup_.contains(equipo);
       }
       return previousLacks_;
     }
@@ -428,7 +452,24 @@ class CrestLookup {
   };
 
  private:
-  std::unordered_set<std::string_view> names_;
+  // Names that differ only in their middle share a slot's neighbourhood; the
+  // comparison of the whole name in contains() keeps the answer exact.
+  std::size_t slotOf(std::string_view name) const {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (name.size() >= 8) {
+      std::memcpy(&head, name.data(), 8);
+      std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    } else {
+      for (const char c : name) head = (head << 8) | static_cast<unsigned char>(c);
+    }
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15u ^ tail ^ name.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed >> 32) & (slots_.size() - 1);
+  }
+  std::size_t nextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+
+  // Half empty at most, so every probe ends at an empty slot.
+  std::vector<const std::string*> slots_;
 };
 
 // One log line holding the club name for each marked record, in list order.
@@ -483,18 +524,26 @@ std::optional<CsvError> readRecords(std::string_view text, std::vector<JugadorZa
     std::size_t lineNumber = chunk.firstLine;
     const char* p = chunk.text.data();
     const char* const end = p + chunk.text.size();
+    // The count and the error are kept here and stored once: the chunks lie side
+    // by side, and a store per record into a line that neighbouring threads'
+    // chunks share made every thread wait for that line.
+    JugadorZan* record = into.data() + chunk.firstRecord;
+    char* mark = withoutCrest ? withoutCrest->data() + chunk.firstRecord : nullptr;
+    std::size_t read = 0;
     // The empty piece after a final line feed needs no visit: it gives no record.
     for (; p < end; ++lineNumber) {
       const char* lineEnd = splitLine(p, end, columns);
       const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
       p = lineEnd + 1;
-      if (!givesRecord(line)) continue;
-      const std::size_t index = chunk.firstRecord + chunk.read;
-      chunk.error = readLine(columns, lineNumber, into[index]);
-      if (chunk.error) return;
-      if (crestReader) (*withoutCrest)[index] = crestReader->lacksCrest(into[index].equipo);
-      ++chunk.read;
+      if (!givesRecord(line, columns)) continue;
+      if (std::optional<CsvError> error = readLine(columns, lineNumber, record[read])) {
+        chunk.error = std::move(error);
+        break;
+      }
+      if (crestReader) mark[read] = crestReader->lacksCrest(record[read].equipo);
+      ++read;
     }
+    chunk.read = read;
   });
 
   // Records after the first bad line of the file are not kept.
