@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
@@ -28,8 +29,9 @@ void openWithDesktop(const std::string& url) {
     log::warning("cannot start xdg-open to open " + url);
     return;
   }
-  // Reap it without waiting for the browser.
-  waitpid(pid, nullptr, WNOHANG);
+  // Reap it in the background: the opener may run for a while, and the game
+  // must neither wait for it nor leave it a zombie.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 bool isValidId(const std::string& id) {
