@@ -7,10 +7,14 @@
 // chunk's records), line feeds and commas are found 64 bytes at a time, and
 // nothing is allocated per line beyond the record's own strings. The call still returns only
 // when everything is read, so to the rest of the game it is one step of the main
-// thread; the workers share nothing but read-only text and disjoint records.
+// thread; the workers share nothing but read-only text and disjoint records. The
+// workers are woken while the file is read and stay awake a moment after each
+// pass, since waking a sleeping thread costs more here than a pass's share.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <condition_variable>
@@ -305,6 +309,7 @@ class WorkerPool {
       next_ = 0;
       end_ = count;
       pending_ = count;
+      posted_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     std::unique_lock lock(mutex_);
@@ -315,14 +320,31 @@ class WorkerPool {
       lock.lock();
       --pending_;
     }
+    // The last parts end within microseconds; a sleep and a wake-up cost more.
+    lock.unlock();
+    watch([this] { return pending_.load(std::memory_order_acquire) == 0; });
+    lock.lock();
     done_.wait(lock, [this] { return pending_ == 0; });
     work_ = nullptr;
+  }
+
+  // Starts waking the workers ahead of a run, so that a run that follows within
+  // kWatchTime finds them awake: being woken from sleep takes tens of
+  // microseconds, several times over on a loaded machine.
+  void warmUp() {
+    if (workers_.empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      posted_.fetch_add(1, std::memory_order_release);
+    }
+    wake_.notify_all();
   }
 
   ~WorkerPool() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
+      posted_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     workers_.clear();  // joins
@@ -335,20 +357,45 @@ class WorkerPool {
     for (std::size_t i = 1; i < threads; ++i) workers_.emplace_back([this] { serve(); });
   }
 
-  void serve() {
-    std::unique_lock lock(mutex_);
+  // Spins until done() or kWatchTime has passed; returns done().
+  template <class Done>
+  static bool watch(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kWatchTime;
     for (;;) {
-      wake_.wait(lock, [this] { return stopping_ || next_ < end_; });
-      if (stopping_) return;
-      const std::size_t index = next_++;
-      const std::function<void(std::size_t)>* work = work_;
-      lock.unlock();
-      (*work)(index);
-      lock.lock();
-      if (--pending_ == 0) done_.notify_one();
+      for (int i = 0; i < 64; ++i) {
+        if (done()) return true;
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+      }
+      if (std::chrono::steady_clock::now() >= until) return done();
     }
   }
 
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (stopping_) return;
+      if (next_ < end_) {
+        const std::size_t index = next_++;
+        const std::function<void(std::size_t)>* work = work_;
+        lock.unlock();
+        (*work)(index);
+        lock.lock();
+        if (--pending_ == 0) done_.notify_one();
+        continue;
+      }
+      // Nothing to do: a read runs its passes a few hundred microseconds apart,
+      // so watch for the next run a while before sleeping.
+      const std::uint64_t seen = posted_.load(std::memory_order_relaxed);
+      lock.unlock();
+      watch([this, seen] { return posted_.load(std::memory_order_acquire) != seen; });
+      lock.lock();
+      wake_.wait(lock, [this, seen] { return posted_.load(std::memory_order_relaxed) != seen; });
+    }
+  }
+
+  static constexpr std::chrono::microseconds kWatchTime{1000};
   static constexpr std::size_t kMaxThreads = 8;
   std::mutex runMutex_;
   std::mutex mutex_;
@@ -357,7 +404,8 @@ class WorkerPool {
   const std::function<void(std::size_t)>* work_ = nullptr;
   std::size_t next_ = 0;
   std::size_t end_ = 0;
-  std::size_t pending_ = 0;
+  std::atomic<std::size_t> pending_ = 0;
+  std::atomic<std::uint64_t> posted_ = 0;  // runs and wake-ups so far
   bool stopping_ = false;
   std::vector<std::jthread> workers_;
 };
@@ -588,6 +636,8 @@ std::optional<CsvError> PersistentManager::ReadCSVText(std::string_view text) {
 }
 
 void PersistentManager::ReadCSVFiles() {
+  // The workers wake while the file is read.
+  WorkerPool::instance().warmUp();
   // An unreadable file reads as an empty one; the engine has logged why.
   const std::optional<std::string> text = engine::paths::readPackagedFile(kDatabaseFile);
   ReadCSVText(text ? std::string_view(*text) : std::string_view());
