@@ -182,7 +182,7 @@ void Database::resetWorking() {
   owners_ = ownersCommitted_;
 }
 
-WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Change& change) const {
+WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& change) const {
   struct Edit {
     WriteTarget target;
     Json value;  // the entry's value after this request (only when the rule needs it)
@@ -208,9 +208,6 @@ WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Ch
       setAt(it->second.value, below, set.value);
     }
   }
-  change.kind = request.kind;
-  change.path = request.path;
-  change.sets = request.sets;
   change.owners.clear();
   for (const auto& [entry, edit] : edits) {
     if (!edit.value.is_null()) {
@@ -230,6 +227,10 @@ WriteOutcome Database::check(const WriteRequest& request, const Rules& rules, Ch
       change.owners.push_back({entry, *request.tokenHash});
     }
   }
+  // Accepted: the request is not needed any more, so its values move.
+  change.kind = request.kind;
+  change.path = std::move(request.path);
+  change.sets = std::move(request.sets);
   return {};
 }
 

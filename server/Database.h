@@ -65,7 +65,8 @@ class Database {
   void finish(std::vector<Committed>& committed);
   void commitBatch(std::vector<Pending>& batch);
   void catchUp(std::vector<Change> remote);
-  WriteOutcome check(const WriteRequest& request, const Rules& rules, Change& change) const;
+  // Moves the request's path and values into `change` when it passes.
+  WriteOutcome check(WriteRequest& request, const Rules& rules, Change& change) const;
   void applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const;
   void resetWorking();
 

@@ -64,28 +64,31 @@ bool LiveTree::IndexLess::operator()(const std::pair<Json, std::string>& a,
 
 void LiveTree::rebuildIndex(View& view, const Keys& path) {
   view.index.clear();
-  view.sortValues.clear();
+  view.entries.clear();
   const Json* node = findAt(tree_, path);
   if (node == nullptr || !node->is_object()) return;
   for (const auto& [key, value] : node->items()) {
-    Json sortValue = sortValueOf(view.query, key, value);
-    view.index.emplace(sortValue, key);
-    view.sortValues.emplace(key, std::move(sortValue));
+    const auto entry = view.index.emplace(sortValueOf(view.query, key, value), key).first;
+    view.entries.emplace(key, entry);
   }
 }
 
-void LiveTree::updateIndex(View& view, const Keys& path, const std::string& child) {
-  if (const auto old = view.sortValues.find(child); old != view.sortValues.end()) {
-    view.index.erase({old->second, child});
-    view.sortValues.erase(old);
+// `node` is the view's location in the tree (null when absent).
+void LiveTree::updateIndex(View& view, const Json* node, const std::string& child) {
+  const auto old = view.entries.find(child);
+  if (old != view.entries.end()) view.index.erase(old->second);
+  const bool present = node != nullptr && node->is_object();
+  const auto it = present ? node->find(child) : Json::const_iterator();
+  if (!present || it == node->end()) {
+    if (old != view.entries.end()) view.entries.erase(old);
+    return;
   }
-  const Json* node = findAt(tree_, path);
-  if (node == nullptr || !node->is_object()) return;
-  const auto it = node->find(child);
-  if (it == node->end()) return;
-  Json sortValue = sortValueOf(view.query, child, *it);
-  view.index.emplace(sortValue, child);
-  view.sortValues.emplace(child, std::move(sortValue));
+  const auto entry = view.index.emplace(sortValueOf(view.query, child, *it), child).first;
+  if (old != view.entries.end()) {
+    old->second = entry;
+  } else {
+    view.entries.emplace(child, entry);
+  }
 }
 
 // The window from the index: the same children, in the same order, as
@@ -237,7 +240,8 @@ void LiveTree::publish(const std::vector<Change>& changes) {
       if (view.dirty) {
         rebuildIndex(view, group.path);
       } else {
-        for (const auto& child : view.touched) updateIndex(view, group.path, child);
+        const Json* node = findAt(tree_, group.path);
+        for (const auto& child : view.touched) updateIndex(view, node, child);
       }
       view.dirty = false;
       view.touched.clear();

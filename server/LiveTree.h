@@ -67,8 +67,11 @@ class LiveTree {
     std::string window;  // JSON of the last window sent
     bool dirty = false;  // the index must be rebuilt after this batch
     std::set<std::string> touched;  // children changed in this batch
-    std::set<std::pair<Json, std::string>, IndexLess> index;
-    std::unordered_map<std::string, Json> sortValues;  // child -> its entry in `index`
+    using Index = std::set<std::pair<Json, std::string>, IndexLess>;
+    Index index;
+    // child -> its entry in `index`: a changed child leaves the index by
+    // iterator, without a second ordered search or a copy of its sort value.
+    std::unordered_map<std::string, Index::iterator> entries;
     Sinks sinks;
   };
   struct Group {
@@ -83,7 +86,7 @@ class LiveTree {
   };
 
   void rebuildIndex(View& view, const Keys& path);
-  void updateIndex(View& view, const Keys& path, const std::string& child);
+  void updateIndex(View& view, const Json* node, const std::string& child);
   std::string windowOf(const View& view, const Keys& path) const;
   void tellGroup(Group& group, const Change& change);
 

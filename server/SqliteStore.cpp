@@ -156,8 +156,11 @@ void SqliteStore::write(const Change& change, const Json& before) {
   for (const auto& set : change.sets) {
     Keys keys = change.path;
     keys.insert(keys.end(), set.relative.begin(), set.relative.end());
-    const bool clears = !leavesKept(findAt(before, keys), set.value.is_null() ? nullptr : &set.value);
-    batchRoots_.push_back({std::move(keys), clears});
+    const Json* old = findAt(before, keys);
+    const bool clears = !leavesKept(old, set.value.is_null() ? nullptr : &set.value);
+    std::optional<Json> was;
+    if (!clears && old != nullptr) was = *old;
+    batchRoots_.push_back({std::move(keys), clears, std::move(was)});
   }
   batchOwners_.insert(batchOwners_.end(), change.owners.begin(), change.owners.end());
 }

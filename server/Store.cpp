@@ -6,22 +6,38 @@
 #include "services/dbpath/DbPath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace pq::server {
 namespace {
 
-void collectLeaves(const Json& value, std::string& path, LeafRows& rows) {
+// Whether a stored leaf already holds `value` (same type too: 5 and 5.0 are
+// equal as JSON but not the same row).
+bool sameLeaf(const Json* before, const Json& value) {
+  if (before == nullptr || before->type() != value.type() || *before != value) return false;
+  return !value.is_number_float() || std::signbit(before->get<double>()) == std::signbit(value.get<double>());
+}
+
+// Adds the leaf rows of `value` at `path`, leaving out those `before` (the
+// stored value there, if known) already holds.
+void collectLeaves(const Json& value, std::string& path, LeafRows& rows, const Json* before) {
   if (value.is_null()) return;
   if (!value.is_object()) {
-    rows.insert.emplace_back(path, value.dump());
+    if (!sameLeaf(before, value)) rows.insert.emplace_back(path, value.dump());
     return;
   }
+  const bool beforeObject = before != nullptr && before->is_object();
   const std::size_t base = path.size();
   for (const auto& [key, child] : value.items()) {
     if (base > 0) path += '/';
     path += key;
-    collectLeaves(child, path, rows);
+    const Json* was = nullptr;
+    if (beforeObject) {
+      const auto it = before->find(key);
+      if (it != before->end()) was = &*it;
+    }
+    collectLeaves(child, path, rows, was);
     path.resize(base);
   }
 }
@@ -42,11 +58,17 @@ bool leavesKept(const Json* before, const Json* after) {
 LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
   // Only the topmost of nested roots is written (it clears if any below it
   // does); each distinct ancestor once.
-  std::sort(roots.begin(), roots.end(), [](const TouchedRoot& a, const TouchedRoot& b) { return a.keys < b.keys; });
+  // Stable: of several roots at one location the first touched comes first,
+  // and its `before` is the value the store holds there.
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const TouchedRoot& a, const TouchedRoot& b) { return a.keys < b.keys; });
   std::vector<TouchedRoot> top;
   for (auto& root : roots) {
     if (!top.empty() && isPrefix(top.back().keys, root.keys)) {
       top.back().clears = top.back().clears || root.clears;
+      // A change below the root may have come first: what the store holds
+      // there is no longer known.
+      if (root.keys.size() != top.back().keys.size()) top.back().before.reset();
       continue;
     }
     top.push_back(std::move(root));
@@ -64,7 +86,8 @@ LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
     }
     std::string full = dbpath::joinPath(keys);
     if (root.clears) rows.deleteSubtree.push_back(full);
-    if (const Json* node = findAt(tree, keys)) collectLeaves(*node, full, rows);
+    const Json* before = !root.clears && root.before ? &*root.before : nullptr;
+    if (const Json* node = findAt(tree, keys)) collectLeaves(*node, full, rows, before);
   }
   rows.deleteExact.assign(ancestors.begin(), ancestors.end());
   return rows;

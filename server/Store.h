@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -62,6 +63,10 @@ struct LeafRows {
 struct TouchedRoot {
   Keys keys;
   bool clears = true;
+  // The value there when the batch began, when known (and clears is false):
+  // leaves it already holds with the same value keep their rows, so an entry
+  // whose score alone changed rewrites one row, not all of them.
+  std::optional<Json> before;
 };
 LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree);
 // Whether every leaf path of `before` is still a leaf path of `after`.

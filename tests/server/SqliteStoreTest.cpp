@@ -72,4 +72,36 @@ TEST(SqliteStore, ReopenedStoreHoldsTheTreeOfEveryBatch) {
   std::filesystem::remove_all(dir);
 }
 
+// An entry rewritten whole keeps the rows of its unchanged leaves; a batch that
+// first changes a leaf below it and then rewrites the entry with that new
+// value must still store the new value.
+TEST(SqliteStore, UnchangedLeavesAreKeptAndChangesBelowAnEntryAreNotLost) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pq-store-kept-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "tree.db").string();
+  const Keys entry{"zan21", "ann"};
+  const auto put = [&entry](Json value) { return Change{Change::Kind::Put, entry, {{{}, std::move(value)}}, {}}; };
+  const auto batch = [&path](Json& tree, const std::vector<Change>& changes) {
+    SqliteStore store(path);
+    store.begin();
+    for (const auto& change : changes) {
+      store.write(change, tree);
+      applyChange(tree, change);
+    }
+    store.commit(tree);
+    store.sync();
+    store.close();
+    return SqliteStore(path).load().tree;
+  };
+  Json tree;
+  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 1}})}), tree);
+  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2}})}), tree);      // score alone changes
+  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2.0}})}), tree);    // same number, other type
+  EXPECT_TRUE(SqliteStore(path).load().tree["zan21"]["ann"]["score"].is_number_float());
+  const Change below{Change::Kind::Patch, entry, {{{"score"}, Json(7)}}, {}};
+  EXPECT_EQ(batch(tree, {below, put({{"id", "a"}, {"score", 7}})}), tree);
+  EXPECT_EQ(tree["zan21"]["ann"]["score"], 7);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
