@@ -46,8 +46,8 @@ double timePackagedRead(const fs::path& assetsDir) {
   std::vector<double> times;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    std::optional<std::string> text = engine::paths::readPackagedFile(PersistentManager::kDatabaseFile);
-    benchmark::DoNotOptimize(text);
+    std::optional<engine::MappedFile> file = engine::paths::mapPackagedFile(PersistentManager::kDatabaseFile);
+    benchmark::DoNotOptimize(file);
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   engine::paths::clearOverrides();

@@ -70,15 +70,34 @@ fs::path persistentDataDir() {
   return dir;
 }
 
-std::optional<std::string> readPackagedFile(const fs::path& relative) {
+namespace {
+
+// The packaged file's full path, or no value (logged) when `relative` would leave
+// the assets directory.
+std::optional<fs::path> packagedPath(const fs::path& relative) {
   if (relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) {
     log::error("refused packaged file outside the assets directory: " + relative.string());
     return std::nullopt;
   }
-  fs::path file = assetsDir() / relative;
-  auto content = readFileIfPresent(file);
-  if (!content) log::error("cannot read packaged file " + file.string());
+  return assetsDir() / relative;
+}
+
+}  // namespace
+
+std::optional<std::string> readPackagedFile(const fs::path& relative) {
+  const auto file = packagedPath(relative);
+  if (!file) return std::nullopt;
+  auto content = readFileIfPresent(*file);
+  if (!content) log::error("cannot read packaged file " + file->string());
   return content;
+}
+
+std::optional<MappedFile> mapPackagedFile(const fs::path& relative) {
+  const auto file = packagedPath(relative);
+  if (!file) return std::nullopt;
+  auto mapped = MappedFile::open(*file);
+  if (!mapped) log::error("cannot read packaged file " + file->string());
+  return mapped;
 }
 
 }  // namespace engine::paths

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/MappedFile.h"
+
 namespace engine::paths {
 
 // Overrides from the command line (take precedence over the environment).
@@ -24,5 +26,7 @@ std::filesystem::path persistentDataDir();
 // Reads a file below the assets directory whole. No value when it is missing or
 // unreadable (the reason is logged); `relative` may not leave the assets directory.
 std::optional<std::string> readPackagedFile(const std::filesystem::path& relative);
+// The same file mapped read-only, for large files read once; same rules and log lines.
+std::optional<MappedFile> mapPackagedFile(const std::filesystem::path& relative);
 
 }  // namespace engine::paths

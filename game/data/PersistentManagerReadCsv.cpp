@@ -639,6 +639,7 @@ void PersistentManager::ReadCSVFiles() {
   // The workers wake while the file is read.
   WorkerPool::instance().warmUp();
   // An unreadable file reads as an empty one; the engine has logged why.
-  const std::optional<std::string> text = engine::paths::readPackagedFile(kDatabaseFile);
-  ReadCSVText(text ? std::string_view(*text) : std::string_view());
+  // Mapped, not copied: the reader takes the text where the system holds it.
+  const std::optional<engine::MappedFile> file = engine::paths::mapPackagedFile(kDatabaseFile);
+  ReadCSVText(file ? file->view() : std::string_view());
 }

@@ -140,8 +140,27 @@ TEST(Links, OnlyHttpAndHttpsAreOpened) {
 
 TEST(Paths, PackagedFilesCannotLeaveTheAssetsDirectory) {
   pqtest::Harness h;
-  EXPECT_FALSE(engine::paths::readPackagedFile("../CMakeLists.txt").has_value());
-  EXPECT_FALSE(engine::paths::readPackagedFile("/etc/passwd").has_value());
+  for (const char* outside : {"../CMakeLists.txt", "/etc/passwd", "sprites/../../CMakeLists.txt"}) {
+    EXPECT_FALSE(engine::paths::readPackagedFile(outside).has_value()) << outside;
+    EXPECT_FALSE(engine::paths::mapPackagedFile(outside).has_value()) << outside;
+  }
+}
+
+TEST(Paths, MappedPackagedFileHoldsTheSameBytesAsARead) {
+  pqtest::Harness h;
+  const auto assets = h.dataDir() / "assets";
+  std::filesystem::create_directories(assets);
+  engine::paths::setAssetsDirOverride(assets);
+  engine::writeFileAtomically(assets / "table.csv", std::string(10000, 'x') + "\nlast,line");
+  engine::writeFileAtomically(assets / "empty.csv", "");
+  const auto mapped = engine::paths::mapPackagedFile("table.csv");
+  ASSERT_TRUE(mapped.has_value());
+  EXPECT_EQ(mapped->view(), *engine::paths::readPackagedFile("table.csv"));
+  const auto empty = engine::paths::mapPackagedFile("empty.csv");
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_TRUE(empty->view().empty());
+  EXPECT_FALSE(engine::paths::mapPackagedFile("missing.csv").has_value());
+  EXPECT_TRUE(h.log().contains("cannot read packaged file " + (assets / "missing.csv").string()));
 }
 
 }  // namespace
