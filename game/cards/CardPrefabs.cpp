@@ -55,18 +55,32 @@ engine::GameObject& makeCard(engine::World& world, engine::GameObject* parent, s
   return card;
 }
 
+// The boxes and sizes of the parts every card has.
+struct FaceLayout {
+  Box photo, flag, crest, name, rating, position;
+  float nameFont, ratingFont, positionFont;
+};
+
+// The parts both cards share, in the order card drawing counts them: after the
+// card's own image, photo, flag and crest; then the name, rating and position labels.
+void addFaceParts(engine::GameObject& card, CardFrame frame, const FaceLayout& l) {
+  addPicture(card, "Foto", frame, l.photo);
+  addPicture(card, "Bandera", frame, l.flag);
+  addPicture(card, "Escudo", frame, l.crest);
+  addLabel(card, "Nombre", frame, l.name, l.nameFont);
+  addLabel(card, "Media", frame, l.rating, l.ratingFont);
+  addLabel(card, "Posicion", frame, l.position, l.positionFont);
+}
+
 }  // namespace
 
 engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* parent, std::string name) {
   namespace layout = cardlayout::full;
   const CardFrame frame{layout::kWidth, layout::kHeight};
   engine::GameObject& card = makeCard(world, parent, std::move(name), frame);
-  addPicture(card, "Foto", frame, layout::kPhoto);
-  addPicture(card, "Bandera", frame, layout::kFlag);
-  addPicture(card, "Escudo", frame, layout::kCrest);
-  addLabel(card, "Nombre", frame, layout::kName, layout::kNameFont);
-  addLabel(card, "Media", frame, layout::kRating, layout::kRatingFont);
-  addLabel(card, "Posicion", frame, layout::kPosition, layout::kPositionFont);
+  addFaceParts(card, frame,
+               {layout::kPhoto, layout::kFlag, layout::kCrest, layout::kName, layout::kRating, layout::kPosition,
+                layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
 
   engine::GameObject& attributes = placed(card, "Atributos", frame, layout::kAttributes);
   const CardFrame panel{layout::kAttributes.width, layout::kAttributes.height};
@@ -100,11 +114,8 @@ engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* pare
   namespace layout = cardlayout::mini;
   const CardFrame frame{layout::kWidth, layout::kHeight};
   engine::GameObject& card = makeCard(world, parent, std::move(name), frame);
-  addPicture(card, "Foto", frame, layout::kPhoto);
-  addPicture(card, "Bandera", frame, layout::kFlag);
-  addPicture(card, "Escudo", frame, layout::kCrest);
-  addLabel(card, "Nombre", frame, layout::kName, layout::kNameFont);
-  addLabel(card, "Media", frame, layout::kRating, layout::kRatingFont);
-  addLabel(card, "Posicion", frame, layout::kPosition, layout::kPositionFont);
+  addFaceParts(card, frame,
+               {layout::kPhoto, layout::kFlag, layout::kCrest, layout::kName, layout::kRating, layout::kPosition,
+                layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
   return card;
 }
