@@ -3,6 +3,7 @@
 
 #include "server/HttpSession.h"
 
+#include <thread>
 #include <vector>
 
 namespace pq::server {
@@ -10,22 +11,49 @@ namespace pq::server {
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
-HttpServer::HttpServer(net::io_context& ioc, const Options& options, Database& db, Metrics& metrics,
-                       AccessLog& accessLog)
-    : ioc_(ioc),
-      options_(options),
+HttpServer::HttpServer(const Options& options, Database& db, Metrics& metrics, AccessLog& accessLog)
+    : options_(options),
       db_(db),
       metrics_(metrics),
       accessLog_(accessLog),
       addressWrites_(options.writesPerSecondPerAddress),
-      tokenWrites_(options.writesPerSecondPerToken) {}
+      tokenWrites_(options.writesPerSecondPerToken) {
+  // A hint of 1: each context is run by one thread (other threads still post to it).
+  for (unsigned i = 0; i < std::max(1u, options.threads); ++i) {
+    contexts_.push_back(std::make_unique<net::io_context>(1));
+    work_.push_back(net::make_work_guard(contexts_.back()->get_executor()));
+  }
+}
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+  shutdown();
+  close();
+}
+
+void HttpServer::run() {
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < contexts_.size(); ++i) threads.emplace_back([this, i] { contexts_[i]->run(); });
+  contexts_.front()->run();
+  for (auto& t : threads) t.join();
+}
+
+void HttpServer::stopAll() {
+  for (auto& w : work_) w.reset();
+  for (auto& c : contexts_) c->stop();
+}
+
+void HttpServer::close() {
+  // A connection's handlers wait only in its own context, so destroying the
+  // contexts one after the other frees each connection with its own context.
+  work_.clear();
+  for (auto& c : contexts_) c.reset();
+  contexts_.clear();
+}
 
 std::uint16_t HttpServer::start() {
   const auto address = net::ip::make_address(options_.listenAddress);
   const tcp::endpoint endpoint(address, options_.listenPort);
-  acceptor_.emplace(net::make_strand(ioc_));
+  acceptor_.emplace(primary().get_executor());
   acceptor_->open(endpoint.protocol());
   acceptor_->set_option(net::socket_base::reuse_address(true));
   acceptor_->bind(endpoint);
@@ -35,7 +63,9 @@ std::uint16_t HttpServer::start() {
 }
 
 void HttpServer::accept() {
-  acceptor_->async_accept(net::make_strand(ioc_), [this](boost::system::error_code ec, tcp::socket socket) {
+  net::io_context& target = *contexts_[nextContext_];
+  nextContext_ = (nextContext_ + 1) % contexts_.size();
+  acceptor_->async_accept(target, [this](boost::system::error_code ec, Socket socket) {
     if (ec == net::error::operation_aborted || !acceptor_->is_open()) return;
     if (!ec) {
       if (draining_ || connections_.load() >= options_.maxConnections) {
@@ -106,7 +136,7 @@ void HttpServer::drain() {
   drainDeadline_ = std::chrono::steady_clock::now() +
                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                        std::chrono::duration<double>(options_.drainTimeoutSeconds));
-  drainTimer_.emplace(ioc_);
+  drainTimer_.emplace(primary().get_executor());
   checkDrained();
 }
 
@@ -115,7 +145,7 @@ void HttpServer::checkDrained() {
     if (connections_.load() != 0) {
       logLine("drain time-out: closing " + std::to_string(connections_.load()) + " connections");
     }
-    ioc_.stop();
+    stopAll();
     return;
   }
   drainTimer_->expires_after(std::chrono::milliseconds(20));

@@ -1,5 +1,7 @@
 // The HTTP front: accepts connections, holds the limits shared by all of them
 // (connections, streams per address, write rates) and drains on shutdown.
+// Each network thread runs an io_context of its own; a connection lives on one
+// of them (picked in turn at accept) and needs no strand.
 #pragma once
 
 #include "server/Database.h"
@@ -17,24 +19,39 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pq::server {
 
 class HttpSession;
 
+// The executor of one network thread's io_context: a plain pointer, cheaper to
+// copy and dispatch through than a polymorphic executor.
+using Executor = boost::asio::io_context::executor_type;
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
+
 class HttpServer {
  public:
-  HttpServer(boost::asio::io_context& ioc, const Options& options, Database& db, Metrics& metrics,
-             AccessLog& accessLog);
+  // Makes one io_context per network thread (options.threads).
+  HttpServer(const Options& options, Database& db, Metrics& metrics, AccessLog& accessLog);
   ~HttpServer();
+
+  // The io_context that accepts, drains and may carry signal handling.
+  boost::asio::io_context& primary() { return *contexts_.front(); }
 
   // Binds and starts accepting; returns the bound port.
   std::uint16_t start();
+  // Runs every io_context, one thread each (this thread runs the primary one),
+  // until they are stopped.
+  void run();
   // Stops accepting, ends streams and idle connections, lets requests finish;
-  // stops the io_context when everything is closed or the drain time-out passes.
+  // stops the io_contexts when everything is closed or the drain time-out passes.
   void drain();
-  // Releases the acceptor; call after the io_context has stopped running.
+  // Releases the acceptor; call after run() has returned.
   void shutdown();
+  // Destroys the io_contexts and what still waits in them (connections
+  // included); call after the database has answered its last writes.
+  void close();
 
   bool draining() const { return draining_.load(); }
   const Options& options() const { return options_; }
@@ -55,8 +72,11 @@ class HttpServer {
  private:
   void accept();
   void checkDrained();
+  void stopAll();
 
-  boost::asio::io_context& ioc_;
+  std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
+  std::vector<boost::asio::executor_work_guard<Executor>> work_;
+  std::size_t nextContext_ = 0;  // accepting thread only
   const Options& options_;
   Database& db_;
   Metrics& metrics_;
@@ -64,8 +84,10 @@ class HttpServer {
   PushKeyGenerator pushKeys_;
   RateLimiter addressWrites_;
   RateLimiter tokenWrites_;
-  std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
-  std::optional<boost::asio::steady_timer> drainTimer_;
+  std::optional<boost::asio::basic_socket_acceptor<boost::asio::ip::tcp, Executor>> acceptor_;
+  std::optional<boost::asio::basic_waitable_timer<std::chrono::steady_clock,
+                                                  boost::asio::wait_traits<std::chrono::steady_clock>, Executor>>
+      drainTimer_;
   std::chrono::steady_clock::time_point drainDeadline_;
   std::atomic<bool> draining_{false};
   std::atomic<std::size_t> connections_{0};

@@ -15,7 +15,7 @@ std::chrono::steady_clock::duration seconds(double s) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
 }
 
-std::string peerOf(const tcp::socket& socket) {
+std::string peerOf(const Socket& socket) {
   boost::system::error_code ec;
   const auto endpoint = socket.remote_endpoint(ec);
   return ec ? std::string("unknown") : endpoint.address().to_string();
@@ -27,7 +27,7 @@ const char* reasonFor(int status) {
 
 }  // namespace
 
-HttpSession::HttpSession(tcp::socket socket, HttpServer& server)
+HttpSession::HttpSession(Socket socket, HttpServer& server)
     : stream_(std::move(socket)), server_(server), keepAlive_(stream_.get_executor()) {
   peer_ = peerOf(stream_.socket());
 }
@@ -184,7 +184,7 @@ void HttpSession::closeConnection() {
   state_ = State::Closed;
   keepAlive_.cancel();
   beast::error_code ignored;
-  stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  stream_.socket().shutdown(Socket::shutdown_send, ignored);
   stream_.close();
 }
 

@@ -19,7 +19,7 @@ namespace pq::server {
 
 class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(boost::asio::ip::tcp::socket socket, HttpServer& server);
+  HttpSession(Socket socket, HttpServer& server);
   ~HttpSession() override;
 
   void start();
@@ -53,7 +53,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty,
                    bool silent);
 
-  boost::beast::tcp_stream stream_;
+  boost::beast::basic_stream<boost::asio::ip::tcp, Executor> stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   Request request_;
@@ -75,7 +75,9 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   bool writing_ = false;
   bool ending_ = false;
   bool streamLogged_ = false;
-  boost::asio::steady_timer keepAlive_;
+  boost::asio::basic_waitable_timer<std::chrono::steady_clock, boost::asio::wait_traits<std::chrono::steady_clock>,
+                                    Executor>
+      keepAlive_;
   std::shared_ptr<boost::beast::http::response<boost::beast::http::empty_body>> streamHead_;
   std::shared_ptr<boost::beast::http::response_serializer<boost::beast::http::empty_body>> streamSerializer_;
   char peerByte_[256];

@@ -14,8 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <thread>
-#include <vector>
 
 namespace net = boost::asio;
 using namespace pq::server;
@@ -59,14 +57,13 @@ int main(int argc, char** argv) {
     Database db(openStore(options.store), loadRules(options), metrics);
     db.start();
 
-    auto ioc = std::make_unique<net::io_context>(static_cast<int>(options.threads));
-    HttpServer server(*ioc, options, db, metrics, accessLog);
+    HttpServer server(options, db, metrics, accessLog);
     const std::uint16_t port = server.start();
     logLine("listening on " + options.listenAddress + ":" + std::to_string(port) + ", store " +
             options.store.substr(0, options.store.find(':')));
     if (!options.portFile.empty()) writePortFile(options.portFile, port);
 
-    auto signals = std::make_unique<net::signal_set>(*ioc, SIGTERM, SIGINT, SIGHUP);
+    auto signals = std::make_unique<net::signal_set>(server.primary(), SIGTERM, SIGINT, SIGHUP);
     std::function<void(const boost::system::error_code&, int)> onSignal =
         [&](const boost::system::error_code& ec, int signal) {
           if (ec) return;
@@ -84,15 +81,12 @@ int main(int argc, char** argv) {
         };
     signals->async_wait(onSignal);
 
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < options.threads; ++i) threads.emplace_back([&] { ioc->run(); });
-    ioc->run();
-    for (auto& t : threads) t.join();
+    server.run();
 
     signals.reset();  // before the io_context it belongs to
     server.shutdown();
-    db.stop();   // answers what is still queued; their connections are gone with the io_context
-    ioc.reset();
+    db.stop();  // answers what is still queued; their connections are gone with the io_contexts
+    server.close();
     logLine("stopped");
     return 0;
   } catch (const std::exception& e) {
