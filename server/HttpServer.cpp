@@ -3,6 +3,7 @@
 
 #include "server/HttpSession.h"
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,13 @@ HttpServer::HttpServer(const Options& options, Database& db, Metrics& metrics, A
   for (unsigned i = 0; i < std::max(1u, options.threads); ++i) {
     contexts_.push_back(std::make_unique<net::io_context>(1));
     work_.push_back(net::make_work_guard(contexts_.back()->get_executor()));
+    sweeps_.push_back(std::make_unique<Sweep>(contexts_.back()->get_executor()));
   }
+  // A time-out may pass up to one sweep late: a quarter of the shortest one,
+  // at most 250 ms.
+  const double shortest = std::min(options.headerTimeoutSeconds, options.idleTimeoutSeconds);
+  sweepEvery_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::clamp(shortest / 4, 0.01, 0.25)));
 }
 
 HttpServer::~HttpServer() {
@@ -42,10 +49,34 @@ void HttpServer::stopAll() {
   for (auto& c : contexts_) c->stop();
 }
 
+void HttpServer::watch(std::size_t context, std::weak_ptr<HttpSession> session) {
+  sweeps_[context]->sessions.push_back(std::move(session));
+}
+
+void HttpServer::sweep(std::size_t context) {
+  Sweep& sweep = *sweeps_[context];
+  const auto now = std::chrono::steady_clock::now();
+  auto& sessions = sweep.sessions;
+  for (std::size_t i = 0; i < sessions.size();) {
+    if (auto session = sessions[i].lock()) {
+      session->checkDeadline(now);
+      ++i;
+    } else {  // gone: swap the last one in
+      sessions[i] = std::move(sessions.back());
+      sessions.pop_back();
+    }
+  }
+  sweep.timer.expires_after(sweepEvery_);
+  sweep.timer.async_wait([this, context](boost::system::error_code ec) {
+    if (!ec) this->sweep(context);
+  });
+}
+
 void HttpServer::close() {
   // A connection's handlers wait only in its own context, so destroying the
   // contexts one after the other frees each connection with its own context.
   work_.clear();
+  sweeps_.clear();
   for (auto& c : contexts_) c.reset();
   contexts_.clear();
 }
@@ -58,14 +89,15 @@ std::uint16_t HttpServer::start() {
   acceptor_->set_option(net::socket_base::reuse_address(true));
   acceptor_->bind(endpoint);
   acceptor_->listen(net::socket_base::max_listen_connections);
+  for (std::size_t i = 0; i < contexts_.size(); ++i) net::post(*contexts_[i], [this, i] { sweep(i); });
   accept();
   return acceptor_->local_endpoint().port();
 }
 
 void HttpServer::accept() {
-  net::io_context& target = *contexts_[nextContext_];
+  const std::size_t target = nextContext_;
   nextContext_ = (nextContext_ + 1) % contexts_.size();
-  acceptor_->async_accept(target, [this](boost::system::error_code ec, Socket socket) {
+  acceptor_->async_accept(*contexts_[target], [this, target](boost::system::error_code ec, Socket socket) {
     if (ec == net::error::operation_aborted || !acceptor_->is_open()) return;
     if (!ec) {
       if (draining_ || connections_.load() >= options_.maxConnections) {
@@ -80,7 +112,7 @@ void HttpServer::accept() {
         socket.close(ignored);
         metrics_.recordRequest("-", 503, {});
       } else {
-        auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+        auto session = std::make_shared<HttpSession>(std::move(socket), *this, target);
         session->start();
       }
     }

@@ -1,7 +1,8 @@
 // The HTTP front: accepts connections, holds the limits shared by all of them
 // (connections, streams per address, write rates) and drains on shutdown.
 // Each network thread runs an io_context of its own; a connection lives on one
-// of them (picked in turn at accept) and needs no strand.
+// of them (picked in turn at accept) and needs no strand. Each context also
+// sweeps its connections a few times a second for passed time-outs.
 #pragma once
 
 #include "server/Database.h"
@@ -29,6 +30,8 @@ class HttpSession;
 // copy and dispatch through than a polymorphic executor.
 using Executor = boost::asio::io_context::executor_type;
 using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
+using Timer = boost::asio::basic_waitable_timer<std::chrono::steady_clock,
+                                                boost::asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
 class HttpServer {
  public:
@@ -68,14 +71,26 @@ class HttpServer {
 
   void add(HttpSession* session, std::weak_ptr<HttpSession> weak);
   void remove(HttpSession* session);
+  // On context `context`'s own thread: its sweep checks the connection's deadline.
+  void watch(std::size_t context, std::weak_ptr<HttpSession> session);
 
  private:
   void accept();
   void checkDrained();
   void stopAll();
+  void sweep(std::size_t context);
+
+  // A context's connections, checked for passed deadlines; its thread only.
+  struct Sweep {
+    explicit Sweep(const Executor& executor) : timer(executor) {}
+    Timer timer;
+    std::vector<std::weak_ptr<HttpSession>> sessions;
+  };
 
   std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
   std::vector<boost::asio::executor_work_guard<Executor>> work_;
+  std::vector<std::unique_ptr<Sweep>> sweeps_;
+  std::chrono::steady_clock::duration sweepEvery_;
   std::size_t nextContext_ = 0;  // accepting thread only
   const Options& options_;
   Database& db_;
@@ -85,9 +100,7 @@ class HttpServer {
   RateLimiter addressWrites_;
   RateLimiter tokenWrites_;
   std::optional<boost::asio::basic_socket_acceptor<boost::asio::ip::tcp, Executor>> acceptor_;
-  std::optional<boost::asio::basic_waitable_timer<std::chrono::steady_clock,
-                                                  boost::asio::wait_traits<std::chrono::steady_clock>, Executor>>
-      drainTimer_;
+  std::optional<Timer> drainTimer_;
   std::chrono::steady_clock::time_point drainDeadline_;
   std::atomic<bool> draining_{false};
   std::atomic<std::size_t> connections_{0};

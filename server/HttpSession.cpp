@@ -27,9 +27,9 @@ const char* reasonFor(int status) {
 
 }  // namespace
 
-HttpSession::HttpSession(Socket socket, HttpServer& server)
-    : stream_(std::move(socket)), server_(server), keepAlive_(stream_.get_executor()) {
-  peer_ = peerOf(stream_.socket());
+HttpSession::HttpSession(Socket socket, HttpServer& server, std::size_t context)
+    : socket_(std::move(socket)), server_(server), context_(context), keepAlive_(socket_.get_executor()) {
+  peer_ = peerOf(socket_);
 }
 
 HttpSession::~HttpSession() {
@@ -40,11 +40,27 @@ HttpSession::~HttpSession() {
 
 void HttpSession::start() {
   server_.add(this, weak_from_this());
-  net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+  net::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+    self->server_.watch(self->context_, self->weak_from_this());
+    self->awaitRequest();
+  });
+}
+
+void HttpSession::setDeadline(double s) { deadline_ = std::chrono::steady_clock::now() + seconds(s); }
+
+void HttpSession::checkDeadline(std::chrono::steady_clock::time_point now) {
+  if (now < deadline_ || state_ == State::Closed) return;
+  clearDeadline();
+  if (state_ == State::Reading) {  // a request begun but not finished in time
+    server_.metrics().recordRequest("-", 408, {});
+    server_.accessLog().request(peer_, "-", "-", 408, 0, 0);
+  }
+  // Closing ends the pending read or write, whose handler then sees Closed.
+  closeConnection();
 }
 
 void HttpSession::drain() {
-  net::post(stream_.get_executor(), [self = shared_from_this()] {
+  net::post(socket_.get_executor(), [self = shared_from_this()] {
     self->drainRequested_ = true;
     if (self->state_ == State::Waiting) {
       self->closeConnection();
@@ -66,9 +82,9 @@ void HttpSession::awaitRequest() {
     return;
   }
   // Idle time-out until the first byte of the next request…
-  stream_.expires_after(seconds(server_.options().idleTimeoutSeconds));
-  stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
-    if (ec) {
+  setDeadline(server_.options().idleTimeoutSeconds);
+  socket_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    if (ec || self->state_ == State::Closed) {
       self->closeConnection();
       return;
     }
@@ -83,24 +99,19 @@ void HttpSession::readRequest() {
   parser_.emplace();
   parser_->header_limit(16 * 1024);
   parser_->body_limit(server_.options().maxBodyBytes);
-  stream_.expires_after(seconds(server_.options().headerTimeoutSeconds));
-  http::async_read(stream_, buffer_, *parser_,
+  setDeadline(server_.options().headerTimeoutSeconds);
+  http::async_read(socket_, buffer_, *parser_,
                    [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
 }
 
 void HttpSession::onRequest(beast::error_code ec) {
+  if (state_ == State::Closed) return;  // timed out (or drained) while reading
   started_ = std::chrono::steady_clock::now();
   if (ec == http::error::body_limit) {
     request_ = {};
     request_.method_string("-");
     respondError(413, "request body is larger than " + std::to_string(server_.options().maxBodyBytes) + " bytes",
                  true);
-    return;
-  }
-  if (ec == beast::error::timeout) {
-    server_.metrics().recordRequest("-", 408, {});
-    server_.accessLog().request(peer_, "-", "-", 408, 0, 0);
-    closeConnection();
     return;
   }
   if (ec == http::error::end_of_stream || ec == net::error::eof || ec == net::error::connection_reset ||
@@ -117,7 +128,7 @@ void HttpSession::onRequest(beast::error_code ec) {
   request_ = parser_->release();
   parser_.reset();
   state_ = State::Busy;
-  stream_.expires_never();
+  clearDeadline();
   handle();
 }
 
@@ -168,10 +179,10 @@ void HttpSession::respond(int status, std::string body, bool close, const char* 
   logRequest(status, body.size());
   reply_ = reply;
   state_ = State::Busy;
-  stream_.expires_after(seconds(server_.options().idleTimeoutSeconds));  // a client that stops reading
-  net::async_write(stream_, net::buffer(*reply), [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+  setDeadline(server_.options().idleTimeoutSeconds);  // a client that stops reading
+  net::async_write(socket_, net::buffer(*reply), [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
     self->reply_.reset();
-    if (ec || !keep) {
+    if (ec || !keep || self->state_ == State::Closed) {
       self->closeConnection();
       return;
     }
@@ -184,8 +195,8 @@ void HttpSession::closeConnection() {
   state_ = State::Closed;
   keepAlive_.cancel();
   beast::error_code ignored;
-  stream_.socket().shutdown(Socket::shutdown_send, ignored);
-  stream_.close();
+  socket_.shutdown(Socket::shutdown_send, ignored);
+  socket_.close(ignored);
 }
 
 // ---- Event streams ----
@@ -197,7 +208,7 @@ void HttpSession::startStream(const Keys& path, const Query& query) {
   }
   holdsStreamSlot_ = true;
   state_ = State::Streaming;
-  stream_.expires_never();
+  clearDeadline();  // a stream's slow reader is bounded by its backlog instead
   streamHead_ = std::make_shared<http::response<http::empty_body>>(http::status::ok, request_.version());
   streamHead_->set(http::field::server, "pitchquiz-leaderboard");
   streamHead_->set(http::field::content_type, "text/event-stream");
@@ -206,7 +217,7 @@ void HttpSession::startStream(const Keys& path, const Query& query) {
   streamHead_->chunked(true);
   streamSerializer_ = std::make_shared<http::response_serializer<http::empty_body>>(*streamHead_);
   writing_ = true;
-  http::async_write_header(stream_, *streamSerializer_,
+  http::async_write_header(socket_, *streamSerializer_,
                            [self = shared_from_this()](beast::error_code ec, std::size_t) {
                              self->writing_ = false;
                              if (ec) {
@@ -222,12 +233,12 @@ void HttpSession::startStream(const Keys& path, const Query& query) {
 }
 
 void HttpSession::deliver(std::shared_ptr<const std::string> event) {
-  net::post(stream_.get_executor(),
+  net::post(socket_.get_executor(),
             [self = shared_from_this(), event = std::move(event)]() mutable { self->enqueueEvent(std::move(event)); });
 }
 
 void HttpSession::cancel(const std::string& reason) {
-  net::post(stream_.get_executor(), [self = shared_from_this(), reason] {
+  net::post(socket_.get_executor(), [self = shared_from_this(), reason] {
     if (self->state_ != State::Streaming || self->ending_) return;
     self->enqueueEvent(std::make_shared<const std::string>("event: cancel\ndata: " + Json(reason).dump() + "\n\n"));
     self->endStream(nullptr);
@@ -254,7 +265,7 @@ void HttpSession::pumpStream() {
   if (outbox_.empty()) {
     if (ending_) {
       writing_ = true;
-      net::async_write(stream_, http::make_chunk_last(), [self = shared_from_this()](beast::error_code, std::size_t) {
+      net::async_write(socket_, http::make_chunk_last(), [self = shared_from_this()](beast::error_code, std::size_t) {
         self->writing_ = false;
         if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
         self->closeConnection();
@@ -266,7 +277,7 @@ void HttpSession::pumpStream() {
   auto event = std::move(outbox_.front());
   outbox_.pop_front();
   outboxBytes_ -= event->size();
-  net::async_write(stream_, http::make_chunk(net::buffer(*event)),
+  net::async_write(socket_, http::make_chunk(net::buffer(*event)),
                    [self = shared_from_this(), event](beast::error_code ec, std::size_t) {
                      self->writing_ = false;
                      if (ec) {
@@ -281,7 +292,7 @@ void HttpSession::pumpStream() {
 
 void HttpSession::watchStreamPeer() {
   // Clients send nothing on a stream; a finished read means they went away.
-  stream_.async_read_some(net::buffer(peerByte_), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+  socket_.async_read_some(net::buffer(peerByte_), [self = shared_from_this()](beast::error_code ec, std::size_t) {
     if (self->state_ != State::Streaming) return;
     if (ec) {
       self->logRequest(200, self->streamBytes_);

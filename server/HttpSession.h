@@ -1,5 +1,7 @@
 // One client connection: reads requests with time-outs and size limits,
-// answers them, and can turn into an event stream.
+// answers them, and can turn into an event stream. Time-outs are a deadline
+// that the connection's thread checks a few times a second (HttpServer), not
+// a timer armed and cancelled around every read and write.
 #pragma once
 
 #include "server/HttpServer.h"
@@ -19,11 +21,14 @@ namespace pq::server {
 
 class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(Socket socket, HttpServer& server);
+  // `context` is the index of the network thread's io_context the socket is on.
+  HttpSession(Socket socket, HttpServer& server, std::size_t context);
   ~HttpSession() override;
 
   void start();
   void drain();
+  // On the connection's own thread: closes the connection when its deadline has passed.
+  void checkDeadline(std::chrono::steady_clock::time_point now);
 
   void deliver(std::shared_ptr<const std::string> event) override;
   void cancel(const std::string& reason) override;
@@ -53,11 +58,16 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty,
                    bool silent);
 
-  boost::beast::basic_stream<boost::asio::ip::tcp, Executor> stream_;
+  void setDeadline(double seconds);
+  void clearDeadline() { deadline_ = std::chrono::steady_clock::time_point::max(); }
+
+  Socket socket_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   Request request_;
   HttpServer& server_;
+  std::size_t context_;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   std::string peer_;
   std::chrono::steady_clock::time_point started_;
   std::shared_ptr<void> reply_;  // keeps the message being written alive

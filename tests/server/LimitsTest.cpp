@@ -89,6 +89,35 @@ TEST(Limits, SlowClientsAreCutOff) {
   EXPECT_EQ(get(s.server->url("/healthz")).status, 200) << "the server still serves others";
 }
 
+TEST(Limits, ClientThatStopsReadingIsCutOff) {
+  LimitedServer s({"--idle-timeout", "1", "--max-body", "2000000"});
+  writeFile(s.dir.file("big.json"), "\"" + std::string(1000000, 'z') + "\"");
+  ASSERT_EQ(curl(s.server->url("/t/big.json?print=silent"), {"-X", "PUT", "--data-binary", "@" + s.dir.file("big.json")})
+                .status,
+            204);
+  // 64 pipelined reads of 1 MB, far more than socket buffers hold, and no reading.
+  const int fd = connectTo(s.server->port());
+  ASSERT_GE(fd, 0);
+  std::string requests;
+  for (int i = 0; i < 64; ++i) requests += "GET /t/big.json HTTP/1.1\r\nHost: x\r\n\r\n";
+  ASSERT_EQ(write(fd, requests.data(), requests.size()), static_cast<ssize_t>(requests.size()));
+  std::this_thread::sleep_for(3s);
+  // The server gave up on the stalled answer: reading ends early.
+  std::size_t received = 0;
+  char buffer[65536];
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 1000) <= 0) break;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    received += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  EXPECT_LT(received, 32u * 1000000u) << "the connection was not closed";
+  EXPECT_EQ(get(s.server->url("/healthz")).status, 200) << "the server still serves others";
+}
+
 TEST(Limits, TooManyWritesAre429) {
   struct Case {
     const char* label;
