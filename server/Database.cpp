@@ -103,7 +103,13 @@ void Database::submit(WriteRequest request, Done done) {
     return;
   }
   queue_.push_back({std::move(request), std::move(done)});
-  wake_.notify_one();
+  // Wake the commit thread only when it waits for this: while it commits, or
+  // gathers a batch that is not full yet, a wake-up per write costs a context
+  // switch each and changes nothing.
+  if (commitWaits_ == CommitWaits::ForWork ||
+      (commitWaits_ == CommitWaits::ForBatch && queue_.size() >= lastBatch_)) {
+    wake_.notify_one();
+  }
 }
 
 std::size_t Database::queued() const {
@@ -130,15 +136,18 @@ void Database::run() {
     bool remote = false;
     {
       std::unique_lock lock(queueMutex_);
+      commitWaits_ = CommitWaits::ForWork;
       wake_.wait(lock, [this] { return !queue_.empty() || remoteWaiting_ || stopping_; });
       if (queue_.empty() && !remoteWaiting_) return;  // stopping with nothing left
       // Under load, the writers answered by the last commit send their next
       // writes a moment later: wait briefly for them so that they share this
       // commit instead of trickling into two.
       if (!queue_.empty() && queue_.size() < lastBatch_ && !stopping_) {
+        commitWaits_ = CommitWaits::ForBatch;
         wake_.wait_for(lock, std::chrono::microseconds(500),
                        [this] { return queue_.size() >= lastBatch_ || stopping_; });
       }
+      commitWaits_ = CommitWaits::No;
       lastBatch_ = queue_.size();
       batch.swap(queue_);
       remote = std::exchange(remoteWaiting_, false);
@@ -198,7 +207,8 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
     const bool needsValue = target->rule->owned || target->rule->shape.has_value();
     if (it == edits.end()) {
       Json current;
-      if (needsValue) {
+      // A set of the whole entry replaces what was there: no copy needed.
+      if (needsValue && keys.size() > target->entry.size()) {
         if (const Json* node = findAt(working_, target->entry)) current = *node;
       }
       it = edits.emplace(entry, Edit{std::move(*target), std::move(current)}).first;

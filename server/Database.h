@@ -87,6 +87,8 @@ class Database {
   std::vector<Pending> queue_;
   bool remoteWaiting_ = false;
   std::size_t lastBatch_ = 0;
+  enum class CommitWaits { No, ForWork, ForBatch };
+  CommitWaits commitWaits_ = CommitWaits::No;
   bool stopping_ = false;
   std::atomic<bool> healthy_{true};
   std::atomic<bool> broken_{false};  // a sync failed: durability of later writes is unknown

@@ -91,9 +91,9 @@ void LiveTree::updateIndex(View& view, const Json* node, const std::string& chil
   }
 }
 
-// The window from the index: the same children, in the same order, as
-// evaluate() gives for the query.
-std::string LiveTree::windowOf(const View& view, const Keys& path) const {
+// The window's children from the index: the same children, in the same order,
+// as evaluate() gives for the query.
+std::vector<const std::string*> LiveTree::windowKeys(const View& view) const {
   const Query& q = view.query;
   const auto passes = [&q](const Json& v) {
     if (q.equalTo) return compareValues(&v, &*q.equalTo) == 0;
@@ -113,10 +113,26 @@ std::string LiveTree::windowOf(const View& view, const Keys& path) const {
       if (passes(it->first)) keys.push_back(&it->second);
     }
   }
+  return keys;
+}
+
+void LiveTree::renderWindow(View& view, const Keys& path, const std::vector<const std::string*>& keys) const {
   const Json* node = findAt(tree_, path);
   nlohmann::ordered_json window = nlohmann::ordered_json::object();
   for (const auto* key : keys) window[*key] = nlohmann::ordered_json(node->at(*key));
-  return window.dump();
+  view.window = window.dump();
+  view.windowKeys.clear();
+  for (const auto* key : keys) view.windowKeys.push_back(*key);
+}
+
+// Whether the window holds the same children as last sent, none of them touched
+// by this batch: then it is the same text, and building it can be skipped.
+bool LiveTree::windowUnchanged(const View& view, const std::vector<const std::string*>& keys) {
+  if (keys.size() != view.windowKeys.size()) return false;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (*keys[i] != view.windowKeys[i] || view.touched.contains(*keys[i])) return false;
+  }
+  return true;
 }
 
 std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::weak_ptr<StreamSink> sink) {
@@ -135,7 +151,7 @@ std::uint64_t LiveTree::subscribe(const Keys& path, const Query& query, std::wea
     if (inserted) {
       view.query = query;
       rebuildIndex(view, path);
-      view.window = windowOf(view, path);
+      renderWindow(view, path, windowKeys(view));
     }
     view.sinks.members.emplace(id, sink);
     first = view.window;
@@ -237,17 +253,21 @@ void LiveTree::publish(const std::vector<Change>& changes) {
     for (auto& [viewKey, view] : group.views) {
       (void)viewKey;
       if (!view.dirty && view.touched.empty()) continue;
-      if (view.dirty) {
+      const bool rebuilt = view.dirty;
+      if (rebuilt) {
         rebuildIndex(view, group.path);
       } else {
         const Json* node = findAt(tree_, group.path);
         for (const auto& child : view.touched) updateIndex(view, node, child);
       }
+      const auto keys = windowKeys(view);
+      const bool same = !rebuilt && windowUnchanged(view, keys);
       view.dirty = false;
       view.touched.clear();
-      std::string window = windowOf(view, group.path);
-      if (window == view.window) continue;
-      view.window = std::move(window);
+      if (same) continue;  // most writes land outside a top-N window
+      const std::string previous = std::move(view.window);
+      renderWindow(view, group.path, keys);
+      if (view.window == previous) continue;
       view.sinks.deliver(std::make_shared<const std::string>(formatEvent("put", "/", view.window)));
     }
   }

@@ -16,6 +16,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pq::server {
 
@@ -65,6 +66,7 @@ class LiveTree {
   struct View {
     Query query;
     std::string window;  // JSON of the last window sent
+    std::vector<std::string> windowKeys;  // its children, in order
     bool dirty = false;  // the index must be rebuilt after this batch
     std::set<std::string> touched;  // children changed in this batch
     using Index = std::set<std::pair<Json, std::string>, IndexLess>;
@@ -87,7 +89,9 @@ class LiveTree {
 
   void rebuildIndex(View& view, const Keys& path);
   void updateIndex(View& view, const Json* node, const std::string& child);
-  std::string windowOf(const View& view, const Keys& path) const;
+  std::vector<const std::string*> windowKeys(const View& view) const;
+  void renderWindow(View& view, const Keys& path, const std::vector<const std::string*>& keys) const;
+  static bool windowUnchanged(const View& view, const std::vector<const std::string*>& keys);
   void tellGroup(Group& group, const Change& change);
 
   mutable std::shared_mutex treeMutex_;

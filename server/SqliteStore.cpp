@@ -44,6 +44,9 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
     insertLeaf_ = prepare("INSERT OR REPLACE INTO leaves (path, value) VALUES (?1, ?2)");
     bindOwner_ = prepare("INSERT OR REPLACE INTO owners (entry, hash) VALUES (?1, ?2)");
     releaseOwner_ = prepare("DELETE FROM owners WHERE entry = ?1");
+    // Prepared once: parsing them again took a tenth of the commit thread.
+    begin_ = prepare("BEGIN IMMEDIATE");
+    commit_ = prepare("COMMIT");
   } catch (...) {
     close();
     throw;
@@ -84,7 +87,7 @@ void SqliteStore::close() noexcept {
     ::close(walFd_);
     walFd_ = -1;
   }
-  for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_}) {
+  for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_, &begin_, &commit_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -142,7 +145,7 @@ Store::Snapshot SqliteStore::load() {
 std::vector<Change> SqliteStore::begin() {
   batchRoots_.clear();
   batchOwners_.clear();
-  exec("BEGIN IMMEDIATE");
+  run(begin_, "begin");
   return {};
 }
 
@@ -197,7 +200,7 @@ void SqliteStore::commit(const Json& tree) {
       run(releaseOwner_, "release owner");
     }
   }
-  exec("COMMIT");
+  run(commit_, "commit");
 }
 
 void SqliteStore::sync() {

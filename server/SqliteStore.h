@@ -45,6 +45,8 @@ class SqliteStore final : public Store {
   sqlite3_stmt* insertLeaf_ = nullptr;
   sqlite3_stmt* bindOwner_ = nullptr;
   sqlite3_stmt* releaseOwner_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
 
   std::vector<TouchedRoot> batchRoots_;
   std::vector<OwnerChange> batchOwners_;

@@ -8,24 +8,51 @@
 
 namespace pq::server {
 
+namespace {
+
+// The digest and a context that has already absorbed the domain prefix,
+// made once: fetching the digest and hashing the prefix again on every
+// write cost more than the token's own hashing.
+struct PrefixedSha256 {
+  EVP_MD* digest = nullptr;
+  EVP_MD_CTX* prefixed = nullptr;
+  EVP_MD_CTX* work = nullptr;  // a copy of `prefixed` per token
+
+  PrefixedSha256() {
+    static constexpr std::string_view kDomain = "pitchquiz-leaderboard-owner-v1:";
+    digest = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    prefixed = EVP_MD_CTX_new();
+    work = EVP_MD_CTX_new();
+    if (digest == nullptr || prefixed == nullptr || work == nullptr || EVP_DigestInit_ex(prefixed, digest, nullptr) != 1 ||
+        EVP_DigestUpdate(prefixed, kDomain.data(), kDomain.size()) != 1) {
+      throw std::runtime_error("SHA-256 is not available from libcrypto");
+    }
+  }
+  ~PrefixedSha256() {
+    EVP_MD_CTX_free(work);
+    EVP_MD_CTX_free(prefixed);
+    EVP_MD_free(digest);
+  }
+  PrefixedSha256(const PrefixedSha256&) = delete;
+  PrefixedSha256& operator=(const PrefixedSha256&) = delete;
+};
+
+}  // namespace
+
 std::string hashToken(std::string_view token) {
-  static constexpr std::string_view kDomain = "pitchquiz-leaderboard-owner-v1:";
+  // One per thread: a context is not safe to share, and copying it is cheap.
+  thread_local const PrefixedSha256 sha;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  if (ctx == nullptr) throw std::runtime_error("out of memory hashing a token");
-  const bool ok = EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
-                  EVP_DigestUpdate(ctx, kDomain.data(), kDomain.size()) == 1 &&
-                  EVP_DigestUpdate(ctx, token.data(), token.size()) == 1 &&
-                  EVP_DigestFinal_ex(ctx, digest, &length) == 1;
-  EVP_MD_CTX_free(ctx);
+  const bool ok = EVP_MD_CTX_copy_ex(sha.work, sha.prefixed) == 1 &&
+                  EVP_DigestUpdate(sha.work, token.data(), token.size()) == 1 &&
+                  EVP_DigestFinal_ex(sha.work, digest, &length) == 1;
   if (!ok) throw std::runtime_error("token hashing failed");
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(length * 2);
+  std::string out(static_cast<std::size_t>(length) * 2, '\0');
   for (unsigned int i = 0; i < length; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 0xF];
+    out[2 * i] = kHex[digest[i] >> 4];
+    out[2 * i + 1] = kHex[digest[i] & 0xF];
   }
   return out;
 }
