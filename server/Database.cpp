@@ -260,6 +260,8 @@ void Database::commitBatch(std::vector<Pending>& batch) {
       applyOwners(owners_, change);
     }
     committed.changes = std::move(remote);
+    committed.changes.reserve(committed.changes.size() + batch.size());
+    committed.answers.reserve(batch.size());
     for (auto& pending : batch) {
       Change change;
       WriteOutcome outcome = check(pending.request, *rules, change);
