@@ -149,7 +149,12 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
       respondError(400, problem);
       return;
     }
-    write.tokenHash = hashToken(it->second);
+    // A client sends the same token with each write: hash it once a connection.
+    if (!tokenHash_ || it->second != token_) {
+      tokenHash_ = hashToken(it->second);
+      token_ = it->second;
+    }
+    write.tokenHash = tokenHash_;
   }
   if (!server_.addressWrites().allow(peer_) || (write.tokenHash && !server_.tokenWrites().allow(*write.tokenHash))) {
     respondError(429, "too many requests");

@@ -71,6 +71,8 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::string peer_;
   std::chrono::steady_clock::time_point started_;
   std::shared_ptr<void> reply_;  // keeps the message being written alive
+  std::string token_;  // the last write's auth token, and its hash
+  std::optional<std::string> tokenHash_;
 
   enum class State { Waiting, Reading, Busy, Streaming, Closed };
   State state_ = State::Waiting;

@@ -101,6 +101,26 @@ TEST_F(DefaultRules, EntriesBelongToTheirFirstToken) {
   EXPECT_EQ(get(top(25)).body.find("zed"), std::string::npos);
 }
 
+TEST_F(DefaultRules, TokensOnOneConnectionAreEachCheckedAfresh) {
+  // One curl, one kept-alive connection: the owner, another token, no token, the owner.
+  std::vector<std::string> args;
+  const std::vector<std::pair<std::string, long long>> writes = {
+      {"?auth=" + kToken, 1}, {"?auth=" + kOtherToken, 2}, {"", 3}, {"?auth=" + kToken, 4}};
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    if (i) args.push_back("--next");
+    const bool last = i + 1 == writes.size();
+    for (const char* a : {"-s", "-o", "/dev/null", "-X", "PUT", "-w"}) args.push_back(a);
+    args.push_back(last ? "%{http_code},%{num_connects}\n%{http_code}" : "%{http_code},%{num_connects} ");
+    args.push_back("--data-binary");
+    args.push_back(entry("ann", writes[i].second));
+    if (!last) args.push_back(server_.url("/zan21/ann.json" + writes[i].first));
+  }
+  const Reply r = curl(server_.url("/zan21/ann.json" + writes.back().first), args);
+  EXPECT_EQ(r.body, "200,1 401,0 401,0 200,0") << "one connection, each token judged on its own";
+  EXPECT_EQ(r.status, 200);
+  EXPECT_NE(get(top(25)).body.find("\"score\":4"), std::string::npos);
+}
+
 TEST_F(DefaultRules, EverythingElseIsClosed) {
   ASSERT_EQ(send("PUT", entryUrl("ann", kToken), entry("ann", 10)).status, 200);
   struct Case {
