@@ -108,6 +108,24 @@ double cpuSeconds(pid_t pid) {
   return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Busy CPU seconds (everything but idle and I/O wait) of the given CPUs, from /proc/stat.
+double busySeconds(const cpu_set_t& cpus) {
+  std::ifstream stat("/proc/stat");
+  double busy = 0;
+  for (std::string line; std::getline(stat, line);) {
+    if (line.rfind("cpu", 0) != 0 || line.size() < 4 || line[3] < '0' || line[3] > '9') continue;
+    std::istringstream fields(line.substr(3));
+    int cpu = -1;
+    fields >> cpu;
+    if (cpu < 0 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &cpus)) continue;
+    double value = 0;
+    for (int i = 0; fields >> value; ++i) {
+      if (i != 3 && i != 4) busy += value;  // 3 idle, 4 iowait
+    }
+  }
+  return busy / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 bool waitForPort(int port, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (Clock::now() < deadline) {
@@ -458,13 +476,18 @@ int main(int argc, char** argv) {
     waitReady(board, throughputStreams, 20s);
     WriteStats stats;
     const double cpuBefore = cpuSeconds(server.pid);
+    const double busyBefore = pinned ? busySeconds(serverCpus) : 0;
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     runClient(clientThreads, [&](net::io_context& ioc) {
       for (int w = 0; w < writers; ++w) net::co_spawn(ioc, httpWriter(port, w, deadline, stats), net::detached);
     });
     ours = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
-    ours.cpuMicrosPerWrite = (cpuSeconds(server.pid) - cpuBefore) * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
+    const double runSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double serverCpu = cpuSeconds(server.pid) - cpuBefore;
+    ours.cpuMicrosPerWrite = serverCpu * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
+    // Other processes on the server's CPUs lower the figure: say how much.
+    const double otherShare = pinned ? std::max(0.0, busySeconds(serverCpus) - busyBefore - serverCpu) / (2 * runSeconds) : 0;
     std::this_thread::sleep_for(200ms);
     closeStreams(board, streamsIoc);
     streamsThread.join();
@@ -473,6 +496,11 @@ int main(int argc, char** argv) {
                 "%5.1f CPU-us a write%s\n",
                 ours.perSecond, ours.p50, ours.p99, ours.cpuMicrosPerWrite, ours.refused ? "  (some refused!)" : "");
     std::printf("   stream events delivered during the run     %9lld\n", board.events.load());
+    if (pinned) {
+      std::printf("   server CPUs 0-1: %.0f%% used by the server, %.0f%% by other processes%s\n",
+                  100 * serverCpu / (2 * runSeconds), 100 * otherShare,
+                  otherShare > 0.05 ? " (the figure above is low: rerun on a quieter machine)" : "");
+    }
     const double commits = serverMetric(port, "pitchquiz_commits_total");
     const double written = serverMetric(port, "pitchquiz_writes_total");
     const double commitSeconds = serverMetric(port, "pitchquiz_commit_seconds_total");
