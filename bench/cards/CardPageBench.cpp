@@ -22,6 +22,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 
+using namespace game;
+
 namespace {
 
 constexpr int kPage = 30;

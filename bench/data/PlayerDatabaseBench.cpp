@@ -27,6 +27,8 @@
 #include "tools/db/DatabaseFiles.h"
 #include "tools/db/Importer.h"
 
+using namespace game;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -26,6 +26,8 @@
 #include "services/save/ProfileCodec.h"
 #include "tests/save/ReferenceSerializer.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

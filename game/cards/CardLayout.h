@@ -5,6 +5,8 @@
 // y downwards.
 #pragma once
 
+namespace game {
+
 namespace cardlayout {
 
 struct Box {
@@ -51,3 +53,5 @@ inline constexpr float kNameFont = 14;
 }  // namespace mini
 
 }  // namespace cardlayout
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardLayout.h"
 
+namespace game {
+
 namespace {
 
 using cardlayout::Box;
@@ -119,3 +121,5 @@ engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* pare
                 layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
   return card;
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace game {
+
 // A 300 x 420 card under `parent` (a scene root when null), centred.
 engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* parent, std::string name = "Carta");
 // A 120 x 168 card under `parent` (a scene root when null), centred.
@@ -28,3 +30,5 @@ engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* pare
 // it is drawn first; it is not part of the card, so it never shifts the card's
 // element order.
 engine::GameObject& buildCardShadow(engine::GameObject& parent, engine::Vec2 cardSize, engine::Vec2 at = {});
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/cards/CardLayout.h"
 #include "game/data/DataManager.h"
 
+namespace game {
+
 namespace cardsprites {
 
 namespace {
@@ -69,3 +71,5 @@ bool loadCardSprites(DataManager& data) {
 }
 
 }  // namespace cardsprites
+
+}  // namespace game

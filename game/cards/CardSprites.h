@@ -11,6 +11,8 @@
 
 #include "engine/ui/Sprite.h"
 
+namespace game {
+
 class DataManager;
 
 namespace cardsprites {
@@ -49,3 +51,5 @@ std::vector<engine::Sprite> spritesFromManifest(std::string_view text, std::stri
 bool loadCardSprites(DataManager& data);
 
 }  // namespace cardsprites
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/RectTransform.h"
 
+namespace game {
+
 namespace {
 
 std::int32_t ceilDiv(std::int32_t n, std::int32_t d) {
@@ -61,3 +63,5 @@ void FlexibleGridLayout::calculateLayoutInputHorizontal() {
     setChildAlongAxis(*children[i], 1, y, cellSize.y);
   }
 }
+
+}  // namespace game

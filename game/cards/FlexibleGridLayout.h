@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/LayoutGroup.h"
 
+namespace game {
+
 enum class FitType : std::int32_t {
   Uniform = 0,       // rows = columns = ceil(sqrt(children))
   Width = 1,         // square first, then rows from the columns
@@ -36,3 +38,5 @@ class FlexibleGridLayout : public engine::LayoutGroup {
   void setLayoutHorizontal() override {}
   void setLayoutVertical() override {}
 };
+
+}  // namespace game

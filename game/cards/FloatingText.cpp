@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 
+namespace game {
+
 void FloatingText::GoalAnimation() {
   engine::GameObject& go = gameObject();
   auto& tweens = world().tweens();
@@ -23,3 +25,5 @@ void FloatingText::onCompleteFunc() {
   go.transform().localScale = engine::Vec3::zero();
   go.transform().localEulerAngles = engine::Vec3::zero();
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 class FloatingText : public engine::Component {
  public:
   // Plays the pop-up once on this object: scale to 1 over 1 s, and at the same
@@ -14,3 +16,5 @@ class FloatingText : public engine::Component {
   // The end of the pop-up: hides the object, at scale 0 and unrotated.
   void onCompleteFunc();
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Text.h"
 
+namespace game {
+
 namespace {
 
 enum class Band { Gold, Silver, Bronze };
@@ -67,3 +69,5 @@ void Functions::ComprobarColorTipoCarta(std::int32_t tipo, engine::Text* media,
   if (pac == nullptr) return;
   for (engine::Text* label : {pac, sho, pas, dri, def, phy}) label->color = color;
 }
+
+}  // namespace game

@@ -24,6 +24,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace game {
+
 class DataManager;
 struct JugadorZan;
 
@@ -106,3 +108,5 @@ class Functions : public engine::Component {
   SpriteIndex flagIndex_;
   SpriteIndex crestIndex_;
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/JugadorZan.h"
 
+namespace game {
+
 namespace {
 
 // The images and labels of a card in hierarchy order: depth first, the card's
@@ -167,3 +169,5 @@ std::optional<engine::Sprite> Functions::lookUp(const std::vector<engine::Sprite
   if (found == index.first.end()) return std::nullopt;
   return table[found->second];
 }
+
+}  // namespace game

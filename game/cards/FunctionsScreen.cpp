@@ -6,6 +6,8 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 
+namespace game {
+
 void Functions::AbrirPanel(engine::GameObject& panel) { panel.setActive(true); }
 
 void Functions::CerrarPanel(engine::GameObject& panel) { panel.setActive(false); }
@@ -44,3 +46,5 @@ void Functions::RotaryEscalar(engine::GameObject& go) {
 }
 
 void Functions::remapReferences(const engine::ObjectRemap& remap) { remap.apply(dm); }
+
+}  // namespace game

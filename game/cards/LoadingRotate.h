@@ -6,7 +6,11 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 class LoadingRotate : public engine::Component {
  public:
   void update(float deltaTime) override;
 };
+
+}  // namespace game

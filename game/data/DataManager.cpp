@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 
+namespace game {
+
 void DataManager::awake() {
   // The menu scene brings a new holder every time it starts; the one of the
   // previous start would otherwise keep a second copy of the database alive.
@@ -22,3 +24,5 @@ void DataManager::start() {
   engine::prefs::setInt("score", 0);
   gameObject().dontDestroyOnLoad();
 }
+
+}  // namespace game

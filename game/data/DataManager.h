@@ -19,6 +19,8 @@
 #include "game/data/JugadorZan.h"
 #include "game/data/Player.h"
 
+namespace game {
+
 class DataManager : public engine::Component {
  public:
   std::vector<JugadorZan> lJugadores;  // the player database, in file order
@@ -50,3 +52,5 @@ class DataManager : public engine::Component {
   // Resets the running score and keeps this holder across scene loads.
   void start() override;
 };
+
+}  // namespace game

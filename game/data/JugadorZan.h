@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 struct JugadorZan {
   // Every member starts from its initializer below: no strings, integers 0. The
   // constructor is written out because an implicit one makes the list zero each
@@ -33,3 +35,5 @@ struct JugadorZan {
 
   friend bool operator==(const JugadorZan&, const JugadorZan&) = default;
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
 
+namespace game {
+
 class DataManager;
 class Functions;
 class Player;
@@ -55,3 +57,5 @@ class PersistentManager : public engine::Component {
   // Deletes the five files of the earlier edition, once.
   void DeleteOldData();
 };
+
+}  // namespace game

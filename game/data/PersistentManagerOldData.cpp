@@ -4,6 +4,8 @@
 #include "game/data/PersistentManager.h"
 #include "game/data/SaveSystem.h"
 
+namespace game {
+
 void PersistentManager::DeleteOldData() {
   if (engine::prefs::getInt("packcoins", 0) <= 0 || engine::prefs::getInt("old", 0) != 0) return;
   for (const char* file : {"/att.qdb", "/col.qdb", "/coll.qdb", "/gplayers.qdb", "/zan.qdb"}) {
@@ -11,3 +13,5 @@ void PersistentManager::DeleteOldData() {
   }
   engine::prefs::setInt("old", 1);
 }
+
+}  // namespace game

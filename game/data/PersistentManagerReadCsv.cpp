@@ -34,6 +34,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 
+namespace game {
+
 namespace {
 
 // Columns the reader uses: 0 to 22 (the last column, the card type, is found apart).
@@ -643,3 +645,5 @@ void PersistentManager::ReadCSVFiles() {
   const std::optional<engine::MappedFile> file = engine::paths::mapPackagedFile(kDatabaseFile);
   ReadCSVText(file ? file->view() : std::string_view());
 }
+
+}  // namespace game

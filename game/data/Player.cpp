@@ -3,6 +3,8 @@
 
 #include "game/data/SaveSystem.h"
 
+namespace game {
+
 void Player::LoadPlayer() {
   std::optional<Player> loaded = SaveSystem::LoadPlayer();
   if (!loaded) return;
@@ -19,3 +21,5 @@ void Player::LoadPlayer() {
 }
 
 void Player::SavePlayer() { SaveSystem::SavePlayer(*this); }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class Player {
  public:
   std::int32_t puntos = 0;
@@ -27,3 +29,5 @@ class Player {
 
   friend bool operator==(const Player&, const Player&) = default;
 };
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 
+namespace game {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -105,3 +107,5 @@ void SaveSystem::DeleteAciertos(std::string_view extension) {
   assert(extension.starts_with('/') && extension.find("..") == std::string_view::npos);
   fs::remove(dataDir() + std::string(extension));
 }
+
+}  // namespace game

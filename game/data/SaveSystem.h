@@ -8,6 +8,8 @@
 
 #include "game/data/Player.h"
 
+namespace game {
+
 class SaveSystem {
  public:
   // Clamps negative coins to 0 in `player` itself, then replaces the save file
@@ -28,3 +30,5 @@ class SaveSystem {
   // The persistent-data directory followed directly by "/player21.qdb".
   static std::string SaveFilePath();
 };
+
+}  // namespace game

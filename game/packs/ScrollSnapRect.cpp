@@ -16,6 +16,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 void ScrollSnapRect::start() {
   txtLimite = txtLimiteCarta;
 
@@ -245,3 +247,5 @@ void ScrollSnapRect::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(txtNumCarta);
   remap.apply(txtLimiteCarta);
 }
+
+}  // namespace game

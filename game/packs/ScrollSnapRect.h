@@ -26,6 +26,8 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
+namespace game {
+
 class ScrollSnapRect : public engine::Component, public engine::DragHandler {
  public:
   // Settings, set in the scene.
@@ -100,3 +102,5 @@ class ScrollSnapRect : public engine::Component, public engine::DragHandler {
   std::vector<engine::Handle<engine::Image>> _pageSelectionImages;
   std::int32_t _previousPageSelectionIndex = -1;
 };
+
+}  // namespace game

@@ -26,6 +26,8 @@
 #include "game/data/PersistentManager.h"
 #include "game/packs/ScrollSnapRect.h"
 
+namespace game {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -353,3 +355,5 @@ void buildGallery(engine::World& world) {
 }  // namespace
 
 void registerCardGallery(engine::World& world) { world.scenes().registerScene(kCardGalleryScene, buildGallery); }
+
+}  // namespace game

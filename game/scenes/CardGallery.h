@@ -16,6 +16,8 @@ namespace engine {
 class World;
 }  // namespace engine
 
+namespace game {
+
 class DataManager;
 class Functions;
 
@@ -47,3 +49,5 @@ struct GalleryCards {
   std::vector<JugadorZan> mini;
 };
 GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount);
+
+}  // namespace game

@@ -4,4 +4,8 @@
 #include "engine/core/World.h"
 #include "game/scenes/CardGallery.h"
 
+namespace game {
+
 void registerGameScenes(engine::World& world) { registerCardGallery(world); }
+
+}  // namespace game

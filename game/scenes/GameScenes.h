@@ -7,5 +7,9 @@ namespace engine {
 class World;
 }
 
+namespace game {
+
 // Registers every scene the game has so far with the world's scene manager.
 void registerGameScenes(engine::World& world);
+
+}  // namespace game

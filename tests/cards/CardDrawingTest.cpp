@@ -17,6 +17,8 @@
 #include "game/data/JugadorZan.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

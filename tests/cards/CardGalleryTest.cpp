@@ -15,6 +15,8 @@
 #include "game/scenes/CardGallery.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

@@ -12,6 +12,8 @@
 #include "game/cards/CardSprites.h"
 #include "game/cards/Functions.h"
 
+using namespace game;
+
 namespace {
 
 using cardlayout::Box;

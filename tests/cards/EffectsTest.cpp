@@ -7,6 +7,8 @@
 #include "game/cards/LoadingRotate.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

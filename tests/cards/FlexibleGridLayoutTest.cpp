@@ -11,6 +11,8 @@
 #include "game/cards/FlexibleGridLayout.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

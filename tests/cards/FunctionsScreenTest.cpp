@@ -15,6 +15,8 @@
 #include "game/data/DataManager.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

@@ -16,6 +16,8 @@
 #include "game/packs/ScrollSnapRect.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using engine::GameObject;

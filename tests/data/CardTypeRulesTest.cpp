@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/cards/Functions.h"
 
+using namespace game;
+
 namespace {
 
 struct TypeCase {

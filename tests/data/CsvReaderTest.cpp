@@ -14,6 +14,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 
+using namespace game;
+
 namespace {
 
 // A line of the layout: the outfield block in columns 11-16, the goalkeeper block in 17-22.

@@ -14,6 +14,8 @@
 #include "game/data/PersistentManager.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 // Stands in for the hub's start-up, whose last step reads the database.

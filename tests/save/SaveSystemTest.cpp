@@ -20,6 +20,8 @@
 #include "services/save/ProfileCodec.h"
 #include "tests/harness/Harness.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,6 +8,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 
+using namespace game;
+
 namespace pqdb {
 
 MenuReader::MenuReader(const std::vector<std::string>& crests) {

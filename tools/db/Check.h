@@ -12,8 +12,10 @@
 
 #include "engine/core/World.h"
 
+namespace game {
 class DataManager;
 class PersistentManager;
+}  // namespace game
 
 namespace pqdb {
 
@@ -22,13 +24,13 @@ namespace pqdb {
 class MenuReader {
  public:
   explicit MenuReader(const std::vector<std::string>& crests);
-  DataManager& data() { return *data_; }
-  PersistentManager& hub() { return *hub_; }
+  game::DataManager& data() { return *data_; }
+  game::PersistentManager& hub() { return *hub_; }
 
  private:
   engine::World world_;
-  DataManager* data_;
-  PersistentManager* hub_;
+  game::DataManager* data_;
+  game::PersistentManager* hub_;
 };
 
 struct CheckReport {

@@ -4,6 +4,8 @@
 
 #ifdef PQ_HAS_GAME_SCENES
 #include "game/scenes/GameScenes.h"
+
+using namespace game;
 #endif
 
 int main(int argc, char** argv) {

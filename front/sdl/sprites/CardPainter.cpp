@@ -13,6 +13,8 @@
 #include "game/cards/CardLayout.h"
 #include "game/cards/CardSprites.h"
 
+using namespace game;
+
 namespace front {
 
 using engine::Color;
