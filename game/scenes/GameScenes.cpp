@@ -3,9 +3,13 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/CardGallery.h"
+#include "game/scenes/higherlower/HigherLowerScene.h"
 
 namespace game {
 
-void registerGameScenes(engine::World& world) { registerCardGallery(world); }
+void registerGameScenes(engine::World& world) {
+  registerCardGallery(world);
+  registerHigherLowerScene(world);
+}
 
 }  // namespace game

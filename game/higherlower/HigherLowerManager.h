@@ -1,0 +1,99 @@
+// The higher-or-lower game (scene 2): two cards, a question about one attribute,
+// HIGHER or LOWER. Every round is a fresh load of the scene; the running score
+// (preference "score") and the carried card (jugadorActual) are the only state
+// that crosses the reload.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/JugadorZan.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DataManager;
+
+class HigherLowerManager : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Handle<engine::GameObject> carta1;
+  engine::Handle<engine::Image> carta1Tipo;
+  engine::Handle<engine::Image> carta2Tipo;
+  engine::Handle<engine::GameObject> carta2;
+  std::vector<engine::Sprite> tipoCartas;  // card backgrounds by look index
+  engine::Handle<engine::Text> txtNameHas;
+  engine::Handle<engine::Text> txtAttribute;  // also the game's record of the asked attribute
+  engine::Handle<engine::Text> txtThanName;
+  engine::Handle<engine::Text> txtHighScore;
+  engine::Handle<engine::Text> txtScore;
+  engine::Handle<engine::GameObject> pFin;
+  engine::Handle<engine::GameObject> pCorrect;
+  engine::Handle<engine::GameObject> pIncorrect;
+  engine::Handle<engine::Text> pCorrectScore;
+  engine::Handle<engine::Button> btnHigher;
+  engine::Handle<engine::Button> btnLower;
+  engine::Handle<engine::AudioSource> audioAcierto;
+  engine::Handle<engine::AudioSource> audioFallo;
+  engine::Handle<engine::GameObject> panelRecord;
+  engine::Handle<engine::Text> txtScoreRecord;
+  engine::Handle<engine::Text> txtRecord;
+  engine::Handle<engine::Text> txtScoreFin;
+
+  // The round's two cards.
+  JugadorZan jugadorCarta1;
+  JugadorZan jugadorCarta2;
+  std::int32_t puntosGanados = 0;
+  engine::Handle<DataManager> data;
+  std::int32_t highscore = 0;
+
+  // The card the next round takes as card 1, kept by value: the shared data it
+  // came from is replaced at every menu start. Cleared only by ReiniciarJuego.
+  static inline std::optional<JugadorZan> jugadorActual;
+  // Tells whether the leaderboard's load failed (the leaderboard offer is not
+  // made then); the leaderboard's own state once the scene wires it.
+  static bool leaderboardLoadFailed();
+
+  void start() override;
+
+  void AnimacionesInicioCartas();
+  void CargarCartas();
+  void CargarStats();
+  void CargarTipoCartas(const JugadorZan& jugador, engine::Image& carta, const std::vector<engine::Text*>& txtValues);
+  void AtributoAlAzar();
+  void AsignarPuntos();
+  void ComprobarAcierto(int selected);
+  void MostrarCarta2Stats();
+  void SumarPuntos();
+  void Continue();
+  void onCompleteFunc();
+  void ButtonClick(engine::GameObject& go);
+  static void CerrarPanel(engine::GameObject& go);
+  void ReiniciarJuego();
+  void CargarEscena();
+
+  // Whether this round was dealt (a deck without two different players cannot).
+  bool dealt() const { return dealt_; }
+
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  std::vector<engine::Text*> labels(engine::Handle<engine::GameObject>& card) const;
+  void fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador, bool withRating);
+  void showNotEnoughCards();
+  bool dealt_ = false;
+  std::optional<std::size_t> indexCarta1_;
+};
+
+}  // namespace game

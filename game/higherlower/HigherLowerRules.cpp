@@ -1,0 +1,75 @@
+// The higher-or-lower game's plain rules.
+#include "game/higherlower/HigherLowerRules.h"
+
+#include <algorithm>
+
+namespace game::higherlower {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWords = {"RATING", "PACE", "SHOOTING", "PASSING",
+                                                     "DRIBBLING", "DEFENSE", "PHYSICAL"};
+constexpr std::array<std::string_view, 6> kOutfield = {" PAC", " SHO", " PAS", " DRI", " DEF", " PHY"};
+constexpr std::array<std::string_view, 6> kGoalkeeper = {" DIV", " HAN", " KIC", " REF", " SPE", " POS"};
+
+}  // namespace
+
+bool isGoalkeeper(const JugadorZan& jugador) { return jugador.posicion == "GK"; }
+
+std::string_view attributeWord(int r, bool eitherIsGoalkeeper) {
+  if (eitherIsGoalkeeper || r < 1 || r > 6) return kRating;
+  return kWords[static_cast<std::size_t>(r)];
+}
+
+std::int32_t attributeValue(const JugadorZan& jugador, std::string_view word) {
+  const std::array<std::int32_t, 6> values = attributes(jugador);
+  for (std::size_t i = 1; i < kWords.size(); ++i) {
+    if (kWords[i] == word) return values[i - 1];
+  }
+  return jugador.media;
+}
+
+bool isRightAnswer(std::int32_t value1, std::int32_t value2, int selected) {
+  return selected == kHigher ? value1 > value2 : value1 < value2;
+}
+
+std::string_view relationShown(int selected, bool right) {
+  const bool higher = selected == kHigher;
+  return higher == right ? "HIGHER" : "LOWER";
+}
+
+int pointsFor(std::string_view word) { return word == kRating ? kPointsRating : kPointsAttribute; }
+
+const std::array<std::string_view, 6>& abbreviations(bool goalkeeper) {
+  return goalkeeper ? kGoalkeeper : kOutfield;
+}
+
+std::array<std::int32_t, 6> attributes(const JugadorZan& j) { return {j.pac, j.sho, j.pas, j.dri, j.def, j.phy}; }
+
+CardLook cardLook(std::int32_t tipo) {
+  const engine::Color yellow{1.0f, 0.9215686f, 0.0156863f, 1.0f};
+  switch (tipo) {
+    case 1: return {1, std::nullopt};
+    case 2: return {2, std::nullopt};
+    case 5: return {4, yellow};
+    case 7: return {6, yellow};
+    case 8: return {7, engine::Color::white()};
+    case 10: return {9, engine::htmlColor("#ff6481")};
+    default: return {0, std::nullopt};
+  }
+}
+
+bool canDeal(const std::vector<JugadorZan>& deck) {
+  if (deck.empty()) return false;
+  const std::string& first = deck.front().playerId;
+  return std::any_of(deck.begin(), deck.end(), [&](const JugadorZan& j) { return j.playerId != first; });
+}
+
+std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried) {
+  for (std::size_t i = 0; i < deck.size(); ++i) {
+    if (deck[i] == carried) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace game::higherlower

@@ -1,0 +1,236 @@
+// Builds scene 2 from its layout: the two card views, the question, the answer
+// buttons, the right and wrong panels, the end panel and the leaderboard offer,
+// and wires them to the HigherLowerManager. No rules here.
+#include "game/scenes/higherlower/HigherLowerScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardLayout.h"
+#include "game/cards/CardSprites.h"
+#include "game/higherlower/HigherLowerManager.h"
+#include "game/higherlower/HigherLowerRules.h"
+#include "game/higherlower/PanelFin.h"
+#include "game/scenes/higherlower/HigherLowerLayout.h"
+
+namespace game {
+
+namespace {
+
+namespace layout = higherlowerlayout;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+GameObject& box(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
+  GameObject& o = parent.addChild(name);
+  o.addComponent<engine::RectTransform>().setCentered(size, at);
+  return o;
+}
+
+engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2 size, Vec2 at, float fontSize,
+                    Color colour, engine::TextAlign align = engine::TextAlign::Center) {
+  auto& t = box(parent, name, size, at).addComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.color = colour;
+  t.alignment = align;
+  t.wrap = false;
+  t.shrinkToFit = true;
+  t.minFontSize = fontSize * 0.5f;
+  return t;
+}
+
+GameObject& panel(GameObject& parent, const char* name, Vec2 size, Vec2 at, Color colour) {
+  GameObject& o = box(parent, name, size, at);
+  auto& image = o.addComponent<engine::Image>();
+  image.color = colour;
+  image.cornerRadius = 28;
+  return o;
+}
+
+GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 size, Vec2 at, Color colour) {
+  GameObject& button = box(parent, name, size, at);
+  auto& image = button.addComponent<engine::Image>();
+  image.color = colour;
+  image.cornerRadius = size.y / 2;
+  button.addComponent<engine::Button>();
+  auto& caption = label(button, "Texto", text, size, {}, layout::kButtonFont, Color::white());
+  caption.raycastTarget = false;
+  return button;
+}
+
+// A card view: the background, the photo, flag and crest, then the nine labels
+// in the order the game addresses them: rating, position, six attributes, name.
+GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale) {
+  namespace card = cardlayout::full;
+  GameObject& view = box(parent, name, {card::kWidth, card::kHeight}, at);
+  view.transform().localScale = {scale, scale, 1};
+  auto& background = view.addComponent<engine::Image>();
+  background.preserveAspect = true;
+  background.raycastTarget = false;
+  auto place = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 frame) -> GameObject& {
+    return box(into, part, {b.width, b.height}, {b.cx - frame.x / 2, frame.y / 2 - b.cy});
+  };
+  const Vec2 frame{card::kWidth, card::kHeight};
+  for (auto [part, b] : {std::pair{"Foto", card::kPhoto}, std::pair{"Bandera", card::kFlag},
+                         std::pair{"Escudo", card::kCrest}}) {
+    auto& image = place(view, part, b, frame).addComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = Color::clear();  // shown once a picture is set
+  }
+  auto cardLabel = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 f, float size,
+                       const char* text) {
+    auto& t = place(into, part, b, f).addComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = layout::cardLabel();
+    t.wrap = false;
+    t.shrinkToFit = true;
+    t.minFontSize = size * 0.5f;
+  };
+  cardLabel(view, "Media", card::kRating, frame, card::kRatingFont, "??");
+  cardLabel(view, "Posicion", card::kPosition, frame, card::kPositionFont, "");
+  GameObject& attributes = place(view, "Atributos", card::kAttributes, frame);
+  const Vec2 panelFrame{card::kAttributes.width, card::kAttributes.height};
+  static constexpr const char* kNames[6] = {"PAC", "SHO", "PAS", "DRI", "DEF", "PHY"};
+  static constexpr const char* kHidden[6] = {"?? PAC", "?? SHO", "?? PAS", "?? DRI", "?? DEF", "?? PHY"};
+  for (int i = 0; i < 6; ++i) {
+    const float column = static_cast<float>(i / 3);
+    const float row = static_cast<float>(i % 3);
+    const cardlayout::Box b{panelFrame.x / 4 + column * panelFrame.x / 2,
+                            (panelFrame.y - 3 * card::kAttributeRowHeight) / 2 + card::kAttributeRowHeight * (row + 0.5f),
+                            card::kAttributeColumnWidth, card::kAttributeRowHeight};
+    cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont, kHidden[i]);
+  }
+  cardLabel(view, "Nombre", card::kName, frame, card::kNameFont, "");
+  return view;
+}
+
+void buildHigherLower(engine::World& world) {
+  GameObject& root = world.createObject(layout::kRoot);
+  root.addComponent<engine::RectTransform>().setStretch();
+  auto& backdrop = root.addComponent<engine::Image>();
+  backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
+  backdrop.raycastTarget = false;
+  auto& manager = root.addComponent<HigherLowerManager>();
+  manager.tipoCartas = cardsprites::cardBackgrounds();
+  // Look index → background: the looks the game uses, each the card look it stands for.
+  {
+    const std::vector<engine::Sprite> byCode = cardsprites::cardBackgrounds();
+    manager.tipoCartas = {byCode[0], byCode[1], byCode[2], byCode[3], byCode[5],
+                          byCode[4], byCode[7], byCode[8], byCode[9], byCode[10]};
+  }
+
+  manager.txtScore = &label(root, layout::kScore, "SCORE: 0", layout::kScoreSize, layout::kScoreAt,
+                            layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
+  manager.txtHighScore = &label(root, layout::kHighScore, "HIGHSCORE: -", layout::kScoreSize, layout::kHighScoreAt,
+                                layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+
+  // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
+  GameObject& carta2 = cardView(root, layout::kCard2, layout::kCard2At, 0);
+  GameObject& carta1 = cardView(root, layout::kCard1, {0, layout::kCard1StartY}, 1);
+  manager.carta1 = &carta1;
+  manager.carta2 = &carta2;
+  manager.carta1Tipo = carta1.getComponent<engine::Image>();
+  manager.carta2Tipo = carta2.getComponent<engine::Image>();
+
+  GameObject& question = box(root, layout::kQuestion, {672, 160}, {0, 20});
+  manager.txtNameHas = &label(question, layout::kNameHas, "", {672, 44}, {0, layout::kNameHasY - 20},
+                              layout::kBodyFont, Color::white());
+  manager.txtAttribute = &label(question, layout::kAttribute, "", {672, 56}, {0, layout::kAttributeY - 20},
+                                layout::kTitleFont, layout::accent());
+  manager.txtThanName = &label(question, layout::kThanName, "", {672, 44}, {0, layout::kThanNameY - 20},
+                               layout::kBodyFont, Color::white());
+
+  GameObject& higher = pill(root, layout::kHigher, "HIGHER", layout::kAnswerSize,
+                            {-layout::kAnswerX, layout::kAnswerY}, layout::accent());
+  GameObject& lower = pill(root, layout::kLower, "LOWER", layout::kAnswerSize, {layout::kAnswerX, layout::kAnswerY},
+                           layout::accent());
+  manager.btnHigher = higher.getComponent<engine::Button>();
+  manager.btnLower = lower.getComponent<engine::Button>();
+  engine::Handle<HigherLowerManager> self(&manager);
+  manager.btnHigher->addOnClick([self] {
+    if (auto* m = self.get()) m->ComprobarAcierto(higherlower::kHigher);
+  });
+  manager.btnLower->addOnClick([self] {
+    if (auto* m = self.get()) m->ComprobarAcierto(0);
+  });
+
+  auto& acierto = root.addChild("AudioAcierto").addComponent<engine::AudioSource>();
+  acierto.clip = "right";
+  auto& fallo = root.addChild("AudioFallo").addComponent<engine::AudioSource>();
+  fallo.clip = "wrong";
+  manager.audioAcierto = &acierto;
+  manager.audioFallo = &fallo;
+
+  // The right-answer panel grows from nothing over the answer buttons.
+  GameObject& correct = panel(root, layout::kCorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
+  correct.transform().localScale = {0, 0, 0};
+  label(correct, "Titulo", "RIGHT!", {600, 56}, {-120, 60}, layout::kTitleFont, layout::right(),
+        engine::TextAlign::Left);
+  manager.pCorrectScore = &label(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 60}, layout::kTitleFont,
+                                 layout::gold(), engine::TextAlign::Right);
+  GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 96}, {0, -52}, layout::rightButton());
+  next.getComponent<engine::Button>()->addOnClick([self] {
+    if (auto* m = self.get()) m->Continue();
+  });
+  manager.pCorrect = &correct;
+
+  GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
+  incorrect.transform().localScale = {0, 0, 0};
+  label(incorrect, "Titulo", "WRONG!", {400, 56}, {-120, 40}, layout::kTitleFont, layout::wrong(),
+        engine::TextAlign::Left);
+  manager.txtRecord = &label(incorrect, layout::kRecord, "0", {200, 56}, {200, 40}, layout::kTitleFont,
+                             Color::white(), engine::TextAlign::Right);
+  label(incorrect, "Nota", "FINAL SCORE", {600, 36}, {0, -40}, layout::kSmallFont, layout::secondary());
+  manager.pIncorrect = &incorrect;
+
+  // The end panel waits below the screen, inactive, until the game is lost.
+  GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panel());
+  fin.setActive(false);
+  label(fin, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
+  auto& mensaje = label(fin, layout::kEndMessage, "", {620, 140}, {0, 190}, layout::kBodyFont, Color::white());
+  mensaje.wrap = true;
+  mensaje.shrinkToFit = true;
+  label(fin, "ScoreTitulo", "SCORE", {600, 36}, {0, 80}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &label(fin, layout::kEndScore, "0", {600, 90}, {0, 20}, 72, layout::gold());
+  GameObject& menu = box(fin, layout::kEndMenu, {600, 240}, {0, -230});
+  menu.transform().localScale = {0, 0, 0};
+  GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 60}, layout::rightButton());
+  newGame.getComponent<engine::Button>()->addOnClick([self] {
+    if (auto* m = self.get()) m->ReiniciarJuego();
+  });
+  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -60}, layout::panel());
+  goMenu.getComponent<engine::Image>()->color = engine::htmlColor("#2A3F57");
+  goMenu.getComponent<engine::Button>()->addOnClick([self] {
+    if (auto* m = self.get()) m->world().scenes().loadScene(0);
+  });
+  auto& panelFin = fin.addComponent<PanelFin>();
+  panelFin.txtMensajeIncorrect = &mensaje;
+  panelFin.txtMensajeReferencia = manager.txtNameHas;
+  panelFin.txtAtributoReferencia = manager.txtAttribute;
+  panelFin.pMenu = &menu;
+  manager.pFin = &fin;
+
+  // The leaderboard offer, over the end panel.
+  GameObject& offer = panel(root, layout::kLeaderboardOffer, {672, 300}, {0, 380}, layout::panel());
+  offer.setActive(false);
+  label(offer, "Titulo", "NEW RECORD!", {600, 56}, {0, 90}, layout::kTitleFont, layout::gold());
+  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {600, 44}, {0, 30}, layout::kBodyFont,
+                                  Color::white());
+  manager.panelRecord = &offer;
+}
+
+}  // namespace
+
+void registerHigherLowerScene(engine::World& world) { world.scenes().registerScene(layout::kScene, buildHigherLower); }
+
+}  // namespace game

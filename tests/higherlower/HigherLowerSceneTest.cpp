@@ -1,0 +1,231 @@
+// Rounds of the real scene 2, built headless and driven frame by frame with
+// small decks that force each path: goalkeeper pairs, ties with either button,
+// the points, the leaderboard offer's threshold, the first game ever, the
+// carried card across rounds, coins credited once, a deck that cannot deal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/higherlower/HigherLowerManager.h"
+#include "game/higherlower/PanelFin.h"
+#include "game/scenes/higherlower/HigherLowerScene.h"
+#include "tests/harness/Harness.h"
+
+using namespace game;
+
+namespace {
+
+using engine::GameObject;
+
+JugadorZan card(std::string id, std::string pos, int media, int attributes) {
+  JugadorZan j;
+  j.playerId = id;
+  j.nombre = "Player " + id;
+  j.posicion = std::move(pos);
+  j.media = media;
+  j.pac = j.sho = j.pas = j.dri = j.def = j.phy = attributes;
+  j.tipo = 3;
+  return j;
+}
+
+class HigherLower : public ::testing::Test {
+ protected:
+  pqtest::Harness h;
+
+  void SetUp() override {
+    HigherLowerManager::jugadorActual.reset();
+    DataManager::jugador = Player{};
+    DataManager::AdMostrado = false;
+    registerHigherLowerScene(h.world());
+    GameObject& holder = h.world().createObject("Datos");
+    data = &holder.addComponent<DataManager>();
+    h.frames(1);  // the holder starts (resetting "score") and is marked to outlive loads
+  }
+  void TearDown() override { HigherLowerManager::jugadorActual.reset(); }
+
+  // Shared data as a menu start leaves it, holding `deck`.
+  void deal(std::vector<JugadorZan> deck, std::optional<JugadorZan> carried = std::nullopt) {
+    data->lJugadores = std::move(deck);
+    HigherLowerManager::jugadorActual = std::move(carried);
+    h.loadScene(2);
+    h.frames(1);
+    h.wait(1.2);  // the cards' entry
+  }
+  HigherLowerManager& manager() { return *h.world().findObjectOfType<HigherLowerManager>(); }
+  std::string text(const std::string& path) { return h.object("HigherLower/" + path)->getComponent<engine::Text>()->text; }
+  std::vector<engine::Text*> labels(const char* cardName) {
+    return h.object(std::string("HigherLower/") + cardName)->getComponentsInChildren<engine::Text>();
+  }
+  void answer(bool higher) {
+    ASSERT_TRUE(h.tap(higher ? "HigherLower/Higher" : "HigherLower/Lower"));
+    h.wait(0.3);
+  }
+  DataManager* data = nullptr;
+};
+
+TEST_F(HigherLower, SceneSetsEveryPartTheGameUses) {
+  deal({card("1", "ST", 80, 70), card("2", "ST", 70, 60)});
+  HigherLowerManager& m = manager();
+  EXPECT_TRUE(m.carta1 && m.carta2 && m.carta1Tipo && m.carta2Tipo && m.txtNameHas && m.txtAttribute &&
+              m.txtThanName && m.txtHighScore && m.txtScore && m.pFin && m.pCorrect && m.pIncorrect &&
+              m.pCorrectScore && m.btnHigher && m.btnLower && m.audioAcierto && m.audioFallo && m.panelRecord &&
+              m.txtScoreRecord && m.txtRecord && m.txtScoreFin);
+  EXPECT_EQ(labels("Carta1").size(), 9u);
+  EXPECT_EQ(labels("Carta2").size(), 9u);
+  EXPECT_EQ(m.tipoCartas.size(), 10u);
+  EXPECT_TRUE(m.dealt());
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Carta1")->transform().localPosition.y, 318);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Carta2")->transform().localScale.x, 0.7f);
+}
+
+TEST_F(HigherLower, AGoalkeeperPairIsAskedTheRatingAndHidesCard2sGoalkeeperValues) {
+  deal({card("1", "GK", 80, 70), card("2", "GK", 70, 60)}, card("1", "GK", 80, 70));
+  EXPECT_EQ(text("Pregunta/Attribute"), "RATING");
+  EXPECT_EQ(text("Pregunta/NameHas"), "Player 1 HAS");
+  EXPECT_EQ(text("Pregunta/ThanName"), "THAN Player 2");
+  std::vector<engine::Text*> c1 = labels("Carta1");
+  EXPECT_EQ(c1[0]->text, "80");
+  EXPECT_EQ(c1[2]->text, "70 DIV");
+  EXPECT_EQ(c1[7]->text, "70 POS");
+  EXPECT_EQ(c1[8]->text, "Player 1");
+  std::vector<engine::Text*> c2 = labels("Carta2");
+  EXPECT_EQ(c2[0]->text, "??");
+  EXPECT_EQ(c2[2]->text, "?? DIV");
+  EXPECT_EQ(c2[7]->text, "?? POS");
+  EXPECT_EQ(c2[8]->text, "Player 2");
+}
+
+TEST_F(HigherLower, EqualValuesLoseWithEitherButton) {
+  for (bool higher : {true, false}) {
+    SCOPED_TRACE(higher ? "HIGHER" : "LOWER");
+    deal({card("1", "ST", 75, 75), card("2", "ST", 75, 75)}, card("1", "ST", 75, 75));
+    answer(higher);
+    EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
+    EXPECT_FALSE(manager().btnHigher->interactable);
+    EXPECT_EQ(PanelFin::hl, higher ? "LOWER" : "HIGHER");
+    h.wait(2);
+    EXPECT_EQ(text("Fin/Mensaje"), "Player 1 HAS " + std::string(higher ? "LOWER " : "HIGHER ") + text("Pregunta/Attribute"));
+    EXPECT_FLOAT_EQ(h.object("HigherLower/Fin")->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/Menu")->transform().localScale.x, 1);
+  }
+}
+
+TEST_F(HigherLower, ARightRatingAnswerEarnsTenAndCard2BecomesTheNextRoundsCard1) {
+  const JugadorZan keeper1 = card("1", "GK", 80, 70);
+  const JugadorZan keeper2 = card("2", "GK", 70, 60);
+  deal({keeper1, keeper2}, keeper1);
+  answer(true);  // 80 > 70
+  EXPECT_EQ(engine::prefs::getInt("score"), 10);
+  EXPECT_EQ(text("Correct/Points"), "+10");
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Correct")->transform().localScale.x, 1);
+  EXPECT_EQ(labels("Carta2")[0]->text, "70");  // revealed
+  ASSERT_TRUE(HigherLowerManager::jugadorActual.has_value());
+  EXPECT_EQ(HigherLowerManager::jugadorActual->playerId, "2");
+  EXPECT_EQ(h.world().audio().history().back(), "right");
+
+  ASSERT_TRUE(h.tap("HigherLower/Correct/Continue"));
+  h.wait(1.0);  // the slide, then the immediate reload
+  h.frames(2);
+  EXPECT_EQ(manager().jugadorCarta1.playerId, "2");
+  EXPECT_EQ(manager().jugadorCarta2.playerId, "1");
+  EXPECT_EQ(text("Score"), "SCORE: 10");
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Carta1")->transform().localPosition.y, 318);
+}
+
+TEST_F(HigherLower, AnyOtherRightAnswerEarnsFifteen) {
+  // Outfield pair: attributes differ in the same direction as the rating, so
+  // HIGHER is right whichever word was drawn.
+  const JugadorZan a = card("1", "ST", 80, 80);
+  int rounds = 0;
+  for (int i = 0; i < 12 && rounds < 2; ++i) {
+    engine::prefs::setInt("score", 0);
+    deal({a, card("2", "ST", 60, 60)}, a);
+    const bool rating = text("Pregunta/Attribute") == "RATING";
+    answer(true);
+    EXPECT_EQ(engine::prefs::getInt("score"), rating ? 10 : 15);
+    if (!rating) {
+      EXPECT_EQ(text("Correct/Points"), "+15");
+      ++rounds;
+    }
+  }
+  EXPECT_GE(rounds, 1);
+}
+
+TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFive) {
+  for (int score : {74, 75}) {
+    SCOPED_TRACE(score);
+    DataManager::AdMostrado = false;
+    engine::prefs::setInt("score", score);
+    deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+    answer(true);  // 70 > 80 is wrong
+    EXPECT_EQ(h.object("HigherLower/Record Offer")->activeSelf(), score >= 75);
+    EXPECT_EQ(DataManager::AdMostrado, score >= 75);
+    if (score >= 75) EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
+  }
+}
+
+TEST_F(HigherLower, TheFirstGameEverKeepsTheSceneTextThenSetsTheBest) {
+  engine::prefs::setInt("score", 20);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  EXPECT_EQ(text("HighScore"), "HIGHSCORE: -");
+  answer(true);
+  EXPECT_EQ(engine::prefs::getInt("recordhl"), 20);
+  EXPECT_EQ(text("Incorrect/Record"), "20");
+  EXPECT_EQ(h.object("HigherLower/Incorrect/Record")->getComponent<engine::Text>()->color,
+            (engine::Color{1.0f, 0.9215686f, 0.0156863f, 1.0f}));
+}
+
+TEST_F(HigherLower, ABestEqualledIsNotReplacedAndAReachedBestIsFollowed) {
+  engine::prefs::setInt("recordhl", 30);
+  engine::prefs::setInt("score", 30);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  EXPECT_EQ(text("HighScore"), "HIGHSCORE: 30");
+  EXPECT_NE(h.object("HigherLower/Score")->getComponent<engine::Text>()->color, engine::Color::white());
+  answer(true);
+  EXPECT_EQ(engine::prefs::getInt("recordhl"), 30);
+  EXPECT_EQ(h.object("HigherLower/Incorrect/Record")->getComponent<engine::Text>()->color, engine::Color::white());
+}
+
+TEST_F(HigherLower, AGameCreditsItsScoreOnceAtGameOver) {
+  DataManager::jugador.puntos = 100;
+  engine::prefs::setInt("score", 45);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);
+  EXPECT_EQ(DataManager::jugador.puntos, 145);
+  h.wait(2);
+  ASSERT_TRUE(h.tap("HigherLower/Fin/Menu/NewGame"));
+  h.frames(6);  // the asynchronous reload
+  EXPECT_EQ(DataManager::jugador.puntos, 145);
+  EXPECT_EQ(engine::prefs::getInt("score"), 0);
+  EXPECT_FALSE(HigherLowerManager::jugadorActual.has_value());
+  EXPECT_EQ(text("Score"), "SCORE: 0");
+}
+
+TEST_F(HigherLower, ACarriedCardNoLongerInTheDatabaseIsDropped) {
+  deal({card("1", "ST", 80, 70), card("2", "ST", 70, 60)}, card("9", "ST", 99, 99));
+  EXPECT_FALSE(HigherLowerManager::jugadorActual.has_value());
+  EXPECT_NE(manager().jugadorCarta1.playerId, "9");
+  EXPECT_NE(manager().jugadorCarta1.playerId, manager().jugadorCarta2.playerId);
+}
+
+TEST_F(HigherLower, ADeckWithoutTwoDifferentPlayersShowsTheEndPanelsMessage) {
+  for (std::vector<JugadorZan> deck : {std::vector<JugadorZan>{}, std::vector<JugadorZan>{card("1", "ST", 80, 70),
+                                                                                          card("1", "ST", 90, 70)}}) {
+    deal(deck);
+    EXPECT_FALSE(manager().dealt());
+    h.wait(2);
+    EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
+    EXPECT_EQ(text("Fin/Mensaje"), PanelFin::kNotEnoughCards);
+    EXPECT_FALSE(manager().btnHigher->interactable);
+  }
+}
+
+}  // namespace
