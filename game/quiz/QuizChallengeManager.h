@@ -1,0 +1,137 @@
+// The league quiz challenge of the menu scene: six leagues of players unlocked
+// by the total of solved names, a level grid of mini cards per league, and the
+// letter puzzle in which a player's name is spelled from letter buttons, with
+// three hints bought with coins. Solved names are kept in the profile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/data/JugadorZan.h"
+#include "game/data/Player.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DataManager;
+class Functions;
+
+class QuizChallengeManager : public engine::Component {
+ public:
+  engine::Handle<DataManager> dm;
+  engine::Handle<Functions> f;
+  // The six rosters, "NAME.id" each, in challenge-number order.
+  std::vector<std::string> premierLeague, LaLiga, SerieA, Bundesliga, Brazil, France;
+  engine::Handle<engine::GameObject> panelPrincipalLevels;
+  engine::Handle<engine::GameObject> panelQuizGame;
+  engine::Handle<engine::GameObject> panelCompleted;
+  engine::Handle<engine::AudioSource> sonidoAcierto;
+  engine::Handle<engine::AudioSource> sonidoFallo;
+  engine::Handle<engine::AudioSource> sonidoClick;
+  engine::Handle<engine::GameObject> gridLevelCartasMini;
+  std::vector<JugadorZan*> lJugadoresCargar;  // the open league's records, in roster order
+  std::string respuestaJugador;
+  engine::Handle<engine::GameObject> gridLetrasRespuesta1;
+  engine::Handle<engine::GameObject> gridLetrasRespuesta2;
+  engine::Handle<engine::GameObject> gridLetrasRandom;
+  std::vector<engine::Handle<engine::Button>> botonesGrid1;
+  std::vector<engine::Handle<engine::Button>> botonesGrid2;
+  std::int32_t botonesCompletos = 0;
+  std::int32_t codeJugadorActual = 0;
+  std::int32_t filaUno = 0;
+  std::int32_t filaDos = 0;
+  engine::Handle<engine::GameObject> cartaQuizGame;
+  engine::Handle<engine::GameObject> btnBack;
+  engine::Handle<engine::GameObject> btnHome;
+  engine::Handle<engine::Text> txtPuntosChallenge;
+  engine::Handle<engine::Text> txtPuntosPlayer;
+  engine::Handle<engine::Button> btnPistaResultado;
+  engine::Handle<engine::Button> btnPistaDelete;
+  engine::Handle<engine::Button> btnPistaLetra;
+  engine::Handle<engine::Button> btnRestart;
+  bool letrasQuitadas = false;
+  std::int32_t puntosTotales = 0;
+  bool nuevoAcierto = false;
+
+  // The live profile (DataManager::jugador): the quiz reads and changes it in place.
+  static Player& jug();
+
+  void start() override;
+
+  // Levels and progress.
+  void CargarLevel(int numChallenge);
+  void LevelLocked(engine::GameObject& go);
+  void ButtonBack(engine::GameObject& btn);
+  void GoHome(engine::GameObject& btn);
+  void LoadPuntosTotalesChallenge();
+  void CargarPanelTop();
+  void ComprobarAciertos();
+  int CargarAciertosNivel(const std::vector<std::string>& lJugNivel) const;
+  void CargarSliderScore(engine::Slider& slider, int score);
+  void DesbloqueosNivel(engine::GameObject& pLocked);
+  std::vector<JugadorZan*> ListaJugadores(int numChallenge);
+  void CargarDatosGrid(const std::vector<JugadorZan*>& lJugadoresNivel);
+  void AnimarGridLevel();
+  void ReiniciarNivelesChallenge();
+
+  // The letter puzzle.
+  void CargarPanelQuizGame(int nBoton);
+  void SetBotonesGridRespuesta(int nBoton);
+  void SetLetrasAleatorias();
+  static std::string GetLetter();
+  void AnimarPanelQuiz();
+  void LetraElegida(engine::GameObject& buttonObj);
+  void LetraDevuelta(engine::GameObject& buttonObj);
+  void Borrar();
+  void ComprobarNombre();
+  void BloquearBotonesEnAcierto();
+  void CargarNivelCompleted();
+  void ReiniciarGameQuiz();
+  // A typed letter places the first letter button showing it, as a tap would;
+  // Backspace returns the letter placed last.
+  void TeclaLetra(const std::string& letter);
+  void TeclaBorrar();
+
+  // Hints.
+  void ComprobarPistasDisponibles();
+  void MostrarLetra();
+  void QuitarLetras();
+  void Resolver();
+
+  // Whether a solved puzzle is waiting for its 1.25 s before it is recorded.
+  bool solvePending() const { return pendingSolve_.has_value(); }
+
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  const std::vector<std::string>* roster(int numChallenge) const;
+  std::vector<engine::Button*> cardButtons() const;
+  std::vector<engine::Button*> letterButtons() const;
+  engine::GameObject* levelScreen() const;
+  int answerLength() const { return filaUno + filaDos; }
+  bool completedShown() const;
+  void setCardRevealed(bool revealed);
+  void playSound(engine::Handle<engine::AudioSource>& sound);
+  void save();
+  engine::Handle<engine::Button> targetSlot() const;
+  // Records the pending solve: coins, the code, the save, the grid.
+  void commitSolve();
+
+  std::vector<std::string> respuesta_;  // respuestaJugador letter by letter
+  std::optional<std::int32_t> pendingSolve_;
+  std::vector<engine::Handle<engine::Button>> placedOrder_;  // slots in the order the player filled them
+  bool loggedBadEntries_ = false;
+};
+
+}  // namespace game
