@@ -154,16 +154,4 @@ T* Component::getComponent() const {
   return owner_->getComponent<T>();
 }
 
-// Maps objects of a template hierarchy to their copies while instantiating.
-class ObjectRemap {
- public:
-  virtual ~ObjectRemap() = default;
-  virtual ObjectId map(ObjectId original) const = 0;
-  template <class T>
-  void apply(Handle<T>& handle) const {
-    ObjectId mapped = map(handle.id());
-    if (mapped) handle = Handle<T>::fromId(mapped);
-  }
-};
-
 }  // namespace engine

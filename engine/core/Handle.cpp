@@ -9,6 +9,7 @@ ObjectRegistry& ObjectRegistry::instance() {
 }
 
 ObjectId ObjectRegistry::add(Object* object) {
+  if (mainThread_ == std::thread::id{}) mainThread_ = std::this_thread::get_id();
   std::uint32_t index;
   if (!free_.empty()) {
     index = free_.back();

@@ -2,10 +2,18 @@
 // process-wide slot table; a handle is a slot index plus the slot's generation
 // at the time it was taken, so a handle to something destroyed reads as null
 // instead of pointing at freed or reused memory.
+//
+// The table belongs to the main thread (the thread that created the latest
+// World, or else the first thread that registered an object). Builds with
+// assertions (NDEBUG unset) check on every Handle::get() that it is called on
+// that thread and that the object really is of the handle's type.
 #pragma once
 
 #include <cassert>
 #include <cstdint>
+#include <thread>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -32,6 +40,10 @@ class ObjectRegistry {
   }
   std::size_t liveCount() const { return live_; }
 
+  // The thread handles may be used on (see above).
+  void setMainThread(std::thread::id thread) { mainThread_ = thread; }
+  bool onMainThread() const { return mainThread_ == std::thread::id{} || mainThread_ == std::this_thread::get_id(); }
+
  private:
   struct Slot {
     Object* object = nullptr;
@@ -40,6 +52,7 @@ class ObjectRegistry {
   std::vector<Slot> slots_{Slot{}};
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;
+  std::thread::id mainThread_;
 };
 
 // The common base of everything a handle can refer to.
@@ -67,8 +80,16 @@ class Handle {
   Handle(const Handle<U>& other) : id_(other.id()) {}
 
   T* get() const {
-    Object* object = ObjectRegistry::instance().get(id_);
-    return object ? static_cast<T*>(object) : nullptr;
+    const ObjectRegistry& registry = ObjectRegistry::instance();
+    assert(registry.onMainThread() && "handle used off the main thread");
+    Object* object = registry.get(id_);
+    if (!object) return nullptr;
+#ifndef NDEBUG
+    // The exact type is the common case and cheap to compare; a base class
+    // needs the full cast.
+    assert((typeid(*object) == typeid(T) || dynamic_cast<T*>(object)) && "handle to an object of another type");
+#endif
+    return static_cast<T*>(object);
   }
   T* operator->() const {
     T* object = get();
@@ -89,6 +110,19 @@ class Handle {
 
  private:
   ObjectId id_;
+};
+
+// Maps objects of a template hierarchy to their copies while instantiating.
+class ObjectRemap {
+ public:
+  virtual ~ObjectRemap() = default;
+  // The copy of `original`, or a null id when it lies outside the copied hierarchy.
+  virtual ObjectId map(ObjectId original) const = 0;
+  template <class T>
+  void apply(Handle<T>& handle) const {
+    ObjectId mapped = map(handle.id());
+    if (mapped) handle = Handle<T>::fromId(mapped);
+  }
 };
 
 }  // namespace engine

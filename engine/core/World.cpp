@@ -17,7 +17,10 @@ World::World()
       routines_(std::make_unique<RoutineScheduler>(*this)),
       tweens_(std::make_unique<TweenSystem>()),
       events_(std::make_unique<EventSystem>(*this)),
-      audio_(std::make_unique<AudioQueue>()) {}
+      audio_(std::make_unique<AudioQueue>()) {
+  // The thread that builds a world is the one its objects are used on.
+  ObjectRegistry::instance().setMainThread(std::this_thread::get_id());
+}
 
 World::~World() {
   // Components may touch systems while they go: free the graph first.

@@ -8,7 +8,8 @@
 //   5. routines
 //   6. tweens: values, then completion callbacks in a second pass
 //   7. layout pass (layout groups place their children)
-//   8. deferred destruction, then a pending scene change
+//   8. deferred destruction, then a pending scene change (old scene destroyed,
+//      new one built and awoken, its asynchronous operation done, sceneChanged)
 // Drawing is the front end's, after frame() returns.
 // Walks over objects take a snapshot first: what is created during a walk waits
 // for the next frame.

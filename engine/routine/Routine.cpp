@@ -42,7 +42,7 @@ Routine::~Routine() {
 }
 
 WaitUntil until(std::shared_ptr<AsyncOperation> operation) {
-  return WaitUntil{[operation] { return !operation || operation->isDone(); }};
+  return WaitUntil{[operation] { return !operation || operation->isDone() || operation->isCancelled(); }};
 }
 
 RoutineScheduler::~RoutineScheduler() {

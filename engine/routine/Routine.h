@@ -4,7 +4,9 @@
 //     co_await engine::seconds(5.5);   // scaled time; resumes on the first frame at or after
 //     co_await engine::nextFrame();
 //     co_await engine::until([&] { return ready; });
-//     co_await engine::until(operation);  // an asynchronous scene load
+//     co_await engine::until(operation);  // an asynchronous scene load: done, or
+//                                         // cancelled by a later load (check
+//                                         // isCancelled()), or null (unknown scene)
 //   }
 //   component.startRoutine(Blink(image));
 //

@@ -2,6 +2,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,10 @@ TweenBuilder& TweenBuilder::setEase(Ease ease) {
   return *this;
 }
 TweenBuilder& TweenBuilder::setOnComplete(std::function<void()> callback) {
-  if (auto* r = system_.findRecord(id_)) r->onComplete = std::move(callback);
+  if (Signal<>* done = system_.completion(id_)) {
+    done->disconnectAll();
+    if (callback) done->connect(std::move(callback));
+  }
   return *this;
 }
 TweenBuilder& TweenBuilder::setOnUpdate(std::function<void(float)> callback) {
@@ -36,6 +40,11 @@ TweenSystem::Record* TweenSystem::findRecord(TweenId id) {
     if (it->id == id) return &*it;
   }
   return nullptr;
+}
+
+Signal<>* TweenSystem::completion(TweenId id) {
+  Record* r = findRecord(id);
+  return r && !r->finished ? &r->onComplete : nullptr;
 }
 
 TweenBuilder TweenSystem::add(Kind kind, GameObject& target, Vec3 to, float duration) {
@@ -93,30 +102,32 @@ bool TweenSystem::isRunning(TweenId id) const {
                      [&](const Record& r) { return r.id == id && !r.finished; });
 }
 
-void TweenSystem::cancel(const GameObject& target) {
-  const ObjectId id = target.objectId();
+// Cancelling also silences a tween that finished this frame and waits for its
+// completion pass (another completion callback may cancel it).
+template <class Match>
+void TweenSystem::cancelWhere(Match&& match) {
   for (Record& r : records_) {
-    if (r.target.id() == id) {
+    if (match(r.id, r.target.id())) {
       r.finished = true;
-      r.onComplete = nullptr;
+      r.onComplete.disconnectAll();
     }
   }
+  for (Completion& c : completing_) {
+    if (match(c.id, c.target)) c.done.disconnectAll();
+  }
+}
+
+void TweenSystem::cancel(const GameObject& target) {
+  const ObjectId object = target.objectId();
+  cancelWhere([object](TweenId, ObjectId t) { return t == object; });
 }
 
 void TweenSystem::cancel(TweenId id) {
-  for (Record& r : records_) {
-    if (r.id == id) {
-      r.finished = true;
-      r.onComplete = nullptr;
-    }
-  }
+  cancelWhere([id](TweenId r, ObjectId) { return r == id; });
 }
 
 void TweenSystem::cancelAll() {
-  for (Record& r : records_) {
-    r.finished = true;
-    r.onComplete = nullptr;
-  }
+  cancelWhere([](TweenId, ObjectId) { return true; });
 }
 
 namespace {
@@ -180,14 +191,18 @@ void TweenSystem::apply(Record& r, GameObject& target, float f) {
 void TweenSystem::step(float scaled, float unscaled) {
   // Pass 1: values. Records added by onUpdate callbacks wait for the next frame.
   const std::size_t count = records_.size();
-  std::vector<std::function<void()>> completions;
+  const ObjectRegistry& registry = ObjectRegistry::instance();
+  assert(registry.onMainThread() && "tweens stepped off the main thread");
+  assert(completing_.empty() && "tweens stepped from a completion callback");
   for (std::size_t i = 0; i < count; ++i) {
     Record& r = records_[i];
     if (r.finished) continue;
-    GameObject* target = r.target.get();
+    // Targets are recorded from a GameObject, so the type check of Handle::get
+    // is not needed here, in the hottest loop of the frame.
+    auto* target = static_cast<GameObject*>(registry.get(r.target.id()));
     if (!target) {
       r.finished = true;  // target gone: end quietly
-      r.onComplete = nullptr;
+      r.onComplete.disconnectAll();
       continue;
     }
     r.elapsed += r.ignoreTimeScale ? unscaled : scaled;
@@ -200,14 +215,16 @@ void TweenSystem::step(float scaled, float unscaled) {
     Record& after = records_[i];
     if (progress >= 1) {
       after.finished = true;
-      if (after.onComplete) completions.push_back(std::move(after.onComplete));
+      if (!after.onComplete.empty()) completing_.push_back({after.id, after.target.id(), std::move(after.onComplete)});
     }
   }
   // Drop finished records before the callbacks, which may add new ones.
   records_.erase(std::remove_if(records_.begin(), records_.end(), [](const Record& r) { return r.finished; }),
                  records_.end());
-  // Pass 2: completion callbacks.
-  for (auto& callback : completions) callback();
+  // Pass 2: completion callbacks. A callback may cancel a later entry (which
+  // then stays silent) but adds none: new tweens go to the records.
+  for (std::size_t i = 0; i < completing_.size(); ++i) completing_[i].done.emit();
+  completing_.clear();
 }
 
 }  // namespace engine

@@ -3,12 +3,13 @@
 //   world.tweens().scale(card, {1.15f, 1.15f, 1}, 0.15f);
 //   world.tweens().scale(card, {1, 1, 1}, 0.15f).setDelay(0.15f);
 //   world.tweens().rotateTo(panel, Axis::Z, 15, 1.5f).setEase(Ease::InOutBack)
-//        .setOnComplete([this] { Hide(); });
+//        .setOnComplete(*this, [](Popup& p) { p.Hide(); });
 //
 // A tween takes its start value when it starts (after its delay). Several tweens
 // may drive one property at once; the later one in creation order writes last.
 // A zero duration sets the end value on the tween's first step. A tween whose
-// target is destroyed ends quietly, without its completion callback. Completion
+// target is destroyed, or that is cancelled, ends quietly, without its completion
+// callback; a callback bound to an owner is not called once the owner is gone. Completion
 // callbacks run after every tween of the frame has been stepped, so a callback
 // may start new tweens (they take their first step in the next frame).
 #pragma once
@@ -19,6 +20,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ class TweenBuilder {
   TweenBuilder(TweenSystem& system, TweenId id) : system_(system), id_(id) {}
   TweenBuilder& setDelay(float seconds);
   TweenBuilder& setEase(Ease ease);
+  // Called once when the tween ends on its end value. Bound to `owner` (fn takes
+  // (Owner&) or nothing), or unbound. A second call replaces the first.
+  template <class Owner, class Fn>
+  TweenBuilder& setOnComplete(Owner& owner, Fn&& fn);
   TweenBuilder& setOnComplete(std::function<void()> callback);
   // Called with the current value on every step (value tweens).
   TweenBuilder& setOnUpdate(std::function<void(float)> callback);
@@ -92,16 +98,34 @@ class TweenSystem {
     bool started = false;
     bool finished = false;
     bool ignoreTimeScale = false;
-    std::function<void()> onComplete;
+    Signal<> onComplete;
     std::function<void(float)> onUpdate;
   };
   TweenBuilder add(Kind kind, GameObject& target, Vec3 to, float duration);
   Record* findRecord(TweenId id);
+  Signal<>* completion(TweenId id);
+  template <class Match>
+  void cancelWhere(Match&& match);
   void begin(Record& record, GameObject& target);
   void apply(Record& record, GameObject& target, float factor);
 
   std::vector<Record> records_;
+  struct Completion {
+    TweenId id;
+    ObjectId target;
+    Signal<> done;
+  };
+  std::vector<Completion> completing_;  // finished this step, callbacks not yet run
   TweenId nextId_ = 1;
 };
+
+template <class Owner, class Fn>
+TweenBuilder& TweenBuilder::setOnComplete(Owner& owner, Fn&& fn) {
+  if (Signal<>* done = system_.completion(id_)) {
+    done->disconnectAll();
+    done->connect(owner, std::forward<Fn>(fn));
+  }
+  return *this;
+}
 
 }  // namespace engine

@@ -25,7 +25,10 @@ InputField* EventSystem::focused() const {
 }
 
 void EventSystem::setFocus(InputField* field) {
+  InputField* previous = focused();
   focused_ = field ? Handle<GameObject>(&field->gameObject()) : Handle<GameObject>();
+  // The field that loses the focus reports its finished text.
+  if (previous && previous != field) previous->onEndEdit.emit(previous->text());
 }
 
 namespace {

@@ -37,6 +37,7 @@ class EventSystem {
   // True during the frame in which the back key was handled.
   bool backPressed() const { return backPressed_; }
   InputField* focused() const;
+  // Moves the focus; the field that loses it emits its onEndEdit.
   void setFocus(InputField* field);
   bool isPointerDown() const { return pressed_; }
 

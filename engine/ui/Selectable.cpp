@@ -14,14 +14,15 @@ namespace engine {
 
 void Button::click() {
   if (!interactable) return;
-  // A handler may destroy this button or add handlers: run a copy.
-  auto handlers = onClick_;
-  for (auto& handler : handlers) handler();
+  onClick.emit();
 }
 
 void Button::onPointerClick(const PointerEvent&) { click(); }
 
-void Button::remapReferences(const ObjectRemap& remap) { remap.apply(targetGraphic); }
+void Button::remapReferences(const ObjectRemap& remap) {
+  remap.apply(targetGraphic);
+  onClick.remapOwners(remap);
+}
 
 void Slider::setValue(float value) {
   float v = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
@@ -29,7 +30,7 @@ void Slider::setValue(float value) {
   const bool changed = v != value_;
   value_ = v;
   if (Image* fill = fillImage.get()) fill->fillAmount = normalizedValue();
-  if (changed && onValueChanged) onValueChanged(value_);
+  if (changed) onValueChanged.emit(value_);
 }
 
 float Slider::normalizedValue() const {
@@ -37,7 +38,10 @@ float Slider::normalizedValue() const {
   return (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::remapReferences(const ObjectRemap& remap) { remap.apply(fillImage); }
+void Slider::remapReferences(const ObjectRemap& remap) {
+  remap.apply(fillImage);
+  onValueChanged.remapOwners(remap);
+}
 
 namespace {
 
@@ -53,7 +57,7 @@ void InputField::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   refresh();
-  if (onValueChanged) onValueChanged(text_);
+  onValueChanged.emit(text_);
 }
 
 bool InputField::isFocused() const { return world().events().focused() == this; }
@@ -100,6 +104,8 @@ void InputField::refresh() {
 void InputField::remapReferences(const ObjectRemap& remap) {
   remap.apply(textComponent);
   remap.apply(placeholder);
+  onValueChanged.remapOwners(remap);
+  onEndEdit.remapOwners(remap);
 }
 
 }  // namespace engine

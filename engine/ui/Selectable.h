@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
 #include "engine/platform/Colour.h"
 #include "engine/ui/Events.h"
 
@@ -21,18 +22,14 @@ class Button : public Component, public PointerHandler {
   Color normalColor = Color::white();
   Color disabledColor = Color::rgba8(0x5B, 0x66, 0x70, 153);  // the disabled colour at 60 %
 
-  // Handlers run in the order added, when a click lands while interactable.
-  void addOnClick(std::function<void()> handler) { onClick_.push_back(std::move(handler)); }
-  void clearOnClick() { onClick_.clear(); }
-  std::size_t onClickCount() const { return onClick_.size(); }
-  // Runs the handlers as a click would (no-op when not interactable).
+  // Emitted when a click lands while interactable. A copy of the button keeps
+  // the listeners; those owned inside the copied hierarchy act on the copy.
+  Signal<> onClick;
+  // Emits onClick as a click would (no-op when not interactable).
   void click();
 
   void onPointerClick(const PointerEvent& event) override;
   void remapReferences(const ObjectRemap& remap) override;
-
- private:
-  std::vector<std::function<void()>> onClick_;
 };
 
 class Slider : public Component, public PointerHandler {
@@ -46,7 +43,7 @@ class Slider : public Component, public PointerHandler {
   float value() const { return value_; }
   void setValue(float value);
   float normalizedValue() const;
-  std::function<void(float)> onValueChanged;
+  Signal<float> onValueChanged;  // when setValue changes the value
   void remapReferences(const ObjectRemap& remap) override;
 
  private:
@@ -67,8 +64,8 @@ class InputField : public Component, public PointerHandler {
   int characterLimit = 0;  // 0: none (counted in UTF-8 characters)
   Handle<Text> textComponent;
   Handle<Text> placeholder;
-  std::function<void(const std::string&)> onValueChanged;
-  std::function<void(const std::string&)> onEndEdit;
+  Signal<const std::string&> onValueChanged;  // whenever the text changes
+  Signal<const std::string&> onEndEdit;       // when the field loses the focus
 
   const std::string& text() const { return text_; }
   void setText(std::string text);

@@ -11,12 +11,9 @@ void FloatingText::GoalAnimation() {
   engine::GameObject& go = gameObject();
   auto& tweens = world().tweens();
   tweens.scale(go, engine::Vec3::one(), 1.0f);
-  engine::Handle<FloatingText> self(this);
   tweens.rotateTo(go, engine::Axis::Z, 15.0f, 1.5f)
       .setEase(engine::Ease::InOutBack)
-      .setOnComplete([self] {
-        if (FloatingText* text = self.get()) text->onCompleteFunc();
-      });
+      .setOnComplete(*this, [](FloatingText& text) { text.onCompleteFunc(); });
 }
 
 void FloatingText::onCompleteFunc() {

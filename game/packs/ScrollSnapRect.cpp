@@ -45,20 +45,15 @@ void ScrollSnapRect::start() {
   // The page SetPage settled on: a starting page beyond the last marks the last.
   SetPageSelection(_currentPage);
 
-  // The buttons may outlive this carousel; their handlers then do nothing.
-  engine::Handle<ScrollSnapRect> self(this);
+  // Bound to this carousel: the buttons may outlive it, their clicks then do nothing.
   if (engine::GameObject* next = nextButton.get()) {
     if (auto* button = next->getComponent<engine::Button>()) {
-      button->addOnClick([self] {
-        if (ScrollSnapRect* snap = self.get()) snap->NextScreen();
-      });
+      button->onClick.connect(*this, [](ScrollSnapRect& snap) { snap.NextScreen(); });
     }
   }
   if (engine::GameObject* prev = prevButton.get()) {
     if (auto* button = prev->getComponent<engine::Button>()) {
-      button->addOnClick([self] {
-        if (ScrollSnapRect* snap = self.get()) snap->PreviousScreen();
-      });
+      button->onClick.connect(*this, [](ScrollSnapRect& snap) { snap.PreviousScreen(); });
     }
   }
 }

@@ -154,10 +154,7 @@ engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2
 void makeTappable(GameObject& card, Functions& functions) {
   auto& tap = card.addComponent<CardGalleryTap>();
   tap.functions = &functions;
-  engine::Handle<CardGalleryTap> handle(&tap);
-  card.addComponent<engine::Button>().addOnClick([handle] {
-    if (CardGalleryTap* t = handle.get()) t->Tap();
-  });
+  card.addComponent<engine::Button>().onClick.connect(tap, [](CardGalleryTap& t) { t.Tap(); });
 }
 
 // A horizontal page carousel over `size` at `at`: a clipped viewport whose
@@ -340,11 +337,11 @@ void buildGallery(engine::World& world) {
   minis.snap->txtNumCarta = &number;
   minis.snap->txtLimiteCarta = &total;
   // The page buttons press like every button of the game.
-  engine::Handle<Functions> f(&functions);
+  // Bound to the button's object, so the press lands on the button clicked; the
+  // screen's Functions sits on the root above it.
   for (GameObject* button : {&prev, &next}) {
-    engine::Handle<GameObject> target(button);
-    button->getComponent<engine::Button>()->addOnClick([f, target] {
-      if (f && target) f->AnimationZoom3(*target);
+    button->getComponent<engine::Button>()->onClick.connect(*button, [](GameObject& pressed) {
+      if (auto* f = pressed.getComponentInParent<Functions>()) f->AnimationZoom3(pressed);
     });
   }
 

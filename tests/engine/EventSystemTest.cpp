@@ -81,7 +81,7 @@ struct Counter : engine::Component, engine::DragHandler {
 TEST_F(HitTesting, ClickVersusDrag) {
   int clicks = 0;
   auto& button = front->addComponent<engine::Button>();
-  button.addOnClick([&] { ++clicks; });
+  button.onClick.connect([&] { ++clicks; });
   auto& drags = back->addComponent<Counter>();
   ASSERT_TRUE(h.tap("canvas/front"));
   EXPECT_EQ(clicks, 1);
@@ -105,7 +105,7 @@ TEST_F(HitTesting, ClickVersusDrag) {
 
 TEST_F(HitTesting, PressAndReleaseOnDifferentTargetsIsNoClick) {
   int clicks = 0;
-  front->addComponent<engine::Button>().addOnClick([&] { ++clicks; });
+  front->addComponent<engine::Button>().onClick.connect([&] { ++clicks; });
   h.world().events().pointerDown({0, 0});
   h.world().events().pointerUp({150, 0});
   h.frames(1);

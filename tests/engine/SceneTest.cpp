@@ -1,4 +1,5 @@
-// Scene loads: applied at the end of the frame, objects that outlive loads.
+// Scene loads: applied at the end of the frame, objects that outlive loads, the
+// answer to unknown indexes, which of several requests wins, sceneChanged.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -74,6 +75,106 @@ TEST_F(SceneLoads, RoutineOfPersistentObjectWaitsForAsyncLoad) {
   h.frames(10);
   EXPECT_TRUE(loader.resumed);
   EXPECT_EQ(loader.sceneSeen, 1);
+}
+
+TEST_F(SceneLoads, UnknownIndexIsRefusedAndLeavesTheRequestsAsTheyWere) {
+  h.loadScene(0);
+  engine::SceneManager& scenes = h.world().scenes();
+  EXPECT_TRUE(scenes.loadScene(1));
+  EXPECT_FALSE(scenes.loadScene(7));
+  EXPECT_EQ(scenes.loadSceneAsync(-1), nullptr);
+  EXPECT_EQ(h.log().count("no scene with build index 7"), 1);
+  EXPECT_EQ(h.log().count("no scene with build index -1"), 1);
+  h.frames(1);
+  EXPECT_EQ(scenes.activeSceneIndex(), 1) << "the valid request still stands";
+  const int loads = scenes.loadCount();
+  EXPECT_FALSE(scenes.loadScene(7));
+  h.frames(3);
+  EXPECT_EQ(scenes.loadCount(), loads) << "a refused request loads nothing";
+}
+
+// Two requests of one frame, in every combination of kinds, and an asynchronous
+// load overtaken in the very frame it would complete.
+TEST_F(SceneLoads, TheLaterRequestWinsAndAnOvertakenAsyncLoadIsCancelled) {
+  enum class Kind { Sync, Async };
+  struct Request {
+    Kind kind;
+    int index;
+  };
+  struct Case {
+    const char* name;
+    Request first, second;
+    int framesBetween;  // frames run between the two requests
+  };
+  const Case cases[] = {
+      {"sync then sync", {Kind::Sync, 0}, {Kind::Sync, 1}, 0},
+      {"async then sync", {Kind::Async, 0}, {Kind::Sync, 1}, 0},
+      {"sync then async", {Kind::Sync, 0}, {Kind::Async, 1}, 0},
+      {"async then async", {Kind::Async, 0}, {Kind::Async, 1}, 0},
+      {"sync in the frame the async load completes", {Kind::Async, 0}, {Kind::Sync, 1}, 2},
+      {"async over an async load in progress", {Kind::Async, 0}, {Kind::Async, 1}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pqtest::Harness fresh;
+    engine::SceneManager& scenes = fresh.world().scenes();
+    std::vector<int> built;
+    for (int index : {0, 1, 2}) {
+      scenes.registerScene(index, [index, &built](engine::World&) { built.push_back(index); });
+    }
+    fresh.loadScene(2);
+    built.clear();
+    std::vector<int> announced;
+    scenes.sceneChanged.connect([&](int index) { announced.push_back(index); });
+    auto request = [&](const Request& r) -> std::shared_ptr<engine::AsyncOperation> {
+      if (r.kind == Kind::Async) return scenes.loadSceneAsync(r.index);
+      EXPECT_TRUE(scenes.loadScene(r.index));
+      return nullptr;
+    };
+    auto firstOp = request(c.first);
+    fresh.frames(c.framesBetween);
+    EXPECT_TRUE(built.empty());
+    auto secondOp = request(c.second);
+    fresh.frames(10);
+    EXPECT_EQ(built, (std::vector<int>{c.second.index})) << "only the later request builds its scene";
+    EXPECT_EQ(announced, built);
+    EXPECT_EQ(scenes.activeSceneIndex(), c.second.index);
+    if (firstOp) {
+      EXPECT_TRUE(firstOp->isCancelled());
+      EXPECT_FALSE(firstOp->isDone());
+      EXPECT_LT(firstOp->progress(), 1.0f);
+    }
+    if (secondOp) {
+      EXPECT_TRUE(secondOp->isDone());
+      EXPECT_FALSE(secondOp->isCancelled());
+    }
+  }
+}
+
+TEST_F(SceneLoads, SceneChangedFiresAfterTheNewSceneIsBuiltAndAwake) {
+  struct Probe : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void awake() override { log->push_back("awake"); }
+  };
+  std::vector<std::string> events;
+  h.world().scenes().registerScene(3, [&](engine::World& w) {
+    events.push_back("built");
+    w.createObject("probe").addComponent<Probe>().log = &events;
+  });
+  // One listener bound to a persistent object, one bound to an object of the old
+  // scene (dropped with it), one unbound.
+  h.loadScene(0);
+  GameObject& keeper = *h.world().find("keeper");
+  GameObject& menu = *h.world().find("menu");
+  auto& scenes = h.world().scenes();
+  scenes.sceneChanged.connect(keeper, [&](int index) {
+    events.push_back("keeper " + std::to_string(index) + " " + (h.world().find("probe") ? "sees" : "misses"));
+  });
+  scenes.sceneChanged.connect(menu, [&](int) { events.push_back("menu"); });
+  scenes.sceneChanged.connect([&](int index) { events.push_back("service " + std::to_string(index)); });
+  ASSERT_TRUE(scenes.loadScene(3));
+  h.frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"built", "awake", "keeper 3 sees", "service 3"}));
 }
 
 }  // namespace

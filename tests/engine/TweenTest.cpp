@@ -152,4 +152,79 @@ TEST_F(Tweens, ValueTweenReportsEveryStep) {
   EXPECT_FLOAT_EQ(seen.back(), 1);
 }
 
+struct Popup : engine::Component {
+  int* hides = nullptr;
+  void Hide() { ++*hides; }
+};
+
+// Completion counts for each way a tween can end, with the callback bound to a
+// component on a second object so the owner can go separately from the target.
+TEST_F(Tweens, CompletionFiresOnceOnlyForATweenThatFinishes) {
+  enum class End { Finishes, Cancelled, CancelledById, TargetDestroyed, OwnerDestroyed };
+  struct Case {
+    const char* name;
+    End end;
+    int expected;
+  };
+  const Case cases[] = {
+      {"finishes", End::Finishes, 1},
+      {"cancelled by target", End::Cancelled, 0},
+      {"cancelled by id", End::CancelledById, 0},
+      {"target destroyed", End::TargetDestroyed, 0},
+      {"owner destroyed", End::OwnerDestroyed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& target = h.world().createObject("target");
+    GameObject& ownerObject = h.world().createObject("owner");
+    int hides = 0, unbound = 0;
+    ownerObject.addComponent<Popup>().hides = &hides;
+    const engine::TweenId id = tweens.scale(target, {2, 2, 2}, 0.2f)
+                                   .setOnComplete(*ownerObject.getComponent<Popup>(), [](Popup& p) { p.Hide(); })
+                                   .id();
+    // A second, unbound completion on its own tween for the same target.
+    tweens.moveLocalX(target, 5, 0.2f).setOnComplete([&] { ++unbound; });
+    h.frames(1);
+    switch (c.end) {
+      case End::Finishes: break;
+      case End::Cancelled: tweens.cancel(target); break;
+      case End::CancelledById: tweens.cancel(id); break;
+      case End::TargetDestroyed: target.destroy(); break;
+      case End::OwnerDestroyed: ownerObject.destroy(); break;
+    }
+    h.frames(12);
+    EXPECT_EQ(hides, c.expected);
+    const bool targetStayed = c.end == End::Finishes || c.end == End::CancelledById || c.end == End::OwnerDestroyed;
+    EXPECT_EQ(unbound, targetStayed ? 1 : 0);
+    EXPECT_EQ(tweens.count(), 0u);
+    if (c.end != End::TargetDestroyed) target.destroy();
+    if (c.end != End::OwnerDestroyed) ownerObject.destroy();
+    h.frames(1);
+  }
+}
+
+TEST_F(Tweens, CompletionCancelledByAnEarlierCompletionOfTheSameFrameStaysSilent) {
+  GameObject& other = h.world().createObject("other");
+  std::string calls;
+  tweens.scale(go, {2, 2, 2}, 0.1f).setOnComplete([&] {
+    calls += 'a';
+    tweens.cancel(other);
+  });
+  tweens.scale(other, {2, 2, 2}, 0.1f).setOnComplete([&] { calls += 'b'; });
+  h.frames(10);
+  EXPECT_EQ(calls, "a");
+}
+
+TEST_F(Tweens, SettingTheCompletionAgainReplacesIt) {
+  int hides = 0, unbound = 0;
+  auto& popup = go.addComponent<Popup>();
+  popup.hides = &hides;
+  tweens.scale(go, {2, 2, 2}, 0.1f).setOnComplete([&] { ++unbound; }).setOnComplete(popup, [](Popup& p) {
+    p.Hide();
+  });
+  h.frames(10);
+  EXPECT_EQ(unbound, 0);
+  EXPECT_EQ(hides, 1);
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ class Input : public ::testing::Test {
     GameObject& button = screen.addChild("button");
     button.addComponent<engine::RectTransform>().setCentered({200, 200}, {180, 320});
     button.addComponent<engine::Image>();
-    button.addComponent<engine::Button>().addOnClick([this] { ++clicks; });
+    button.addComponent<engine::Button>().onClick.connect([this] { ++clicks; });
     GameObject& field = screen.addChild("field");
     field.addComponent<engine::RectTransform>().setCentered({400, 100}, {0, -300});
     field.addComponent<engine::Image>();

@@ -37,7 +37,7 @@ class ScriptFixture : public ::testing::Test {
       GameObject* titlePtr = &title;
       GameObject* panelPtr = &panel;
       GameObject* buttonPtr = &button;
-      button.addComponent<engine::Button>().addOnClick([titlePtr, panelPtr, buttonPtr] {
+      button.addComponent<engine::Button>().onClick.connect([titlePtr, panelPtr, buttonPtr] {
         titlePtr->getComponent<engine::Text>()->text = "Go!";
         panelPtr->setActive(false);
         buttonPtr->transform().localScale = {1.5f, 1.5f, 1};

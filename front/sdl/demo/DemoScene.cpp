@@ -239,20 +239,18 @@ void buttons(engine::World& world, GameObject& root) {
   GameObject& hint = pill(row, "hint", {170, 96}, {65, 0}, kBlue, "FLIP", "hint");
   GameObject& shop = pill(row, "shop", {170, 96}, {251, 0}, kGold, "SHOP", "lock");
   shop.getComponent<engine::Button>()->interactable = false;  // drawn in the disabled colour
-  engine::World* w = &world;
-  engine::Handle<GameObject> heroPanel(root.find("hero"));
-  play.getComponent<engine::Button>()->addOnClick([w, heroPanel] {
+  play.getComponent<engine::Button>()->onClick.connect(*root.find("hero"), [](GameObject& hero) {
     // The hero panel slides out and back in; a right-answer chime.
-    if (GameObject* h = heroPanel.get(); h && !w->tweens().isTweening(*h)) {
-      w->tweens().moveLocalX(*h, 820, 0.35f).setEase(engine::Ease::InBack);
-      w->tweens().moveLocalX(*h, 0, 0.45f).setDelay(0.4f).setEase(engine::Ease::OutBack);
+    engine::World& w = hero.world();
+    if (!w.tweens().isTweening(hero)) {
+      w.tweens().moveLocalX(hero, 820, 0.35f).setEase(engine::Ease::InBack);
+      w.tweens().moveLocalX(hero, 0, 0.45f).setDelay(0.4f).setEase(engine::Ease::OutBack);
     }
-    w->audio().play("right", 1);
+    w.audio().play("right", 1);
   });
-  engine::Handle<GameObject> card(root.find("hero/card"));
-  hint.getComponent<engine::Button>()->addOnClick([w, card] {
-    if (GameObject* c = card.get()) c->getComponent<CardTurner>()->flip();
-    w->audio().play("reveal", 1);
+  hint.getComponent<engine::Button>()->onClick.connect(*root.find("hero/card"), [](GameObject& card) {
+    card.getComponent<CardTurner>()->flip();
+    card.world().audio().play("reveal", 1);
   });
   for (GameObject* b : {&play, &hint, &shop}) {
     b->transform().localScale = {0, 0, 1};
@@ -275,11 +273,7 @@ void bottomMenu(GameObject& root) {
     sprite(node(e, "icon", {48, 48}, {0, 16}), entries[i].first, "icon", {48, 48});
     label(node(e, "label", {140, 30}, {0, -32}), entries[i].second, 22, kSecondary);
     menu.entries.push_back(engine::Handle<GameObject>(&e));
-    MenuBar* m = &menu;
-    engine::Handle<GameObject> owner(&bar);
-    button.addOnClick([m, owner, i] {
-      if (owner.get()) m->select(i);
-    });
+    button.onClick.connect(menu, [i](MenuBar& m) { m.select(i); });
   }
   menu.select(0);
 }
