@@ -229,9 +229,7 @@ void HigherLowerManager::Continue() {
       .tweens()
       .moveLocalY(*carta2, hl::kCardRestY, 0.75f)
       .setEase(engine::Ease::InOutBack)
-      .setOnComplete([handle = engine::Handle<HigherLowerManager>(this)] {
-        if (HigherLowerManager* self = handle.get()) self->onCompleteFunc();
-      });
+      .setOnComplete(*this, [](HigherLowerManager& self) { self.onCompleteFunc(); });
 }
 
 void HigherLowerManager::onCompleteFunc() { world().scenes().loadScene(kScene); }

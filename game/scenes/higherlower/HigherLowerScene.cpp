@@ -156,13 +156,8 @@ void buildHigherLower(engine::World& world) {
                            layout::accent());
   manager.btnHigher = higher.getComponent<engine::Button>();
   manager.btnLower = lower.getComponent<engine::Button>();
-  engine::Handle<HigherLowerManager> self(&manager);
-  manager.btnHigher->addOnClick([self] {
-    if (auto* m = self.get()) m->ComprobarAcierto(higherlower::kHigher);
-  });
-  manager.btnLower->addOnClick([self] {
-    if (auto* m = self.get()) m->ComprobarAcierto(0);
-  });
+  manager.btnHigher->onClick.connect(manager, [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
+  manager.btnLower->onClick.connect(manager, [](HigherLowerManager& m) { m.ComprobarAcierto(0); });
 
   auto& acierto = root.addChild("AudioAcierto").addComponent<engine::AudioSource>();
   acierto.clip = "right";
@@ -179,9 +174,7 @@ void buildHigherLower(engine::World& world) {
   manager.pCorrectScore = &label(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 60}, layout::kTitleFont,
                                  layout::gold(), engine::TextAlign::Right);
   GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 96}, {0, -52}, layout::rightButton());
-  next.getComponent<engine::Button>()->addOnClick([self] {
-    if (auto* m = self.get()) m->Continue();
-  });
+  next.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.Continue(); });
   manager.pCorrect = &correct;
 
   GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
@@ -205,14 +198,10 @@ void buildHigherLower(engine::World& world) {
   GameObject& menu = box(fin, layout::kEndMenu, {600, 240}, {0, -230});
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 60}, layout::rightButton());
-  newGame.getComponent<engine::Button>()->addOnClick([self] {
-    if (auto* m = self.get()) m->ReiniciarJuego();
-  });
+  newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
   GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -60}, layout::panel());
   goMenu.getComponent<engine::Image>()->color = engine::htmlColor("#2A3F57");
-  goMenu.getComponent<engine::Button>()->addOnClick([self] {
-    if (auto* m = self.get()) m->world().scenes().loadScene(0);
-  });
+  goMenu.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.world().scenes().loadScene(0); });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.txtMensajeIncorrect = &mensaje;
   panelFin.txtMensajeReferencia = manager.txtNameHas;

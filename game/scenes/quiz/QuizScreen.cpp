@@ -65,10 +65,7 @@ engine::Button& button(GameObject& o) { return o.addComponent<engine::Button>();
 // Connects a click to an operation of the manager, for as long as it lives.
 template <class Fn>
 void onClick(engine::Button& b, QuizChallengeManager& m, Fn fn) {
-  engine::Handle<QuizChallengeManager> owner(&m);
-  b.addOnClick([owner, fn] {
-    if (QuizChallengeManager* self = owner.get()) fn(*self);
-  });
+  b.onClick.connect(m, fn);
 }
 
 GameObject& pill(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at, Color colour) {
@@ -144,9 +141,7 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
       label(lock, "Umbral", std::to_string(quiz::unlockThreshold(k)), {70, 40}, {24, 0}, layout::kSmallFont,
             Color::white());
       engine::Handle<GameObject> lockHandle(&lock);
-      onClick(*lock.getComponent<engine::Button>(), m, [lockHandle](QuizChallengeManager& self) {
-        if (GameObject* go = lockHandle.get()) self.LevelLocked(*go);
-      });
+      onClick(*lock.getComponent<engine::Button>(), m, [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
     }
   }
 }
@@ -225,9 +220,8 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
       image(slot, layout::slot(), 10);
       label(slot, "Letra", "", layout::kSlotSize, {}, layout::kBodyFont, Color::white()).raycastTarget = false;
       engine::Handle<GameObject> self(&slot);
-      onClick(button(slot), m, [self](QuizChallengeManager& q) {
-        if (GameObject* go = self.get()) q.LetraDevuelta(*go);
-      });
+      // The slot's own button carries the listener, so the slot is there when it runs.
+      onClick(button(slot), m, [self](QuizChallengeManager& q) { q.LetraDevuelta(*self); });
     }
     return r;
   };
@@ -244,9 +238,7 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
     image(key, layout::accent(), 18);
     label(key, "Letra", "", layout::kLetterSize, {}, layout::kButtonFont, Color::white()).raycastTarget = false;
     engine::Handle<GameObject> self(&key);
-    onClick(button(key), m, [self](QuizChallengeManager& q) {
-      if (GameObject* go = self.get()) q.LetraElegida(*go);
-    });
+    onClick(button(key), m, [self](QuizChallengeManager& q) { q.LetraElegida(*self); });
   }
   m.gridLetrasRandom = &keys;
 
