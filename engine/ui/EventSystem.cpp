@@ -148,8 +148,10 @@ void EventSystem::process() {
           else if constexpr (std::is_same_v<E, Up>) handleUp(e.p);
           else if constexpr (std::is_same_v<E, Typed>) {
             if (InputField* field = focused()) field->insertText(e.text);
+            else unfocusedText.emit(e.text);
           } else if constexpr (std::is_same_v<E, Backspace>) {
             if (InputField* field = focused()) field->backspace();
+            else unfocusedBackspace.emit();
           } else if constexpr (std::is_same_v<E, Back>) {
             backPressed_ = true;
           }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Events.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ class EventSystem {
   bool isPointerDown() const { return pressed_; }
 
   float dragThreshold = 10;  // canvas units
+
+  // Typed text and backspace while no input field has the focus: screens that
+  // take letters from the keyboard (the quiz) listen here.
+  Signal<const std::string&> unfocusedText;
+  Signal<> unfocusedBackspace;
 
   // The input phase of a frame.
   void process();

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,15 @@ void QuizChallengeManager::start() {
   LoadPuntosTotalesChallenge();
   CargarPanelTop();
   ComprobarAciertos();
+  // Letters typed on a keyboard place letters as taps would.
+  world().events().unfocusedText.connect(*this, [](QuizChallengeManager& self, const std::string& typed) {
+    for (const std::string& letter : quiz::letters(typed)) {
+      std::string upper = letter;
+      if (upper.size() == 1 && upper[0] >= 'a' && upper[0] <= 'z') upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+      self.TeclaLetra(upper);
+    }
+  });
+  world().events().unfocusedBackspace.connect(*this, [](QuizChallengeManager& self) { self.TeclaBorrar(); });
 }
 
 const std::vector<std::string>* QuizChallengeManager::roster(int numChallenge) const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -254,11 +255,11 @@ TEST_F(Quiz, ARightNameRevealsAtOnceAndPaysAfterTheDelayByTapsAndByTyping) {
 
   // Typing, and Backspace returning the letter typed last.
   openCard(1);
-  m->TeclaLetra("Z");
-  m->TeclaLetra("E");
+  h.type("z");  // typed on the keyboard, in either case
+  h.type("E");
   h.wait(0.35);  // the letter buttons' press animations end
   EXPECT_EQ(row(1), "ZE");
-  m->TeclaBorrar();
+  h.world().events().backspace();
   h.wait(0.35);
   EXPECT_EQ(row(1), "Z");
 }
