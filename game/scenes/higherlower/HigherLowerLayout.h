@@ -36,7 +36,7 @@ inline constexpr const char* kLeaderboardOffer = "Record Offer";
 inline constexpr const char* kOfferScore = "ScoreRecord";
 
 // Positions on the 720 x 1280 canvas (origin at the centre, y up).
-inline constexpr engine::Vec2 kCard2At{0, -250};
+inline constexpr engine::Vec2 kCard2At{0, -215};
 inline constexpr float kCard1StartY = 900;  // above the screen; slides down on a first round
 inline constexpr engine::Vec2 kScoreAt{-170, 588};
 inline constexpr engine::Vec2 kHighScoreAt{170, 588};
@@ -45,10 +45,10 @@ inline constexpr float kNameHasY = 66;
 inline constexpr float kAttributeY = 14;
 inline constexpr float kThanNameY = -36;
 inline constexpr engine::Vec2 kAnswerSize{312, 96};
-inline constexpr float kAnswerY = -520;
+inline constexpr float kAnswerY = -448;  // above the banner strip
 inline constexpr float kAnswerX = 168;
-inline constexpr engine::Vec2 kResultSize{672, 236};
-inline constexpr float kResultY = -500;
+inline constexpr engine::Vec2 kResultSize{672, 196};
+inline constexpr float kResultY = -436;
 inline constexpr engine::Vec2 kEndSize{672, 760};
 inline constexpr float kEndHiddenY = -1400;  // below the screen; slides up to 0
 

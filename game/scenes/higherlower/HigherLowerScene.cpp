@@ -17,6 +17,7 @@
 #include "game/higherlower/HigherLowerManager.h"
 #include "game/higherlower/HigherLowerRules.h"
 #include "game/higherlower/PanelFin.h"
+#include "game/menu/Banner.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 
 namespace game {
@@ -120,6 +121,7 @@ void buildHigherLower(engine::World& world) {
   auto& backdrop = root.addComponent<engine::Image>();
   backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
   backdrop.raycastTarget = false;
+  root.addComponent<Banner>();
   auto& manager = root.addComponent<HigherLowerManager>();
   manager.tipoCartas = cardsprites::cardBackgrounds();
   // Look index → background: the looks the game uses, each the card look it stands for.
@@ -169,19 +171,19 @@ void buildHigherLower(engine::World& world) {
   // The right-answer panel grows from nothing over the answer buttons.
   GameObject& correct = panel(root, layout::kCorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
   correct.transform().localScale = {0, 0, 0};
-  label(correct, "Titulo", "RIGHT!", {600, 56}, {-120, 60}, layout::kTitleFont, layout::right(),
+  label(correct, "Titulo", "RIGHT!", {400, 56}, {-116, 46}, layout::kTitleFont, layout::right(),
         engine::TextAlign::Left);
-  manager.pCorrectScore = &label(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 60}, layout::kTitleFont,
+  manager.pCorrectScore = &label(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 46}, layout::kTitleFont,
                                  layout::gold(), engine::TextAlign::Right);
-  GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 96}, {0, -52}, layout::rightButton());
+  GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 88}, {0, -40}, layout::rightButton());
   next.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.Continue(); });
   manager.pCorrect = &correct;
 
   GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
   incorrect.transform().localScale = {0, 0, 0};
-  label(incorrect, "Titulo", "WRONG!", {400, 56}, {-120, 40}, layout::kTitleFont, layout::wrong(),
+  label(incorrect, "Titulo", "WRONG!", {400, 56}, {-116, 30}, layout::kTitleFont, layout::wrong(),
         engine::TextAlign::Left);
-  manager.txtRecord = &label(incorrect, layout::kRecord, "0", {200, 56}, {200, 40}, layout::kTitleFont,
+  manager.txtRecord = &label(incorrect, layout::kRecord, "0", {200, 56}, {200, 30}, layout::kTitleFont,
                              Color::white(), engine::TextAlign::Right);
   label(incorrect, "Nota", "FINAL SCORE", {600, 36}, {0, -40}, layout::kSmallFont, layout::secondary());
   manager.pIncorrect = &incorrect;

@@ -1,0 +1,21 @@
+// The banner advert of a scene: started when the scene starts, replacing any
+// banner this component showed before, removed with the scene.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "services/ads/Ads.h"
+
+namespace game {
+
+class Banner : public engine::Component {
+ public:
+  std::unique_ptr<ads::BannerStrip> bannerView;
+
+  void start() override;
+  void RequestBanner();
+  void onDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// The reward buttons' states and the rewards.
+#include "game/menu/Bonificado.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/packs/PackOpenerManager.h"
+
+namespace game {
+
+namespace {
+constexpr int kMenuScene = 0;
+constexpr int kGuessScene = 1;
+}  // namespace
+
+bool Bonificado::inGuessGame() const { return world().scenes().activeSceneIndex() == kGuessScene; }
+
+void Bonificado::start() {
+  rewardedAd = &ads::RewardedVideo::shared();
+  if (ads::advertsOff()) {
+    // No video, no reward: the buttons are not offered at all.
+    if (btnRewardGame) btnRewardGame->gameObject().setActive(false);
+    if (btnRewardPack) btnRewardPack->gameObject().setActive(false);
+    return;
+  }
+  ads::provider(world());  // the local provider draws in this world
+  // Attached once, for as long as this component lives.
+  rewardedAd->loadedEvent.connect(*this, [](Bonificado& b) { b.HandleRewardedAdLoaded(); });
+  rewardedAd->rewardedEvent.connect(*this, [](Bonificado& b, const ads::Reward& r) { b.HandleUserEarnedReward(r); });
+  rewardedAd->closedEvent.connect(*this, [](Bonificado& b) { b.HandleRewardedAdClosed(); });
+  rewardedAd->failedEvent.connect(*this, [](Bonificado& b, const std::string& why) {
+    if (!b.requested_) return;
+    engine::log::info("Rewarded video not loaded: " + why);
+    b.giveUp();
+  });
+}
+
+void Bonificado::setState(bool interactable, const char* text) {
+  engine::Button* button = inGuessGame() ? btnRewardGame.get() : btnRewardPack.get();
+  if (!button) return;
+  button->interactable = interactable;
+  std::vector<engine::Text*> labels = button->gameObject().getComponentsInChildren<engine::Text>(true);
+  const std::size_t which = inGuessGame() ? 1 : 0;
+  if (which < labels.size()) labels[which]->text = text;
+}
+
+void Bonificado::VerAnuncioClicked() {
+  if (ads::advertsOff() || !rewardedAd || requested_) return;
+  setState(false, kLoading);
+  RequestRewardedAd();
+}
+
+void Bonificado::RequestRewardedAd() {
+  idReward = ads::settings().rewardedUnitId;
+  requested_ = true;
+  rewardedAd->load(idReward, ads::Request{});
+  // A load that never answers gives the button back after a while.
+  const int request = ++request_;
+  startRoutine([](Bonificado& self, int request) -> engine::Routine {
+    co_await engine::seconds(kLoadTimeoutSeconds);
+    if (self.requested_ && self.request_ == request && !self.rewardedAd->showing()) self.giveUp();
+  }(*this, request));
+}
+
+void Bonificado::giveUp() {
+  requested_ = false;
+  setState(true, kNoVideo);
+  startRoutine([](Bonificado& self) -> engine::Routine {
+    co_await engine::seconds(2);
+    if (!self.requested_) self.setState(true, kWatch);
+  }(*this));
+}
+
+void Bonificado::HandleRewardedAdLoaded() {
+  if (requested_) UserChoseToWatchAd();
+}
+
+void Bonificado::UserChoseToWatchAd() {
+  if (rewardedAd->isLoaded()) rewardedAd->show();
+}
+
+void Bonificado::HandleUserEarnedReward(const ads::Reward&) {
+  if (!requested_) return;
+  if (world().scenes().activeSceneIndex() != kMenuScene) {
+    DataManager::AdMostrado = true;
+    world().scenes().loadScene(kGuessScene);
+  } else {
+    PackOpenerManager::adPack = 1;
+  }
+}
+
+void Bonificado::HandleRewardedAdClosed() {
+  requested_ = false;
+  setState(true, kWatch);
+}
+
+void Bonificado::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(btnRewardGame);
+  remap.apply(btnRewardPack);
+}
+
+}  // namespace game

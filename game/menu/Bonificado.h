@@ -1,0 +1,48 @@
+// The rewarded video behind the reward buttons: in the guess game a watched
+// video lets the lost game go on; in the menu it opens the chosen pack as an
+// advert pack. Lives in scenes 0 and 1 only.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "services/ads/Ads.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace game {
+
+class Bonificado : public engine::Component {
+ public:
+  static constexpr const char* kLoading = "LOADING...";
+  static constexpr const char* kWatch = "WATCH VIDEO";
+  // Shown for a moment when no video could be had; then the button is ready again.
+  static constexpr const char* kNoVideo = "NO VIDEO";
+  static constexpr float kLoadTimeoutSeconds = 10;
+
+  ads::RewardedVideo* rewardedAd = nullptr;  // the shared video, which outlives scenes
+  std::string idReward;
+  engine::Handle<engine::Button> btnRewardGame;  // scene 1: its second label carries the state
+  engine::Handle<engine::Button> btnRewardPack;  // scene 0: its first label carries the state
+
+  void start() override;
+  void VerAnuncioClicked();
+  void RequestRewardedAd();
+  void UserChoseToWatchAd();
+  void HandleRewardedAdLoaded();
+  void HandleUserEarnedReward(const ads::Reward& reward);
+  void HandleRewardedAdClosed();
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  bool inGuessGame() const;
+  void setState(bool interactable, const char* text);
+  void giveUp();
+  bool requested_ = false;  // this component asked for the video being loaded or shown
+  int request_ = 0;
+};
+
+}  // namespace game
