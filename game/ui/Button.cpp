@@ -36,7 +36,7 @@ void PressLook::onPointerDown(const engine::PointerEvent&) {
   if (!enabled()) return;
   cancelOwnTweens();
   pressed_ = true;
-  heldFor_ = 0;
+  releasePending_ = false;
   shrink_ = world().tweens().scale(gameObject(), scaled(gameObject(), restScale * pressedScale), pressSeconds).id();
   if (!clip.empty()) world().audio().play(clip, 0.8f);
 }
@@ -47,21 +47,32 @@ void PressLook::onPointerUp(const engine::PointerEvent&) {
 
 void PressLook::release() {
   pressed_ = false;
-  // A quick tap lets the shrink finish first, then comes back.
-  const float wait = std::max(0.0f, pressSeconds - heldFor_);
-  back_ = world().tweens().scale(gameObject(), scaled(gameObject(), restScale), releaseSeconds).setDelay(wait).id();
+  // A quick tap lets the shrink finish first (the next update sends it back).
+  if (world().tweens().isRunning(shrink_)) {
+    releasePending_ = true;
+  } else {
+    comeBack();
+  }
 }
 
-void PressLook::update(float deltaTime) {
-  if (pressed_) heldFor_ += deltaTime;
+void PressLook::comeBack() {
+  releasePending_ = false;
+  back_ = world().tweens().scale(gameObject(), scaled(gameObject(), restScale), releaseSeconds).id();
 }
 
-void PressLook::onDisable() {
-  // Hidden mid-press: it comes back at rest when shown again.
+void PressLook::update(float) {
+  if (releasePending_ && !world().tweens().isRunning(shrink_)) comeBack();
+}
+
+void PressLook::onEnable() { settle(); }
+void PressLook::onDisable() { settle(); }
+
+void PressLook::settle() {
+  // Hidden mid-press: it is at rest when shown again.
   auto& tweens = world().tweens();
-  if (!pressed_ && !tweens.isRunning(shrink_) && !tweens.isRunning(back_)) return;
+  if (!pressed_ && !releasePending_ && !tweens.isRunning(shrink_) && !tweens.isRunning(back_)) return;
   cancelOwnTweens();
-  pressed_ = false;
+  pressed_ = releasePending_ = false;
   const engine::Vec3 rest = scaled(gameObject(), restScale);
   gameObject().transform().localScale = rest;
 }

@@ -31,7 +31,7 @@ namespace game::ui {
 
 // The press look: on press the object shrinks to `pressedScale` of its rest
 // scale in `pressSeconds`; on release it returns to exactly its rest scale in
-// `releaseSeconds`, after the shrink has finished (so a quick tap plays the
+// `releaseSeconds`, once the shrink has finished (so a quick tap plays the
 // whole shrink press). Ignores presses while the object's button is not
 // interactable. Plays `clip` on press (none when empty).
 class PressLook : public engine::Component, public engine::PointerHandler {
@@ -47,14 +47,17 @@ class PressLook : public engine::Component, public engine::PointerHandler {
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;
   void update(float deltaTime) override;
+  void onEnable() override;
   void onDisable() override;
 
  private:
   bool enabled() const;
   void release();
+  void comeBack();
+  void settle();
   void cancelOwnTweens();
   bool pressed_ = false;
-  float heldFor_ = 0;
+  bool releasePending_ = false;
   engine::TweenId shrink_ = 0;
   engine::TweenId back_ = 0;
 };
