@@ -63,5 +63,8 @@ void paintOutline(const engine::Sprite& sprite, PaintContext& context);
 // Initials of a name for crests and photos: the first letters of up to `count`
 // words, skipping short joining words ("de", "FC" stays as it is).
 std::string initialsOf(std::string_view name, std::size_t count);
+// Whether a sprite name is a person's name ("Luca Moretti": letters, no digits)
+// rather than a file name ("100000"), whose "initials" would be a stray digit.
+bool readsAsName(std::string_view name);
 
 }  // namespace front
