@@ -47,7 +47,9 @@ TEST_F(PressLook, PressedButtonsShrinkAndComeBackExactlyToTheirRestScale) {
       h.frames(1);
       smallest = std::min(smallest, scale());
     }
-    if (c.heldFrames >= 20) EXPECT_FLOAT_EQ(scale(), c.restScale * 0.85f) << "stays small while held";
+    if (c.heldFrames >= 20) {
+      EXPECT_FLOAT_EQ(scale(), c.restScale * 0.85f) << "stays small while held";
+    }
     release(*button.root);
     for (int i = 0; i < 30; ++i) {
       h.frames(1);
