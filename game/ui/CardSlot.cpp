@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardPrefabs.h"
+#include "game/cards/FlexibleGridLayout.h"
 
 namespace game::ui {
 
@@ -26,6 +27,20 @@ engine::GameObject& fillSlot(engine::World& world, CardSlotView& slot, const eng
   slot.card = &card;
   if (engine::GameObject* shadow = slot.shadow.get()) shadow->setActive(true);
   return card;
+}
+
+engine::GameObject& cardGrid(engine::GameObject& parent, const Box& box, int columns, engine::Vec2 cell,
+                             engine::Vec2 spacing, float topPadding) {
+  engine::GameObject& gridObject = node(parent, box);
+  auto& grid = gridObject.addComponent<FlexibleGridLayout>();
+  grid.fitType = FitType::FixedColumns;
+  grid.columns = columns;
+  grid.cellSize = cell;
+  grid.spacing = spacing;
+  const float width = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * spacing.x;
+  grid.padding.left = (box.size.x - width) / 2;
+  grid.padding.top = topPadding;
+  return gridObject;
 }
 
 void emptySlot(CardSlotView& slot) {

@@ -26,6 +26,10 @@ struct CardSlotView {
 CardSlotView cardSlot(engine::GameObject& parent, const Box& box);
 // Puts a copy of `prefab` in the slot (replacing a card it held) and shows the shadow.
 engine::GameObject& fillSlot(engine::World& world, CardSlotView& slot, const engine::GameObject& prefab);
+// A grid of card slots (the game's FlexibleGridLayout): `columns` cells of
+// `cell` size, `spacing` apart, centred across the box; add slots to it with cardSlot.
+engine::GameObject& cardGrid(engine::GameObject& parent, const Box& box, int columns, engine::Vec2 cell,
+                             engine::Vec2 spacing, float topPadding = 0);
 // Takes the card out (destroyed at the end of the frame) and hides the shadow.
 void emptySlot(CardSlotView& slot);
 

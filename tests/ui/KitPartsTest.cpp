@@ -217,4 +217,40 @@ TEST_F(KitParts, TheCoinCounterCountsToTheNewAmountExactly) {
   EXPECT_EQ(coins.counter->amount(), 1337);
 }
 
+TEST_F(KitParts, ATextFieldTakesFocusAndTypingAndShowsItsPlaceholderWhileEmpty) {
+  ui::TextFieldView field = ui::textField(root, ui::centred("respuesta", {0, 0}, {440, 60}), "Your answer…", 5);
+  h.frames(1);
+  EXPECT_EQ(field.placeholder->text, "Your answer…");
+  EXPECT_EQ(field.placeholder->color, ui::colour::kDisabled);
+  ASSERT_TRUE(h.tap("pantalla/respuesta"));
+  EXPECT_TRUE(field.input->isFocused());
+  h.type("Lucas M");
+  h.frames(1);
+  EXPECT_EQ(field.input->text(), "Lucas") << "held to its character limit";
+  EXPECT_EQ(at("respuesta/text")->getComponent<engine::Text>()->text, "Lucas");
+}
+
+TEST_F(KitParts, ACardGridLaysItsSlotsOutInRowsCentredAcross) {
+  GameObject& grid = ui::cardGrid(root, ui::centred("rejilla", {0, 0}, {720, 400}), 5, ui::metric::kMiniCard, {12, 20});
+  for (int i = 0; i < 7; ++i) ui::cardSlot(grid, ui::centred("Celda" + std::to_string(i + 1), {}, ui::metric::kMiniCard));
+  h.frames(1);
+  const engine::Rect first = canvasRectOf(*at("rejilla/Celda1"));
+  const engine::Rect fifth = canvasRectOf(*at("rejilla/Celda5"));
+  const engine::Rect sixth = canvasRectOf(*at("rejilla/Celda6"));
+  EXPECT_NEAR(first.x + (fifth.x + fifth.width), 0, 0.01) << "centred across";
+  EXPECT_FLOAT_EQ(sixth.x, first.x);
+  EXPECT_FLOAT_EQ(first.y - (sixth.y + sixth.height), 20);
+}
+
+TEST_F(KitParts, PanelsSlideInAndOutLandingExactly) {
+  GameObject& p = *ui::panel(root, ui::centred("panel", {0, 100}, {600, 300})).root;
+  ui::slideIn(p, {0, -1280});
+  EXPECT_FLOAT_EQ(p.transform().localPosition.y, 100 - 1280);
+  h.wait(0.5);
+  EXPECT_EQ(p.transform().localPosition.y, 100);
+  ui::slideTo(p, {800, 100});
+  h.wait(0.5);
+  EXPECT_EQ(p.transform().localPosition.x, 800);
+}
+
 }  // namespace
