@@ -1,6 +1,8 @@
 // Building the card objects part by part.
 #include "game/cards/CardPrefabs.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Colour.h"
@@ -66,12 +68,18 @@ struct FaceLayout {
 // The parts both cards share, in the order card drawing counts them: after the
 // card's own image, photo, flag and crest; then the name, rating and position labels.
 void addFaceParts(engine::GameObject& card, CardFrame frame, const FaceLayout& l) {
-  addPicture(card, "Foto", frame, l.photo);
-  addPicture(card, "Bandera", frame, l.flag);
-  addPicture(card, "Escudo", frame, l.crest);
-  addLabel(card, "Nombre", frame, l.name, l.nameFont);
-  addLabel(card, "Media", frame, l.rating, l.ratingFont);
-  addLabel(card, "Posicion", frame, l.position, l.positionFont);
+  addPicture(card, cardparts::kPhoto, frame, l.photo);
+  addPicture(card, cardparts::kFlag, frame, l.flag);
+  addPicture(card, cardparts::kCrest, frame, l.crest);
+  addLabel(card, cardparts::kName, frame, l.name, l.nameFont);
+  addLabel(card, cardparts::kRating, frame, l.rating, l.ratingFont);
+  addLabel(card, cardparts::kPosition, frame, l.position, l.positionFont);
+}
+
+template <class T>
+engine::Handle<T> partOf(const engine::GameObject& card, const char* path) {
+  const engine::GameObject* part = card.find(path);
+  return part ? engine::Handle<T>(part->getComponent<T>()) : engine::Handle<T>();
 }
 
 }  // namespace
@@ -84,9 +92,8 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
                {layout::kPhoto, layout::kFlag, layout::kCrest, layout::kName, layout::kRating, layout::kPosition,
                 layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
 
-  engine::GameObject& attributes = placed(card, "Atributos", frame, layout::kAttributes);
+  engine::GameObject& attributes = placed(card, cardparts::kAttributes, frame, layout::kAttributes);
   const CardFrame panel{layout::kAttributes.width, layout::kAttributes.height};
-  static constexpr const char* kNames[6] = {"PAC", "SHO", "PAS", "DRI", "DEF", "PHY"};
   for (int i = 0; i < 6; ++i) {
     const int column = i / 3;
     const int row = i % 3;
@@ -94,7 +101,7 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
                   (panel.height - 3 * layout::kAttributeRowHeight) / 2 + layout::kAttributeRowHeight *
                       (static_cast<float>(row) + 0.5f),
                   layout::kAttributeColumnWidth, layout::kAttributeRowHeight};
-    addLabel(attributes, kNames[i], panel, box, layout::kAttributeFont);
+    addLabel(attributes, cardparts::kAttribute[static_cast<std::size_t>(i)], panel, box, layout::kAttributeFont);
   }
   return card;
 }
@@ -102,7 +109,7 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
 engine::GameObject& buildCardShadow(engine::GameObject& parent, engine::Vec2 cardSize, engine::Vec2 at) {
   // The blur spreads past the card's edges, more for a bigger card.
   const float grow = cardSize.x >= cardlayout::full::kWidth ? 10.0f : 8.0f;
-  engine::GameObject& shadow = parent.addChild("Sombra");
+  engine::GameObject& shadow = parent.addChild(cardparts::kShadow);
   const engine::Vec2 size{cardSize.x + 2 * grow, cardSize.y + 2 * grow};
   shadow.addComponent<engine::RectTransform>().setCentered(size, {at.x, at.y - 12});
   auto& image = shadow.addComponent<engine::Image>();
@@ -120,6 +127,42 @@ engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* pare
                {layout::kPhoto, layout::kFlag, layout::kCrest, layout::kName, layout::kRating, layout::kPosition,
                 layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
   return card;
+}
+
+bool CardView::isFull() const { return static_cast<bool>(attributes[0]); }
+
+bool CardView::complete() const {
+  if (!root || !background || !photo || !flag || !crest || !name || !rating || !position) return false;
+  if (!isFull()) return true;
+  for (const auto& a : attributes) {
+    if (!a) return false;
+  }
+  return true;
+}
+
+CardView viewOfCard(engine::GameObject& card) {
+  CardView view;
+  view.root = &card;
+  view.background = card.getComponent<engine::Image>();
+  view.photo = partOf<engine::Image>(card, cardparts::kPhoto);
+  view.flag = partOf<engine::Image>(card, cardparts::kFlag);
+  view.crest = partOf<engine::Image>(card, cardparts::kCrest);
+  view.name = partOf<engine::Text>(card, cardparts::kName);
+  view.rating = partOf<engine::Text>(card, cardparts::kRating);
+  view.position = partOf<engine::Text>(card, cardparts::kPosition);
+  for (std::size_t i = 0; i < view.attributes.size(); ++i) {
+    const std::string path = std::string(cardparts::kAttributes) + "/" + cardparts::kAttribute[i];
+    view.attributes[i] = partOf<engine::Text>(card, path.c_str());
+  }
+  return view;
+}
+
+CardView makeFullCard(engine::World& world, engine::GameObject* parent, std::string name) {
+  return viewOfCard(buildFullCard(world, parent, std::move(name)));
+}
+
+CardView makeMiniCard(engine::World& world, engine::GameObject* parent, std::string name) {
+  return viewOfCard(buildMiniCard(world, parent, std::move(name)));
 }
 
 }  // namespace game

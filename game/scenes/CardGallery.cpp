@@ -25,10 +25,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/packs/ScrollSnapRect.h"
+#include "game/scenes/CardGalleryLayout.h"
+#include "game/ui/Kit.h"
 
 namespace game {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -47,10 +48,6 @@ void CardGalleryTap::remapReferences(const engine::ObjectRemap& remap) { remap.a
 namespace {
 
 constexpr const char* kFreeAgent = "Free Agent";
-constexpr int kCardsPerFullPage = 2;
-constexpr int kMiniColumns = 5;
-constexpr int kMiniRows = 2;
-constexpr int kMiniPages = 4;
 
 // A card to show when the database has none of a look.
 JugadorZan samplePlayer() {
@@ -129,99 +126,12 @@ GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount) 
 
 namespace {
 
-Color hex(std::string_view literal) { return engine::htmlColor(literal); }
-
-engine::RectTransform& rectOf(GameObject& o, Vec2 size, Vec2 at) {
-  auto& rect = o.addComponent<engine::RectTransform>();
-  rect.setCentered(size, at);
-  return rect;
-}
-
-engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2 size, Vec2 at, float fontSize,
-                    Color colour, engine::FontStyle style = engine::FontStyle::Bold) {
-  GameObject& o = parent.addChild(name);
-  rectOf(o, size, at);
-  auto& t = o.addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = colour;
-  t.fontStyle = style;
-  t.wrap = false;
-  t.shrinkToFit = true;
-  return t;
-}
+namespace layout = gallerylayout;
 
 void makeTappable(GameObject& card, Functions& functions) {
   auto& tap = card.addComponent<CardGalleryTap>();
   tap.functions = &functions;
-  card.addComponent<engine::Button>().onClick.connect(tap, [](CardGalleryTap& t) { t.Tap(); });
-}
-
-// A horizontal page carousel over `size` at `at`: a clipped viewport whose
-// content gets one child per page.
-struct Carousel {
-  GameObject* root;
-  GameObject* pages;
-  ScrollSnapRect* snap;
-};
-
-Carousel carousel(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
-  GameObject& root = parent.addChild(name);
-  rectOf(root, size, at);
-  root.addComponent<engine::RectMask>();
-  auto& hitArea = root.addComponent<engine::Image>();
-  hitArea.color = Color::clear();  // takes the drags, draws nothing
-  GameObject& pages = root.addChild("Paginas");
-  auto& content = pages.addComponent<engine::RectTransform>();
-  content.anchorMin = {0.5f, 0};
-  content.anchorMax = {0.5f, 1};
-  auto& scroll = root.addComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.horizontal = true;
-  scroll.vertical = false;
-  scroll.inertia = false;  // the carousel glides by itself
-  auto& snap = root.addComponent<ScrollSnapRect>();
-  return {&root, &pages, &snap};
-}
-
-GameObject& page(Carousel& c, Vec2 size) {
-  GameObject& p = c.pages->addChild("Pagina" + std::to_string(c.pages->childCount() + 1));
-  rectOf(p, size, {});
-  return p;
-}
-
-// One icon per page; the current page's is larger.
-void pageIcons(GameObject& parent, ScrollSnapRect& snap, int pages, float y) {
-  GameObject& icons = parent.addChild("Puntos");
-  rectOf(icons, {360, 30}, {0, y});
-  constexpr float kGap = 30;
-  for (int i = 0; i < pages; ++i) {
-    GameObject& icon = icons.addChild("Punto" + std::to_string(i + 1));
-    rectOf(icon, {14, 14}, {(static_cast<float>(i) - static_cast<float>(pages - 1) / 2) * kGap, 0});
-    auto& image = icon.addComponent<engine::Image>();
-    image.sprite = engine::Sprite{"ball", "icon", 14, 14};
-    image.color = hex("#B8C4CE").withAlpha(0.7f);
-    image.raycastTarget = false;
-  }
-  snap.pageSelectionIcons = &icons;
-  snap.unselectedPage = engine::Sprite{"ball", "icon", 14, 14};
-  snap.selectedPage = engine::Sprite{"ball", "icon", 24, 24};
-}
-
-GameObject& arrowButton(GameObject& parent, const char* name, const char* icon, Vec2 at) {
-  GameObject& button = parent.addChild(name);
-  rectOf(button, {96, 96}, at);
-  auto& back = button.addComponent<engine::Image>();
-  back.color = hex("#12253A").withAlpha(0.92f);
-  back.cornerRadius = 48;
-  button.addComponent<engine::Button>();
-  GameObject& glyph = button.addChild("Icono");
-  rectOf(glyph, {44, 44}, {});
-  auto& image = glyph.addComponent<engine::Image>();
-  image.sprite = engine::Sprite{icon, "icon", 44, 44};
-  image.color = hex("#FFC83D");
-  image.raycastTarget = false;
-  return button;
+  ui::onClick(card.addComponent<engine::Button>(), tap, [](CardGalleryTap& t) { t.Tap(); });
 }
 
 // Finds the shared data of an earlier scene, or makes the gallery's own with
@@ -241,112 +151,103 @@ DataManager& sharedData(engine::World& world) {
   return data;
 }
 
+// When the database could not be read: a clear notice where the mini cards would be.
+GameObject& noDataNotice(GameObject& root) {
+  ui::PanelView notice = ui::panel(root, layout::kNoData);
+  GameObject& p = *notice.root;
+  ui::icon(p, layout::kNoDataIcon, "cross", ui::colour::kWrong);
+  ui::label(p, layout::kNoDataHeadline, layout::kNoDataHeadlineText, ui::text::kBodyBold);
+  ui::label(p, layout::kNoDataDetail, layout::kNoDataDetailText, ui::text::kSmallBody.wrapping());
+  return p;
+}
+
 void buildGallery(engine::World& world) {
   DataManager& data = sharedData(world);
 
-  GameObject& root = world.createObject("Galeria");
+  GameObject& root = world.createObject(layout::kRoot);
   root.addComponent<engine::RectTransform>().setStretch();
-  auto& backdrop = root.addComponent<engine::Image>();
-  backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
-  backdrop.raycastTarget = false;
+  ui::setSprite(root, "pitch", "backdrop", {ui::metric::kCanvasWidth, ui::metric::kCanvasHeight});
   Functions& functions = root.addComponent<Functions>();
   functions.dm = &data;
+  CardGallery& gallery = root.addComponent<CardGallery>();
+  gallery.functions = &functions;
+  CardGalleryView& view = gallery.view;
+  view.root = &root;
 
-  const Color white = Color::white();
-  const Color secondary = hex("#B8C4CE");
-  const Color gold = hex("#FFC83D");
-  label(root, "Titulo", "CARD GALLERY", {672, 56}, {0, 584}, 44, white);
-  label(root, "Subtitulo", "Every look of the game, drawn from the player database", {672, 30}, {0, 545}, 22, secondary,
-        engine::FontStyle::Body);
+  const bool sample = data.lJugadores.empty();
+  view.titulo = &ui::label(root, layout::kTitle, layout::kTitleText, ui::text::kTitle);
+  view.subtitulo = &ui::label(root, layout::kSubtitle, sample ? layout::kSubtitleSampleText : layout::kSubtitleText,
+                              ui::text::kSmallBody);
 
   // The templates the pages copy, kept out of sight.
-  GameObject& templates = root.addChild("Plantillas");
+  GameObject& templates = root.addChild(layout::kTemplates);
   templates.setActive(false);
   GameObject& fullPrefab = buildFullCard(world, &templates);
   GameObject& miniPrefab = buildMiniCard(world, &templates);
 
-  const GalleryCards chosen = chooseGalleryCards(data, kMiniColumns * kMiniRows * kMiniPages);
-  if (data.lJugadores.empty()) {
-    label(root, "SinDatos", "The player database could not be read: sample cards shown", {672, 28}, {0, 515}, 20,
-          hex("#E5484D"), engine::FontStyle::Body);
-  }
+  const int perMiniPage = layout::kMiniColumns * layout::kMiniRows;
+  const GalleryCards chosen = chooseGalleryCards(data, static_cast<std::size_t>(perMiniPage * layout::kMiniPages));
 
   // Full cards, two to a page.
-  const Vec2 fullSize{cardlayout::full::kWidth, cardlayout::full::kHeight};
-  Carousel looks = carousel(root, "Cartas", {engine::kCanvasWidth, 480}, {0, 290});
-  const int fullPages = static_cast<int>((chosen.full.size() + kCardsPerFullPage - 1) / kCardsPerFullPage);
+  view.cartas = ui::carousel(root, layout::kFullCarousel);
+  const int fullPages =
+      static_cast<int>((chosen.full.size() + layout::kCardsPerFullPage - 1) / layout::kCardsPerFullPage);
   for (int p = 0; p < fullPages; ++p) {
-    GameObject& pageObject = page(looks, {engine::kCanvasWidth, 480});
-    const std::size_t first = static_cast<std::size_t>(p * kCardsPerFullPage);
-    const std::size_t count = std::min<std::size_t>(kCardsPerFullPage, chosen.full.size() - first);
+    GameObject& pageObject = ui::addPage(view.cartas);
+    const std::size_t first = static_cast<std::size_t>(p * layout::kCardsPerFullPage);
+    const std::size_t count = std::min<std::size_t>(layout::kCardsPerFullPage, chosen.full.size() - first);
     for (std::size_t i = 0; i < count; ++i) {
-      const float x = count == 1 ? 0.0f : (i == 0 ? -168.0f : 168.0f);
-      const Vec2 at{x, 24};
-      buildCardShadow(pageObject, fullSize, at);
+      const float x = count == 1 ? 0.0f : (i == 0 ? -layout::kFullCardX : layout::kFullCardX);
+      const Vec2 at{x, layout::kFullCardY};
+      buildCardShadow(pageObject, ui::metric::kFullCard, at);
       GameObject& card = world.instantiate(fullPrefab, &pageObject);
-      card.setName("Carta" + std::to_string(first + i + 1));
+      card.setName(layout::kFullCardName + std::to_string(first + i + 1));
       card.getComponent<engine::RectTransform>()->setAnchoredPosition(at);
       functions.CargarCarta(card, chosen.full[first + i].jugador);
       makeTappable(card, functions);
-      label(pageObject, "Leyenda", chosen.full[first + i].caption, {300, 30}, {x, -218}, 24, gold);
+      view.cartasCompletas.push_back(viewOfCard(card));
+      ui::label(pageObject, layout::kCaptionBox.movedTo({x, layout::kCaptionBox.at.y}), chosen.full[first + i].caption,
+                layout::kCaptionText);
     }
   }
-  pageIcons(root, *looks.snap, fullPages, 34);
+  ui::pageIcons(root, layout::kPageIcons, view.cartas, fullPages);
 
-  // Mini cards from the database: a grid of five by two to a page.
-  label(root, "Coleccion", "TOP RATED", {672, 36}, {0, -10}, 30, white);
-  const Vec2 miniSize{cardlayout::mini::kWidth, cardlayout::mini::kHeight};
-  Carousel minis = carousel(root, "Minis", {engine::kCanvasWidth, 380}, {0, -225});
-  constexpr float kSpacing = 12;
-  const int perPage = kMiniColumns * kMiniRows;
-  const int miniPages = std::max(1, static_cast<int>((chosen.mini.size() + perPage - 1) / perPage));
+  // Mini cards from the database: a grid of five by two to a page, a card slot per cell.
+  ui::label(root, layout::kCollectionTitle, layout::kCollectionTitleText, layout::kCollectionText);
+  view.minis = ui::carousel(root, layout::kMiniCarousel);
+  const Vec2 miniSize = ui::metric::kMiniCard;
+  const int miniPages = std::max(1, static_cast<int>((chosen.mini.size() + perMiniPage - 1) / perMiniPage));
   for (int p = 0; p < miniPages; ++p) {
-    GameObject& pageObject = page(minis, {engine::kCanvasWidth, 380});
+    GameObject& pageObject = ui::addPage(view.minis);
     auto& grid = pageObject.addComponent<FlexibleGridLayout>();
     grid.fitType = FitType::FixedColumns;
-    grid.columns = kMiniColumns;
+    grid.columns = layout::kMiniColumns;
     grid.cellSize = miniSize;
-    grid.spacing = {kSpacing, kSpacing + 8};
-    const float gridWidth = kMiniColumns * miniSize.x + (kMiniColumns - 1) * kSpacing;
-    grid.padding.left = (engine::kCanvasWidth - gridWidth) / 2;
-    grid.padding.top = 12;
-    for (int i = 0; i < perPage; ++i) {
-      const std::size_t index = static_cast<std::size_t>(p * perPage + i);
+    grid.spacing = {layout::kMiniSpacing, layout::kMiniSpacing + layout::kMiniRowGap};
+    const float gridWidth = layout::kMiniColumns * miniSize.x + (layout::kMiniColumns - 1) * layout::kMiniSpacing;
+    grid.padding.left = (ui::metric::kCanvasWidth - gridWidth) / 2;
+    grid.padding.top = layout::kMiniTopPadding;
+    for (int i = 0; i < perMiniPage; ++i) {
+      const std::size_t index = static_cast<std::size_t>(p * perMiniPage + i);
       if (index >= chosen.mini.size()) break;
-      // Each cell: a shadow, then the card.
-      GameObject& cell = pageObject.addChild("Celda" + std::to_string(i + 1));
-      rectOf(cell, miniSize, {});
-      buildCardShadow(cell, miniSize);
-      GameObject& card = world.instantiate(miniPrefab, &cell);
+      ui::CardSlotView slot = ui::cardSlot(pageObject, ui::centred(layout::kMiniCell + std::to_string(i + 1), {}, miniSize));
+      GameObject& card = ui::fillSlot(world, slot, miniPrefab);
       functions.CargarCartaMini(card, chosen.mini[index]);
       makeTappable(card, functions);
+      view.cartasMini.push_back(viewOfCard(card));
     }
   }
+  if (sample) view.sinDatos = &noDataNotice(root);
 
-  // Page controls of the mini cards.
-  GameObject& controls = root.addChild("Controles");
-  rectOf(controls, {672, 96}, {0, -470});
-  GameObject& prev = arrowButton(controls, "Anterior", "back", {-200, 0});
-  GameObject& next = arrowButton(controls, "Siguiente", "next", {200, 0});
-  engine::Text& number = label(controls, "Numero", "1", {70, 50}, {-30, 0}, 40, white);
-  number.alignment = engine::TextAlign::Right;
-  engine::Text& total = label(controls, "Total", "/" + std::to_string(miniPages), {70, 50}, {36, 0}, 40, secondary);
-  total.alignment = engine::TextAlign::Left;
-  minis.snap->prevButton = &prev;
-  minis.snap->nextButton = &next;
-  minis.snap->txtNumCarta = &number;
-  minis.snap->txtLimiteCarta = &total;
-  // The page buttons press like every button of the game.
-  // Bound to the button's object, so the press lands on the button clicked; the
-  // screen's Functions sits on the root above it.
-  for (GameObject* button : {&prev, &next}) {
-    button->getComponent<engine::Button>()->onClick.connect(*button, [](GameObject& pressed) {
-      if (auto* f = pressed.getComponentInParent<Functions>()) f->AnimationZoom3(pressed);
-    });
-  }
+  // Page controls of the mini cards; they press like every button of the game.
+  GameObject& controls = ui::node(root, layout::kControls);
+  view.anterior = ui::iconButton(controls, layout::kPrevious, "back");
+  view.siguiente = ui::iconButton(controls, layout::kNext, "next");
+  view.numero = &ui::label(controls, layout::kNumber, "1", layout::kCounterText.aligned(engine::TextAlign::Right));
+  view.total = &ui::label(controls, layout::kTotal, "", layout::kCounterText.aligned(engine::TextAlign::Left).in(ui::colour::kSecondaryText));
+  ui::pageControls(view.minis, *view.anterior.root, *view.siguiente.root, *view.numero, *view.total, miniPages);
 
-  label(root, "Ayuda", "Swipe to turn the pages. Tap a card: press, shrink, shake.", {672, 30}, {0, -575}, 22,
-        secondary, engine::FontStyle::Body);
+  ui::label(root, layout::kHelp, layout::kHelpText, ui::text::kSmallBody);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ void registerBuiltInPainters(SpritePainters& painters) {
   painters.add("icon", paintIcon);
   painters.add("backdrop", paintBackdrop);
   painters.add("shadow", paintShadow);
+  painters.add("outline", paintOutline);
   painters.add("card", paintCard);
   painters.add("card-mini", paintMiniCard);
   painters.add("card-back", paintCardBack);

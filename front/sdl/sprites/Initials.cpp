@@ -1,4 +1,4 @@
-// Initials of club and player names.
+// Initials of club and player names, and telling a name from a file name.
 #include <cctype>
 #include <set>
 #include <string>
@@ -36,6 +36,18 @@ std::string initialsOf(std::string_view name, std::size_t count) {
     ++taken;
   }
   return out;
+}
+
+bool readsAsName(std::string_view name) {
+  // People's names have letters and no digits; file names ("100000",
+  // "158023.png") have digits. Bytes of multi-byte UTF-8 characters count as letters.
+  bool letter = false;
+  for (char c : name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (std::isdigit(u)) return false;
+    letter = letter || u >= 0x80 || std::isalpha(u);
+  }
+  return letter;
 }
 
 }  // namespace front

@@ -1,5 +1,7 @@
 // Player photos: a head-and-shoulders silhouette over a colour derived from the
-// player's name, with the player's initials across the chest.
+// sprite's name, with the player's initials across the chest when the name is
+// the player's. A photo named by its file (the database's photo ids, digits)
+// has no initials to show, so it shows the bare silhouette.
 #include "front/sdl/sprites/SpritePainters.h"
 
 namespace front {
@@ -21,7 +23,7 @@ void paintPhoto(const engine::Sprite& sprite, PaintContext& context) {
   r.fill(Path().ellipse(w * 0.5f, h * 0.4f, s * 0.17f, s * 0.2f), figure);
   // A little light on the head's side so the silhouette reads as round.
   r.fill(Path().ellipse(w * 0.45f, h * 0.36f, s * 0.07f, s * 0.1f), Color{1, 1, 1, 0.06f});
-  if (context.text) {
+  if (context.text && readsAsName(sprite.name)) {
     context.text->draw(r, initialsOf(sprite.name, 2), true, s * 0.2f, {w * 0.5f, h * 0.84f}, w * 0.7f,
                        Color{1, 1, 1, 0.85f});
   }

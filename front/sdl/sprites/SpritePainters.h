@@ -48,7 +48,7 @@ class SpritePainters {
 
 // "flag" (nationality names), "crest" (club names), "photo" (player names),
 // "icon" (coin, lock, check, cross, ...), "backdrop" (the screen background) and
-// "shadow" (a soft shadow for panels and cards).
+// "shadow" (a soft shadow for panels and cards), "outline" (a panel border).
 void registerBuiltInPainters(SpritePainters& painters);
 
 // The painters of the built-in kinds, one per file.
@@ -58,9 +58,13 @@ void paintPhoto(const engine::Sprite& sprite, PaintContext& context);
 void paintIcon(const engine::Sprite& sprite, PaintContext& context);
 void paintBackdrop(const engine::Sprite& sprite, PaintContext& context);
 void paintShadow(const engine::Sprite& sprite, PaintContext& context);
+void paintOutline(const engine::Sprite& sprite, PaintContext& context);
 
 // Initials of a name for crests and photos: the first letters of up to `count`
 // words, skipping short joining words ("de", "FC" stays as it is).
 std::string initialsOf(std::string_view name, std::size_t count);
+// Whether a sprite name is a person's name ("Luca Moretti": letters, no digits)
+// rather than a file name ("100000"), whose "initials" would be a stray digit.
+bool readsAsName(std::string_view name);
 
 }  // namespace front

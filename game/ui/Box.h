@@ -1,0 +1,60 @@
+// Named layout boxes: what a screen's layout header is made of. A box names the
+// object it becomes and says where it sits in its parent: an anchor (a point or
+// edge of the parent, which is also the box's own pivot), an offset from it and
+// a size. With the stretching anchors the size is what the box adds to (or, when
+// negative, takes from) the parent's extent along the stretched axis.
+//
+//   inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {0, -136}, {672, 56}};
+//   engine::GameObject& title = ui::node(root, kTitle);
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace game::ui {
+
+enum class Anchor {
+  Center,
+  Top,
+  Bottom,
+  Left,
+  Right,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Stretch,        // both axes: the whole parent, grown by `size`
+  StretchTop,     // across the top edge: full width grown by size.x, size.y high
+  StretchBottom,  // across the bottom edge
+};
+
+struct Box {
+  std::string_view name;
+  Anchor anchor = Anchor::Center;
+  engine::Vec2 at{};    // offset of the box's pivot from the anchor point
+  engine::Vec2 size{};
+
+  // The same box under another name, or moved.
+  constexpr Box named(std::string_view other) const { return {other, anchor, at, size}; }
+  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size}; }
+  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other}; }
+};
+
+// A centred box (the most common kind).
+constexpr Box centred(std::string_view name, engine::Vec2 at, engine::Vec2 size) {
+  return {name, Anchor::Center, at, size};
+}
+
+// Sets the anchors, pivot, size and position of `rect` from the box.
+void place(engine::RectTransform& rect, const Box& box);
+
+// A new child of `parent` named and placed by the box.
+engine::GameObject& node(engine::GameObject& parent, const Box& box);
+
+}  // namespace game::ui

@@ -1,0 +1,26 @@
+// Building labels.
+#include "game/ui/Label.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game::ui {
+
+engine::Text& setLabel(engine::GameObject& object, std::string value, const TextStyle& style) {
+  auto* existing = object.getComponent<engine::Text>();
+  engine::Text& t = existing ? *existing : object.addComponent<engine::Text>();
+  t.text = std::move(value);
+  t.fontSize = style.size;
+  t.fontStyle = style.face;
+  t.color = style.colour;
+  t.alignment = style.align;
+  t.wrap = style.wrap;
+  t.shrinkToFit = !style.wrap;
+  t.minFontSize = style.minSize;
+  return t;
+}
+
+engine::Text& label(engine::GameObject& parent, const Box& box, std::string value, const TextStyle& style) {
+  return setLabel(node(parent, box), std::move(value), style);
+}
+
+}  // namespace game::ui

@@ -1,0 +1,27 @@
+// Building panels.
+#include "game/ui/Panel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/ui/Picture.h"
+
+namespace game::ui {
+
+PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& style) {
+  PanelView view;
+  engine::GameObject& holder = node(parent, box);
+  view.root = &holder;
+  if (style.shadow) view.shadow = &softShadow(holder, box.size, {}, style.radius);
+  engine::GameObject& face = node(holder, {"face", Anchor::Stretch, {}, {}});
+  view.face = &setShape(face, style.colour, style.radius);
+  if (style.border) view.border = &border(face, box.size, style.radius);
+  return view;
+}
+
+engine::GameObject& separator(engine::GameObject& parent, const Box& box) {
+  engine::GameObject& line = node(parent, box);
+  setShape(line, colour::kBorder);
+  return line;
+}
+
+}  // namespace game::ui

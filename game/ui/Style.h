@@ -1,0 +1,78 @@
+// The game's one look, as constants every screen builds with: the palette, the
+// type sizes, the layout metrics (safe margin, bars, buttons, cards) and the
+// press animation's numbers. Values are on the 720 x 1280 reference canvas.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Colour.h"
+#include "engine/ui/Text.h"
+
+namespace game::ui {
+
+// A colour from 0xRRGGBB, at compile time.
+constexpr engine::Color rgb(std::uint32_t hex, float alpha = 1) {
+  return engine::Color::rgba8(static_cast<int>((hex >> 16) & 0xFF), static_cast<int>((hex >> 8) & 0xFF),
+                              static_cast<int>(hex & 0xFF))
+      .withAlpha(alpha);
+}
+
+namespace colour {
+inline constexpr engine::Color kBackgroundTop = rgb(0x0B3D2E);
+inline constexpr engine::Color kBackgroundBottom = rgb(0x06211A);
+inline constexpr engine::Color kPanel = rgb(0x12253A, 0.92f);
+inline constexpr engine::Color kPanelSolid = rgb(0x12253A);
+inline constexpr engine::Color kBorder = rgb(0xFFFFFF, 0.12f);  // panel borders and separators
+inline constexpr engine::Color kPrimaryText = rgb(0xFFFFFF);
+inline constexpr engine::Color kSecondaryText = rgb(0xB8C4CE);
+inline constexpr engine::Color kGold = rgb(0xFFC83D);           // coins, records, highlights
+inline constexpr engine::Color kRight = rgb(0x80BA83);          // the result panel of a right answer
+inline constexpr engine::Color kRightButton = rgb(0x3DDC84);
+inline constexpr engine::Color kWrong = rgb(0xE5484D);
+inline constexpr engine::Color kDisabled = rgb(0x5B6670);
+inline constexpr engine::Color kDisabledLook = rgb(0x5B6670, 0.6f);  // what a disabled button shows
+inline constexpr engine::Color kGuessAccent = rgb(0x2F80ED);
+inline constexpr engine::Color kHigherLowerAccent = rgb(0xF2994A);
+inline constexpr engine::Color kQuizAccent = rgb(0x9B51E0);
+inline constexpr engine::Color kPacksAccent = rgb(0xFFC83D);
+inline constexpr engine::Color kMenuBar = rgb(0x0A1826, 0.96f);  // the bottom menu's ground
+inline constexpr engine::Color kBackdropDim = rgb(0x000000, 0.6f);  // behind a modal panel
+inline constexpr engine::Color kShadow = rgb(0x000000, 0.35f);
+}  // namespace colour
+
+namespace type {
+inline constexpr float kTitle = 44;
+inline constexpr float kButton = 34;
+inline constexpr float kBody = 28;
+inline constexpr float kSmall = 22;
+}  // namespace type
+
+namespace metric {
+inline constexpr float kCanvasWidth = 720;
+inline constexpr float kCanvasHeight = 1280;
+inline constexpr float kSafeMargin = 24;
+inline constexpr float kContentWidth = 672;
+inline constexpr float kTopBarHeight = 112;
+inline constexpr float kBottomMenuHeight = 128;
+inline constexpr int kBottomMenuEntries = 5;
+inline constexpr float kButtonHeight = 96;
+inline constexpr float kPillRadius = 48;
+inline constexpr float kTileRadius = 24;
+inline constexpr float kPanelRadius = 28;
+inline constexpr float kBorderWidth = 2;
+inline constexpr engine::Vec2 kFullCard{300, 420};
+inline constexpr engine::Vec2 kMiniCard{120, 168};
+inline constexpr float kShadowDrop = 12;
+}  // namespace metric
+
+namespace motion {
+// The shrink press of the game's buttons: down to 0.85 in 0.15 s, back in 0.15 s.
+inline constexpr float kPressedScale = 0.85f;
+inline constexpr float kPressSeconds = 0.15f;
+inline constexpr float kReleaseSeconds = 0.15f;
+// Panels slide in and out with ease-in-out-back.
+inline constexpr float kPanelSlideSeconds = 0.4f;
+}  // namespace motion
+
+}  // namespace game::ui
