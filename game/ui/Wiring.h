@@ -17,16 +17,9 @@ namespace game::ui {
 template <class Owner, class Fn>
   requires std::derived_from<Owner, engine::Object>
 void onClick(engine::Button& button, Owner& owner, Fn fn) {
-  engine::Handle<Owner> bound(&owner);
-  button.addOnClick([bound, fn = std::move(fn)]() mutable {
-    Owner* o = bound.get();
-    if (!o) return;  // the owner is gone: the handler ends with it
-    if constexpr (std::is_invocable_v<Fn&, Owner&>) {
-      fn(*o);
-    } else {
-      fn();
-    }
-  });
+  // The engine's signal drops the listener with its owner and calls a copy's
+  // owner when the button is copied with its prefab.
+  button.onClick.connect(owner, std::move(fn));
 }
 
 template <class Owner, class Fn>
