@@ -46,8 +46,13 @@ class Subscription {
   Subscription(std::shared_ptr<Mailbox> mailbox, std::shared_ptr<Backend> backend, std::uint64_t id);
   Subscription(Subscription&& other) noexcept;
   Subscription& operator=(Subscription&& other) noexcept;
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
+  // A copy is empty: a component copied from a prefab starts unsubscribed,
+  // as it starts unstarted.
+  Subscription(const Subscription&) {}
+  Subscription& operator=(const Subscription& other) {
+    if (this != &other) reset();
+    return *this;
+  }
   ~Subscription();
 
   // Ends it now; nothing more is delivered.
