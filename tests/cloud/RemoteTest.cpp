@@ -62,7 +62,7 @@ class Server {
     child_.reset();
     child_.emplace(std::vector<std::string>{pq::test::serverBinary(), "--listen",
                                             "127.0.0.1:" + std::to_string(port_), "--port-file", portFile, "--store",
-                                            "sqlite:" + dir_.file("board.db"), "--access-log", "off",
+                                            "sqlite:" + dir_.file("board.db"), "--access-log", dir_.file("access.log"),
                                             "--writes-per-second-per-address", "0", "--writes-per-second-per-token",
                                             "0"},
                    false, dir_.file("server.log"));
@@ -82,6 +82,7 @@ class Server {
     const auto reply = pq::test::send("PUT", url("/zan21/" + name + ".json?auth=" + token), entry(name, score));
     ASSERT_EQ(reply.status, 200) << reply.body;
   }
+  std::string accessLog() const { return pq::test::readFile(dir_.file("access.log")); }
   Json top(int n) const {
     return Json::parse(pq::test::get(url("/zan21.json?orderBy=%22score%22&limitToLast=" + std::to_string(n))).body);
   }
@@ -147,7 +148,15 @@ TEST_F(Remote, AWriteTheServerRefusesChangesNothingAndIsLoggedWithoutTheSecret) 
   server.put("bob", 50, "other-install-token-0123");
   auto db = cloud::Database::remote(optionsFor(server.url()));
   db->getReference("zan21/bob").setRawJsonValueAsync(R"({"id":"dev","username":"bob","score":900})");
-  ASSERT_TRUE(waitFor([&] { return h.log().lines().size() >= 1; }));
+  // The refusal is logged on the client's worker: wait for the server's answer,
+  // then stop the client (which joins its worker) before reading the log.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (server.accessLog().find(" 401 ") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  std::this_thread::sleep_for(200ms);
+  db.reset();
+  ASSERT_FALSE(h.log().lines().empty()) << server.accessLog();
   const std::string line = h.log().lines().back().text;
   EXPECT_NE(line.find("zan21/bob"), std::string::npos) << line;
   EXPECT_NE(line.find("Permission denied"), std::string::npos) << line;
