@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/cloud/CloudTestSupport.h"
 #include "tests/harness/Harness.h"
 #include "tests/menu/LeaderboardFixture.h"
 #include "tests/server/Harness.h"
@@ -58,6 +59,58 @@ TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   EXPECT_EQ(b.rowScore(0), "4000");
   EXPECT_EQ(b.rowName(1), "p24");
   EXPECT_EQ(b.dm->minPuntosRecord, 20);
+  pqtest::resetLeaderboardState();
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in rules, with single entries readable when `readEntries` is set.
+std::string rules(bool readEntries) {
+  return std::string(R"({"rules": [
+    {"path": "zan21", "read": {"orderBy": ["score"], "maxLimit": 100}},
+    {"path": "zan21/$name", )") +
+         (readEntries ? R"("read": "all", )" : "") +
+         R"("write": {"owner": true, "value": {"type": "object", "fields": {
+      "id": {"type": "string", "minLength": 1, "maxLength": 128},
+      "username": {"type": "string", "equals": "$name"},
+      "score": {"type": "integer", "min": 0, "max": 2147483647}}}}}]})";
+}
+
+TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeRead) {
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "entries readable" : "built-in rules");
+    pqtest::resetLeaderboardState();
+    pq::test::TempDir dir;
+    pq::test::writeFile(dir.file("rules.json"), rules(readable));
+    pq::test::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0",
+                                      "--writes-per-second-per-token", "0"});
+    for (int k = 0; k < 25; ++k) {
+      const std::string name = "p" + std::to_string(k);
+      pq::test::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
+                     R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(100 + k) + "}");
+    }
+    pq::test::send("PUT", server.url("/zan21/Ghost.json?auth=ghost-token-0123456789"),
+                   R"({"id":"ghost-device","username":"Ghost","score":1})");
+    pqtest::Harness h;
+    pqtest::LeaderboardPanel panel(h.world(), cloud::Database::remote(client(server.url(""), "this-install-0123456")));
+    ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return game::PlayerScore::cargarRanking; }));
+    panel.field->setText("Ghost");
+    panel.record->ComprobarNombres();
+    ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return !panel.record->checking(); }));
+    EXPECT_EQ(panel.btnRecord->interactable, !readable);
+    EXPECT_EQ(panel.record->uRepetido, readable);
+    if (!readable) {
+      // Let through, but the server keeps the entry for its owner.
+      panel.txtScore->text = "SCORE: 9999";
+      panel.btnRecord->click();
+      ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return server.accessLog().find(" 401 ") != std::string::npos; }));
+      const auto top = cloud::Json::parse(
+          pq::test::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=100")).body);
+      EXPECT_EQ(top["Ghost"]["score"], 1);
+    }
+  }
   pqtest::resetLeaderboardState();
 }
 
