@@ -25,7 +25,7 @@ QuerySpec byScore(std::optional<std::size_t> last = std::nullopt, std::optional<
   return spec;
 }
 
-TEST(QueryOrder, ChildValuesOrderByTypeThenValueThenKey) {
+TEST(WindowOrder, ChildValuesOrderByTypeThenValueThenKey) {
   const Json node = Json::parse(R"({
     "obj":   {"score": {"x": 1}},
     "str":   {"score": "10"},
@@ -46,7 +46,7 @@ TEST(QueryOrder, ChildValuesOrderByTypeThenValueThenKey) {
   EXPECT_EQ(snapshot.children()[6].value(), Json::parse(R"({"score": 7})"));
 }
 
-TEST(QueryOrder, LimitsKeepTheRightEnd) {
+TEST(WindowOrder, LimitsKeepTheRightEnd) {
   Json node = Json::object();
   for (int i = 0; i < 30; ++i) node["p" + std::to_string(i)] = {{"score", (i * 7) % 30}};
   struct Case {
@@ -67,7 +67,7 @@ TEST(QueryOrder, LimitsKeepTheRightEnd) {
   }
 }
 
-TEST(QueryOrder, WireOrderOfMembersIsIgnored) {
+TEST(WindowOrder, WireOrderOfMembersIsIgnored) {
   // The same window received with its members in two orders.
   const auto a = cloud::makeSnapshot(byScore(2), Json::parse(R"({"x": {"score": 2}, "y": {"score": 1}})"));
   const auto b = cloud::makeSnapshot(byScore(2), Json::parse(R"({"y": {"score": 1}, "x": {"score": 2}})"));
@@ -75,7 +75,7 @@ TEST(QueryOrder, WireOrderOfMembersIsIgnored) {
   EXPECT_EQ(a, b);
 }
 
-TEST(QueryOrder, PlainLocationListsChildrenByKeyAndScalarsHaveNone) {
+TEST(WindowOrder, PlainLocationListsChildrenByKeyAndScalarsHaveNone) {
   QuerySpec plain;
   plain.path = {"a"};
   EXPECT_EQ(keysOf(cloud::makeSnapshot(plain, Json::parse(R"({"b": 1, "a": 2})"))),

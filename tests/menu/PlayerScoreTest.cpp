@@ -14,7 +14,7 @@ namespace {
 
 using game::PlayerScore;
 
-class Leaderboard : public ::testing::Test {
+class LeaderboardRows : public ::testing::Test {
  protected:
   pqtest::Harness h;
   std::shared_ptr<cloud::Database> db = pqtest::emptyBoard(h.dataDir());
@@ -36,7 +36,7 @@ class Leaderboard : public ::testing::Test {
   }
 };
 
-TEST_F(Leaderboard, ABoardOfThirtyFillsRowZeroWithTheBestAndRow24WithThe25th) {
+TEST_F(LeaderboardRows, ABoardOfThirtyFillsRowZeroWithTheBestAndRow24WithThe25th) {
   pqtest::writeEntries(*db, 30);  // scores 10..300
   auto panel = open();
   EXPECT_TRUE(PlayerScore::cargarRanking);
@@ -50,7 +50,7 @@ TEST_F(Leaderboard, ABoardOfThirtyFillsRowZeroWithTheBestAndRow24WithThe25th) {
   EXPECT_EQ(PlayerScore::nomUsuarios[24], "p5");
 }
 
-TEST_F(Leaderboard, ABoardOf24IsAFailedLoadAndTheRowsKeepTheirTexts) {
+TEST_F(LeaderboardRows, ABoardOf24IsAFailedLoadAndTheRowsKeepTheirTexts) {
   pqtest::writeEntries(*db, 24);
   auto panel = open();
   EXPECT_TRUE(PlayerScore::cargarError);
@@ -60,7 +60,7 @@ TEST_F(Leaderboard, ABoardOf24IsAFailedLoadAndTheRowsKeepTheirTexts) {
   EXPECT_FALSE(PlayerScore::nomUsuarios[0]);
 }
 
-TEST_F(Leaderboard, AnInvalidEntryMakesTheBoardShort) {
+TEST_F(LeaderboardRows, AnInvalidEntryMakesTheBoardShort) {
   // The embedded board refuses such writes, so the file is made by hand.
   cloud::Json node = cloud::Json::object();
   for (int k = 0; k < 25; ++k) node["p" + std::to_string(k)] = {{"id", "d"}, {"username", "p" + std::to_string(k)}, {"score", 100 + k}};
@@ -73,7 +73,7 @@ TEST_F(Leaderboard, AnInvalidEntryMakesTheBoardShort) {
   EXPECT_EQ(panel->rowName(0), "-");
 }
 
-TEST_F(Leaderboard, ALaterSnapshotRefillsEveryRowFromRow24Up) {
+TEST_F(LeaderboardRows, ALaterSnapshotRefillsEveryRowFromRow24Up) {
   pqtest::writeEntries(*db, 25);  // 10..250
   auto panel = open();
   ASSERT_EQ(panel->rowName(0), "p24");
@@ -89,7 +89,7 @@ TEST_F(Leaderboard, ALaterSnapshotRefillsEveryRowFromRow24Up) {
   EXPECT_EQ(panel->dm->minPuntosRecord, 20);
 }
 
-TEST_F(Leaderboard, SendingUsesTheStoredNameOrTheTypedOneAndSavesItFirst) {
+TEST_F(LeaderboardRows, SendingUsesTheStoredNameOrTheTypedOneAndSavesItFirst) {
   const std::string device = engine::device::uniqueIdentifier();
   struct Case {
     const char* label;
@@ -128,7 +128,7 @@ TEST_F(Leaderboard, SendingUsesTheStoredNameOrTheTypedOneAndSavesItFirst) {
   }
 }
 
-TEST_F(Leaderboard, NothingIsSentWithoutAScoreOrWithAnUnusableName) {
+TEST_F(LeaderboardRows, NothingIsSentWithoutAScoreOrWithAnUnusableName) {
   pqtest::writeEntries(*db, 25);
   auto panel = open();
   for (const char* label : {"SCORE: ", "SCORE: 99999999999", ""}) {
@@ -146,7 +146,7 @@ TEST_F(Leaderboard, NothingIsSentWithoutAScoreOrWithAnUnusableName) {
   EXPECT_TRUE(stored("Ann").is_null());
 }
 
-TEST_F(Leaderboard, AnEntryIsWrittenExactlyAndReplacedWhole) {
+TEST_F(LeaderboardRows, AnEntryIsWrittenExactlyAndReplacedWhole) {
   EXPECT_EQ(game::toJson(game::User("Ann \"A\"", 42, "dev-1")),
             R"({"id":"dev-1","username":"Ann \"A\"","score":42})");
   pqtest::writeEntries(*db, 25);
@@ -156,7 +156,7 @@ TEST_F(Leaderboard, AnEntryIsWrittenExactlyAndReplacedWhole) {
   EXPECT_EQ(stored("Ann")["score"], 3);
 }
 
-TEST_F(Leaderboard, ALoadErrorSetsTheErrorFlagOnly) {
+TEST_F(LeaderboardRows, ALoadErrorSetsTheErrorFlagOnly) {
   pqtest::writeEntries(*db, 25);
   auto panel = open();
   ASSERT_TRUE(PlayerScore::cargarRanking);
