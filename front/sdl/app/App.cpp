@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -241,6 +242,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
   if (options.seed) engine::random::seed(*options.seed);
+  // The cloud layer reads its URL from the environment; the option overrides it.
+  if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 
   Script script;
   const bool hasScript = !options.script.empty();

@@ -26,6 +26,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::ExistingFile);
   app.add_option("--font", o.boldFont, "Font file for titles, numbers and buttons (TTF/OTF)")->type_name("FILE");
   app.add_option("--body-font", o.bodyFont, "Font file for body text (TTF/OTF)")->type_name("FILE");
+  app.add_option("--leaderboard-url", o.leaderboardUrl,
+                 "Leaderboard server (also PITCHQUIZ_LEADERBOARD_URL); none: the board kept in the data directory")
+      ->type_name("URL");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

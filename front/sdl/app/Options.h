@@ -19,6 +19,7 @@ struct Options {
   std::string script;
   std::string boldFont;
   std::string bodyFont;
+  std::string leaderboardUrl;
 };
 
 // Parses the arguments. Returns an exit code when the program should stop now

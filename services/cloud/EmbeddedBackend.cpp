@@ -1,0 +1,169 @@
+// The in-process database and its file.
+#include "services/cloud/EmbeddedBackend.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "services/dbpath/DbPath.h"
+
+namespace cloud {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Json kNull;
+
+// Nulls are not stored and empty objects do not exist, as on the server.
+void prune(Json& value) {
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end();) {
+    prune(*it);
+    if (it->is_null() || (it->is_object() && it->empty())) {
+      it = value.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+EmbeddedBackend::EmbeddedBackend(fs::path file, Json seed) : file_(std::move(file)) {
+  if (auto text = engine::readFileIfPresent(file_)) {
+    Json loaded = Json::parse(*text, nullptr, false);
+    if (!loaded.is_discarded() && loaded.is_object()) {
+      tree_ = std::move(loaded);
+      prune(tree_);
+    } else {
+      std::error_code ec;
+      fs::rename(file_, file_.string() + ".corrupt", ec);
+      engine::log::warning("leaderboard: " + file_.string() + " is not a JSON object; set aside as " +
+                           file_.string() + ".corrupt, starting empty");
+    }
+  }
+  bool seeded = false;
+  if (seed.is_object()) {
+    for (auto& [key, value] : seed.items()) {
+      if (tree_.contains(key) || !pq::dbpath::isValidKey(key)) continue;
+      Json node = value;
+      prune(node);
+      if (node.is_null() || (node.is_object() && node.empty())) continue;
+      tree_[key] = std::move(node);
+      seeded = true;
+    }
+  }
+  if (seeded) save();
+}
+
+std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, const Json& value) {
+  if (path.size() > pq::dbpath::kMaxDepth) return "path too deep";
+  for (const auto& key : path) {
+    if (auto problem = pq::dbpath::keyProblem(key); !problem.empty()) return problem;
+  }
+  if (path.empty() || path[0] != "zan21") return "Permission denied";
+  if (path.size() == 1) return "Permission denied";  // never the whole board at once
+  if (value.is_null()) return path.size() == 2 ? "" : "Permission denied";
+  if (path.size() != 2) return "Permission denied";
+  // The leaderboard entry: exactly id, username (its own key) and score.
+  if (!value.is_object() || value.size() != 3) return "an entry is an object of id, username and score";
+  const auto id = value.find("id");
+  if (id == value.end() || !id->is_string() || id->get_ref<const std::string&>().empty() ||
+      id->get_ref<const std::string&>().size() > 128) {
+    return "id must be a text of 1 to 128 characters";
+  }
+  const auto username = value.find("username");
+  if (username == value.end() || !username->is_string() || username->get_ref<const std::string&>() != path[1]) {
+    return "username must equal the entry's key";
+  }
+  const auto score = value.find("score");
+  if (score == value.end() || !score->is_number_integer() || score->get<std::int64_t>() < 0 ||
+      score->get<std::int64_t>() > 2147483647 || (score->is_number_unsigned() && score->get<std::uint64_t>() > 2147483647u)) {
+    return "score must be from 0 to 2147483647";
+  }
+  return "";
+}
+
+const Json& EmbeddedBackend::valueAt(const std::vector<std::string>& path) const {
+  const Json* node = &tree_;
+  for (const auto& key : path) {
+    if (!node->is_object()) return kNull;
+    auto it = node->find(key);
+    if (it == node->end()) return kNull;
+    node = &*it;
+  }
+  return *node;
+}
+
+void EmbeddedBackend::apply(const std::vector<std::string>& path, Json value) {
+  prune(value);
+  if (value.is_object() && value.empty()) value = Json();
+  if (path.empty()) {
+    tree_ = value.is_object() ? std::move(value) : Json::object();
+    return;
+  }
+  Json* node = &tree_;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    if (!node->is_object()) *node = Json::object();
+    node = &(*node)[path[i]];
+  }
+  if (!node->is_object()) *node = Json::object();
+  if (value.is_null()) {
+    node->erase(path.back());
+  } else {
+    (*node)[path.back()] = std::move(value);
+  }
+  prune(tree_);
+}
+
+void EmbeddedBackend::save() {
+  try {
+    engine::writeFileAtomically(file_, tree_.dump());
+  } catch (const std::exception& e) {
+    engine::log::error(std::string("leaderboard: cannot save the board: ") + e.what());
+  }
+}
+
+std::uint64_t EmbeddedBackend::subscribe(const QuerySpec& spec, ValueSink sink) {
+  std::lock_guard lock(mutex_);
+  const std::uint64_t id = nextId_++;
+  Listener& listener = listeners_[id];
+  listener.spec = spec;
+  listener.sink = std::move(sink);
+  listener.last = makeSnapshot(spec, valueAt(spec.path));
+  listener.sink(ValueEvent{std::nullopt, listener.last});
+  return id;
+}
+
+void EmbeddedBackend::unsubscribe(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  listeners_.erase(id);
+}
+
+void EmbeddedBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
+  std::lock_guard lock(mutex_);
+  if (auto problem = writeProblem(path, value); !problem.empty()) {
+    if (done) done(DatabaseError{problem == "Permission denied" ? 401 : 400, problem});
+    return;
+  }
+  apply(path, std::move(value));
+  save();
+  // A listener may unsubscribe others from its sink: walk a copy of the ids.
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, listener] : listeners_) ids.push_back(id);
+  for (std::uint64_t id : ids) {
+    auto it = listeners_.find(id);
+    if (it == listeners_.end()) continue;
+    DataSnapshot now = makeSnapshot(it->second.spec, valueAt(it->second.spec.path));
+    if (now == it->second.last) continue;
+    it->second.last = now;
+    it->second.sink(ValueEvent{std::nullopt, std::move(now)});
+  }
+  if (done) done(std::nullopt);
+}
+
+void EmbeddedBackend::get(const std::vector<std::string>& path, ReadDone done) {
+  std::lock_guard lock(mutex_);
+  done(std::nullopt, valueAt(path));
+}
+
+}  // namespace cloud

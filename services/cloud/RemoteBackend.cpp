@@ -1,0 +1,378 @@
+// The remote backend's worker: one curl multi handle running every stream and
+// request, woken by new commands.
+#include "services/cloud/RemoteBackend.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/platform/Log.h"
+#include "services/cloud/EventStream.h"
+#include "services/dbpath/DbPath.h"
+
+namespace cloud {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+namespace {
+
+std::string percentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    }
+  }
+  return out;
+}
+
+std::string pathUrl(const std::string& base, const std::vector<std::string>& path) {
+  std::string url = base;
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  url += '/';
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (i) url += '/';
+    url += percentEncode(path[i]);
+  }
+  return url + ".json";
+}
+
+// The text of a server's error answer ({"error": "..."}), else the status.
+std::string errorText(long status, const std::string& body) {
+  const Json parsed = Json::parse(body, nullptr, false);
+  if (!parsed.is_discarded() && parsed.is_object() && parsed.contains("error") && parsed["error"].is_string()) {
+    return parsed["error"].get<std::string>() + " (HTTP " + std::to_string(status) + ")";
+  }
+  return "HTTP " + std::to_string(status);
+}
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* body = static_cast<std::string*>(user);
+  if (body->size() < (1u << 20)) body->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+struct RemoteBackend::Stream {
+  std::uint64_t id = 0;
+  QuerySpec spec;
+  ValueSink sink;
+  std::string url;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  EventStreamParser parser;
+  Json cache;
+  std::string errorBody;
+  bool statusChecked = false;
+  bool statusOk = false;
+  bool delivered = false;      // a snapshot was delivered since the subscription
+  bool errorReported = false;  // a load error was reported since the last snapshot
+  bool connectedOnce = false;  // this connection received an event
+  std::optional<DataSnapshot> last;
+  Clock::time_point subscribedAt;
+  Clock::time_point nextAttempt;
+  milliseconds backoff{0};
+
+  void reportError(DatabaseError error) {
+    if (delivered || errorReported) return;
+    errorReported = true;
+    sink(ValueEvent{std::move(error), DataSnapshot()});
+  }
+
+  void onEvent(const StreamEvent& event) {
+    if (event.type == "keep-alive") return;
+    if (event.type == "cancel") {
+      // The rules no longer allow this stream: a failure, not silence.
+      delivered = false;
+      reportError(DatabaseError{401, "Permission denied"});
+      return;
+    }
+    if (event.type != "put" && event.type != "patch") return;
+    std::string problem;
+    if (!applyStreamEvent(cache, event, problem)) {
+      engine::log::warning("leaderboard: " + problem);
+      return;
+    }
+    connectedOnce = true;
+    DataSnapshot snapshot = makeSnapshot(spec, cache);
+    if (last && *last == snapshot) return;
+    last = snapshot;
+    delivered = true;
+    errorReported = false;
+    sink(ValueEvent{std::nullopt, std::move(snapshot)});
+  }
+
+  static std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* self = static_cast<Stream*>(user);
+    const std::size_t bytes = size * count;
+    if (!self->statusChecked) {
+      long status = 0;
+      curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &status);
+      self->statusChecked = true;
+      self->statusOk = status == 200;
+    }
+    if (!self->statusOk) return appendBody(data, size, count, &self->errorBody);
+    for (const StreamEvent& event : self->parser.feed(std::string_view(data, bytes))) self->onEvent(event);
+    return bytes;
+  }
+};
+
+struct RemoteBackend::Request {
+  std::string where;  // the location, for log lines (never the URL: it may carry the secret)
+  std::string url;
+  std::string method;
+  std::string body;
+  std::string answer;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::function<void(std::optional<DatabaseError>, Json)> done;
+};
+
+RemoteBackend::RemoteBackend(RemoteOptions options) : options_(std::move(options)) {
+  static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (ready != CURLE_OK) engine::log::error("leaderboard: the HTTP client could not start");
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { run(); });
+}
+
+RemoteBackend::~RemoteBackend() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake();
+  worker_.join();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void RemoteBackend::wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+
+std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec& spec) {
+  std::string url = pathUrl(base, spec.path);
+  std::vector<std::string> params;
+  switch (spec.order) {
+    case QuerySpec::Order::None:
+      break;
+    case QuerySpec::Order::Child:
+      params.push_back("orderBy=" + percentEncode(Json(spec.orderChild).dump()));
+      break;
+    case QuerySpec::Order::Key:
+      params.push_back("orderBy=" + percentEncode("\"$key\""));
+      break;
+    case QuerySpec::Order::Value:
+      params.push_back("orderBy=" + percentEncode("\"$value\""));
+      break;
+  }
+  if (spec.limitToFirst) params.push_back("limitToFirst=" + std::to_string(*spec.limitToFirst));
+  if (spec.limitToLast) params.push_back("limitToLast=" + std::to_string(*spec.limitToLast));
+  for (std::size_t i = 0; i < params.size(); ++i) url += (i ? "&" : "?") + params[i];
+  return url;
+}
+
+std::uint64_t RemoteBackend::subscribe(const QuerySpec& spec, ValueSink sink) {
+  auto stream = std::make_shared<Stream>();
+  stream->spec = spec;
+  stream->sink = std::move(sink);
+  stream->url = locationUrl(options_.url, spec);
+  stream->subscribedAt = Clock::now();
+  stream->nextAttempt = stream->subscribedAt;
+  std::uint64_t id;
+  {
+    std::lock_guard lock(mutex_);
+    id = stream->id = nextId_++;
+    added_.push_back(std::move(stream));
+  }
+  wake();
+  return id;
+}
+
+void RemoteBackend::unsubscribe(std::uint64_t id) {
+  {
+    std::lock_guard lock(mutex_);
+    removed_.push_back(id);
+  }
+  wake();
+}
+
+void RemoteBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
+  auto request = std::make_unique<Request>();
+  request->where = pq::dbpath::joinPath(path);
+  request->url = pathUrl(options_.url, path) + "?print=silent";
+  if (!options_.secret.empty()) request->url += "&auth=" + percentEncode(options_.secret);
+  request->method = "PUT";
+  request->body = value.dump();
+  request->done = [done = std::move(done)](std::optional<DatabaseError> error, Json) {
+    if (done) done(std::move(error));
+  };
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+  }
+  wake();
+}
+
+void RemoteBackend::get(const std::vector<std::string>& path, ReadDone done) {
+  auto request = std::make_unique<Request>();
+  request->where = pq::dbpath::joinPath(path);
+  request->url = pathUrl(options_.url, path);
+  request->method = "GET";
+  request->done = std::move(done);
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+  }
+  wake();
+}
+
+void RemoteBackend::run() {
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  std::map<std::uint64_t, std::shared_ptr<Stream>> streams;
+  std::map<CURL*, std::unique_ptr<Request>> running;
+
+  auto closeStream = [&](Stream& s) {
+    if (!s.easy) return;
+    curl_multi_remove_handle(multi, s.easy);
+    curl_easy_cleanup(s.easy);
+    curl_slist_free_all(s.headers);
+    s.easy = nullptr;
+    s.headers = nullptr;
+  };
+  auto openStream = [&](Stream& s) {
+    s.parser.reset();
+    s.cache = Json();
+    s.errorBody.clear();
+    s.statusChecked = s.statusOk = s.connectedOnce = false;
+    s.easy = curl_easy_init();
+    s.headers = curl_slist_append(nullptr, "Accept: text/event-stream");
+    curl_easy_setopt(s.easy, CURLOPT_URL, s.url.c_str());
+    curl_easy_setopt(s.easy, CURLOPT_HTTPHEADER, s.headers);
+    curl_easy_setopt(s.easy, CURLOPT_WRITEFUNCTION, &Stream::onBytes);
+    curl_easy_setopt(s.easy, CURLOPT_WRITEDATA, &s);
+    curl_easy_setopt(s.easy, CURLOPT_PRIVATE, &s);
+    curl_easy_setopt(s.easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(s.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.loadTimeout.count()));
+    // The server sends a keep-alive event every 30 s: silence much longer is a dead link.
+    curl_easy_setopt(s.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(s.easy, CURLOPT_LOW_SPEED_TIME, 75L);
+    curl_easy_setopt(s.easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_multi_add_handle(multi, s.easy);
+  };
+
+  while (true) {
+    std::deque<std::unique_ptr<Request>> newRequests;
+    {
+      std::lock_guard lock(mutex_);
+      if (quit_) break;
+      for (auto& s : added_) streams[s->id] = std::move(s);
+      added_.clear();
+      for (std::uint64_t id : removed_) {
+        if (auto it = streams.find(id); it != streams.end()) {
+          closeStream(*it->second);
+          streams.erase(it);
+        }
+      }
+      removed_.clear();
+      newRequests.swap(requests_);
+    }
+    for (auto& request : newRequests) {
+      CURL* easy = curl_easy_init();
+      request->easy = easy;
+      curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->answer);
+      if (request->method == "PUT") {
+        request->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, request->headers);
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body.size()));
+      }
+      curl_multi_add_handle(multi, easy);
+      running[easy] = std::move(request);
+    }
+
+    const auto now = Clock::now();
+    auto wait = milliseconds(1000);
+    for (auto& [id, s] : streams) {
+      if (!s->easy && now >= s->nextAttempt) openStream(*s);
+      if (!s->easy) {
+        wait = std::min(wait, std::chrono::duration_cast<milliseconds>(s->nextAttempt - now) + milliseconds(1));
+      }
+      if (!s->delivered && !s->errorReported) {
+        const auto deadline = s->subscribedAt + options_.loadTimeout;
+        if (now >= deadline) {
+          s->reportError(DatabaseError{0, "no answer from the leaderboard server within " +
+                                              std::to_string(options_.loadTimeout.count()) + " ms"});
+        } else {
+          wait = std::min(wait, std::chrono::duration_cast<milliseconds>(deadline - now) + milliseconds(1));
+        }
+      }
+    }
+
+    int active = 0;
+    curl_multi_perform(multi, &active);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      CURL* easy = message->easy_handle;
+      const CURLcode result = message->data.result;
+      long status = 0;
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      if (auto it = running.find(easy); it != running.end()) {
+        std::unique_ptr<Request> request = std::move(it->second);
+        running.erase(it);
+        std::optional<DatabaseError> error;
+        Json value;
+        if (result != CURLE_OK) {
+          error = DatabaseError{0, curl_easy_strerror(result)};
+        } else if (status != 200 && status != 204) {
+          error = DatabaseError{static_cast<int>(status), errorText(status, request->answer)};
+        } else if (request->method == "GET") {
+          value = Json::parse(request->answer, nullptr, false);
+          if (value.is_discarded()) error = DatabaseError{0, "the server's answer is not JSON"};
+        }
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(request->headers);
+        if (request->done) request->done(std::move(error), error ? Json() : std::move(value));
+        continue;
+      }
+      Stream* stream = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&stream));
+      if (!stream) continue;
+      DatabaseError error{0, result != CURLE_OK ? curl_easy_strerror(result) : "the stream ended"};
+      if (result == CURLE_OK && !stream->statusOk) {
+        error = DatabaseError{static_cast<int>(status), errorText(status, stream->errorBody)};
+      }
+      const bool hadEvents = stream->connectedOnce;
+      closeStream(*stream);
+      stream->reportError(error);
+      // Back off from failures; a stream that worked starts again from the shortest wait.
+      stream->backoff = hadEvents ? options_.minBackoff
+                                  : std::clamp(stream->backoff * 2, options_.minBackoff, options_.maxBackoff);
+      stream->nextAttempt = Clock::now() + stream->backoff;
+      wait = std::min(wait, stream->backoff);
+    }
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(wait.count(), 1)), nullptr);
+  }
+
+  for (auto& [id, s] : streams) closeStream(*s);
+  for (auto& [easy, request] : running) {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(request->headers);
+  }
+}
+
+}  // namespace cloud

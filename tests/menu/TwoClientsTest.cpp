@@ -1,0 +1,117 @@
+// Two games (two worlds, two installs' clients) on one leaderboard server: a
+// score sent from one shows in the other's rows within a second.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "tests/cloud/CloudTestSupport.h"
+#include "tests/harness/Harness.h"
+#include "tests/menu/LeaderboardFixture.h"
+#include "tests/server/Harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool runBoth(engine::World& a, engine::World& b, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    a.frame(1.0f / 60);
+    b.frame(1.0f / 60);
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+cloud::RemoteOptions client(const std::string& url, const std::string& secret) {
+  cloud::RemoteOptions o;
+  o.url = url;
+  o.secret = secret;
+  return o;
+}
+
+TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
+  pqtest::resetLeaderboardState();
+  pq::test::TempDir dir;
+  pq::test::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0"});
+  for (int k = 0; k < 25; ++k) {
+    const std::string name = "p" + std::to_string(k);
+    ASSERT_EQ(pq::test::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
+                             R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(10 * (k + 1)) + "}")
+                  .status,
+              200);
+  }
+  pqtest::Harness h;  // world A, with the data directory both share here
+  engine::World worldB;
+  pqtest::LeaderboardPanel a(h.world(), cloud::Database::remote(client(server.url(""), "install-a-secret-0123")));
+  pqtest::LeaderboardPanel b(worldB, cloud::Database::remote(client(server.url(""), "install-b-secret-0123")));
+  ASSERT_TRUE(runBoth(h.world(), worldB, [&] { return b.rowName(0) == "p24" && a.rowName(0) == "p24"; }, 5s));
+
+  a.txtScore->text = "SCORE: 4000";
+  a.field->setText("Alpha");
+  a.playerScore->EnviarPuntos();
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_TRUE(runBoth(h.world(), worldB, [&] { return b.rowName(0) == "Alpha"; }, 1s));
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+  EXPECT_EQ(b.rowScore(0), "4000");
+  EXPECT_EQ(b.rowName(1), "p24");
+  EXPECT_EQ(b.dm->minPuntosRecord, 20);
+  pqtest::resetLeaderboardState();
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in rules, with single entries readable when `readEntries` is set.
+std::string rules(bool readEntries) {
+  return std::string(R"({"rules": [
+    {"path": "zan21", "read": {"orderBy": ["score"], "maxLimit": 100}},
+    {"path": "zan21/$name", )") +
+         (readEntries ? R"("read": "all", )" : "") +
+         R"("write": {"owner": true, "value": {"type": "object", "fields": {
+      "id": {"type": "string", "minLength": 1, "maxLength": 128},
+      "username": {"type": "string", "equals": "$name"},
+      "score": {"type": "integer", "min": 0, "max": 2147483647}}}}}]})";
+}
+
+TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeRead) {
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "entries readable" : "built-in rules");
+    pqtest::resetLeaderboardState();
+    pq::test::TempDir dir;
+    pq::test::writeFile(dir.file("rules.json"), rules(readable));
+    pq::test::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0",
+                                      "--writes-per-second-per-token", "0"});
+    for (int k = 0; k < 25; ++k) {
+      const std::string name = "p" + std::to_string(k);
+      pq::test::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
+                     R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(100 + k) + "}");
+    }
+    pq::test::send("PUT", server.url("/zan21/Ghost.json?auth=ghost-token-0123456789"),
+                   R"({"id":"ghost-device","username":"Ghost","score":1})");
+    pqtest::Harness h;
+    pqtest::LeaderboardPanel panel(h.world(), cloud::Database::remote(client(server.url(""), "this-install-0123456")));
+    ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return game::PlayerScore::cargarRanking; }));
+    panel.field->setText("Ghost");
+    panel.record->ComprobarNombres();
+    ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return !panel.record->checking(); }));
+    EXPECT_EQ(panel.btnRecord->interactable, !readable);
+    EXPECT_EQ(panel.record->uRepetido, readable);
+    if (!readable) {
+      // Let through, but the server keeps the entry for its owner.
+      panel.txtScore->text = "SCORE: 9999";
+      panel.btnRecord->click();
+      ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return server.accessLog().find(" 401 ") != std::string::npos; }));
+      const auto top = cloud::Json::parse(
+          pq::test::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=100")).body);
+      EXPECT_EQ(top["Ghost"]["score"], 1);
+    }
+  }
+  pqtest::resetLeaderboardState();
+}
+
+}  // namespace
