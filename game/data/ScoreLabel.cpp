@@ -5,14 +5,14 @@
 
 namespace game {
 
-std::int32_t trailingNumber(std::string_view text) {
+std::optional<std::int32_t> trailingNumber(std::string_view text) {
   std::size_t begin = text.size();
   while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') --begin;
+  if (begin == text.size()) return std::nullopt;
   std::int64_t value = 0;
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  for (std::size_t i = begin; i < text.size(); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > kMax) return static_cast<std::int32_t>(kMax);
+  for (std::size_t k = begin; k < text.size(); ++k) {
+    value = value * 10 + (text[k] - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
 }

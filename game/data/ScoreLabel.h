@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace game {
 
-// The number formed by the trailing decimal digits of `text`; 0 when it ends in
-// no digit. Saturates at the largest 32-bit value instead of overflowing.
-std::int32_t trailingNumber(std::string_view text);
+// The number formed by the trailing decimal digits of `text`; none when it ends
+// in no digit or the number does not fit a 32-bit signed integer.
+std::optional<std::int32_t> trailingNumber(std::string_view text);
 
 }  // namespace game

@@ -184,7 +184,7 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
     if (audioAcierto) audioAcierto->play();
     return;
   }
-  const std::int32_t e = trailingNumber(txtScore ? txtScore->text : std::string());
+  const std::int32_t e = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
   engine::log::info("PUNTOS :" + std::to_string(e));
   if (e > engine::prefs::getInt(kRecordKey, 0)) {
     engine::prefs::setInt(kRecordKey, e);
@@ -214,7 +214,7 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
 }
 
 void HigherLowerManager::SumarPuntos() {
-  const std::int32_t c = trailingNumber(txtScore ? txtScore->text : std::string());
+  const std::int32_t c = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
   puntosGanados = hl::pointsFor(txtAttribute ? txtAttribute->text : std::string(hl::kRating));
   engine::prefs::setInt(kScoreKey, c + puntosGanados);
 }

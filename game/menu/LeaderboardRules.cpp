@@ -32,18 +32,6 @@ std::vector<LeaderboardEntry> readEntries(const cloud::DataSnapshot& snapshot) {
   return out;
 }
 
-std::optional<std::int32_t> trailingNumber(std::string_view text) {
-  std::size_t begin = text.size();
-  while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') --begin;
-  if (begin == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (std::size_t k = begin; k < text.size(); ++k) {
-    value = value * 10 + (text[k] - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 std::string namePart(std::string_view stored) { return std::string(stored.substr(0, stored.find('_'))); }
 
 std::string upperName(std::string_view text) {

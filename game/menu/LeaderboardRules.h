@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/ScoreLabel.h"
 #include "services/cloud/Snapshot.h"
 
 namespace game {
@@ -28,10 +29,6 @@ std::optional<LeaderboardEntry> readEntry(const cloud::Json& value);
 
 // The valid entries of a snapshot, in its order; invalid children are skipped.
 std::vector<LeaderboardEntry> readEntries(const cloud::DataSnapshot& snapshot);
-
-// The number formed by the trailing digits of `text` ("SCORE: 120" → 120); no
-// value when it ends in no digit or the number does not fit 32 bits.
-std::optional<std::int32_t> trailingNumber(std::string_view text);
 
 // The part of a stored profile name before its first "_".
 std::string namePart(std::string_view stored);

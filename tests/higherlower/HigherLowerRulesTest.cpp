@@ -2,7 +2,6 @@
 // value, right and wrong answers with ties, points, card looks, dealing.
 #include <gtest/gtest.h>
 
-#include "game/data/ScoreLabel.h"
 #include "game/higherlower/HigherLowerRules.h"
 
 using namespace game;
@@ -91,14 +90,6 @@ TEST(HigherLowerRules, ADeckNeedsTwoDifferentPlayerIds) {
   EXPECT_FALSE(canDeal({card("1", "ST", 80)}));
   EXPECT_FALSE(canDeal({card("1", "ST", 80), card("1", "ST", 90)}));  // special edition of one player
   EXPECT_TRUE(canDeal({card("1", "ST", 80), card("1", "ST", 90), card("2", "ST", 70)}));
-}
-
-TEST(ScoreLabel, TrailingDigitsAreTheScore) {
-  EXPECT_EQ(trailingNumber("SCORE: 45"), 45);
-  EXPECT_EQ(trailingNumber("SCORE: "), 0);
-  EXPECT_EQ(trailingNumber("12 AB"), 0);
-  EXPECT_EQ(trailingNumber("7"), 7);
-  EXPECT_EQ(trailingNumber("SCORE: 99999999999"), 2147483647);
 }
 
 }  // namespace

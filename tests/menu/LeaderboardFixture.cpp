@@ -53,7 +53,7 @@ LeaderboardPanel::LeaderboardPanel(engine::World& world, std::shared_ptr<cloud::
   namer.txtCross = txtCross;
   playerScore = &scorer;
   record = &namer;
-  btnRecord->addOnClick([&scorer] { scorer.EnviarPuntos(); });
+  btnRecord->onClick.connect(scorer, [](game::PlayerScore& s) { s.EnviarPuntos(); });
   world.endConstruction();
 }
 
