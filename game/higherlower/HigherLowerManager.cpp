@@ -18,6 +18,7 @@
 #include "game/data/ScoreLabel.h"
 #include "game/higherlower/HigherLowerRules.h"
 #include "game/higherlower/PanelFin.h"
+#include "game/menu/PlayerScore.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void setText(engine::Handle<engine::Text>& label, std::string text) {
 
 }  // namespace
 
-bool HigherLowerManager::leaderboardLoadFailed() { return false; }
+bool HigherLowerManager::leaderboardLoadFailed() { return PlayerScore::cargarError; }
 
 void HigherLowerManager::start() {
   if (!data) data = world().findObjectOfType<DataManager>();

@@ -61,8 +61,7 @@ class HigherLowerManager : public engine::Component {
   // The card the next round takes as card 1, kept by value: the shared data it
   // came from is replaced at every menu start. Cleared only by ReiniciarJuego.
   static inline std::optional<JugadorZan> jugadorActual;
-  // Tells whether the leaderboard's load failed (the leaderboard offer is not
-  // made then); the leaderboard's own state once the scene wires it.
+  // Whether the leaderboard's load failed (PlayerScore.cargarError): no offer then.
   static bool leaderboardLoadFailed();
 
   void start() override;

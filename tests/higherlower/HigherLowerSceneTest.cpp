@@ -16,6 +16,7 @@
 #include "game/data/DataManager.h"
 #include "game/higherlower/HigherLowerManager.h"
 #include "game/higherlower/PanelFin.h"
+#include "game/menu/PlayerScore.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
 #include "tests/harness/Harness.h"
 
@@ -44,12 +45,16 @@ class HigherLower : public ::testing::Test {
     HigherLowerManager::jugadorActual.reset();
     DataManager::jugador = Player{};
     DataManager::AdMostrado = false;
+    PlayerScore::resetLoadState();
     registerHigherLowerScene(h.world());
     GameObject& holder = h.world().createObject("Datos");
     data = &holder.addComponent<DataManager>();
     h.frames(1);  // the holder starts (resetting "score") and is marked to outlive loads
   }
-  void TearDown() override { HigherLowerManager::jugadorActual.reset(); }
+  void TearDown() override {
+    HigherLowerManager::jugadorActual.reset();
+    PlayerScore::resetLoadState();
+  }
 
   // Shared data as a menu start leaves it, holding `deck`.
   void deal(std::vector<JugadorZan> deck, std::optional<JugadorZan> carried = std::nullopt) {
@@ -159,16 +164,18 @@ TEST_F(HigherLower, AnyOtherRightAnswerEarnsFifteen) {
   EXPECT_GE(rounds, 1);
 }
 
-TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFive) {
-  for (int score : {74, 75}) {
-    SCOPED_TRACE(score);
+TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFiveUnlessTheBoardFailedToLoad) {
+  struct Case { int score; bool loadFailed; bool offer; };
+  for (Case c : {Case{74, false, false}, Case{75, false, true}, Case{75, true, false}}) {
+    SCOPED_TRACE(c.score);
     DataManager::AdMostrado = false;
-    engine::prefs::setInt("score", score);
+    PlayerScore::cargarError = c.loadFailed;
+    engine::prefs::setInt("score", c.score);
     deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
     answer(true);  // 70 > 80 is wrong
-    EXPECT_EQ(h.object("HigherLower/Record Offer")->activeSelf(), score >= 75);
-    EXPECT_EQ(DataManager::AdMostrado, score >= 75);
-    if (score >= 75) EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
+    EXPECT_EQ(h.object("HigherLower/Record Offer")->activeSelf(), c.offer);
+    EXPECT_EQ(DataManager::AdMostrado, c.offer);
+    if (c.offer) EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
   }
 }
 
