@@ -176,9 +176,12 @@ TEST_F(Remote, AServerDownAtStartIsALoadErrorAndTheStreamComesWhenItIsUp) {
 
   Server server(dir, free.port());
   server.put("ann", 10);
-  ASSERT_TRUE(waitFor([&] { return probe.deliveries.size() >= 2; }));
-  EXPECT_FALSE(probe.deliveries[1].error);
-  EXPECT_EQ(probe.deliveries[1].keys(), std::vector<std::string>{"ann"});
+  // The stream may come back before the write (an empty board first): what
+  // counts is that it comes back and then shows the write.
+  ASSERT_TRUE(waitFor([&] {
+    return probe.deliveries.size() >= 2 && probe.deliveries.back().keys() == std::vector<std::string>{"ann"};
+  }));
+  for (std::size_t k = 1; k < probe.deliveries.size(); ++k) EXPECT_FALSE(probe.deliveries[k].error);
 }
 
 TEST_F(Remote, NoAnswerWithinTheLoadTimeoutIsALoadError) {
