@@ -196,6 +196,17 @@ void Database::resetWorking() {
 
 WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& change) const {
   assert(onCommitThread());
+  change.owners.clear();
+  if (request.seed) {
+    // Checked here, in the commit, so a node written meanwhile (by another
+    // process sharing the store) is never overwritten.
+    if (findAt(working_, request.path) != nullptr) return {kSeedSkipped, "the location already has data"};
+    for (auto& entry : request.seedEntries) change.owners.push_back({std::move(entry), std::string(kServerOwner)});
+    change.kind = request.kind;
+    change.path = std::move(request.path);
+    change.sets = std::move(request.sets);
+    return {};
+  }
   struct Edit {
     WriteTarget target;
     Json value;  // the entry's value after this request (only when the rule needs it)
@@ -222,14 +233,20 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
       setAt(it->second.value, below, set.value);
     }
   }
-  change.owners.clear();
   for (const auto& [entry, edit] : edits) {
     if (!edit.value.is_null()) {
       if (auto problem = Rules::shapeProblem(edit.target, edit.value); !problem.empty()) {
         return {400, "value at /" + entry + " does not match the rules: " + problem};
       }
     }
-    if (!edit.target.rule->owned) continue;
+    if (!edit.target.rule->owned) {
+      // Seeded entries stay the server's even under rules without owners.
+      if (!owners_.empty()) {
+        const auto owner = owners_.find(entry);
+        if (owner != owners_.end() && owner->second == kServerOwner) return {401, "Permission denied"};
+      }
+      continue;
+    }
     if (!request.tokenHash) return {401, "Permission denied"};
     const auto owner = owners_.find(entry);
     if (owner != owners_.end() && !sameHash(owner->second, *request.tokenHash)) {
