@@ -6,13 +6,49 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 using namespace pq::test;
 using Json = nlohmann::json;
 
 namespace {
+
+// TIME PEER "METHOD TARGET" STATUS BYTES MILLISms, the quoted field escaped:
+// only \" \\ and \xHH escapes in it, and printable ASCII throughout.
+bool wellFormed(const std::string& line) {
+  for (const char c : line) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  std::size_t at = 0;
+  for (int field = 0; field < 2; ++field) {  // time and peer
+    const auto space = line.find(' ', at);
+    if (space == std::string::npos || space == at) return false;
+    at = space + 1;
+  }
+  if (at >= line.size() || line[at] != '"') return false;
+  for (++at; at < line.size() && line[at] != '"'; ++at) {
+    if (line[at] != '\\') continue;
+    const char next = at + 1 < line.size() ? line[at + 1] : '\0';
+    if (next == '"' || next == '\\') {
+      ++at;
+    } else if (next == 'x' && at + 3 < line.size() && std::isxdigit(static_cast<unsigned char>(line[at + 2])) &&
+               std::isxdigit(static_cast<unsigned char>(line[at + 3]))) {
+      at += 3;
+    } else {
+      return false;
+    }
+  }
+  if (at >= line.size()) return false;
+  std::istringstream rest(line.substr(at + 1));
+  std::string status, bytes, millis, extra;
+  rest >> status >> bytes >> millis;
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return line[at + 1] == ' ' && status.size() == 3 && digits(status) && digits(bytes) && millis.size() > 2 &&
+         millis.ends_with("ms") && millis.find_first_not_of("0123456789.", 0) == millis.size() - 2 && !(rest >> extra);
+}
 
 std::string entry(const std::string& name, int score) {
   return Json{{"id", "device-1"}, {"username", name}, {"score", score}}.dump();
@@ -71,13 +107,10 @@ TEST(AccessLog, EveryLineKeepsItsShapeWhateverTheTargetHolds) {
   }
   ASSERT_EQ(server.stop(), 0);
   const std::string access = server.accessLog();
-  // TIME PEER "METHOD TARGET" STATUS BYTES MILLISms, the quoted field escaped.
-  const std::regex line(R"(^\S+ \S+ "(?:[^"\\]|\\["\\]|\\x[0-9A-F]{2})*" \d{3} \d+ [0-9.]+ms$)");
   std::istringstream lines(access);
   int count = 0;
   for (std::string text; std::getline(lines, text); ++count) {
-    EXPECT_TRUE(std::regex_match(text, line)) << text;
-    for (const char c : text) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "a raw byte " << int(c) << " in " << text;
+    EXPECT_TRUE(wellFormed(text)) << text;
   }
   EXPECT_EQ(count, static_cast<int>(targets.size())) << access;
   EXPECT_NE(access.find(R"("GET /zan21/q\"uote.json")"), std::string::npos) << access;
