@@ -44,7 +44,15 @@ struct WriteRequest {
   Keys path;
   std::vector<ValueSet> sets;
   std::optional<std::string> tokenHash;
+  // Written by the server itself at start (--init): the rules are not asked,
+  // the write happens only when nothing is at `path`, and `seedEntries` are
+  // bound to the server's owner.
+  bool seed = false;
+  std::vector<std::string> seedEntries;
 };
+
+// The outcome of a seed whose location already has data (nothing written).
+inline constexpr int kSeedSkipped = 409;
 
 struct WriteOutcome {
   int status = 200;

@@ -6,6 +6,7 @@
 #include "server/TokenHash.h"
 #include "services/dbpath/DbPath.h"
 
+#include <cassert>
 #include <chrono>
 #include <map>
 
@@ -72,7 +73,6 @@ void Database::waitSynced() {
 
 void Database::finish(std::vector<Committed>& committed) {
   for (auto& c : committed) {
-    for (const auto& change : c.changes) applyOwners(ownersCommitted_, change);
     live_.publish(c.changes);
     metrics_.recordBatch(c.answers.size(), std::chrono::steady_clock::now() - c.started, c.storeTime);
     for (auto& done : c.answers) done(WriteOutcome{});
@@ -131,6 +131,7 @@ void Database::setRules(std::shared_ptr<const Rules> rules) {
 }
 
 void Database::run() {
+  commitThread_ = std::this_thread::get_id();
   for (;;) {
     std::vector<Pending> batch;
     bool remote = false;
@@ -167,6 +168,7 @@ void Database::run() {
 }
 
 void Database::catchUp(std::vector<Change> remote) {
+  assert(onCommitThread());
   if (remote.empty()) return;
   for (const auto& change : remote) {
     applyChange(working_, change);
@@ -187,11 +189,24 @@ void Database::applyOwners(std::unordered_map<std::string, std::string>& owners,
 }
 
 void Database::resetWorking() {
+  assert(onCommitThread());
   working_ = live_.copy();
   owners_ = ownersCommitted_;
 }
 
 WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& change) const {
+  assert(onCommitThread());
+  change.owners.clear();
+  if (request.seed) {
+    // Checked here, in the commit, so a node written meanwhile (by another
+    // process sharing the store) is never overwritten.
+    if (findAt(working_, request.path) != nullptr) return {kSeedSkipped, "the location already has data"};
+    for (auto& entry : request.seedEntries) change.owners.push_back({std::move(entry), std::string(kServerOwner)});
+    change.kind = request.kind;
+    change.path = std::move(request.path);
+    change.sets = std::move(request.sets);
+    return {};
+  }
   struct Edit {
     WriteTarget target;
     Json value;  // the entry's value after this request (only when the rule needs it)
@@ -218,14 +233,20 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
       setAt(it->second.value, below, set.value);
     }
   }
-  change.owners.clear();
   for (const auto& [entry, edit] : edits) {
     if (!edit.value.is_null()) {
       if (auto problem = Rules::shapeProblem(edit.target, edit.value); !problem.empty()) {
         return {400, "value at /" + entry + " does not match the rules: " + problem};
       }
     }
-    if (!edit.target.rule->owned) continue;
+    if (!edit.target.rule->owned) {
+      // Seeded entries stay the server's even under rules without owners.
+      if (!owners_.empty()) {
+        const auto owner = owners_.find(entry);
+        if (owner != owners_.end() && owner->second == kServerOwner) return {401, "Permission denied"};
+      }
+      continue;
+    }
     if (!request.tokenHash) return {401, "Permission denied"};
     const auto owner = owners_.find(entry);
     if (owner != owners_.end() && !sameHash(owner->second, *request.tokenHash)) {
@@ -245,6 +266,7 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
 }
 
 void Database::commitBatch(std::vector<Pending>& batch) {
+  assert(onCommitThread());
   const auto started = std::chrono::steady_clock::now();
   if (broken_) {
     for (auto& pending : batch) pending.done(WriteOutcome{503, "the store could not save the write"});
@@ -293,6 +315,10 @@ void Database::commitBatch(std::vector<Pending>& batch) {
     return;
   }
   if (!broken_) healthy_ = true;
+  // Accepted by the store: here, on this thread, rather than once durable on
+  // the sync thread. Should the flush fail, the store is broken and no later
+  // write is checked against these owners.
+  for (const auto& change : committed.changes) applyOwners(ownersCommitted_, change);
   if (store_->syncsLater()) {
     std::lock_guard lock(syncMutex_);
     syncQueue_.push_back(std::move(committed));

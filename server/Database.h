@@ -77,10 +77,18 @@ class Database {
   mutable std::mutex rulesMutex_;
   std::shared_ptr<const Rules> rules_;
 
-  // Commit thread only.
+  // Whether the caller is the commit thread (asserted where its state is used).
+  bool onCommitThread() const { return std::this_thread::get_id() == commitThread_.load(); }
+
+  // Commit thread only, asserted in debug builds (the sync thread, which
+  // answers batches once durable, touches none of these).
   Json working_;
-  std::unordered_map<std::string, std::string> owners_;           // working
-  std::unordered_map<std::string, std::string> ownersCommitted_;  // durable
+  std::unordered_map<std::string, std::string> owners_;  // with the working tree
+  // As of the last batch the store accepted: what a failed batch falls back
+  // to, with the live tree (every batch accepted before it is durable and
+  // published by then, or the store is broken and refuses every write).
+  std::unordered_map<std::string, std::string> ownersCommitted_;
+  std::atomic<std::thread::id> commitThread_{};
 
   mutable std::mutex queueMutex_;
   std::condition_variable wake_;

@@ -58,10 +58,9 @@ void HttpSession::handle() {
     respondError(404, "not found: locations end in .json");
     return;
   }
-  if (server_.draining()) {
-    respondError(503, "the server is shutting down", true);
-    return;
-  }
+  // No check for draining here: a request that reaches this point began
+  // before the drain (no new one is read after it) and is answered, and its
+  // write committed, like any other.
   const auto parsed = dbpath::parsePath(std::string_view(target->path).substr(0, target->path.size() - kSuffix.size()));
   if (!parsed.ok()) {
     respondError(400, parsed.error);

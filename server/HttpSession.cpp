@@ -21,6 +21,23 @@ std::string peerOf(const Socket& socket) {
   return ec ? std::string("unknown") : endpoint.address().to_string();
 }
 
+// Why a request's framing is refused; empty when its body can be read safely.
+// Only a single "chunked" transfer coding, without Content-Length, in
+// HTTP/1.1: any other coding would leave the body to be read as the next
+// request, which a proxy in front may have framed differently (smuggling).
+std::string framingProblem(const http::request_parser<http::string_body>::value_type& header) {
+  const auto codings = header.count(http::field::transfer_encoding);
+  if (codings == 0) return {};
+  if (codings > 1) return "Transfer-Encoding may be given once";
+  if (header.version() < 11) return "Transfer-Encoding is not allowed in HTTP/1.0";
+  if (header.count(http::field::content_length) != 0) return "Transfer-Encoding and Content-Length together";
+  beast::string_view value = header[http::field::transfer_encoding];
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  if (!beast::iequals(value, "chunked")) return "Transfer-Encoding must be chunked (and nothing else)";
+  return {};
+}
+
 const char* reasonFor(int status) {
   return http::obsolete_reason(static_cast<http::status>(status)).data();
 }
@@ -63,11 +80,15 @@ void HttpSession::drain() {
   net::post(socket_.get_executor(), [self = shared_from_this()] {
     self->drainRequested_ = true;
     if (self->state_ == State::Waiting) {
-      self->closeConnection();
+      // A request whose first bytes have arrived is in flight: it is read,
+      // answered and committed like one already being read.
+      beast::error_code ec;
+      if (self->socket_.available(ec) == 0 || ec) self->closeConnection();
     } else if (self->state_ == State::Streaming) {
       self->endStream("the server is shutting down");
     }
-    // Reading or Busy: the answer goes out with "Connection: close".
+    // Reading or Busy: the request is finished and answered with
+    // "Connection: close" (within the drain time-out).
   });
 }
 
@@ -100,6 +121,26 @@ void HttpSession::readRequest() {
   parser_->header_limit(16 * 1024);
   parser_->body_limit(server_.options().maxBodyBytes);
   setDeadline(server_.options().headerTimeoutSeconds);
+  http::async_read_header(socket_, buffer_, *parser_,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+}
+
+void HttpSession::onHeader(beast::error_code ec) {
+  if (state_ == State::Closed) return;
+  if (!ec) {
+    if (auto problem = framingProblem(parser_->get()); !problem.empty()) {
+      // The body's end is unknown: answer and close rather than guess.
+      started_ = std::chrono::steady_clock::now();
+      request_ = parser_->release();
+      parser_.reset();
+      respondError(400, "malformed HTTP request: " + problem, true);
+      return;
+    }
+  }
+  if (ec || parser_->is_done()) {
+    onRequest(ec);
+    return;
+  }
   http::async_read(socket_, buffer_, *parser_,
                    [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRequest(ec); });
 }
@@ -122,7 +163,12 @@ void HttpSession::onRequest(beast::error_code ec) {
   if (ec) {
     request_ = {};
     request_.method_string("-");
-    respondError(ec == http::error::header_limit ? 431 : 400, "malformed HTTP request: " + ec.message(), true);
+    respondError(ec == http::error::header_limit ? 431 : 400,
+                 ec == http::error::bad_transfer_encoding
+                     ? std::string("malformed HTTP request: Transfer-Encoding must be chunked, given once, "
+                                   "without Content-Length")
+                     : "malformed HTTP request: " + ec.message(),
+                 true);
     return;
   }
   request_ = parser_->release();
@@ -202,26 +248,33 @@ void HttpSession::closeConnection() {
 // ---- Event streams ----
 
 void HttpSession::startStream(const Keys& path, const Query& query) {
+  if (drainRequested_ || server_.draining()) {  // it would only be ended at once
+    respondError(503, "the server is shutting down", true);
+    return;
+  }
   if (!server_.acquireStream(peer_)) {
     respondError(429, "too many open streams from this address");
     return;
   }
   holdsStreamSlot_ = true;
   state_ = State::Streaming;
+  // HTTP/1.0 has no chunked framing: its stream is the events themselves,
+  // ended by closing the connection.
+  chunked_ = request_.version() >= 11;
   clearDeadline();  // a stream's slow reader is bounded by its backlog instead
   streamHead_ = std::make_shared<http::response<http::empty_body>>(http::status::ok, request_.version());
   streamHead_->set(http::field::server, "pitchquiz-leaderboard");
   streamHead_->set(http::field::content_type, "text/event-stream");
   streamHead_->set(http::field::cache_control, "no-cache");
   streamHead_->keep_alive(false);
-  streamHead_->chunked(true);
+  streamHead_->chunked(chunked_);
   streamSerializer_ = std::make_shared<http::response_serializer<http::empty_body>>(*streamHead_);
   writing_ = true;
   http::async_write_header(socket_, *streamSerializer_,
                            [self = shared_from_this()](beast::error_code ec, std::size_t) {
                              self->writing_ = false;
                              if (ec) {
-                               self->endStream(nullptr);
+                               self->endStream("writing its head failed: " + ec.message());
                                return;
                              }
                              self->pumpStream();
@@ -241,7 +294,7 @@ void HttpSession::cancel(const std::string& reason) {
   net::post(socket_.get_executor(), [self = shared_from_this(), reason] {
     if (self->state_ != State::Streaming || self->ending_) return;
     self->enqueueEvent(std::make_shared<const std::string>("event: cancel\ndata: " + Json(reason).dump() + "\n\n"));
-    self->endStream(nullptr);
+    self->endStream("the rules no longer allow it (" + reason + ")");
   });
 }
 
@@ -252,6 +305,8 @@ void HttpSession::enqueueEvent(std::shared_ptr<const std::string> event) {
   // beyond the backlog limit means the reader is not keeping up.
   if (outboxBytes_ > server_.options().maxStreamBacklogBytes && !outbox_.empty()) {
     // The client does not keep up: drop it rather than buffer without bound.
+    logStreamEnd("its reader fell more than " + std::to_string(server_.options().maxStreamBacklogBytes) +
+                 " bytes behind");
     logRequest(200, streamBytes_);
     closeConnection();
     return;
@@ -264,12 +319,17 @@ void HttpSession::pumpStream() {
   if (writing_ || state_ != State::Streaming) return;
   if (outbox_.empty()) {
     if (ending_) {
-      writing_ = true;
-      net::async_write(socket_, http::make_chunk_last(), [self = shared_from_this()](beast::error_code, std::size_t) {
+      const auto done = [self = shared_from_this()](beast::error_code, std::size_t) {
         self->writing_ = false;
         if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
         self->closeConnection();
-      });
+      };
+      writing_ = true;
+      if (chunked_) {
+        net::async_write(socket_, http::make_chunk_last(), done);
+      } else {
+        net::post(socket_.get_executor(), [done] { done({}, 0); });  // closing is the end
+      }
     }
     return;
   }
@@ -277,17 +337,21 @@ void HttpSession::pumpStream() {
   auto event = std::move(outbox_.front());
   outbox_.pop_front();
   outboxBytes_ -= event->size();
-  net::async_write(socket_, http::make_chunk(net::buffer(*event)),
-                   [self = shared_from_this(), event](beast::error_code ec, std::size_t) {
-                     self->writing_ = false;
-                     if (ec) {
-                       if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
-                       self->closeConnection();
-                       return;
-                     }
-                     self->streamBytes_ += event->size();
-                     self->pumpStream();
-                   });
+  auto written = [self = shared_from_this(), event](beast::error_code ec, std::size_t) {
+    self->writing_ = false;
+    if (ec) {
+      if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
+      self->closeConnection();
+      return;
+    }
+    self->streamBytes_ += event->size();
+    self->pumpStream();
+  };
+  if (chunked_) {
+    net::async_write(socket_, http::make_chunk(net::buffer(*event)), std::move(written));
+  } else {
+    net::async_write(socket_, net::buffer(*event), std::move(written));
+  }
 }
 
 void HttpSession::watchStreamPeer() {
@@ -313,15 +377,22 @@ void HttpSession::armKeepAlive() {
   });
 }
 
-void HttpSession::endStream(const char* why) {
+void HttpSession::logStreamEnd(const std::string& why) const {
+  logLine("stream " + peer_ + " \"" +
+          escapeLogField(std::string_view(request_.method_string().data(), request_.method_string().size())) + " " +
+          escapeLogField(redactTarget(std::string_view(request_.target().data(), request_.target().size()))) +
+          "\" ended: " + why);
+}
+
+void HttpSession::endStream(const std::string& why) {
   if (state_ != State::Streaming || ending_) return;
+  logStreamEnd(why);
   ending_ = true;
   keepAlive_.cancel();
   if (streamId_ != 0) {
     server_.db().live().unsubscribe(streamId_);
     streamId_ = 0;
   }
-  (void)why;
   pumpStream();
 }
 

@@ -39,6 +39,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   // Transport (HttpSession.cpp)
   void awaitRequest();
   void readRequest();
+  void onHeader(boost::beast::error_code ec);
   void onRequest(boost::beast::error_code ec);
   void respond(int status, std::string body, bool close = false,
                const char* contentType = "application/json");
@@ -48,7 +49,9 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   void pumpStream();
   void watchStreamPeer();
   void armKeepAlive();
-  void endStream(const char* why);
+  // Ends the stream after what is queued; `why` goes to the server log.
+  void endStream(const std::string& why);
+  void logStreamEnd(const std::string& why) const;
   void closeConnection();
   void logRequest(int status, std::size_t bytes);
 
@@ -84,6 +87,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::deque<std::shared_ptr<const std::string>> outbox_;
   std::size_t outboxBytes_ = 0;
   std::size_t streamBytes_ = 0;
+  bool chunked_ = true;  // HTTP/1.0 streams are close-delimited
   bool writing_ = false;
   bool ending_ = false;
   bool streamLogged_ = false;

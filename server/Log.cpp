@@ -1,6 +1,9 @@
 // Log lines and the access log (see Log.h).
 #include "server/Log.h"
 
+#include "server/RequestTarget.h"
+
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -19,6 +22,15 @@ std::string timestamp() {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
   return text;
+}
+
+// Whether a query parameter, by its name as sent, carries a token.
+bool isSecretName(std::string_view raw) {
+  const auto decoded = percentDecode(raw);
+  if (!decoded) return true;  // cannot tell what the server would take it for
+  std::string name = *decoded;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name == "auth" || name == "access_token";
 }
 
 std::mutex& stderrMutex() {
@@ -47,7 +59,7 @@ std::string redactTarget(std::string_view target) {
     first = false;
     const auto eq = part.find('=');
     const std::string_view name = part.substr(0, eq);
-    if (name == "auth" || name == "access_token") {
+    if (isSecretName(name)) {
       out += name;
       out += "=REDACTED";
     } else {
@@ -55,6 +67,26 @@ std::string redactTarget(std::string_view target) {
     }
     if (amp == std::string_view::npos) break;
     query = query.substr(amp + 1);
+  }
+  return out;
+}
+
+std::string escapeLogField(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte > 0x7E) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
   }
   return out;
 }
@@ -77,9 +109,11 @@ AccessLog::~AccessLog() {
 void AccessLog::request(const std::string& peer, std::string_view method, std::string_view target, int status,
                         std::size_t bytes, double millis) {
   if (file_ == nullptr) return;
-  const std::string line = timestamp() + " " + peer + " \"" + std::string(method) + " " + redactTarget(target) +
-                           "\" " + std::to_string(status) + " " + std::to_string(bytes) + " " +
-                           std::to_string(millis) + "ms\n";
+  // The quoted field holds the client's bytes, escaped so a line keeps its shape.
+  const std::string line = timestamp() + " " + peer + " \"" + escapeLogField(method) + " " +
+                           (target.empty() ? std::string("-") : escapeLogField(redactTarget(target))) + "\" " +
+                           std::to_string(status) + " " + std::to_string(bytes) + " " + std::to_string(millis) +
+                           "ms\n";
   std::lock_guard lock(mutex_);
   std::fputs(line.c_str(), file_);
   std::fflush(file_);

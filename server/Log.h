@@ -1,5 +1,5 @@
 // Server log lines (stderr) and the access log: one line per request, with
-// the auth token of the request target redacted.
+// the auth token of the request target redacted and the client's bytes escaped.
 #pragma once
 
 #include <cstdio>
@@ -11,8 +11,14 @@ namespace pq::server {
 
 void logLine(const std::string& message);
 
-// The request target with the value of every auth parameter replaced.
+// The request target with the value of every auth parameter replaced. A
+// parameter is one by its decoded name in any case ("auth", "AUTH", "au%74h",
+// and "access_token"), and so is one whose name cannot be decoded.
 std::string redactTarget(std::string_view target);
+
+// Client text made safe inside a quoted log field: `"` and `\` get a
+// backslash, control bytes and bytes above 0x7E are written \xHH.
+std::string escapeLogField(std::string_view text);
 
 class AccessLog {
  public:

@@ -20,6 +20,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   app.add_option("--access-log", o.accessLog, "access log file, - for stderr, off to disable")
       ->capture_default_str();
   app.add_option("--port-file", o.portFile, "write the listening port to this file");
+  app.add_option("--init", o.initFile,
+                 "JSON object of nodes: each one empty or absent in the store is written at start, "
+                 "its entries owned by the server");
   app.add_option("--threads", o.threads, "network threads")->capture_default_str()->check(CLI::Range(1u, 256u));
   app.add_option("--max-body", o.maxBodyBytes, "largest request body in bytes")->capture_default_str();
   app.add_option("--max-connections", o.maxConnections, "open connections at most")->capture_default_str();

@@ -5,6 +5,7 @@
 #include "server/Metrics.h"
 #include "server/Options.h"
 #include "server/Rules.h"
+#include "server/Seed.h"
 #include "server/Store.h"
 
 #include <boost/asio.hpp>
@@ -54,8 +55,13 @@ int main(int argc, char** argv) {
   try {
     Metrics metrics;
     AccessLog accessLog(options.accessLog);
-    Database db(openStore(options.store), loadRules(options), metrics);
+    auto rules = loadRules(options);
+    // A bad seed file stops the start before the store is touched.
+    std::vector<SeedNode> seeds;
+    if (!options.initFile.empty()) seeds = readSeedFile(options.initFile, *rules);
+    Database db(openStore(options.store), std::move(rules), metrics);
     db.start();
+    if (!options.initFile.empty()) seedNodes(db, std::move(seeds), options.initFile);
 
     HttpServer server(options, db, metrics, accessLog);
     const std::uint16_t port = server.start();

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pq::test {
@@ -112,6 +113,50 @@ class EventStream {
   Child child_;
   std::size_t consumed_ = 0;
 };
+
+// A raw TCP connection to the server on loopback, for clients curl cannot play
+// (a body sent in parts, framing curl would not send, HTTP/1.0 streams).
+class RawConnection {
+ public:
+  explicit RawConnection(int port);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  bool send(const std::string& bytes);
+  // Reads until `done(everything received so far)` holds, the server closes or
+  // the time-out passes; returns whether `done` held.
+  template <typename Pred>
+  bool readUntil(Pred done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done(received_)) {
+      if (!readSome(deadline)) return done(received_);
+    }
+    return true;
+  }
+  // Reads until the server closes; returns whether it did within the time-out.
+  bool readToClose(std::chrono::milliseconds timeout);
+  bool closedByServer() const { return closed_; }
+  const std::string& received() const { return received_; }
+
+ private:
+  bool readSome(std::chrono::steady_clock::time_point deadline);
+  int fd_ = -1;
+  bool closed_ = false;
+  std::string received_;
+};
+
+// Waits until `text()` contains `needle`; returns whether it did in time.
+template <typename Text>
+bool waitFor(Text text, const std::string& needle, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (text().find(needle) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
 
 // "orderBy=%22score%22&limitToLast=25" style query text from name/value pairs.
 std::string query(const std::vector<std::pair<std::string, std::string>>& params);

@@ -6,12 +6,22 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 
 using namespace pq::test;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A connection the server has accepted and answered once (so a signal after
+// this finds it open, waiting for its next request).
+std::size_t answerOnce(RawConnection& conn) {
+  EXPECT_TRUE(conn.send("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"));
+  EXPECT_TRUE(conn.readUntil([](const std::string& t) { return t.find(R"({"status":"ok"})") != std::string::npos; },
+                             5s));
+  return conn.received().size();
+}
 
 std::vector<std::string> openArgs(const TempDir& dir) {
   writeFile(dir.file("rules.json"), kOpenRules);
@@ -74,10 +84,56 @@ TEST(Lifecycle, SigtermDrainsAndDataSurvivesARestart) {
   EXPECT_TRUE(stream.ended(5s)) << "streams end on drain";
   EXPECT_NE(server->log().find("draining"), std::string::npos);
   EXPECT_NE(server->log().find("stopped"), std::string::npos);
+  EXPECT_NE(server->log().find("stream 127.0.0.1 \"GET /t.json\" ended: the server is shutting down"),
+            std::string::npos)
+      << "why a stream ended is logged: " << server->log();
   server.reset();
 
   TestServer again(dir, openArgs(dir));
   EXPECT_EQ(get(again.url("/t/kept.json")).body, R"({"v":{"0":1,"1":2,"2":3}})");
+}
+
+TEST(Lifecycle, AWriteWhoseBodyIsArrivingAtSigtermIsAnsweredAndCommitted) {
+  TempDir dir;
+  std::optional<TestServer> server;
+  server.emplace(dir, openArgs(dir));
+  const std::string body = R"({"late":"but whole"})";
+  RawConnection conn(server->port());
+  const std::size_t before = answerOnce(conn);
+  ASSERT_TRUE(conn.send("PUT /t/late.json HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                        "\r\n\r\n" + body.substr(0, 5)));
+  server->signal(SIGTERM);
+  ASSERT_TRUE(waitFor([&] { return server->log(); }, "draining", 5s)) << server->log();
+  ASSERT_TRUE(conn.send(body.substr(5)));
+  EXPECT_TRUE(conn.readToClose(5s)) << "the connection closes after its answer";
+  const std::string answer = conn.received().substr(before);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200 ", 0), 0u) << answer;
+  EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+  EXPECT_NE(answer.find(body), std::string::npos) << answer;
+  EXPECT_EQ(server->stop(), 0) << server->log();
+  server.reset();
+
+  TestServer again(dir, openArgs(dir));
+  EXPECT_EQ(get(again.url("/t/late.json")).body, body) << "the answered write was committed";
+}
+
+TEST(Lifecycle, AWriteUnfinishedWhenTheDrainTimeRunsOutIsNeitherAnsweredNorCommitted) {
+  TempDir dir;
+  auto args = openArgs(dir);
+  args.insert(args.end(), {"--drain-timeout", "0.5"});
+  std::optional<TestServer> server;
+  server.emplace(dir, args);
+  RawConnection conn(server->port());
+  const std::size_t before = answerOnce(conn);
+  ASSERT_TRUE(conn.send("PUT /t/never.json HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n12345"));
+  EXPECT_EQ(server->stop(), 0) << server->log();
+  EXPECT_NE(server->log().find("drain time-out: closing 1 connections"), std::string::npos) << server->log();
+  EXPECT_TRUE(conn.readToClose(5s));
+  EXPECT_EQ(conn.received().substr(before), "") << "no answer for a request that never arrived whole";
+  server.reset();
+
+  TestServer again(dir, args);
+  EXPECT_EQ(get(again.url("/t/never.json")).body, "null");
 }
 
 }  // namespace

@@ -196,3 +196,59 @@ TEST_F(Protocol, BadKeysPathsAndBodiesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request whose framing the server does not understand must not have its
+// body read as the next request (behind a proxy that frames it differently,
+// that body would be a request smuggled past the proxy).
+TEST(Framing, TransferEncodingsOtherThanChunkedAreRefusedAndTheConnectionClosed) {
+  TempDir dir;
+  writeFile(dir.file("rules.json"), kOpenRules);
+  TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0"});
+  const std::string smuggled = "PUT /t/smuggled.json HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\n1";
+  struct Case {
+    std::string version;
+    std::string framing;  // header lines
+  };
+  const std::vector<Case> cases = {
+      {"1.1", "Transfer-Encoding: gzip\r\n"},
+      {"1.1", "Transfer-Encoding: identity\r\n"},
+      {"1.1", "Transfer-Encoding: chunked, gzip\r\n"},
+      {"1.1", "Transfer-Encoding: gzip, chunked\r\n"},
+      {"1.1", "Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n"},
+      {"1.1", "Transfer-Encoding: chunked\r\nContent-Length: 4\r\n"},
+      {"1.1", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n"},
+      {"1.1", "Transfer-Encoding: gzip\r\nContent-Length: 4\r\n"},
+      {"1.0", "Transfer-Encoding: chunked\r\n"},
+  };
+  for (const auto& c : cases) {
+    RawConnection conn(server.port());
+    ASSERT_TRUE(conn.connected());
+    ASSERT_TRUE(conn.send("PUT /t/a.json HTTP/" + c.version + "\r\nHost: x\r\n" + c.framing + "\r\n" + smuggled));
+    EXPECT_TRUE(conn.readToClose(std::chrono::seconds(5))) << c.framing << "the connection is closed";
+    const std::string& text = conn.received();
+    EXPECT_TRUE(text.rfind("HTTP/1.", 0) == 0 && text.compare(8, 5, " 400 ") == 0) << c.framing << text;
+    // One answer only: the head and its body, then the end.
+    const auto headEnd = text.find("\r\n\r\n");
+    const auto length = text.find("Content-Length: ");
+    ASSERT_TRUE(headEnd != std::string::npos && length != std::string::npos) << text;
+    const std::string body = text.substr(headEnd + 4);
+    EXPECT_EQ(body.size(), std::stoul(text.substr(length + 16))) << c.framing << text;
+    EXPECT_TRUE(body.find("Transfer-Encoding") != std::string::npos || body.find("Content-Length") != std::string::npos)
+        << c.framing << "the error names the fault: " << body;
+  }
+  EXPECT_EQ(get(server.url("/t/smuggled.json")).body, "null") << "no body was read as a request";
+  EXPECT_EQ(get(server.url("/t/a.json")).body, "null");
+
+  // Plain chunked framing still works.
+  RawConnection chunked(server.port());
+  ASSERT_TRUE(chunked.send("PUT /t/a.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n7\r\n0\r\n\r\n"));
+  EXPECT_TRUE(chunked.readUntil([](const std::string& t) { return t.find("\r\n\r\n7") != std::string::npos; },
+                                std::chrono::seconds(5)))
+      << chunked.received();
+  EXPECT_EQ(chunked.received().rfind("HTTP/1.1 200 ", 0), 0u) << chunked.received();
+  EXPECT_EQ(get(server.url("/t/a.json")).body, "7");
+}
+
+}  // namespace

@@ -82,6 +82,34 @@ TEST_F(Streams, QueryStreamSendsTheWholeWindowWhenItChanges) {
               window(R"({"bob":{"id":"d","score":20,"username":"bob"},"dee":{"id":"d","score":25,"username":"dee"}})"));
 }
 
+// An HTTP/1.0 client cannot decode chunked framing: its stream is the events
+// themselves, ended by closing the connection.
+TEST_F(Streams, AnHttp10StreamIsNotChunkedAndEndsByClosing) {
+  ASSERT_EQ(send("PUT", server_.url("/t/old.json"), "1").status, 200);
+  RawConnection conn(server_.port());
+  ASSERT_TRUE(conn.send("GET /t/old.json HTTP/1.0\r\nAccept: text/event-stream\r\n\r\n"));
+  const std::string first = "event: put\ndata: {\"path\":\"/\",\"data\":1}\n\n";
+  const auto has = [](const std::string& needle) {
+    return [needle](const std::string& text) { return text.find(needle) != std::string::npos; };
+  };
+  ASSERT_TRUE(conn.readUntil(has("\r\n\r\n"), 5s)) << conn.received();
+  const std::string text = conn.received();
+  const std::string head = text.substr(0, text.find("\r\n\r\n") + 4);
+  EXPECT_EQ(head.rfind("HTTP/1.0 200 ", 0), 0u) << head;
+  EXPECT_NE(head.find("text/event-stream"), std::string::npos) << head;
+  EXPECT_EQ(head.find("hunked"), std::string::npos) << head;
+  EXPECT_EQ(head.find("Content-Length"), std::string::npos) << head;
+
+  ASSERT_TRUE(conn.readUntil(has(first), 5s)) << conn.received();
+  ASSERT_EQ(send("PUT", server_.url("/t/old.json"), "2").status, 200);
+  const std::string second = "event: put\ndata: {\"path\":\"/\",\"data\":2}\n\n";
+  ASSERT_TRUE(conn.readUntil(has(second), 5s)) << conn.received();
+  EXPECT_EQ(conn.received(), head + first + second) << "the events and nothing else";
+  EXPECT_EQ(server_.stop(), 0);
+  EXPECT_TRUE(conn.readToClose(5s)) << "the server ends the stream by closing";
+  EXPECT_EQ(conn.received(), head + first + second);
+}
+
 TEST(StreamKeepAlive, IdleStreamsGetKeepAliveEvents) {
   TempDir dir;
   writeFile(dir.file("rules.json"), kOpenRules);
