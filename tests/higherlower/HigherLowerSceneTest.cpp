@@ -175,7 +175,9 @@ TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFiveUnlessTheBoardFailedTo
     answer(true);  // 70 > 80 is wrong
     EXPECT_EQ(h.object("HigherLower/Record Offer")->activeSelf(), c.offer);
     EXPECT_EQ(DataManager::AdMostrado, c.offer);
-    if (c.offer) EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
+    if (c.offer) {
+      EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
+    }
   }
 }
 
