@@ -2,6 +2,7 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -115,9 +116,13 @@ bool RoutineScheduler::ready(const Entry& entry) const {
 void RoutineScheduler::step() {
   // Routines started during this step wait for the next frame.
   const std::size_t count = entries_.size();
+  const ObjectRegistry& registry = ObjectRegistry::instance();
+  assert(registry.onMainThread() && "routines stepped off the main thread");
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped) continue;
-    Component* owner = entries_[i].owner.get();
+    // Owners are recorded from a Component, so Handle::get's type check is not
+    // needed once per routine and frame.
+    auto* owner = static_cast<Component*>(registry.get(entries_[i].owner.id()));
     if (!owner || !owner->gameObject().activeInHierarchy()) {
       entries_[i].stopped = true;
       continue;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -92,7 +93,20 @@ struct WaitUntil {
 
 inline WaitSeconds seconds(double s) { return WaitSeconds{s}; }
 inline WaitNextFrame nextFrame() { return {}; }
-inline WaitUntil until(std::function<bool()> condition) { return WaitUntil{std::move(condition)}; }
+// A condition passed as a temporary must be trivially destructible (a lambda
+// capturing nothing or only references): GCC 12 destroys a temporary closure
+// of a co_await twice when the routine is stopped while it waits there, which
+// frees what it captured by value. Name such a closure first:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await engine::until(loaded);
+template <class Condition>
+  requires std::is_invocable_r_v<bool, Condition&>
+WaitUntil until(Condition&& condition) {
+  static_assert(std::is_lvalue_reference_v<Condition> ||
+                    std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                "a temporary condition that captures by value: name it before the co_await (see above)");
+  return WaitUntil{std::function<bool()>(std::forward<Condition>(condition))};
+}
 WaitUntil until(std::shared_ptr<AsyncOperation> operation);
 
 class RoutineHandle {

@@ -254,7 +254,7 @@ namespace {
 engine::Routine loadAndWait(engine::World& world) {
   std::shared_ptr<engine::AsyncOperation> operation = world.scenes().loadSceneAsync(kScene);
   if (!operation) co_return;
-  co_await engine::until([operation] { return operation->isDone(); });
+  co_await engine::until(operation);
 }
 }  // namespace
 

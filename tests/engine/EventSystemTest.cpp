@@ -137,6 +137,23 @@ TEST_F(HitTesting, TypedTextGoesToTheFocusedFieldOnly) {
   EXPECT_EQ(field.text(), "Pél");
 }
 
+TEST_F(HitTesting, FieldReportsEachChangeAndItsTextWhenItLosesTheFocus) {
+  GameObject& fieldObject = box(*canvas, "field", {300, 80}, {0, 300});
+  auto& field = fieldObject.addComponent<engine::InputField>();
+  std::vector<std::string> changes, ends;
+  field.onValueChanged.connect(field, [&](const std::string& t) { changes.push_back(t); });
+  field.onEndEdit.connect(field, [&](const std::string& t) { ends.push_back(t); });
+  ASSERT_TRUE(h.tap("canvas/field"));
+  h.type("ab");
+  ASSERT_TRUE(h.tap("canvas/field"));  // tapping the focused field keeps the focus
+  EXPECT_TRUE(ends.empty());
+  h.world().events().backspace();
+  h.frames(1);
+  ASSERT_TRUE(h.tap("canvas/front"));
+  EXPECT_EQ(changes, (std::vector<std::string>{"ab", "a"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"a"}));
+}
+
 TEST_F(HitTesting, BackKeyIsSeenForOneFrame) {
   auto& events = h.world().events();
   events.pressBack();

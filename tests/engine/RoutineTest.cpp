@@ -1,6 +1,8 @@
 // Stepwise routines: timed waits, frames, conditions, and their end with the owner.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "tests/harness/Harness.h"
@@ -91,6 +93,32 @@ TEST(Routines, UntilWaitsForCondition) {
   ready = true;
   h.frames(1);
   EXPECT_EQ(after, 1);
+}
+
+// A routine stopped in the middle of a wait releases what its wait holds, once:
+// a condition capturing a shared value, and an asynchronous load.
+TEST(Routines, StoppedWhileWaitingReleasesWhatTheWaitHolds) {
+  pqtest::Harness h;
+  h.world().scenes().registerScene(1, [](engine::World&) {});
+  struct Owner : engine::Component {
+    engine::Routine onCondition(std::shared_ptr<int> token) {
+      auto never = [token] { return *token < 0; };
+      co_await engine::until(never);
+    }
+    engine::Routine onLoad() { co_await engine::until(world().scenes().loadSceneAsync(1)); }
+  };
+  auto token = std::make_shared<int>(1);
+  engine::GameObject& object = h.world().createObject("o");
+  auto& owner = object.addComponent<Owner>();
+  owner.startRoutine(owner.onCondition(token));
+  owner.startRoutine(owner.onLoad());
+  h.frames(1);
+  EXPECT_GT(token.use_count(), 1);
+  EXPECT_EQ(h.world().routines().count(), 2u);
+  object.destroy();
+  h.frames(2);  // stopped at the end of one frame, freed in the next one's routines
+  EXPECT_EQ(h.world().routines().count(), 0u);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 }  // namespace

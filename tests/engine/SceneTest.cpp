@@ -77,6 +77,26 @@ TEST_F(SceneLoads, RoutineOfPersistentObjectWaitsForAsyncLoad) {
   EXPECT_EQ(loader.sceneSeen, 1);
 }
 
+TEST_F(SceneLoads, RoutineWaitingOnAnOvertakenLoadResumesAndSeesItCancelled) {
+  h.loadScene(0);
+  struct Loader : engine::Component {
+    bool resumed = false, cancelled = false;
+    engine::Routine run() {
+      auto op = world().scenes().loadSceneAsync(1);
+      co_await engine::until(op);
+      resumed = true;
+      cancelled = op->isCancelled();
+    }
+  };
+  auto& loader = h.world().find("keeper")->addComponent<Loader>();
+  loader.startRoutine(loader.run());
+  h.world().scenes().loadScene(0);
+  h.frames(2);
+  EXPECT_TRUE(loader.resumed);
+  EXPECT_TRUE(loader.cancelled);
+  EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
+}
+
 TEST_F(SceneLoads, UnknownIndexIsRefusedAndLeavesTheRequestsAsTheyWere) {
   h.loadScene(0);
   engine::SceneManager& scenes = h.world().scenes();
