@@ -19,6 +19,7 @@
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/Banner.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
+#include "game/ui/Kit.h"
 
 namespace game {
 
@@ -29,42 +30,27 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+// Thin adapters from the layout's centred boxes to the screen kit.
 GameObject& box(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
-  GameObject& o = parent.addChild(name);
-  o.addComponent<engine::RectTransform>().setCentered(size, at);
-  return o;
+  return ui::node(parent, ui::centred(name, at, size));
 }
 
 engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2 size, Vec2 at, float fontSize,
                     Color colour, engine::TextAlign align = engine::TextAlign::Center) {
-  auto& t = box(parent, name, size, at).addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = colour;
-  t.alignment = align;
-  t.wrap = false;
-  t.shrinkToFit = true;
+  const ui::TextStyle style = ui::text::kBodyBold.sized(fontSize).in(colour).aligned(align);
+  engine::Text& t = ui::label(parent, ui::centred(name, at, size), std::move(text), style);
   t.minFontSize = fontSize * 0.5f;
   return t;
 }
 
 GameObject& panel(GameObject& parent, const char* name, Vec2 size, Vec2 at, Color colour) {
-  GameObject& o = box(parent, name, size, at);
-  auto& image = o.addComponent<engine::Image>();
-  image.color = colour;
-  image.cornerRadius = 28;
-  return o;
+  ui::PanelStyle style;
+  style.colour = colour;
+  return *ui::panel(parent, ui::centred(name, at, size), style).root;
 }
 
 GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 size, Vec2 at, Color colour) {
-  GameObject& button = box(parent, name, size, at);
-  auto& image = button.addComponent<engine::Image>();
-  image.color = colour;
-  image.cornerRadius = size.y / 2;
-  button.addComponent<engine::Button>();
-  auto& caption = label(button, "Texto", text, size, {}, layout::kButtonFont, Color::white());
-  caption.raycastTarget = false;
-  return button;
+  return *ui::pillButton(parent, ui::centred(name, at, size), text, colour).root;
 }
 
 // A card view: the background, the photo, flag and crest, then the nine labels
@@ -201,8 +187,7 @@ void buildHigherLower(engine::World& world) {
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 60}, layout::rightButton());
   newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
-  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -60}, layout::panel());
-  goMenu.getComponent<engine::Image>()->color = engine::htmlColor("#2A3F57");
+  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -60}, engine::htmlColor("#2A3F57"));
   goMenu.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.world().scenes().loadScene(0); });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.txtMensajeIncorrect = &mensaje;

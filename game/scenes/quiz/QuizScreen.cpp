@@ -17,6 +17,7 @@
 #include "game/quiz/QuizRules.h"
 #include "game/scenes/quiz/QuizLayout.h"
 #include "game/ui/CenteredRowLayout.h"
+#include "game/ui/Kit.h"
 
 namespace game {
 
@@ -27,21 +28,15 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+// Thin adapters from the layout's centred boxes to the screen kit.
 GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
-  GameObject& o = parent.addChild(name);
-  o.addComponent<engine::RectTransform>().setCentered(size, at);
-  return o;
+  return ui::node(parent, ui::centred(name, at, size));
 }
 
 engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at, float fontSize,
                     Color colour, engine::TextAlign align = engine::TextAlign::Center) {
-  auto& t = box(parent, name, size, at).addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = colour;
-  t.alignment = align;
-  t.wrap = false;
-  t.shrinkToFit = true;
+  const ui::TextStyle style = ui::text::kBodyBold.sized(fontSize).in(colour).aligned(align);
+  engine::Text& t = ui::label(parent, ui::centred(name, at, size), std::move(text), style);
   t.minFontSize = fontSize * 0.5f;
   return t;
 }
@@ -54,12 +49,11 @@ engine::Image& image(GameObject& o, Color colour, float radius = 0) {
 }
 
 engine::Image& icon(GameObject& parent, const std::string& name, const char* sprite, Vec2 size, Vec2 at, Color colour) {
-  auto& i = image(box(parent, name, size, at), colour);
-  i.sprite = engine::Sprite{sprite, "icon", size.x, size.y};
-  i.raycastTarget = false;
-  return i;
+  return ui::icon(parent, ui::centred(name, at, size), sprite, colour);
 }
 
+// Letter buttons and slots keep a plain button: the puzzle's own press
+// animations (and its "back at exactly full size" rule) are the feedback.
 engine::Button& button(GameObject& o) { return o.addComponent<engine::Button>(); }
 
 // Connects a click to an operation of the manager, for as long as it lives.
@@ -69,11 +63,7 @@ void onClick(engine::Button& b, QuizChallengeManager& m, Fn fn) {
 }
 
 GameObject& pill(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at, Color colour) {
-  GameObject& o = box(parent, name, size, at);
-  image(o, colour, size.y / 2);
-  button(o);
-  label(o, "Texto", text, size, {}, layout::kButtonFont, Color::white()).raycastTarget = false;
-  return o;
+  return *ui::pillButton(parent, ui::centred(name, at, size), text, colour).root;
 }
 
 void buildHeader(GameObject& root, QuizChallengeManager& m) {
