@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
 class Player {
  public:
+  // An entry of lMyItems that the save file holds as null (the platform's lists
+  // may hold one). It is kept in its place and saved back as null; it is no
+  // valid UTF-8, so it never equals a real entry and reads as no card.
+  static constexpr std::string_view kAbsentItem = "\xFF";
+
   std::int32_t puntos = 0;
   std::int32_t aciertosTotalesJugador = 0;
   std::int32_t fallosTotalesJugador = 0;

@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+static_assert(Player::kAbsentItem == save::kAbsentEntry, "an absent entry is passed through as it is");
+
 // The directory as a text without a trailing separator: file names are appended
 // with their own "/".
 std::string dataDir() {

@@ -102,23 +102,31 @@ class ProfileReader {
     return {&items, size};
   }
 
+  // The string list's entries in use; a null one is kept in its place as
+  // kAbsentEntry.
   std::vector<std::string> stringList(const Value& value) {
     auto [items, size] = list(value, "lMyItems");
     std::vector<std::string> out;
     if (!items) return out;
     if (items->kind != ObjectKind::ObjectArray) throw FormatError("lMyItems._items is not a string array");
-    out.reserve(std::min(static_cast<std::size_t>(size), items->items.size()));
-    for (const auto& [index, element] : items->items) {
-      if (index >= size) break;
-      if (index != static_cast<std::int32_t>(out.size())) break;
+    // The array keeps its non-null elements in index order.
+    const auto inUse = std::lower_bound(items->items.begin(), items->items.end(), size,
+                                        [](const auto& item, std::int32_t end) { return item.first < end; });
+    const auto absent = size - static_cast<std::int32_t>(inUse - items->items.begin());
+    if (absent > kMaxAbsentEntries) {
+      throw FormatError("lMyItems has " + std::to_string(absent) + " null entries in use, more than " +
+                        std::to_string(kMaxAbsentEntries));
+    }
+    out.reserve(static_cast<std::size_t>(size));
+    for (auto it = items->items.begin(); it != inUse; ++it) {
+      const auto& [index, element] = *it;
+      out.resize(static_cast<std::size_t>(index), std::string(kAbsentEntry));
       const auto* ref = std::get_if<ObjectRef>(&element);
       const std::string_view* text = ref ? stream_.string(ref->id) : nullptr;
       if (!text) throw FormatError("lMyItems entry " + std::to_string(index) + " is not a string");
       out.emplace_back(*text);
     }
-    if (static_cast<std::int32_t>(out.size()) != size) {
-      throw FormatError("lMyItems entry " + std::to_string(out.size()) + " is null");
-    }
+    out.resize(static_cast<std::size_t>(size), std::string(kAbsentEntry));
     return out;
   }
 

@@ -60,6 +60,18 @@ class Writer {
     i32(id);
     string(text);
   }
+  // `count` null array elements, in the records the reference serializer uses.
+  void nullRun(std::int32_t count) {
+    if (count == 1) {
+      record(RecordType::ObjectNull);
+    } else if (count < 256) {
+      record(RecordType::ObjectNullMultiple256);
+      u8(static_cast<std::uint8_t>(count));
+    } else {
+      record(RecordType::ObjectNullMultiple);
+      i32(count);
+    }
+  }
   void reference(std::int32_t id) {
     record(RecordType::MemberReference);
     i32(id);
@@ -174,7 +186,16 @@ std::string encodeProfile(const Profile& p) {
   w.i32(stringArrayId);
   w.i32(itemCount);
   std::int32_t id = nextId;
-  for (const auto& item : p.lMyItems) w.stringObject(id++, item);
+  std::int32_t nulls = 0;  // a run of absent entries not yet written
+  for (std::size_t i = 0; i <= p.lMyItems.size(); ++i) {
+    if (i < p.lMyItems.size() && p.lMyItems[i] == kAbsentEntry) {
+      ++nulls;
+      continue;
+    }
+    if (nulls > 0) w.nullRun(nulls);
+    nulls = 0;
+    if (i < p.lMyItems.size()) w.stringObject(id++, p.lMyItems[i]);
+  }
 
   w.record(RecordType::ArraySinglePrimitive);
   w.i32(int32ArrayId);

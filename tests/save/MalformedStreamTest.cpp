@@ -106,8 +106,10 @@ std::vector<MalformedCase> malformedCases() {
   }
   {
     StreamParts p;
-    p.stringItems = stringArray(6, 2, str(8, "a") + null1());
-    cases.push_back({"null entry in use", stream(p), "lMyItems entry 1 is null"});
+    const std::int32_t length = save::kMaxAbsentEntries + 2;
+    p.stringList = listRecord(4, false, ref(6), length);
+    p.stringItems = stringArray(6, length, str(8, "a") + nullsMany(length - 1));
+    cases.push_back({"null entries in use beyond the limit", stream(p), "null entries in use, more than 1048576"});
   }
   {
     StreamParts p;

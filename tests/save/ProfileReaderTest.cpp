@@ -115,6 +115,16 @@ std::vector<AcceptedCase> acceptedCases() {
     p.stringItems = u8(16) + i32(6) + i32(3) + str(8, "1001_3") + str(9, "2002_7_**") + null1();
     cases.push_back({"object array", stream(p), usualProfile()});
   }
+  {  // Null entries in use (a list that had null added to it) are kept in their
+     // places: one alone, a run, one last; the spare tail stays out.
+    StreamParts p;
+    p.stringList = listRecord(4, false, ref(6), 6);
+    p.stringItems = stringArray(6, 8, str(8, "1001_3") + null1() + nulls256(2) + str(9, "2002_7_**") + nullsMany(3));
+    Profile e = usualProfile();
+    const std::string absent(save::kAbsentEntry);
+    e.lMyItems = {"1001_3", absent, absent, absent, "2002_7_**", absent};
+    cases.push_back({"null entries in use", stream(p), e});
+  }
   {  // A null list reads as an empty one.
     StreamParts p;
     p.values.codes = null1();

@@ -29,6 +29,15 @@ TEST(ProfileWriter, RoundTripsProfiles) {
   }
   for (int i = 0; i < 200; ++i) big.challengeCodes.push_back(static_cast<std::int32_t>(random()));
 
+  // Absent entries: alone, in runs of each null record's size, first and last.
+  const std::string absent(save::kAbsentEntry);
+  Profile& gaps = profiles.emplace_back();
+  for (int run : {1, 2, 255, 256, 1000}) {
+    gaps.lMyItems.insert(gaps.lMyItems.end(), static_cast<std::size_t>(run), absent);
+    gaps.lMyItems.push_back(std::to_string(run) + "_1");
+  }
+  gaps.lMyItems.push_back(absent);
+
   for (const auto& p : profiles) {
     const save::Decoded back = save::decodeProfile(save::encodeProfile(p));
     EXPECT_TRUE(back.isProfile);

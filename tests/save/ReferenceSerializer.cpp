@@ -48,7 +48,7 @@ std::string describe(const ReferenceProfile& r) {
       << "\nnomUsuario " << (p.nomUsuario ? hex(*p.nomUsuario) : "null") << "\nnumPackAbiertos "
       << p.numPackAbiertos << "\nexp " << p.exp << "\n";
   if (r.itemsCapacity >= 0) out << "lMyItems.capacity " << r.itemsCapacity << "\n";
-  for (const auto& item : p.lMyItems) out << "item " << hex(item) << "\n";
+  for (const auto& item : p.lMyItems) out << "item " << (item == save::kAbsentEntry ? "null" : hex(item)) << "\n";
   if (r.codesCapacity >= 0) out << "challengeCodes.capacity " << r.codesCapacity << "\n";
   for (auto code : p.challengeCodes) out << "code " << code << "\n";
   if (r.shareName >= 0) out << "shareName " << r.shareName << "\n";
@@ -67,7 +67,7 @@ save::Profile parseDescription(const std::string& text) {
     else if (key == "nomUsuario") p.nomUsuario = value == "null" ? std::nullopt : std::optional(unhex(value));
     else if (key == "numPackAbiertos") p.numPackAbiertos = std::stoi(value);
     else if (key == "exp") p.exp = std::stoi(value);
-    else if (key == "item") p.lMyItems.push_back(unhex(value));
+    else if (key == "item") p.lMyItems.push_back(value == "null" ? std::string(save::kAbsentEntry) : unhex(value));
     else if (key == "code") p.challengeCodes.push_back(std::stoi(value));
     else throw std::runtime_error("unknown key in the reference's description: " + key);
   }

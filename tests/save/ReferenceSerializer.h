@@ -10,7 +10,8 @@
 
 namespace savetest {
 
-// A profile as the reference serializer should build it.
+// A profile as the reference serializer should build it (an entry that is
+// save::kAbsentEntry: a null entry of the list).
 struct ReferenceProfile {
   save::Profile profile;
   int itemsCapacity = -1;  // the list's capacity, when larger than its size

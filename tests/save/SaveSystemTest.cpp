@@ -102,6 +102,24 @@ TEST_F(SaveSystemTest, ReadsFilesOfTheReferenceSerializer) {
   EXPECT_EQ(live.puntos, 0);
 }
 
+TEST_F(SaveSystemTest, ANullCollectionEntryIsKeptThroughLoadAndSave) {
+  copySeed("null-entry.qdb");  // written by the reference serializer
+  Player live;
+  live.LoadPlayer();
+  EXPECT_TRUE(fs::exists(savePath())) << "a valid file is not set aside";
+  EXPECT_TRUE(filesIn(h_.dataDir(), "player21.qdb.corrupt-").empty());
+  EXPECT_EQ(live.puntos, 480);
+  EXPECT_EQ(live.nomUsuario, "Leo_77");
+  const std::string absent(Player::kAbsentItem);
+  EXPECT_EQ(live.lMyItems, (std::vector<std::string>{"158023_3", absent, "41_0_*"}));
+
+  live.puntos += 20;
+  live.SavePlayer();
+  const save::Decoded back = save::decodeProfile(engine::readWholeFile(savePath()));
+  EXPECT_EQ(back.profile.lMyItems, live.lMyItems) << "written back as a null record";
+  EXPECT_EQ(back.profile.puntos, 500);
+}
+
 TEST_F(SaveSystemTest, RootThatIsNoProfileLoadsNothing) {
   copySeed("string-root.qdb");
   Player live = sampleProfile();

@@ -40,12 +40,22 @@ TEST(SaveTool, DumpsAReferenceFileAsJsonInFieldOrder) {
   EXPECT_EQ(run.out, std::string(kTypical) + "\n");
 }
 
+TEST(SaveTool, NullCollectionEntriesAreShownAndWrittenAsNull) {
+  // A file of the reference serializer whose string list had null added to it.
+  const ToolRun dumped = runTool(std::string("dump '") + PQ_SAVE_SEEDS + "/null-entry.qdb'");
+  EXPECT_EQ(dumped.status, 0) << dumped.out;
+  EXPECT_NE(dumped.out.find(R"("lMyItems":["158023_3",null,"41_0_*"])"), std::string::npos) << dumped.out;
+}
+
 TEST(SaveTool, WriteThenDumpGivesTheSameJson) {
   savetest::TempDir dir;
   const std::string absent =
       R"({"puntos":-3,"aciertosTotalesJugador":0,"fallosTotalesJugador":0,"highScore":0,)"
       R"("nomUsuario":null,"numPackAbiertos":0,"exp":2147483647,"lMyItems":[],"challengeCodes":[]})";
-  for (const std::string& json : {std::string(kTypical), absent}) {
+  const std::string nullEntries =
+      R"({"puntos":5,"aciertosTotalesJugador":0,"fallosTotalesJugador":0,"highScore":0,)"
+      R"("nomUsuario":"x","numPackAbiertos":0,"exp":0,"lMyItems":[null,"1_1",null,null],"challengeCodes":[3]})";
+  for (const std::string& json : {std::string(kTypical), absent, nullEntries}) {
     std::ofstream(dir.path() / "in.json") << json;
     const std::string in = (dir.path() / "in.json").string(), out = (dir.path() / "out.qdb").string();
     const ToolRun written = runTool("write '" + in + "' '" + out + "'");
@@ -97,7 +107,8 @@ TEST(ProfileJson, RefusesMalformedProfiles) {
       {with(R"("puntos":600)", R"("puntos":-2147483649)"), "puntos is outside the 32-bit range"},
       {with(R"("puntos":600)", R"("puntos":6.5)"), "puntos must be an integer"},
       {with(R"("nomUsuario":"Ana_3f9a")", R"("nomUsuario":5)"), "nomUsuario must be a string or null"},
-      {with(R"("41_0")", "7"), "lMyItems[2] must be a string"},
+      {with(R"("41_0")", "7"), "lMyItems[2] must be a string or null"},
+      {with(R"([1,0,1])", "[1,null]"), "challengeCodes[1] is null: a list of 32-bit integers has no null entries"},
       {with(R"([1,0,1])", R"([1,"a"])"), "challengeCodes[1] must be an integer"},
       {with(R"([1,0,1])", "{}"), "challengeCodes must be a list"},
   };

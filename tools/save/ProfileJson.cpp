@@ -44,7 +44,11 @@ std::string profileToJson(const Profile& p) {
   j["nomUsuario"] = p.nomUsuario ? ordered_json(*p.nomUsuario) : ordered_json(nullptr);
   j["numPackAbiertos"] = p.numPackAbiertos;
   j["exp"] = p.exp;
-  j["lMyItems"] = p.lMyItems;
+  ordered_json items = ordered_json::array();
+  for (const auto& item : p.lMyItems) {
+    items.push_back(item == kAbsentEntry ? ordered_json(nullptr) : ordered_json(item));
+  }
+  j["lMyItems"] = std::move(items);
   j["challengeCodes"] = p.challengeCodes;
   return j.dump();
 }
@@ -80,14 +84,25 @@ Profile profileFromJson(std::string_view text) {
   p.numPackAbiertos = toInt32(j["numPackAbiertos"], "numPackAbiertos");
   p.exp = toInt32(j["exp"], "exp");
   const auto& items = j["lMyItems"];
-  if (!items.is_array()) fail("lMyItems must be a list of strings");
+  if (!items.is_array()) fail("lMyItems must be a list of strings and nulls");
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].is_string()) fail("lMyItems[" + std::to_string(i) + "] must be a string");
-    p.lMyItems.push_back(items[i].get<std::string>());
+    if (items[i].is_null()) {
+      p.lMyItems.emplace_back(kAbsentEntry);  // a JSON text is valid UTF-8, so never the marker itself
+    } else if (items[i].is_string()) {
+      p.lMyItems.push_back(items[i].get<std::string>());
+    } else {
+      fail("lMyItems[" + std::to_string(i) + "] must be a string or null");
+    }
+  }
+  if (std::count(p.lMyItems.begin(), p.lMyItems.end(), kAbsentEntry) > kMaxAbsentEntries) {
+    fail("lMyItems has more than " + std::to_string(kMaxAbsentEntries) + " null entries");
   }
   const auto& codes = j["challengeCodes"];
   if (!codes.is_array()) fail("challengeCodes must be a list of integers");
   for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i].is_null()) {
+      fail("challengeCodes[" + std::to_string(i) + "] is null: a list of 32-bit integers has no null entries");
+    }
     p.challengeCodes.push_back(toInt32(codes[i], "challengeCodes[" + std::to_string(i) + "]"));
   }
   return p;

@@ -3,8 +3,9 @@
 // formatter. Profiles are exchanged with the C++ side as a plain description,
 // one field a line, texts as "x" followed by the hex of their UTF-8 bytes:
 //   puntos 5 | nomUsuario null | nomUsuario x4a6f | lMyItems.capacity 16 |
-//   item x3130315f33 | challengeCodes.capacity 8 | code 7 | shareName 0
-// ("shareName N": the user name is the very string object of entry N).
+//   item x3130315f33 | item null | challengeCodes.capacity 8 | code 7 | shareName 0
+// ("item null": a null entry; "shareName N": the user name is the very string
+// object of entry N).
 //
 //   write DESCRIPTION OUT        serializes the described profile to OUT
 //   write-string TEXT OUT        serializes a bare string (a root that is no profile)
@@ -69,7 +70,7 @@ static class ReferenceSerializer {
         case "numPackAbiertos": p.numPackAbiertos = int.Parse(value); break;
         case "exp": p.exp = int.Parse(value); break;
         case "lMyItems.capacity": p.lMyItems.Capacity = int.Parse(value); break;
-        case "item": p.lMyItems.Add(Unhex(value)); break;
+        case "item": p.lMyItems.Add(value == "null" ? null : Unhex(value)); break;
         case "challengeCodes.capacity": p.challengeCodes.Capacity = int.Parse(value); break;
         case "code": p.challengeCodes.Add(int.Parse(value)); break;
         case "shareName": shareName = int.Parse(value); break;
@@ -89,7 +90,7 @@ static class ReferenceSerializer {
     sb.Append("nomUsuario ").Append(p.nomUsuario == null ? "null" : Hex(p.nomUsuario)).Append('\n');
     sb.Append("numPackAbiertos ").Append(p.numPackAbiertos).Append('\n');
     sb.Append("exp ").Append(p.exp).Append('\n');
-    foreach (string item in p.lMyItems) sb.Append("item ").Append(Hex(item)).Append('\n');
+    foreach (string item in p.lMyItems) sb.Append("item ").Append(item == null ? "null" : Hex(item)).Append('\n');
     foreach (int code in p.challengeCodes) sb.Append("code ").Append(code).Append('\n');
     return sb.ToString();
   }
