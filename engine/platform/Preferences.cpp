@@ -9,6 +9,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SetAside.h"
 
 namespace engine::prefs {
 namespace {
@@ -32,10 +33,16 @@ nlohmann::json& values() {
       if (parsed.is_object()) {
         s.values = std::move(parsed);
       } else {
-        log::warning("preferences file " + file().string() + " is unreadable; starting empty");
-        // Keep the unreadable file for inspection instead of overwriting it.
+        // Keep the unreadable file for inspection instead of overwriting it; a
+        // time-stamped name keeps every earlier copy too.
         std::error_code ec;
-        std::filesystem::rename(file(), std::filesystem::path(file()) += ".corrupt", ec);
+        if (auto aside = setAsideCorrupt(file(), ec)) {
+          log::warning("preferences file " + file().string() + " is unreadable; moved to " + aside->string() +
+                       "; starting empty");
+        } else {
+          log::warning("preferences file " + file().string() + " is unreadable and could not be moved aside (" +
+                       ec.message() + "); starting empty");
+        }
       }
     }
   }

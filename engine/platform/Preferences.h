@@ -1,7 +1,8 @@
 // The key-value preference store: integers, floats and texts with defaults.
 // Every change is written at once, atomically (temporary file, flush, rename),
 // to "prefs.json" in the persistent-data directory, so a crash mid-write keeps the
-// old values.
+// old values. A file that cannot be read is set aside (SetAside.h) and the store
+// starts empty.
 #pragma once
 
 #include <filesystem>

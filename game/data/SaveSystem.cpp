@@ -3,14 +3,13 @@
 #include "game/data/SaveSystem.h"
 
 #include <cassert>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/SetAside.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 
@@ -50,29 +49,17 @@ Player toPlayer(save::Profile&& p) {
   return out;
 }
 
-std::string utcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 // Moves an unreadable save file out of the way of the next save, so that what
 // it holds can still be looked at. Returns false when it could not be moved.
 bool setAside(const std::string& path, const std::string& reason) {
-  const std::string base = path + ".corrupt-" + utcStamp();
-  std::string target = base;
   std::error_code ec;
-  for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
-  fs::rename(path, target, ec);
-  if (ec) {
+  const std::optional<fs::path> target = engine::setAsideCorrupt(path, ec);
+  if (!target) {
     engine::log::error("Save file " + path + " could not be read (" + reason +
                        ") nor moved aside: " + ec.message());
     return false;
   }
-  engine::log::warning("Save file could not be read (" + reason + "); moved to " + target);
+  engine::log::warning("Save file could not be read (" + reason + "); moved to " + target->string());
   return true;
 }
 

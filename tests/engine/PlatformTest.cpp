@@ -1,10 +1,12 @@
-// Platform services: preferences, random ranges, colours, links, device id.
+// Platform services: preferences, files set aside, random ranges, colours, links, device id.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Colour.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SetAside.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -60,14 +63,49 @@ TEST(Preferences, AProcessKilledMidWriteLeavesOldOrNewValuesWhole) {
   }
 }
 
-TEST(Preferences, AnUnreadableFileIsSetAsideNotOverwritten) {
+TEST(Preferences, EveryUnreadableFileIsSetAsideUnderItsOwnName) {
   pqtest::Harness h;
-  engine::writeFileAtomically(prefs::file(), "{not json");
-  h.restartPreferences();
-  EXPECT_EQ(prefs::getInt("gdpr"), 0);
-  auto kept = engine::readFileIfPresent(std::filesystem::path(prefs::file()) += ".corrupt");
-  ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(*kept, "{not json");
+  // Three in a row, within one second: none may replace another.
+  const std::string contents[] = {"{not json", "[1, 2]", "\x01garbage"};
+  for (const auto& text : contents) {
+    engine::writeFileAtomically(prefs::file(), text);
+    h.restartPreferences();
+    EXPECT_EQ(prefs::getInt("gdpr"), 0);
+    prefs::setInt("gdpr", 1);  // a write after the restart starts a fresh file
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(prefs::file().parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("prefs.json.corrupt")) continue;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(prefs\.json\.corrupt-\d{8}T\d{6}Z(-\d+)?)"))) << name;
+    kept.push_back(*engine::readFileIfPresent(entry.path()));
+  }
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> expected(std::begin(contents), std::end(contents));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+}
+
+TEST(SetAside, ANameTakenAlreadyIsNeverReplaced) {
+  pqtest::Harness h;
+  const auto file = h.dataDir() / "player21.qdb";
+  std::vector<std::filesystem::path> names;
+  for (int i = 0; i < 3; ++i) {
+    engine::writeFileAtomically(file, "copy " + std::to_string(i));
+    std::error_code ec;
+    auto aside = engine::setAsideCorrupt(file, ec);
+    ASSERT_TRUE(aside) << ec.message();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(*engine::readFileIfPresent(*aside), "copy " + std::to_string(i));
+    names.push_back(*aside);
+  }
+  EXPECT_NE(names[0], names[1]);
+  EXPECT_NE(names[1], names[2]);
+  EXPECT_NE(names[0], names[2]);
+
+  std::error_code ec;
+  EXPECT_FALSE(engine::setAsideCorrupt(h.dataDir() / "missing", ec));
+  EXPECT_TRUE(ec);
 }
 
 TEST(Random, IntegerRangesExcludeTheUpperEndFloatRangesIncludeBoth) {
