@@ -109,9 +109,40 @@ TEST_F(CommandLine, ABoundedScreenshotRunGoesOnWithoutADisplay) {
   EXPECT_TRUE(fs::exists(png));
 }
 
-TEST_F(CommandLine, AnUnknownSceneIsRefused) {
-  EXPECT_EQ(run("--headless --scene 7"), 2);
-  EXPECT_NE(read("err.txt").find("there is no scene 7"), std::string::npos) << read("err.txt");
+TEST_F(CommandLine, AnUnknownSceneIsRefusedListingEveryRegisteredOne) {
+  EXPECT_EQ(run("--headless --scene 5"), 2);
+  const std::string err = read("err.txt");
+  EXPECT_NE(err.find("there is no scene 5"), std::string::npos) << err;
+  // The card gallery and the demo among them, whichever scenes come before.
+  EXPECT_NE(err.find(" 60, "), std::string::npos) << err;
+  EXPECT_NE(err.find(" 100)"), std::string::npos) << err;
+}
+
+TEST_F(CommandLine, AScriptMayBeginWithAByteOrderMark) {
+  const fs::path script = write("bom.txt", "\xEF\xBB\xBF" "frames 1\nexpect demo/title text \"MATCH DAY\"\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
+}
+
+TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const fs::path missing = dir / "no-such-folder";
+  const fs::path script = write("shot.txt", "frames 1\nshot \"" + (missing / "a.png").string() + "\"\n");
+  const Case cases[] = {
+      {"--headless --script '" + script.string() + "'",
+       "shot.txt:2: shot \"" + (missing / "a.png").string() + "\": cannot write " + (missing / "a.png").string() +
+           ": there is no folder " + missing.string()},
+      {"--headless --frames 1 --screenshot '" + (missing / "b.png").string() + "'",
+       "cannot write " + (missing / "b.png").string() + ": there is no folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(run(c.arguments), 1);
+    EXPECT_NE(read("err.txt").find(c.message), std::string::npos) << read("err.txt");
+    EXPECT_FALSE(fs::exists(missing));
+  }
 }
 
 }  // namespace

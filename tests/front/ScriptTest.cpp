@@ -159,6 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SyntaxCase{"NotANumber", "\n\nwait soon\n", "bad.txt:3: wait needs a number"},
                       SyntaxCase{"NegativeWait", "wait -1\n", "bad.txt:1: wait needs a number"},
                       SyntaxCase{"FractionOfAFrame", "frames 1.5\n", "bad.txt:1: frames needs a whole number"},
+                      // Times and counts that would overflow the frame count.
+                      SyntaxCase{"WaitOfABillionSeconds", "wait 1e9\n",
+                                 "bad.txt:1: wait needs a number of seconds from 0 to 3600"},
+                      SyntaxCase{"WaitJustOverAnHour", "wait 3600.5\n", "bad.txt:1: wait needs a number"},
+                      SyntaxCase{"InfiniteWait", "wait inf\n", "bad.txt:1: wait needs a number"},
+                      SyntaxCase{"WaitThatIsNoNumber", "wait nan\n", "bad.txt:1: wait needs a number"},
+                      SyntaxCase{"LongDrag", "drag a 1 2 1e9\n", "bad.txt:1: drag needs numbers DX DY and SECONDS (from 0 to 3600)"},
+                      SyntaxCase{"NegativeDrag", "drag a 1 2 -0.5\n", "bad.txt:1: drag needs numbers"},
+                      SyntaxCase{"InfiniteDrag", "drag a 1 2 inf\n", "bad.txt:1: drag needs numbers"},
+                      SyntaxCase{"TooManyFrames", "frames 216001\n", "bad.txt:1: frames needs a whole number from 0 to 216000"},
+                      SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
                       SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
                       SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
                       SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",
@@ -173,6 +184,19 @@ TEST(ScriptParsing, CommentsBlankLinesAndWindowsLineEndingsAreSkipped) {
   EXPECT_EQ(script.commands[0].line, 3);
   EXPECT_DOUBLE_EQ(script.commands[0].seconds, 0.25);
   EXPECT_EQ(script.commands[1].text, "two words");
+}
+
+TEST(ScriptParsing, TheLimitsThemselvesAndAByteOrderMarkAreAccepted) {
+  front::Script script;
+  std::string error;
+  ASSERT_TRUE(front::parseScript("\xEF\xBB\xBF" "wait 3600\nframes 216000\ndrag a 1 2 3600\n", "s", script, error)) << error;
+  ASSERT_EQ(script.commands.size(), 3u);
+  EXPECT_EQ(script.commands[0].line, 1);
+  EXPECT_DOUBLE_EQ(script.commands[0].seconds, 3600);
+  EXPECT_EQ(script.commands[1].count, 216000);
+  // A mark anywhere else is part of the line.
+  EXPECT_FALSE(front::parseScript("wait 1\n\xEF\xBB\xBF" "wait 1\n", "s", script, error));
+  EXPECT_EQ(error.rfind("s:2: unknown command", 0), 0u) << error;
 }
 
 }  // namespace

@@ -28,12 +28,15 @@ bool saveScreenshot(SDL_Renderer* renderer, const SDL_Rect* area, const std::fil
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
-    if (file.has_parent_path()) {
-      std::error_code ec;
-      std::filesystem::create_directories(file.parent_path(), ec);
+    // A missing folder is a mistyped path like any other: nothing is created.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+      ok = false;
+      if (error) *error = "cannot write " + file.string() + ": there is no folder " + file.parent_path().string();
+    } else {
+      ok = IMG_SavePNG(surface, file.c_str()) == 0;
+      if (!ok && error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
     }
-    ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok && error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
   }
   SDL_FreeSurface(surface);
   return ok;

@@ -52,6 +52,13 @@ bool tokenize(std::string_view line, std::vector<std::string>& words, std::strin
   return true;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+const std::string kLongestTimeText = std::to_string(static_cast<int>(kLongestScriptTime));
+
+bool inTimeRange(double seconds) { return seconds >= 0 && seconds <= kLongestScriptTime; }
+
+// A finite number, the whole word.
 std::optional<double> number(const std::string& word) {
   double value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -63,6 +70,8 @@ std::optional<double> number(const std::string& word) {
 
 bool parseScript(std::string_view source, std::string name, Script& script, std::string& error) {
   script = Script{std::move(name), {}};
+  // Editors on some systems begin a UTF-8 file with a byte-order mark.
+  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < source.size()) {
@@ -86,13 +95,15 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     if (op == "wait") {
       if (!needs(2, "wait SECONDS")) return false;
       auto s = number(w[1]);
-      if (!s || *s < 0) return fail("wait needs a number of seconds, 0 or more");
+      if (!s || !inTimeRange(*s)) return fail("wait needs a number of seconds from 0 to " + kLongestTimeText);
       c.kind = ScriptCommand::Kind::Wait;
       c.seconds = *s;
     } else if (op == "frames") {
       if (!needs(2, "frames N")) return false;
       auto n = number(w[1]);
-      if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e7) return fail("frames needs a whole number, 0 or more");
+      if (!n || *n < 0 || *n != std::floor(*n) || *n > kMostFrames) {
+        return fail("frames needs a whole number from 0 to " + std::to_string(kMostFrames));
+      }
       c.kind = ScriptCommand::Kind::Frames;
       c.count = static_cast<int>(*n);
     } else if (op == "tap") {
@@ -102,7 +113,9 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     } else if (op == "drag") {
       if (!needs(5, "drag PATH DX DY SECONDS")) return false;
       auto dx = number(w[2]), dy = number(w[3]), s = number(w[4]);
-      if (!dx || !dy || !s || *s < 0) return fail("drag needs numbers DX DY and SECONDS (0 or more)");
+      if (!dx || !dy || !s || !inTimeRange(*s)) {
+        return fail("drag needs numbers DX DY and SECONDS (from 0 to " + kLongestTimeText + ")");
+      }
       c.kind = ScriptCommand::Kind::Drag;
       c.path = w[1];
       c.x = static_cast<float>(*dx);

@@ -14,8 +14,10 @@
 //   expect PATH scale X Y     the object's local scale, to within 0.001
 //
 // PATH is the names of objects from the scene root joined by "/" (quoted when a
-// name has spaces). Blank lines and lines starting with "#" are skipped. In
-// quoted text, \" is a quote and \\ a backslash.
+// name has spaces). Blank lines and lines starting with "#" are skipped, and so
+// is a UTF-8 byte-order mark at the start. In quoted text, \" is a quote and
+// \\ a backslash. SECONDS are from 0 to kLongestScriptTime, N from 0 to
+// kMostFrames: anything else is a syntax error.
 #pragma once
 
 #include <string>
@@ -23,6 +25,11 @@
 #include <vector>
 
 namespace front {
+
+// The longest `wait` or `drag` (an hour), and the most `frames` (an hour at 60
+// frames a second): a longer run is a mistake, and a frame count must fit.
+inline constexpr double kLongestScriptTime = 3600;
+inline constexpr int kMostFrames = 216000;
 
 struct ScriptCommand {
   enum class Kind { Wait, Frames, Tap, Drag, Type, Back, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
