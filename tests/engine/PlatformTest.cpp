@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Colour.h"
@@ -63,6 +62,21 @@ TEST(Preferences, AProcessKilledMidWriteLeavesOldOrNewValuesWhole) {
   }
 }
 
+// "<file>.corrupt-YYYYMMDDTHHMMSSZ", optionally followed by "-N".
+bool isStampedName(const std::string& name, const std::string& file) {
+  const std::string prefix = file + ".corrupt-";
+  if (!name.starts_with(prefix)) return false;
+  const std::string stamp = name.substr(prefix.size());
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    if (stamp.size() < from + count) return false;
+    return std::all_of(stamp.begin() + static_cast<long>(from), stamp.begin() + static_cast<long>(from + count),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(0, 8) || stamp.size() < 16 || stamp[8] != 'T' || !digits(9, 6) || stamp[15] != 'Z') return false;
+  if (stamp.size() == 16) return true;
+  return stamp[16] == '-' && stamp.size() > 17 && digits(17, stamp.size() - 17);
+}
+
 TEST(Preferences, EveryUnreadableFileIsSetAsideUnderItsOwnName) {
   pqtest::Harness h;
   // Three in a row, within one second: none may replace another.
@@ -77,7 +91,7 @@ TEST(Preferences, EveryUnreadableFileIsSetAsideUnderItsOwnName) {
   for (const auto& entry : std::filesystem::directory_iterator(prefs::file().parent_path())) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with("prefs.json.corrupt")) continue;
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(prefs\.json\.corrupt-\d{8}T\d{6}Z(-\d+)?)"))) << name;
+    EXPECT_TRUE(isStampedName(name, "prefs.json")) << name;
     kept.push_back(*engine::readFileIfPresent(entry.path()));
   }
   std::sort(kept.begin(), kept.end());
