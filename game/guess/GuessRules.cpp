@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 
 #include "engine/platform/Random.h"
 
@@ -104,16 +103,6 @@ int sortearDescubrimiento(int nAnterior, int nAnteriorbis) {
     n = engine::random::range(1, 15);
   } while (n == nAnterior || n == nAnteriorbis);
   return n;
-}
-
-std::int32_t numeroFinal(std::string_view texto) {
-  std::size_t inicio = texto.size();
-  while (inicio > 0 && texto[inicio - 1] >= '0' && texto[inicio - 1] <= '9') --inicio;
-  if (inicio == texto.size()) return 0;
-  std::int32_t valor = 0;
-  const auto [fin, error] = std::from_chars(texto.data() + inicio, texto.data() + texto.size(), valor);
-  (void)fin;
-  return error == std::errc{} ? valor : 0;
 }
 
 bool muestraAnuncio(std::int32_t f, std::int32_t h, int sorteo) {

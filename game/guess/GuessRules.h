@@ -1,7 +1,6 @@
 // The guess game's rules that need no scene: the rating bands and the target's
 // band draw, the points table, the hint names and the card element each one
-// uncovers, the set-up's uncovering draw, the score read back from a label and
-// the rewarded-advert offer's draw.
+// uncovers, the set-up's uncovering draw and the rewarded-advert offer's draw.
 #pragma once
 
 #include <array>
@@ -74,10 +73,6 @@ struct Descubrimiento {
 Descubrimiento descubrimientoDe(int n, bool portero);
 // Draws 1 to 14 until the value differs from both values to avoid.
 int sortearDescubrimiento(int nAnterior, int nAnteriorbis);
-
-// The number formed by the digits at the end of a label's text ("SCORE: 25" gives
-// 25); 0 when the text does not end in a digit or the number does not fit.
-std::int32_t numeroFinal(std::string_view texto);
 
 // The rewarded-advert offer after a game that set no new best: with a final
 // score f and a best score h (both 1 or more), r = f * 100 / h; the offer shows on

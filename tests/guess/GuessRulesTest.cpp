@@ -1,6 +1,6 @@
 // The guess game's plain rules: bands at their edges, every cell of the points
 // table, the hint names of both kinds of player, the uncovering draw and its
-// twins, the score read back from a label, the advert offer's thresholds.
+// twins, the advert offer's thresholds.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -98,16 +98,6 @@ TEST(GuessUncovering, DrawAvoidsBothValuesAndReachesBothEnds) {
   }
   EXPECT_EQ(seen.size(), 12u);
   EXPECT_TRUE(seen.count(14));
-}
-
-TEST(GuessScoreLabel, NumberAtTheEndOfTheText) {
-  EXPECT_EQ(numeroFinal("SCORE: 25"), 25);
-  EXPECT_EQ(numeroFinal("SCORE: 0"), 0);
-  EXPECT_EQ(numeroFinal("12 SCORE: 7"), 7);
-  EXPECT_EQ(numeroFinal("SCORE: "), 0);
-  EXPECT_EQ(numeroFinal("SCORE: 7x"), 0);
-  EXPECT_EQ(numeroFinal("SCORE: 99999999999"), 0);
-  EXPECT_EQ(numeroFinal(""), 0);
 }
 
 TEST(GuessAdvertOffer, ThresholdsOfTheDraw) {

@@ -1,0 +1,369 @@
+// Builds scene 1 from its layout: the top bar, the card carrier with the guess
+// card, the hint panel with its countdown and the hint button, the four option
+// buttons, the result panel, the end panel with its leaderboard and scores
+// overlays, the leaderboard offer with the name entry, the rewarded-video
+// button and the bottom bar; and wires them to GameManager and CargarPista.
+// No rules here.
+#include "game/scenes/guess/GuessScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardLayout.h"
+#include "game/cards/CardPrefabs.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "game/cards/CardSprites.h"
+#include "game/data/PersistentManager.h"
+#include "game/guess/CargarPista.h"
+#include "game/guess/GameManager.h"
+#include "game/guess/GuessRules.h"
+#include "game/scenes/guess/GuessLayout.h"
+
+namespace game {
+
+namespace {
+
+namespace layout = guesslayout;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
+  GameObject& o = parent.addChild(name);
+  o.addComponent<engine::RectTransform>().setCentered(size, at);
+  return o;
+}
+
+engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
+                    float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center,
+                    engine::FontStyle style = engine::FontStyle::Bold) {
+  auto& t = box(parent, name, size, at).addComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.color = colour;
+  t.alignment = align;
+  t.fontStyle = style;
+  t.wrap = false;
+  t.shrinkToFit = true;
+  t.minFontSize = fontSize * 0.5f;
+  return t;
+}
+
+engine::Image& panel(GameObject& o, Color colour, float radius = 28) {
+  auto& image = o.addComponent<engine::Image>();
+  image.color = colour;
+  image.cornerRadius = radius;
+  return image;
+}
+
+engine::Image& icon(GameObject& parent, const char* name, const char* sprite, float size, Vec2 at, Color colour) {
+  auto& image = box(parent, name, {size, size}, at).addComponent<engine::Image>();
+  image.sprite = engine::Sprite{sprite, "icon", size, size};
+  image.color = colour;
+  image.raycastTarget = false;
+  return image;
+}
+
+// A button with its background and one caption ("Texto").
+engine::Button& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
+                       Color colour, float radius) {
+  GameObject& o = box(parent, name, size, at);
+  panel(o, colour, radius);
+  auto& b = o.addComponent<engine::Button>();
+  label(o, layout::kOptionText, text, {size.x - 40, size.y}, {}, layout::kButtonFont, Color::white());
+  return b;
+}
+
+// A square tile with an icon, for the bottom bar.
+engine::Button& tile(GameObject& parent, const char* name, const char* sprite, Vec2 at) {
+  GameObject& o = box(parent, name, {96, 96}, at);
+  panel(o, layout::option(), 24);
+  auto& b = o.addComponent<engine::Button>();
+  icon(o, "Icono", sprite, 52, {}, Color::white());
+  return b;
+}
+
+// Every tap runs `fn` on the component that owns the screen, while it lives.
+template <class Owner, class Fn>
+void onTap(engine::Button& b, Owner& owner, Fn fn) {
+  b.addOnClick([handle = engine::Handle<Owner>(&owner), fn] {
+    if (Owner* o = handle.get()) fn(*o);
+  });
+}
+
+void buildTopBar(GameObject& root, GameManager& manager) {
+  GameObject& bar = box(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
+  panel(bar, layout::panel(), 0);
+  box(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
+  manager.txtScore = &label(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12}, layout::kTitleFont * 0.8f,
+                            Color::white(), engine::TextAlign::Left);
+  manager.txtHighScore = &label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
+                                layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  label(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont, layout::accent());
+}
+
+// The carrier, its shadow and the guess card; every element but the photo
+// hidden (scale 0), the photo a dark silhouette.
+void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
+  namespace card = cardlayout::full;
+  GameObject& carrier = box(root, layout::kCarrier, {card::kWidth, card::kHeight}, {layout::kCarrierStartX, layout::kCardY});
+  carrier.transform().localScale = {layout::kCardScale, layout::kCardScale, 1};
+  buildCardShadow(carrier, {card::kWidth, card::kHeight});
+  GameObject& carta = buildFullCard(world, &carrier, layout::kCard);
+  manager.cartaGuess = &carta;
+  manager.cartaOro = &carrier;
+
+  static constexpr const char* kElementPaths[kElementosCarta] = {
+      "Foto",          "Media",         "Posicion",      "Bandera",       "Escudo",        "Atributos/PAC",
+      "Atributos/SHO", "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"};
+  for (int i = 0; i < kElementosCarta; ++i) {
+    GameObject* element = carta.find(kElementPaths[i]);
+    manager.DatosJugador[static_cast<std::size_t>(i)] = element;
+    if (i == kElementoFoto) {
+      element->getComponent<engine::Image>()->color = layout::hiddenPhoto();
+    } else {
+      element->transform().localScale = {0, 0, 0};
+    }
+  }
+}
+
+void buildHint(GameObject& root, GameManager& manager, Functions& functions) {
+  GameObject& hint = box(root, layout::kHintPanel, layout::kHintPanelSize, layout::kHintPanelAt);
+  panel(hint, layout::panel());
+  label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
+  engine::Text& name = label(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
+  manager.txtPista = &name;
+
+  GameObject& countdown = box(hint, layout::kCountdown, {460, 40}, {0, -44});
+  auto& track = box(countdown, "Barra", {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  track.color = layout::separator();
+  track.cornerRadius = 7;
+  track.raycastTarget = false;
+  auto& fill = box(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  fill.color = layout::accent();
+  fill.cornerRadius = 7;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.raycastTarget = false;
+  engine::Text& seconds = label(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
+  auto& pista = countdown.addComponent<CargarPista>();
+  pista.loadingBar = &fill;
+  pista.textIndicator = &seconds;
+  pista.txtPista = &name.gameObject();
+  pista.currentamount = layout::kFirstCountdown;
+  manager.cargarPista = &pista;
+
+  GameObject& hintButton = box(root, layout::kHintButton, layout::kHintButtonSize, layout::kHintButtonAt);
+  panel(hintButton, layout::accent(), 24);
+  auto& b = hintButton.addComponent<engine::Button>();
+  icon(hintButton, "Icono", "hint", 60, {0, 22}, Color::white());
+  label(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont, Color::white());
+  manager.btnPista = &b;
+  onTap(b, pista, [](CargarPista& p) { p.PistaClick(); });
+  onTap(b, functions, [](Functions& fn) {
+    fn.AnimationZoom3(*fn.world().find(std::string(layout::kRoot) + "/" + layout::kHintButton));
+  });
+}
+
+void buildOptions(GameObject& root, GameManager& manager) {
+  GameObject& options = box(root, layout::kOptions, {672, 4 * layout::kOptionStep}, {0, layout::kResultY});
+  const float top = layout::kFirstOptionY - layout::kResultY;
+  for (std::size_t i = 0; i < 4; ++i) {
+    engine::Button& b = button(options, layout::kOptionPrefix + std::to_string(i), "", layout::kOptionSize,
+                               {0, top - static_cast<float>(i) * layout::kOptionStep}, layout::option(),
+                               layout::kOptionSize.y / 2);
+    engine::Text* text = b.gameObject().find(layout::kOptionText)->getComponent<engine::Text>();
+    text->fontSize = layout::kBodyFont + 4;
+    manager.opcJugadores[i] = text;
+    onTap(b, manager, [i](GameManager& m) {
+      if (engine::Text* t = m.opcJugadores[i].get()) m.ComprobarAcierto(*t);
+    });
+  }
+}
+
+void buildResult(GameObject& root, GameManager& manager) {
+  GameObject& result = box(root, layout::kResult, layout::kResultSize, {0, layout::kResultY});
+  engine::Image& image = panel(result, layout::wrong().withAlpha(0));
+  image.raycastTarget = false;
+  manager.panelResultado = &image;
+  engine::Text& points = label(result, layout::kPoints, "+0", {600, 140}, {0, 90}, 110, Color::white());
+  points.gameObject().transform().localScale = {0, 0, 0};
+  points.gameObject().setActive(false);
+  manager.txtPuntosGanados = &points;
+  engine::Button& next = button(result, layout::kNextRound, "NEXT ROUND", {560, 96}, {0, -110},
+                                layout::rightButton(), 48);
+  next.gameObject().transform().localScale = {0, 0, 0};
+  next.gameObject().setActive(false);
+  manager.btnContinuar = &next;
+  onTap(next, manager, [](GameManager& m) { m.btnContinuarEscena(); });
+
+  auto& right = root.addChild(layout::kRightSound).addComponent<engine::AudioSource>();
+  right.clip = "right";
+  auto& wrong = root.addChild(layout::kWrongSound).addComponent<engine::AudioSource>();
+  wrong.clip = "wrong";
+  manager.sonidoAcierto = &right;
+  manager.sonidoFallo = &wrong;
+}
+
+// The leaderboard overlay of the end panel: 25 rows in a scrolling list.
+void buildLeaderboard(GameObject& end) {
+  GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
+  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 440}, layout::kTitleFont, layout::gold());
+  GameObject& viewport = box(ranking, "Lista", {640, 820}, {0, -20});
+  viewport.addComponent<engine::RectMask>();
+  viewport.addComponent<engine::Image>().color = Color::clear();
+  constexpr float kRow = 64;
+  GameObject& rows = box(viewport, "Filas", {640, kRow * layout::kLeaderboardRows}, {0, 0});
+  auto& content = *rows.getComponent<engine::RectTransform>();
+  content.anchorMin = {0.5f, 1};
+  content.anchorMax = {0.5f, 1};
+  content.pivot = {0.5f, 1};
+  content.setAnchoredPosition({0, 0});
+  for (int i = 0; i < layout::kLeaderboardRows; ++i) {
+    const float y = kRow * (static_cast<float>(layout::kLeaderboardRows) / 2 - static_cast<float>(i) - 0.5f);
+    GameObject& row = box(rows, "Fila" + std::to_string(i + 1), {640, kRow - 6}, {0, y});
+    panel(row, i % 2 == 0 ? layout::option() : layout::panelSolid(), 16).raycastTarget = false;
+    label(row, "Puesto", std::to_string(i + 1), {60, 40}, {-280, 0}, layout::kBodyFont, layout::secondary());
+    label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
+    label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  }
+  auto& scroll = viewport.addComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.horizontal = false;
+  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 820}, {326, -20});
+  bar.addComponent<engine::Scrollbar>().value = 1;
+  panel(bar, layout::separator(), 4).raycastTarget = false;
+}
+
+void buildScores(GameObject& end) {
+  GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
+  label(scores, "Titulo", "SCORES", {600, 56}, {0, 440}, layout::kTitleFont, layout::gold());
+}
+
+// The leaderboard offer: the score to send, the name entry and the send button.
+void buildOffer(GameObject& end, GameManager& manager) {
+  GameObject& offer = box(end, layout::kOffer, {620, 470}, {0, 120});
+  panel(offer, layout::panelSolid());
+  offer.setActive(false);
+  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 170}, layout::kTitleFont, layout::gold());
+  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 110}, layout::kBodyFont + 4,
+                                  Color::white());
+  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 64}, layout::kSmallFont,
+        layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
+  GameObject& field = box(offer, layout::kOfferName, {520, 84}, {0, -20});
+  panel(field, layout::option(), 20);
+  auto& input = field.addComponent<engine::InputField>();
+  input.characterLimit = 16;
+  input.textComponent = &label(field, "Text", "", {480, 60}, {}, layout::kBodyFont, Color::white(),
+                               engine::TextAlign::Left, engine::FontStyle::Body);
+  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {480, 60}, {}, layout::kBodyFont, layout::secondary(),
+                             engine::TextAlign::Left, engine::FontStyle::Body);
+  button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -150}, layout::rightButton(), 48);
+  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {262, 187});
+  close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
+  onTap(close, manager, [](GameManager& m) {
+    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+  });
+  manager.panelRecord = &offer;
+}
+
+void buildEnd(GameObject& root, GameManager& manager) {
+  GameObject& end = box(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY});
+  panel(end, layout::panel());
+  manager.panelFin = &end;
+
+  GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
+  label(inside, "Titulo", "GAME OVER", {600, 64}, {0, 420}, 56, layout::wrong());
+  label(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 320}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &label(inside, layout::kFinalScore, "0", {600, 130}, {0, 235}, 120, layout::gold());
+  box(inside, "Separador", {560, 2}, {0, 150}).addComponent<engine::Image>().color = layout::separator();
+  label(inside, "RecordTitulo", "BEST", {600, 32}, {0, 100}, layout::kSmallFont, layout::secondary());
+  manager.txtRecord = &label(inside, layout::kBest, "0", {600, 72}, {0, 45}, 64, Color::white());
+
+  // The rewarded-video offer: its second label carries the video's state.
+  GameObject& reward = box(inside, layout::kRewardButton, {560, 150}, {0, -170});
+  panel(reward, layout::accent(), 32);
+  auto& rewardButton = reward.addComponent<engine::Button>();
+  icon(reward, "Icono", "video", 64, {-210, 0}, Color::white());
+  label(reward, "Texto", "KEEP PLAYING", {380, 48}, {40, 28}, layout::kButtonFont, Color::white());
+  label(reward, "Estado", "WATCH VIDEO", {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
+  reward.setActive(false);
+  manager.btnAdBonificado = &rewardButton;
+
+  buildLeaderboard(end);
+  buildScores(end);
+  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -450});
+  panel(bar, layout::option(), 24);
+  label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
+  bar.transform().localScale = {0, 0, 0};
+  buildOffer(end, manager);
+}
+
+void buildBottom(GameObject& root, GameManager& manager) {
+  GameObject& bottom = box(root, layout::kBottom, layout::kBottomSize, {0, layout::kBottomY});
+  panel(bottom, layout::panelSolid(), 0);
+  bottom.setActive(false);
+  manager.panelBottom = &bottom;
+  engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
+                                 layout::rightButton(), 48);
+  onTap(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
+  engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
+  onTap(menu, manager, [](GameManager& m) { m.IraMenu(); });
+  manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
+  tile(bottom, layout::kScoresButton, "chart", {288, 0});
+}
+
+// The shared data a menu start leaves behind, made here when the scene is
+// started directly: sprite tables, the profile, the packaged database.
+DataManager& sharedData(engine::World& world) {
+  if (DataManager* existing = world.findObjectOfType<DataManager>()) return *existing;
+  GameObject& object = world.createObject("DataManager");
+  DataManager& data = object.addComponent<DataManager>();
+  cardsprites::loadCardSprites(data);
+  object.dontDestroyOnLoad();
+  DataManager::jugador.LoadPlayer();
+  if (std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
+    if (std::optional<CsvError> error = PersistentManager::ParseCSVText(*csv, data.lJugadores)) {
+      engine::log::warning("guess game: the player database stops at " + error->describe());
+    }
+  }
+  return data;
+}
+
+void buildGuess(engine::World& world) {
+  DataManager& data = sharedData(world);
+
+  GameObject& root = world.createObject(layout::kRoot);
+  root.addComponent<engine::RectTransform>().setStretch();
+  auto& backdrop = root.addComponent<engine::Image>();
+  backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
+  backdrop.raycastTarget = false;
+  auto& functions = root.addComponent<Functions>();
+  functions.dm = &data;
+  auto& manager = root.addComponent<GameManager>();
+  manager.data = &data;
+  manager.f = &functions;
+
+  buildTopBar(root, manager);
+  buildCard(world, root, manager);
+  buildHint(root, manager, functions);
+  buildOptions(root, manager);
+  buildResult(root, manager);
+  buildEnd(root, manager);
+  buildBottom(root, manager);
+}
+
+}  // namespace
+
+void registerGuessScene(engine::World& world) { world.scenes().registerScene(layout::kScene, buildGuess); }
+
+}  // namespace game
