@@ -305,9 +305,7 @@ void GameManager::OnCompleteFunc() {
       .tweens()
       .moveLocalX(*cartaOro, kCartaSalidaX, 1.5f)
       .setEase(engine::Ease::InOutBack)
-      .setOnComplete([self = engine::Handle<GameManager>(this)] {
-        if (GameManager* m = self.get()) m->OnCompleteMove();
-      });
+      .setOnComplete(*this, [](GameManager& m) { m.OnCompleteMove(); });
 }
 
 void GameManager::OnCompleteMove() { CargarEscena(); }

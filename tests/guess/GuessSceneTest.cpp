@@ -386,7 +386,9 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
     EXPECT_EQ(DataManager::jugador.highScore, 50);
     EXPECT_EQ(manager().txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
-    if (c.offer) EXPECT_EQ(text("panelFin/panelRecord/txtScoreRecord"), "SCORE: 50");
+    if (c.offer) {
+      EXPECT_EQ(text("panelFin/panelRecord/txtScoreRecord"), "SCORE: 50");
+    }
     EXPECT_FALSE(at("panelFin/pFinInsider/btnRewardGame")->activeSelf()) << "a new best is offered no video";
   }
 }

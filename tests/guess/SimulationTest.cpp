@@ -82,8 +82,10 @@ TEST_F(Simulation, EachLineAgreesWithTheDatabaseAndTheRoundsRules) {
     EXPECT_EQ(all.size(), 10u);  // the hints name the other eight elements
     for (const std::string& hint : round.hints) {
       const auto keeperNames = game::nombresPistas(true), outfieldNames = game::nombresPistas(false);
-      if (std::find(keeperNames.begin() + 4, keeperNames.end(), hint) != keeperNames.end()) EXPECT_TRUE(target.keeper);
-      if (std::find(outfieldNames.begin() + 4, outfieldNames.end(), hint) != outfieldNames.end()) EXPECT_FALSE(target.keeper);
+      const bool keeperName = std::find(keeperNames.begin() + 4, keeperNames.end(), hint) != keeperNames.end();
+      const bool outfieldName = std::find(outfieldNames.begin() + 4, outfieldNames.end(), hint) != outfieldNames.end();
+      EXPECT_FALSE(keeperName && !target.keeper) << hint;
+      EXPECT_FALSE(outfieldName && target.keeper) << hint;
       const std::string element(game::nombreElemento(*game::elementoDePista(hint)));
       for (const std::string& e : round.uncovered) EXPECT_NE(element, e);
     }

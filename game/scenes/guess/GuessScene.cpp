@@ -93,14 +93,6 @@ engine::Button& tile(GameObject& parent, const char* name, const char* sprite, V
   return b;
 }
 
-// Every tap runs `fn` on the component that owns the screen, while it lives.
-template <class Owner, class Fn>
-void onTap(engine::Button& b, Owner& owner, Fn fn) {
-  b.addOnClick([handle = engine::Handle<Owner>(&owner), fn] {
-    if (Owner* o = handle.get()) fn(*o);
-  });
-}
-
 void buildTopBar(GameObject& root, GameManager& manager) {
   GameObject& bar = box(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
   panel(bar, layout::panel(), 0);
@@ -137,7 +129,7 @@ void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
   }
 }
 
-void buildHint(GameObject& root, GameManager& manager, Functions& functions) {
+void buildHint(GameObject& root, GameManager& manager) {
   GameObject& hint = box(root, layout::kHintPanel, layout::kHintPanelSize, layout::kHintPanelAt);
   panel(hint, layout::panel());
   label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
@@ -168,9 +160,12 @@ void buildHint(GameObject& root, GameManager& manager, Functions& functions) {
   icon(hintButton, "Icono", "hint", 60, {0, 22}, Color::white());
   label(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont, Color::white());
   manager.btnPista = &b;
-  onTap(b, pista, [](CargarPista& p) { p.PistaClick(); });
-  onTap(b, functions, [](Functions& fn) {
-    fn.AnimationZoom3(*fn.world().find(std::string(layout::kRoot) + "/" + layout::kHintButton));
+  b.onClick.connect(pista, [](CargarPista& p) { p.PistaClick(); });
+  // The press look, drawn by the scene's card component.
+  b.onClick.connect(b, [](engine::Button& self) {
+    if (Functions* functions = self.gameObject().getComponentInParent<Functions>()) {
+      functions->AnimationZoom3(self.gameObject());
+    }
   });
 }
 
@@ -184,7 +179,7 @@ void buildOptions(GameObject& root, GameManager& manager) {
     engine::Text* text = b.gameObject().find(layout::kOptionText)->getComponent<engine::Text>();
     text->fontSize = layout::kBodyFont + 4;
     manager.opcJugadores[i] = text;
-    onTap(b, manager, [i](GameManager& m) {
+    b.onClick.connect(manager, [i](GameManager& m) {
       if (engine::Text* t = m.opcJugadores[i].get()) m.ComprobarAcierto(*t);
     });
   }
@@ -204,7 +199,7 @@ void buildResult(GameObject& root, GameManager& manager) {
   next.gameObject().transform().localScale = {0, 0, 0};
   next.gameObject().setActive(false);
   manager.btnContinuar = &next;
-  onTap(next, manager, [](GameManager& m) { m.btnContinuarEscena(); });
+  next.onClick.connect(manager, [](GameManager& m) { m.btnContinuarEscena(); });
 
   auto& right = root.addChild(layout::kRightSound).addComponent<engine::AudioSource>();
   right.clip = "right";
@@ -270,7 +265,7 @@ void buildOffer(GameObject& end, GameManager& manager) {
   button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -150}, layout::rightButton(), 48);
   engine::Button& close = tile(offer, layout::kOfferClose, "cross", {262, 187});
   close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
-  onTap(close, manager, [](GameManager& m) {
+  close.onClick.connect(manager, [](GameManager& m) {
     if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
   });
   manager.panelRecord = &offer;
@@ -315,9 +310,9 @@ void buildBottom(GameObject& root, GameManager& manager) {
   manager.panelBottom = &bottom;
   engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
                                  layout::rightButton(), 48);
-  onTap(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
+  again.onClick.connect(manager, [](GameManager& m) { m.ReiniciarJuego(); });
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
-  onTap(menu, manager, [](GameManager& m) { m.IraMenu(); });
+  menu.onClick.connect(manager, [](GameManager& m) { m.IraMenu(); });
   manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
   tile(bottom, layout::kScoresButton, "chart", {288, 0});
 }
@@ -355,7 +350,7 @@ void buildGuess(engine::World& world) {
 
   buildTopBar(root, manager);
   buildCard(world, root, manager);
-  buildHint(root, manager, functions);
+  buildHint(root, manager);
   buildOptions(root, manager);
   buildResult(root, manager);
   buildEnd(root, manager);
