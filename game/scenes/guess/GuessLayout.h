@@ -68,7 +68,7 @@ inline constexpr float kFirstOptionY = -175;
 inline constexpr float kOptionStep = 110;
 inline constexpr engine::Vec2 kResultSize{672, 440};
 inline constexpr float kResultY = -340;
-inline constexpr engine::Vec2 kEndSize{672, 1000};
+inline constexpr engine::Vec2 kEndSize{672, 930};
 inline constexpr float kEndHiddenY = -1500;  // below the screen; slides up to 75
 inline constexpr engine::Vec2 kBottomSize{720, 128};
 inline constexpr float kBottomY = -576;

@@ -212,8 +212,8 @@ void buildResult(GameObject& root, GameManager& manager) {
 // The leaderboard overlay of the end panel: 25 rows in a scrolling list.
 void buildLeaderboard(GameObject& end) {
   GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
-  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 440}, layout::kTitleFont, layout::gold());
-  GameObject& viewport = box(ranking, "Lista", {640, 820}, {0, -20});
+  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
+  GameObject& viewport = box(ranking, "Lista", {640, 740}, {0, -20});
   viewport.addComponent<engine::RectMask>();
   viewport.addComponent<engine::Image>().color = Color::clear();
   constexpr float kRow = 64;
@@ -234,14 +234,14 @@ void buildLeaderboard(GameObject& end) {
   auto& scroll = viewport.addComponent<engine::ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = false;
-  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 820}, {326, -20});
+  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 740}, {326, -20});
   bar.addComponent<engine::Scrollbar>().value = 1;
   panel(bar, layout::separator(), 4).raycastTarget = false;
 }
 
 void buildScores(GameObject& end) {
   GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
-  label(scores, "Titulo", "SCORES", {600, 56}, {0, 440}, layout::kTitleFont, layout::gold());
+  label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
 }
 
 // The leaderboard offer: the score to send, the name entry and the send button.
@@ -273,16 +273,16 @@ void buildOffer(GameObject& end, GameManager& manager) {
 
 void buildEnd(GameObject& root, GameManager& manager) {
   GameObject& end = box(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY});
-  panel(end, layout::panel());
+  panel(end, layout::panelSolid());
   manager.panelFin = &end;
 
   GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
-  label(inside, "Titulo", "GAME OVER", {600, 64}, {0, 420}, 56, layout::wrong());
-  label(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 320}, layout::kSmallFont, layout::secondary());
-  manager.txtScoreFin = &label(inside, layout::kFinalScore, "0", {600, 130}, {0, 235}, 120, layout::gold());
-  box(inside, "Separador", {560, 2}, {0, 150}).addComponent<engine::Image>().color = layout::separator();
-  label(inside, "RecordTitulo", "BEST", {600, 32}, {0, 100}, layout::kSmallFont, layout::secondary());
-  manager.txtRecord = &label(inside, layout::kBest, "0", {600, 72}, {0, 45}, 64, Color::white());
+  label(inside, "Titulo", "GAME OVER", {600, 64}, {0, 385}, 56, layout::wrong());
+  label(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 295}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &label(inside, layout::kFinalScore, "0", {600, 130}, {0, 215}, 120, layout::gold());
+  box(inside, "Separador", {560, 2}, {0, 135}).addComponent<engine::Image>().color = layout::separator();
+  label(inside, "RecordTitulo", "BEST", {600, 32}, {0, 90}, layout::kSmallFont, layout::secondary());
+  manager.txtRecord = &label(inside, layout::kBest, "0", {600, 72}, {0, 35}, 64, Color::white());
 
   // The rewarded-video offer: its second label carries the video's state.
   GameObject& reward = box(inside, layout::kRewardButton, {560, 150}, {0, -170});
@@ -296,7 +296,7 @@ void buildEnd(GameObject& root, GameManager& manager) {
 
   buildLeaderboard(end);
   buildScores(end);
-  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -450});
+  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
   panel(bar, layout::option(), 24);
   label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
   bar.transform().localScale = {0, 0, 0};
