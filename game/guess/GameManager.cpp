@@ -22,9 +22,10 @@
 #include "game/data/DataManager.h"
 #include "game/data/ScoreLabel.h"
 #include "game/guess/CargarPista.h"
-#include "game/guess/GuessLeaderboard.h"
 #include "game/guess/GuessRules.h"
 #include "game/guess/OpcionesRonda.h"
+#include "game/menu/PlayerScore.h"
+#include "services/ads/Ads.h"
 
 namespace game {
 
@@ -37,6 +38,9 @@ constexpr float kFinMostradoY = 75;
 constexpr float kCartaSalidaX = -800;
 
 engine::Color amarillo() { return engine::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f}; }
+
+// The leaderboard takes a score: its 25 best have been shown and no load failed.
+bool tablaDisponible() { return PlayerScore::cargarRanking && !PlayerScore::cargarError; }
 
 engine::Routine cargarYEsperar(engine::World& world, int escena) {
   std::shared_ptr<engine::AsyncOperation> operation = world.scenes().loadSceneAsync(escena);
@@ -248,20 +252,21 @@ void GameManager::fallo() {
   mostrar(panelBottom.get(), true);
   if (sonidoFallo) sonidoFallo->play();
   if (panelResultado) world().tweens().alpha(panelResultado->gameObject(), 1, 0.5f);
-  if (guessleaderboard::failed() && btnLeaderBoard) btnLeaderBoard->gameObject().setActive(false);
+  if (PlayerScore::cargarError && btnLeaderBoard) btnLeaderBoard->gameObject().setActive(false);
 
-  const std::int32_t final = trailingNumber(txtScore ? txtScore->text : std::string());
+  // The final score as the label shows it: the value of "score".
+  const std::int32_t final = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
   Player& jugador = DataManager::jugador;
   const std::int32_t h = jugador.highScore;
   if (final > h) {
     jugador.highScore = final;
     if (txtRecord) txtRecord->color = amarillo();
     const std::int32_t minimo = data ? data->minPuntosRecord : 0;
-    if (final > minimo && minimo != 0 && guessleaderboard::available()) {
+    if (final > minimo && minimo != 0 && tablaDisponible()) {
       if (txtScoreRecord) txtScoreRecord->text = "SCORE: " + std::to_string(final);
       mostrar(panelRecord.get(), true);
     }
-  } else if (!DataManager::AdMostrado && final >= 1 && h >= 1) {
+  } else if (!DataManager::AdMostrado && final >= 1 && h >= 1 && !ads::advertsOff()) {
     if (muestraAnuncio(final, h, engine::random::range(0, 100)) && btnAdBonificado) {
       btnAdBonificado->gameObject().setActive(true);
     }

@@ -27,9 +27,10 @@
 #include "game/data/SaveSystem.h"
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
-#include "game/guess/GuessLeaderboard.h"
 #include "game/guess/GuessRules.h"
+#include "game/menu/PlayerScore.h"
 #include "game/scenes/guess/GuessScene.h"
+#include "services/cloud/Database.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -68,7 +69,10 @@ class GuessScene : public ::testing::Test {
     DataManager::jugador = Player{};
     DataManager::AdMostrado = false;
     GameManager::puntosAbonados = 0;
-    guessleaderboard::setState(false, false);
+    PlayerScore::resetLoadState();
+    // The leaderboard as a new install finds it: the house entries, lowest 10.
+    cloud::Database::setDefaultInstance(
+        cloud::Database::embedded(h.dataDir() / "leaderboard.json", cloud::Database::packagedSeed()));
     registerGuessScene(h.world());
     h.world().scenes().registerScene(0, [](engine::World& w) { w.createObject("Menu"); });
     GameObject& holder = h.world().createObject("DataManager");
@@ -76,7 +80,10 @@ class GuessScene : public ::testing::Test {
     data->lTipoDeCartas = cardsprites::cardBackgrounds();
     h.frames(1);  // the holder starts (resetting "score") and is marked to outlive loads
   }
-  void TearDown() override { guessleaderboard::setState(false, false); }
+  void TearDown() override {
+    PlayerScore::resetLoadState();
+    cloud::Database::setDefaultInstance(nullptr);
+  }
 
   // A fresh load of scene 1 over `cards`, through its first frame.
   GameManager& round(std::vector<JugadorZan> cards) {
@@ -365,6 +372,18 @@ TEST_F(GuessScene, WrongAnswerEndsTheGameAndCreditsTheScore) {
 }
 
 TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
+  // The seeded board loads in the scene: its lowest score is 10.
+  engine::prefs::setInt("score", 50);
+  DataManager::jugador.highScore = 20;
+  round(deck(80));
+  h.frames(2);
+  ASSERT_TRUE(PlayerScore::cargarRanking);
+  EXPECT_EQ(data->minPuntosRecord, 10);
+  EXPECT_EQ(text("panelFin/pRanking/Lista/Filas/Fila1/Puntos"), "250");
+  answer(false);
+  EXPECT_TRUE(at("panelFin/panelRecord")->activeSelf());
+  EXPECT_EQ(text("panelFin/panelRecord/txtScoreRecord"), "SCORE: 50");
+
   struct Case {
     const char* what;
     int minPuntosRecord;
@@ -378,9 +397,11 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
   for (const Case& c : cases) {
     engine::prefs::setInt("score", 50);
     DataManager::jugador.highScore = 20;
-    data->minPuntosRecord = c.minPuntosRecord;
-    guessleaderboard::setState(c.loaded, c.failed);
     round(deck(80));
+    h.frames(2);  // the board's snapshot has come
+    data->minPuntosRecord = c.minPuntosRecord;
+    PlayerScore::cargarRanking = c.loaded;
+    PlayerScore::cargarError = c.failed;
     answer(false);
     EXPECT_EQ(at("panelFin/panelRecord")->activeSelf(), c.offer) << c.what;
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
@@ -391,6 +412,36 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     }
     EXPECT_FALSE(at("panelFin/pFinInsider/btnRewardGame")->activeSelf()) << "a new best is offered no video";
   }
+}
+
+TEST_F(GuessScene, TheOfferSendsTheScoreUnderTheCheckedName) {
+  engine::prefs::setInt("score", 60);
+  round(deck(80));
+  h.frames(2);
+  answer(false);
+  ASSERT_TRUE(at("panelFin/panelRecord")->activeSelf());
+  h.wait(1);
+  EXPECT_FALSE(at("panelFin/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
+  h.tap("Guess/panelFin/panelRecord/txtArea");
+  h.type("Rookie");
+  h.tap("Guess/panelFin/panelRecord/btnComprobar");
+  h.frames(3);  // the owner check answers
+  ASSERT_TRUE(at("panelFin/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
+  h.tap("Guess/panelFin/panelRecord/btnEnviar");
+  h.frames(3);
+  EXPECT_FALSE(at("panelFin/panelRecord")->activeSelf());
+  EXPECT_EQ(DataManager::jugador.nomUsuario.value_or("").rfind("Rookie_", 0), 0u);
+  // The board took it: a row shows the name with the score.
+  int rows = 0;
+  for (int r = 1; r <= 25; ++r) {
+    const std::string row = "panelFin/pRanking/Lista/Filas/Fila" + std::to_string(r);
+    if (text(row + "/Usuario") == "Rookie") {
+      ++rows;
+      EXPECT_EQ(text(row + "/Puntos"), "60");
+    }
+  }
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(data->minPuntosRecord, 20);
 }
 
 TEST_F(GuessScene, AdvertOfferFollowsItsDrawAndIsMadeOncePerVideo) {
@@ -461,6 +512,29 @@ TEST_F(GuessScene, AGameGoingOnAfterAVideoCreditsItsScoreOnce) {
   EXPECT_EQ(SaveSystem::LoadPlayer().value().puntos, 40);
   EXPECT_EQ(DataManager::jugador.fallosTotalesJugador, 2);
   EXPECT_FALSE(at("panelFin/pFinInsider/btnRewardGame")->activeSelf());
+}
+
+TEST_F(GuessScene, AWatchedVideoContinuesTheLostGame) {
+  engine::prefs::setInt("score", 30);
+  DataManager::jugador.highScore = 30;
+  std::uint64_t seed = 1;
+  // A draw of at most 70 shows the offer (score equal to the best).
+  do {
+    engine::random::seed(seed++);
+    round(deck(80));
+    engine::prefs::setInt("score", 30);
+    answer(false);
+  } while (!at("panelFin/pFinInsider/btnRewardGame")->activeSelf() && seed < 20);
+  ASSERT_TRUE(at("panelFin/pFinInsider/btnRewardGame")->activeSelf());
+  h.wait(1);
+  h.tap("Guess/panelFin/pFinInsider/btnRewardGame");
+  EXPECT_EQ(text("panelFin/pFinInsider/btnRewardGame/Estado"), "LOADING...");
+  h.wait(7);  // the video loads and plays to its end, then pays
+  h.frames(3);
+  EXPECT_TRUE(DataManager::AdMostrado);
+  EXPECT_EQ(h.world().scenes().activeSceneIndex(), 1);
+  EXPECT_FALSE(manager().respondida());
+  EXPECT_EQ(text("TopBar/txtScore"), "SCORE: 30");
 }
 
 TEST_F(GuessScene, PlayAgainStartsAtZeroWithoutCreditingTwice) {

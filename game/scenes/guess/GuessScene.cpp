@@ -27,7 +27,12 @@
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
+#include "game/menu/Bonificado.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
 #include "game/scenes/guess/GuessLayout.h"
+#include "game/ui/Button.h"
+#include "game/ui/Wiring.h"
 
 namespace game {
 
@@ -74,23 +79,21 @@ engine::Image& icon(GameObject& parent, const char* name, const char* sprite, fl
   return image;
 }
 
-// A button with its background and one caption ("Texto").
+// A button in the game's look (tinted face, press look) with one caption ("Texto").
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
                        Color colour, float radius) {
   GameObject& o = box(parent, name, size, at);
-  panel(o, colour, radius);
-  auto& b = o.addComponent<engine::Button>();
+  ui::ButtonView view = ui::makeButton(o, colour, radius);
   label(o, layout::kOptionText, text, {size.x - 40, size.y}, {}, layout::kButtonFont, Color::white());
-  return b;
+  return *view.button;
 }
 
 // A square tile with an icon, for the bottom bar.
 engine::Button& tile(GameObject& parent, const char* name, const char* sprite, Vec2 at) {
   GameObject& o = box(parent, name, {96, 96}, at);
-  panel(o, layout::option(), 24);
-  auto& b = o.addComponent<engine::Button>();
+  ui::ButtonView view = ui::makeButton(o, layout::option(), 24);
   icon(o, "Icono", sprite, 52, {}, Color::white());
-  return b;
+  return *view.button;
 }
 
 void buildTopBar(GameObject& root, GameManager& manager) {
@@ -155,18 +158,11 @@ void buildHint(GameObject& root, GameManager& manager) {
   manager.cargarPista = &pista;
 
   GameObject& hintButton = box(root, layout::kHintButton, layout::kHintButtonSize, layout::kHintButtonAt);
-  panel(hintButton, layout::accent(), 24);
-  auto& b = hintButton.addComponent<engine::Button>();
+  engine::Button& b = *ui::makeButton(hintButton, layout::accent(), 24).button;
   icon(hintButton, "Icono", "hint", 60, {0, 22}, Color::white());
   label(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont, Color::white());
   manager.btnPista = &b;
-  b.onClick.connect(pista, [](CargarPista& p) { p.PistaClick(); });
-  // The press look, drawn by the scene's card component.
-  b.onClick.connect(b, [](engine::Button& self) {
-    if (Functions* functions = self.gameObject().getComponentInParent<Functions>()) {
-      functions->AnimationZoom3(self.gameObject());
-    }
-  });
+  ui::onClick(b, pista, [](CargarPista& p) { p.PistaClick(); });
 }
 
 void buildOptions(GameObject& root, GameManager& manager) {
@@ -179,7 +175,7 @@ void buildOptions(GameObject& root, GameManager& manager) {
     engine::Text* text = b.gameObject().find(layout::kOptionText)->getComponent<engine::Text>();
     text->fontSize = layout::kBodyFont + 4;
     manager.opcJugadores[i] = text;
-    b.onClick.connect(manager, [i](GameManager& m) {
+    ui::onClick(b, manager, [i](GameManager& m) {
       if (engine::Text* t = m.opcJugadores[i].get()) m.ComprobarAcierto(*t);
     });
   }
@@ -199,7 +195,7 @@ void buildResult(GameObject& root, GameManager& manager) {
   next.gameObject().transform().localScale = {0, 0, 0};
   next.gameObject().setActive(false);
   manager.btnContinuar = &next;
-  next.onClick.connect(manager, [](GameManager& m) { m.btnContinuarEscena(); });
+  ui::onClick(next, manager, [](GameManager& m) { m.btnContinuarEscena(); });
 
   auto& right = root.addChild(layout::kRightSound).addComponent<engine::AudioSource>();
   right.clip = "right";
@@ -209,9 +205,12 @@ void buildResult(GameObject& root, GameManager& manager) {
   manager.sonidoFallo = &wrong;
 }
 
-// The leaderboard overlay of the end panel: 25 rows in a scrolling list.
-void buildLeaderboard(GameObject& end) {
+// The leaderboard overlay of the end panel: 25 rows in a scrolling list, kept
+// live by the leaderboard component, which also sends the offer's score.
+PlayerScore& buildLeaderboard(GameObject& end, DataManager& data) {
   GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
+  auto& scorer = ranking.addComponent<PlayerScore>();
+  scorer.dm = &data;
   label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
   GameObject& viewport = box(ranking, "Lista", {640, 740}, {0, -20});
   viewport.addComponent<engine::RectMask>();
@@ -228,8 +227,10 @@ void buildLeaderboard(GameObject& end) {
     GameObject& row = box(rows, "Fila" + std::to_string(i + 1), {640, kRow - 6}, {0, y});
     panel(row, i % 2 == 0 ? layout::option() : layout::panelSolid(), 16).raycastTarget = false;
     label(row, "Puesto", std::to_string(i + 1), {60, 40}, {-280, 0}, layout::kBodyFont, layout::secondary());
-    label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
-    label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
+        &label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
+    scorer.leaderScores[static_cast<std::size_t>(i)] =
+        &label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
   }
   auto& scroll = viewport.addComponent<engine::ScrollRect>();
   scroll.content = &content;
@@ -237,6 +238,7 @@ void buildLeaderboard(GameObject& end) {
   GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 740}, {326, -20});
   bar.addComponent<engine::Scrollbar>().value = 1;
   panel(bar, layout::separator(), 4).raycastTarget = false;
+  return scorer;
 }
 
 void buildScores(GameObject& end) {
@@ -244,8 +246,9 @@ void buildScores(GameObject& end) {
   label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
 }
 
-// The leaderboard offer: the score to send, the name entry and the send button.
-void buildOffer(GameObject& end, GameManager& manager) {
+// The leaderboard offer: the score to send, the name entry with its check
+// toggle (or the name already chosen) and the send button.
+void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
   GameObject& offer = box(end, layout::kOffer, {620, 470}, {0, 120});
   panel(offer, layout::panelSolid());
   offer.setActive(false);
@@ -254,24 +257,47 @@ void buildOffer(GameObject& end, GameManager& manager) {
                                   Color::white());
   label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 64}, layout::kSmallFont,
         layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
-  GameObject& field = box(offer, layout::kOfferName, {520, 84}, {0, -20});
-  panel(field, layout::option(), 20);
+  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -20}, layout::kTitleFont * 0.8f,
+                               Color::white());
+  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -20});
+  panel(field, Color::white(), 20);
   auto& input = field.addComponent<engine::InputField>();
   input.characterLimit = 16;
-  input.textComponent = &label(field, "Text", "", {480, 60}, {}, layout::kBodyFont, Color::white(),
+  input.textComponent = &label(field, "Text", "", {380, 60}, {}, layout::kBodyFont, layout::panelSolid(),
                                engine::TextAlign::Left, engine::FontStyle::Body);
-  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {480, 60}, {}, layout::kBodyFont, layout::secondary(),
-                             engine::TextAlign::Left, engine::FontStyle::Body);
-  button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -150}, layout::rightButton(), 48);
+  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {380, 60}, {}, layout::kBodyFont,
+                             engine::htmlColor("#5B6670"), engine::TextAlign::Left, engine::FontStyle::Body);
+  // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
+  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -20});
+  engine::Button& check = *ui::makeButton(toggle, layout::accent(), 24).button;
+  engine::Image& checkIcon = icon(toggle, "Check", "check", 48, {}, Color::white());
+  engine::Image& crossIcon = icon(toggle, "Cross", "cross", 48, {}, Color::white());
+  crossIcon.gameObject().transform().localScale = {0, 0, 0};
+  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -150}, layout::rightButton(), 48);
   engine::Button& close = tile(offer, layout::kOfferClose, "cross", {262, 187});
   close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
-  close.onClick.connect(manager, [](GameManager& m) {
+
+  auto& record = offer.addComponent<Record>();
+  record.txtNomUsuario = &stored;
+  record.txtArea = &input;
+  record.btnRecord = &send;
+  record.imgCheck = &checkIcon.gameObject();
+  record.txtCross = &crossIcon.gameObject();
+  ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
+  scorer.txtScore = manager.txtScoreRecord;
+  scorer.tmpNameText = &input;
+  ui::onClick(send, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
+  // Sent: the offer has done its work.
+  ui::onClick(send, manager, [](GameManager& m) {
+    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+  });
+  ui::onClick(close, manager, [](GameManager& m) {
     if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
   });
   manager.panelRecord = &offer;
 }
 
-void buildEnd(GameObject& root, GameManager& manager) {
+void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   GameObject& end = box(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY});
   panel(end, layout::panelSolid());
   manager.panelFin = &end;
@@ -286,21 +312,23 @@ void buildEnd(GameObject& root, GameManager& manager) {
 
   // The rewarded-video offer: its second label carries the video's state.
   GameObject& reward = box(inside, layout::kRewardButton, {560, 150}, {0, -170});
-  panel(reward, layout::accent(), 32);
-  auto& rewardButton = reward.addComponent<engine::Button>();
+  engine::Button& rewardButton = *ui::makeButton(reward, layout::accent(), 32).button;
   icon(reward, "Icono", "video", 64, {-210, 0}, Color::white());
   label(reward, "Texto", "KEEP PLAYING", {380, 48}, {40, 28}, layout::kButtonFont, Color::white());
-  label(reward, "Estado", "WATCH VIDEO", {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
+  label(reward, "Estado", Bonificado::kWatch, {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
   reward.setActive(false);
   manager.btnAdBonificado = &rewardButton;
+  auto& bonificado = reward.addComponent<Bonificado>();
+  bonificado.btnRewardGame = &rewardButton;
+  ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
-  buildLeaderboard(end);
+  PlayerScore& scorer = buildLeaderboard(end, data);
   buildScores(end);
   GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
   panel(bar, layout::option(), 24);
   label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
   bar.transform().localScale = {0, 0, 0};
-  buildOffer(end, manager);
+  buildOffer(end, manager, scorer);
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {
@@ -310,9 +338,9 @@ void buildBottom(GameObject& root, GameManager& manager) {
   manager.panelBottom = &bottom;
   engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
                                  layout::rightButton(), 48);
-  again.onClick.connect(manager, [](GameManager& m) { m.ReiniciarJuego(); });
+  ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
-  menu.onClick.connect(manager, [](GameManager& m) { m.IraMenu(); });
+  ui::onClick(menu, manager, [](GameManager& m) { m.IraMenu(); });
   manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
   tile(bottom, layout::kScoresButton, "chart", {288, 0});
 }
@@ -353,7 +381,7 @@ void buildGuess(engine::World& world) {
   buildHint(root, manager);
   buildOptions(root, manager);
   buildResult(root, manager);
-  buildEnd(root, manager);
+  buildEnd(root, manager, data);
   buildBottom(root, manager);
 }
 
