@@ -249,17 +249,17 @@ void buildScores(GameObject& end) {
 // The leaderboard offer: the score to send, the name entry with its check
 // toggle (or the name already chosen) and the send button.
 void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
-  GameObject& offer = box(end, layout::kOffer, {620, 470}, {0, 120});
-  panel(offer, layout::panelSolid());
+  GameObject& offer = box(end, layout::kOffer, {620, 400}, {0, -225});
+  panel(offer, layout::option());
   offer.setActive(false);
-  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 170}, layout::kTitleFont, layout::gold());
-  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 110}, layout::kBodyFont + 4,
+  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 150}, layout::kTitleFont, layout::gold());
+  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 98}, layout::kBodyFont + 4,
                                   Color::white());
-  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 64}, layout::kSmallFont,
+  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 58}, layout::kSmallFont,
         layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
-  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -20}, layout::kTitleFont * 0.8f,
+  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -12}, layout::kTitleFont * 0.8f,
                                Color::white());
-  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -20});
+  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -12});
   panel(field, Color::white(), 20);
   auto& input = field.addComponent<engine::InputField>();
   input.characterLimit = 16;
@@ -268,13 +268,13 @@ void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
   input.placeholder = &label(field, "Placeholder", "YOUR NAME", {380, 60}, {}, layout::kBodyFont,
                              engine::htmlColor("#5B6670"), engine::TextAlign::Left, engine::FontStyle::Body);
   // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
-  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -20});
+  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -12});
   engine::Button& check = *ui::makeButton(toggle, layout::accent(), 24).button;
   engine::Image& checkIcon = icon(toggle, "Check", "check", 48, {}, Color::white());
   engine::Image& crossIcon = icon(toggle, "Cross", "cross", 48, {}, Color::white());
   crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -150}, layout::rightButton(), 48);
-  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {262, 187});
+  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -128}, layout::rightButton(), 48);
+  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {266, 156});
   close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
 
   auto& record = offer.addComponent<Record>();
