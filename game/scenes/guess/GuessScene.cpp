@@ -31,7 +31,9 @@
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
 #include "game/scenes/guess/GuessLayout.h"
+#include "game/ui/Box.h"
 #include "game/ui/Button.h"
+#include "game/ui/Panel.h"
 #include "game/ui/Wiring.h"
 
 namespace game {
@@ -133,8 +135,7 @@ void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
 }
 
 void buildHint(GameObject& root, GameManager& manager) {
-  GameObject& hint = box(root, layout::kHintPanel, layout::kHintPanelSize, layout::kHintPanelAt);
-  panel(hint, layout::panel());
+  GameObject& hint = *ui::panel(root, ui::centred(layout::kHintPanel, layout::kHintPanelAt, layout::kHintPanelSize)).root;
   label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
   engine::Text& name = label(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
   manager.txtPista = &name;
@@ -249,8 +250,8 @@ void buildScores(GameObject& end) {
 // The leaderboard offer: the score to send, the name entry with its check
 // toggle (or the name already chosen) and the send button.
 void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
-  GameObject& offer = box(end, layout::kOffer, {620, 400}, {0, -225});
-  panel(offer, layout::option());
+  GameObject& offer =
+      *ui::panel(end, ui::centred(layout::kOffer, {0, -225}, {620, 400}), {.colour = layout::option(), .shadow = false}).root;
   offer.setActive(false);
   label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 150}, layout::kTitleFont, layout::gold());
   manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 98}, layout::kBodyFont + 4,
@@ -298,8 +299,8 @@ void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
 }
 
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
-  GameObject& end = box(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY});
-  panel(end, layout::panelSolid());
+  GameObject& end =
+      *ui::panel(root, ui::centred(layout::kEnd, {0, layout::kEndHiddenY}, layout::kEndSize), {.colour = layout::panelSolid()}).root;
   manager.panelFin = &end;
 
   GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
