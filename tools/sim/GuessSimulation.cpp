@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
@@ -53,8 +54,8 @@ std::optional<std::string> runGuessRounds(engine::World& world, int rounds,
     round.hints.push_back(manager->txtPista->text);
     while (static_cast<int>(round.hints.size()) < kHintsToCome) {
       const std::size_t waiting = manager->listaPistas.size();
-      std::string error;
-      if (!driver.tap("Guess/btnPista", &error)) return "the hint button could not be pressed: " + error;
+      if (!manager->btnPista) return "scene 1 has no hint button";
+      manager->btnPista->click();  // what a tap on it runs
       int frames = 0;
       while (manager->listaPistas.size() == waiting && frames++ < kFramesPerHintLimit) driver.frames(1);
       if (manager->listaPistas.size() == waiting) return "no further hint was announced";
