@@ -33,7 +33,9 @@
 #include "game/scenes/guess/GuessLayout.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
+#include "game/ui/Label.h"
 #include "game/ui/Panel.h"
+#include "game/ui/Picture.h"
 #include "game/ui/Wiring.h"
 
 namespace game {
@@ -45,40 +47,26 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+// The builder's shorthands over the screen kit: a centred box of `size` at `at`.
 GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
-  GameObject& o = parent.addChild(name);
-  o.addComponent<engine::RectTransform>().setCentered(size, at);
-  return o;
+  return ui::node(parent, ui::centred(name, at, size));
 }
 
+// A one-line label that shrinks to fit its box.
 engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
                     float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center,
                     engine::FontStyle style = engine::FontStyle::Bold) {
-  auto& t = box(parent, name, size, at).addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = colour;
-  t.alignment = align;
-  t.fontStyle = style;
-  t.wrap = false;
-  t.shrinkToFit = true;
-  t.minFontSize = fontSize * 0.5f;
-  return t;
+  const ui::TextStyle look{fontSize, style, colour, align, false, fontSize * 0.5f};
+  return ui::label(parent, ui::centred(name, at, size), std::move(text), look);
 }
 
+// A flat rounded colour on an existing object (which then takes taps).
 engine::Image& panel(GameObject& o, Color colour, float radius = 28) {
-  auto& image = o.addComponent<engine::Image>();
-  image.color = colour;
-  image.cornerRadius = radius;
-  return image;
+  return ui::setShape(o, colour, radius, ui::Hits::Take);
 }
 
 engine::Image& icon(GameObject& parent, const char* name, const char* sprite, float size, Vec2 at, Color colour) {
-  auto& image = box(parent, name, {size, size}, at).addComponent<engine::Image>();
-  image.sprite = engine::Sprite{sprite, "icon", size, size};
-  image.color = colour;
-  image.raycastTarget = false;
-  return image;
+  return ui::icon(parent, ui::centred(name, at, {size, size}), sprite, colour);
 }
 
 // A button in the game's look (tinted face, press look) with one caption ("Texto").
