@@ -3,12 +3,14 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/CardGallery.h"
+#include "game/scenes/guess/GuessScene.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world) {
   registerCardGallery(world);
+  registerGuessScene(world);
   registerHigherLowerScene(world);
 }
 

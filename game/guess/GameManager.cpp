@@ -1,0 +1,375 @@
+// The guess game's round: set-up, hints, answers, scoring and the end of the game.
+#include "game/guess/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/data/ScoreLabel.h"
+#include "game/guess/CargarPista.h"
+#include "game/guess/GuessRules.h"
+#include "game/guess/OpcionesRonda.h"
+#include "game/menu/PlayerScore.h"
+#include "services/ads/Ads.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kEscenaGuess = 1;
+constexpr int kEscenaMenu = 0;
+constexpr const char* kScoreKey = "score";
+constexpr float kFinMostradoY = 75;
+constexpr float kCartaSalidaX = -800;
+
+engine::Color amarillo() { return engine::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f}; }
+
+// The leaderboard takes a score: its 25 best have been shown and no load failed.
+bool tablaDisponible() { return PlayerScore::cargarRanking && !PlayerScore::cargarError; }
+
+engine::Routine cargarYEsperar(engine::World& world, int escena) {
+  std::shared_ptr<engine::AsyncOperation> operation = world.scenes().loadSceneAsync(escena);
+  co_await engine::until(operation);
+}
+
+void mostrar(engine::GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void GameManager::start() {
+  if (!data) data = world().findObjectOfType<DataManager>();
+  if (!f) f = world().findObjectOfType<Functions>();
+  nDescubiertas = 2;
+  newPista = false;
+  CargarPista::empezarContador = false;
+  if (cartaOro) world().tweens().moveLocalX(*cartaOro, 0, 0.5f);
+  if (data) cartas = data->lJugadores;
+  // A running score lower than what was credited belongs to a new game.
+  if (engine::prefs::getInt(kScoreKey, 0) < puntosAbonados) puntosAbonados = 0;
+  CargarStats();
+  if (cartas.empty() || !f) {
+    engine::log::error("guess game: there is no player database to draw a card from; no round set up");
+    for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+      if (engine::Button* boton = botonDeOpcion(i)) boton->interactable = false;
+    }
+    if (btnPista) btnPista->interactable = false;
+    AsignarPuntos();
+    return;
+  }
+  CargarJugador();
+  InicializarPistas();
+  CargarDatosCarta();
+  CargarDatosCarta();
+  AsignarPuntos();
+  CargarOpciones();
+  NuevaPista();
+  preparada_ = true;
+}
+
+void GameManager::update(float) {
+  if (!newPista) return;
+  newPista = false;
+  if (!respondida_) NuevaPista();
+}
+
+void GameManager::CargarStats() {
+  auto image = [&](int i) { return DatosJugador[static_cast<std::size_t>(i)] ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Image>() : nullptr; };
+  auto text = [&](int i) { return DatosJugador[static_cast<std::size_t>(i)] ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Text>() : nullptr; };
+  fotoJugador = image(kElementoFoto);
+  media = text(kElementoMedia);
+  posicion = text(kElementoPosicion);
+  bandera = image(kElementoBandera);
+  equipo = image(kElementoEscudo);
+  pac = text(kElementoPac);
+  sho = text(kElementoSho);
+  pas = text(kElementoPas);
+  dri = text(kElementoDri);
+  def = text(kElementoDef);
+  phy = text(kElementoPhy);
+  nombre = text(kElementoNombre);
+}
+
+void GameManager::CargarJugador() {
+  const RangoMedia rango = rangoDeSorteo(engine::random::range(0, 10));
+  std::vector<std::size_t> enBanda;
+  for (std::size_t i = 0; i < cartas.size(); ++i) {
+    if (rango.contiene(cartas[i].media)) enBanda.push_back(i);
+  }
+  // An imported or damaged database may lack a band: any card then.
+  if (enBanda.empty()) {
+    engine::log::warning("guess game: no card rated " + std::to_string(rango.minima) + " to " +
+                         std::to_string(rango.maxima) + "; the target is drawn from all cards");
+    for (std::size_t i = 0; i < cartas.size(); ++i) enBanda.push_back(i);
+  }
+  indiceObjetivo_ = enBanda[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(enBanda.size())))];
+  cartaJugador = cartas[*indiceObjetivo_];
+  if (cartaGuess) f->CargarCarta(*cartaGuess, cartaJugador);
+}
+
+void GameManager::CargarDatosCarta() {
+  const int n = sortearDescubrimiento(nAnterior, nAnteriorbis);
+  const Descubrimiento d = descubrimientoDe(n, esPortero(cartaJugador));
+  if (engine::GameObject* elemento = DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
+    world().tweens().scale(*elemento, {1, 1, 1}, 0.5f);
+  }
+  QuitarPista(d.pista);
+  switch (d.elemento) {
+    case kElementoMedia: bMedia = true; break;
+    case kElementoPosicion: bPosicion = true; break;
+    case kElementoBandera: bBandera = true; break;
+    case kElementoEscudo: bEquipo = true; break;
+    default: break;
+  }
+  if (d.gemelo != 0) nAnteriorbis = d.gemelo;
+  onlyAtributes = !bMedia && !bPosicion && !bBandera && !bEquipo;
+  nAnterior = n;
+  descubiertasAlInicio_.push_back(d.elemento);
+}
+
+void GameManager::CargarOpciones() {
+  OpcionesRonda opciones(cartas, cartaJugador,
+                         {bMedia, bPosicion, bBandera, bEquipo, media ? media->text : std::to_string(cartaJugador.media),
+                          posicion ? posicion->text : cartaJugador.posicion});
+  opciones.CargarOpciones();
+  respuesta_ = opciones.respuesta();
+  opcOcupadas = opciones.opcOcupadas();
+  for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+    const std::string& texto = opciones.textos()[i];
+    if (opcJugadores[i]) opcJugadores[i]->text = texto;
+    // A database with too few names leaves an option without one: not offered.
+    if (texto.empty()) mostrar(opcJugadores[i] ? opcJugadores[i]->gameObject().parent() : nullptr, false);
+  }
+}
+
+void GameManager::AsignarPuntos() {
+  const std::int32_t s = engine::prefs::getInt(kScoreKey, 0);
+  if (txtScore) txtScore->text = "SCORE: " + std::to_string(s);
+  const std::int32_t h = DataManager::jugador.highScore;
+  if (h > s) {
+    if (h >= 1 && txtHighScore) txtHighScore->text = "HIGHSCORE: " + std::to_string(h);
+  } else if (h != 0) {
+    if (txtHighScore) txtHighScore->text = "HIGHSCORE: " + std::to_string(s);
+    if (txtScore) txtScore->color = amarillo();
+  }
+}
+
+void GameManager::InicializarPistas() { listaPistas = nombresPistas(esPortero(cartaJugador)); }
+
+void GameManager::QuitarPista(std::string_view pistaQuitar) {
+  auto it = std::find(listaPistas.begin(), listaPistas.end(), pistaQuitar);
+  if (it != listaPistas.end()) listaPistas.erase(it);
+}
+
+void GameManager::NuevaPista() {
+  if (listaPistas.empty()) return;
+  const auto i = static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())));
+  const std::string pista = listaPistas[i];
+  if (txtPista) txtPista->text = pista;
+  listaPistas.erase(listaPistas.begin() + static_cast<std::ptrdiff_t>(i));
+  CargarPista::empezarContador = true;
+  const std::optional<int> elemento = elementoDePista(pista);
+  CargarPista::goPista = elemento ? DatosJugador[static_cast<std::size_t>(*elemento)] : nullptr;
+}
+
+engine::Button* GameManager::botonDeOpcion(std::size_t i) const {
+  if (!opcJugadores[i]) return nullptr;
+  engine::GameObject* parent = opcJugadores[i]->gameObject().parent();
+  return parent ? parent->getComponent<engine::Button>() : nullptr;
+}
+
+void GameManager::ComprobarAcierto(engine::Text& opcElegida) {
+  if (!preparada_ || respondida_) return;
+  respondida_ = true;
+  // The answer ends the hint cycle, a pause in progress included.
+  if (cargarPista) cargarPista->Detener();
+  CargarPista::empezarContador = false;
+  newPista = false;
+  if (btnPista) btnPista->interactable = false;
+  for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+    if (engine::Button* boton = botonDeOpcion(i)) boton->gameObject().setActive(false);
+  }
+  if (opcElegida.text == cartaJugador.nombre) {
+    acierto();
+  } else {
+    fallo();
+  }
+}
+
+void GameManager::acierto() {
+  if (sonidoAcierto) sonidoAcierto->play();
+  if (btnPista) btnPista->gameObject().setActive(false);
+  mostrar(txtPista ? txtPista->gameObject().parent() : nullptr, false);
+  if (fotoJugador) fotoJugador->color = engine::Color::white();
+  if (nombre) world().tweens().scale(nombre->gameObject(), {1, 1, 1}, 0.5f);
+  for (int i = kElementoMedia; i <= kElementoPhy; ++i) {
+    if (engine::GameObject* elemento = DatosJugador[static_cast<std::size_t>(i)].get()) {
+      elemento->transform().localScale = {1, 1, 1};
+    }
+  }
+  if (panelResultado) {
+    panelResultado->color = engine::htmlColor("#80BA83").withAlpha(0);
+    world().tweens().alpha(panelResultado->gameObject(), 1, 0.75f);
+  }
+  CalcularPuntos();
+  AsignarPuntos();
+  for (engine::GameObject* shown : {btnContinuar ? &btnContinuar->gameObject() : nullptr,
+                                    txtPuntosGanados ? &txtPuntosGanados->gameObject() : nullptr}) {
+    if (!shown) continue;
+    shown->setActive(true);
+    world().tweens().scale(*shown, {1, 1, 1}, 0.75f).setDelay(0.25f);
+  }
+  ++DataManager::jugador.aciertosTotalesJugador;
+  guardarPerfil();
+}
+
+void GameManager::CalcularPuntos() {
+  const std::int32_t p = puntosAcierto(nDescubiertas, cartaJugador.media);
+  if (txtPuntosGanados) txtPuntosGanados->text = "+" + std::to_string(p);
+  const std::int32_t score = engine::prefs::getInt(kScoreKey, 0) + p;
+  engine::prefs::setInt(kScoreKey, score);
+  engine::log::info("guess game: right answer with " + std::to_string(nDescubiertas) + " uncovered, +" +
+                    std::to_string(p) + ", score " + std::to_string(score));
+}
+
+void GameManager::fallo() {
+  mostrar(panelBottom.get(), true);
+  if (sonidoFallo) sonidoFallo->play();
+  if (panelResultado) world().tweens().alpha(panelResultado->gameObject(), 1, 0.5f);
+  if (PlayerScore::cargarError && btnLeaderBoard) btnLeaderBoard->gameObject().setActive(false);
+
+  // The final score as the label shows it: the value of "score".
+  const std::int32_t final = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
+  Player& jugador = DataManager::jugador;
+  const std::int32_t h = jugador.highScore;
+  if (final > h) {
+    jugador.highScore = final;
+    if (txtRecord) txtRecord->color = amarillo();
+    const std::int32_t minimo = data ? data->minPuntosRecord : 0;
+    if (final > minimo && minimo != 0 && tablaDisponible()) {
+      if (txtScoreRecord) txtScoreRecord->text = "SCORE: " + std::to_string(final);
+      mostrar(panelRecord.get(), true);
+    }
+  } else if (!DataManager::AdMostrado && final >= 1 && h >= 1 && !ads::advertsOff()) {
+    if (muestraAnuncio(final, h, engine::random::range(0, 100)) && btnAdBonificado) {
+      btnAdBonificado->gameObject().setActive(true);
+    }
+  }
+  if (txtScoreFin) txtScoreFin->text = std::to_string(final);
+  if (txtRecord) txtRecord->text = std::to_string(jugador.highScore);
+  if (panelFin) world().tweens().moveLocalY(*panelFin, kFinMostradoY, 0.75f);
+
+  // Coins: only what was not credited yet (a game that went on after a video
+  // was credited at its earlier loss).
+  const std::int32_t credito = std::max(0, final - puntosAbonados);
+  puntosAbonados = std::max(puntosAbonados, final);
+  ++jugador.fallosTotalesJugador;
+  jugador.puntos += credito;
+  engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
+                    std::to_string(credito) + " coins credited");
+  guardarPerfil();
+}
+
+void GameManager::guardarPerfil() {
+  try {
+    DataManager::jugador.SavePlayer();
+  } catch (const std::exception& error) {
+    engine::log::error(std::string("guess game: the profile could not be saved: ") + error.what());
+  }
+}
+
+void GameManager::btnContinuarEscena() {
+  if (saliendo_) return;
+  saliendo_ = true;
+  if (btnContinuar) btnContinuar->interactable = false;
+  OnCompleteFunc();
+}
+
+void GameManager::OnCompleteFunc() {
+  if (!cartaOro) {
+    OnCompleteMove();
+    return;
+  }
+  world()
+      .tweens()
+      .moveLocalX(*cartaOro, kCartaSalidaX, 1.5f)
+      .setEase(engine::Ease::InOutBack)
+      .setOnComplete(*this, [](GameManager& m) { m.OnCompleteMove(); });
+}
+
+void GameManager::OnCompleteMove() { CargarEscena(); }
+
+void GameManager::CargarEscena() { startRoutine(cargarYEsperar(world(), kEscenaGuess)); }
+
+void GameManager::CargarEscenaMenu() { startRoutine(cargarYEsperar(world(), kEscenaMenu)); }
+
+void GameManager::ReiniciarJuego() {
+  if (saliendo_) return;
+  saliendo_ = true;
+  mostrar(panelBottom.get(), false);
+  guardarPerfil();
+  // The final score was credited when the game was lost.
+  engine::prefs::setInt(kScoreKey, 0);
+  puntosAbonados = 0;
+  if (engine::random::range(1.0f, 10.0f) <= 2.5f) DataManager::AdMostrado = false;
+  CargarEscena();
+}
+
+void GameManager::IraMenu() {
+  if (saliendo_) return;
+  saliendo_ = true;
+  puntosAbonados = 0;
+  CargarEscenaMenu();
+}
+
+void GameManager::ButtonClick(engine::GameObject& go) {
+  world().tweens().scale(go, {0.9f, 0.9f, 1}, 0.5f);
+  world().tweens().scale(go, {1, 1, 1}, 0.5f).setDelay(0.5f);
+}
+
+void GameManager::IrALink(std::string_view url) { engine::device::openUrl(url); }
+
+void GameManager::CerrarPanel(engine::GameObject& go) { go.setActive(false); }
+
+void GameManager::remapReferences(const engine::ObjectRemap& remap) {
+  for (auto& h : DatosJugador) remap.apply(h);
+  for (auto& h : opcJugadores) remap.apply(h);
+  remap.apply(cartaGuess);
+  remap.apply(cartaOro);
+  remap.apply(txtPista);
+  remap.apply(cargarPista);
+  remap.apply(panelResultado);
+  remap.apply(panelRecord);
+  remap.apply(panelFin);
+  remap.apply(panelBottom);
+  remap.apply(txtScore);
+  remap.apply(txtHighScore);
+  remap.apply(txtScoreFin);
+  remap.apply(txtRecord);
+  remap.apply(txtScoreRecord);
+  remap.apply(txtPuntosGanados);
+  remap.apply(btnContinuar);
+  remap.apply(btnPista);
+  remap.apply(btnAdBonificado);
+  remap.apply(btnLeaderBoard);
+  remap.apply(sonidoAcierto);
+  remap.apply(sonidoFallo);
+}
+
+}  // namespace game

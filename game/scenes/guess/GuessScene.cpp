@@ -1,0 +1,381 @@
+// Builds scene 1 from its layout: the top bar, the card carrier with the guess
+// card, the hint panel with its countdown and the hint button, the four option
+// buttons, the result panel, the end panel with its leaderboard and scores
+// overlays, the leaderboard offer with the name entry, the rewarded-video
+// button and the bottom bar; and wires them to GameManager and CargarPista.
+// No rules here.
+#include "game/scenes/guess/GuessScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardLayout.h"
+#include "game/cards/CardPrefabs.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "game/cards/CardSprites.h"
+#include "game/data/PersistentManager.h"
+#include "game/guess/CargarPista.h"
+#include "game/guess/GameManager.h"
+#include "game/guess/GuessRules.h"
+#include "game/menu/Bonificado.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
+#include "game/scenes/guess/GuessLayout.h"
+#include "game/ui/Box.h"
+#include "game/ui/Button.h"
+#include "game/ui/Label.h"
+#include "game/ui/Panel.h"
+#include "game/ui/Picture.h"
+#include "game/ui/Wiring.h"
+
+namespace game {
+
+namespace {
+
+namespace layout = guesslayout;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// The builder's shorthands over the screen kit: a centred box of `size` at `at`.
+GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
+  return ui::node(parent, ui::centred(name, at, size));
+}
+
+// A one-line label that shrinks to fit its box.
+engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
+                    float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center,
+                    engine::FontStyle style = engine::FontStyle::Bold) {
+  const ui::TextStyle look{fontSize, style, colour, align, false, fontSize * 0.5f};
+  return ui::label(parent, ui::centred(name, at, size), std::move(text), look);
+}
+
+// A flat rounded colour on an existing object (which then takes taps).
+engine::Image& panel(GameObject& o, Color colour, float radius = 28) {
+  return ui::setShape(o, colour, radius, ui::Hits::Take);
+}
+
+engine::Image& icon(GameObject& parent, const char* name, const char* sprite, float size, Vec2 at, Color colour) {
+  return ui::icon(parent, ui::centred(name, at, {size, size}), sprite, colour);
+}
+
+// A button in the game's look (tinted face, press look) with one caption ("Texto").
+engine::Button& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
+                       Color colour, float radius) {
+  GameObject& o = box(parent, name, size, at);
+  ui::ButtonView view = ui::makeButton(o, colour, radius);
+  label(o, layout::kOptionText, text, {size.x - 40, size.y}, {}, layout::kButtonFont, Color::white());
+  return *view.button;
+}
+
+// A square tile with an icon, for the bottom bar.
+engine::Button& tile(GameObject& parent, const char* name, const char* sprite, Vec2 at) {
+  GameObject& o = box(parent, name, {96, 96}, at);
+  ui::ButtonView view = ui::makeButton(o, layout::option(), 24);
+  icon(o, "Icono", sprite, 52, {}, Color::white());
+  return *view.button;
+}
+
+void buildTopBar(GameObject& root, GameManager& manager) {
+  GameObject& bar = box(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
+  panel(bar, layout::panel(), 0);
+  box(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
+  manager.txtScore = &label(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12}, layout::kTitleFont * 0.8f,
+                            Color::white(), engine::TextAlign::Left);
+  manager.txtHighScore = &label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
+                                layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  label(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont, layout::accent());
+}
+
+// The carrier, its shadow and the guess card; every element but the photo
+// hidden (scale 0), the photo a dark silhouette.
+void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
+  namespace card = cardlayout::full;
+  GameObject& carrier = box(root, layout::kCarrier, {card::kWidth, card::kHeight}, {layout::kCarrierStartX, layout::kCardY});
+  carrier.transform().localScale = {layout::kCardScale, layout::kCardScale, 1};
+  buildCardShadow(carrier, {card::kWidth, card::kHeight});
+  GameObject& carta = buildFullCard(world, &carrier, layout::kCard);
+  manager.cartaGuess = &carta;
+  manager.cartaOro = &carrier;
+
+  static constexpr const char* kElementPaths[kElementosCarta] = {
+      "Foto",          "Media",         "Posicion",      "Bandera",       "Escudo",        "Atributos/PAC",
+      "Atributos/SHO", "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"};
+  for (int i = 0; i < kElementosCarta; ++i) {
+    GameObject* element = carta.find(kElementPaths[i]);
+    manager.DatosJugador[static_cast<std::size_t>(i)] = element;
+    if (i == kElementoFoto) {
+      element->getComponent<engine::Image>()->color = layout::hiddenPhoto();
+    } else {
+      element->transform().localScale = {0, 0, 0};
+    }
+  }
+}
+
+void buildHint(GameObject& root, GameManager& manager) {
+  GameObject& hint = *ui::panel(root, ui::centred(layout::kHintPanel, layout::kHintPanelAt, layout::kHintPanelSize)).root;
+  label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
+  engine::Text& name = label(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
+  manager.txtPista = &name;
+
+  GameObject& countdown = box(hint, layout::kCountdown, {460, 40}, {0, -44});
+  auto& track = box(countdown, "Barra", {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  track.color = layout::separator();
+  track.cornerRadius = 7;
+  track.raycastTarget = false;
+  auto& fill = box(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  fill.color = layout::accent();
+  fill.cornerRadius = 7;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.raycastTarget = false;
+  engine::Text& seconds = label(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
+  auto& pista = countdown.addComponent<CargarPista>();
+  pista.loadingBar = &fill;
+  pista.textIndicator = &seconds;
+  pista.txtPista = &name.gameObject();
+  pista.currentamount = layout::kFirstCountdown;
+  manager.cargarPista = &pista;
+
+  GameObject& hintButton = box(root, layout::kHintButton, layout::kHintButtonSize, layout::kHintButtonAt);
+  engine::Button& b = *ui::makeButton(hintButton, layout::accent(), 24).button;
+  icon(hintButton, "Icono", "hint", 60, {0, 22}, Color::white());
+  label(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont, Color::white());
+  manager.btnPista = &b;
+  ui::onClick(b, pista, [](CargarPista& p) { p.PistaClick(); });
+}
+
+void buildOptions(GameObject& root, GameManager& manager) {
+  GameObject& options = box(root, layout::kOptions, {672, 4 * layout::kOptionStep}, {0, layout::kResultY});
+  const float top = layout::kFirstOptionY - layout::kResultY;
+  for (std::size_t i = 0; i < 4; ++i) {
+    engine::Button& b = button(options, layout::kOptionPrefix + std::to_string(i), "", layout::kOptionSize,
+                               {0, top - static_cast<float>(i) * layout::kOptionStep}, layout::option(),
+                               layout::kOptionSize.y / 2);
+    engine::Text* text = b.gameObject().find(layout::kOptionText)->getComponent<engine::Text>();
+    text->fontSize = layout::kBodyFont + 4;
+    manager.opcJugadores[i] = text;
+    ui::onClick(b, manager, [i](GameManager& m) {
+      if (engine::Text* t = m.opcJugadores[i].get()) m.ComprobarAcierto(*t);
+    });
+  }
+}
+
+void buildResult(GameObject& root, GameManager& manager) {
+  GameObject& result = box(root, layout::kResult, layout::kResultSize, {0, layout::kResultY});
+  engine::Image& image = panel(result, layout::wrong().withAlpha(0));
+  image.raycastTarget = false;
+  manager.panelResultado = &image;
+  engine::Text& points = label(result, layout::kPoints, "+0", {600, 140}, {0, 90}, 110, Color::white());
+  points.gameObject().transform().localScale = {0, 0, 0};
+  points.gameObject().setActive(false);
+  manager.txtPuntosGanados = &points;
+  engine::Button& next = button(result, layout::kNextRound, "NEXT ROUND", {560, 96}, {0, -110},
+                                layout::rightButton(), 48);
+  next.gameObject().transform().localScale = {0, 0, 0};
+  next.gameObject().setActive(false);
+  manager.btnContinuar = &next;
+  ui::onClick(next, manager, [](GameManager& m) { m.btnContinuarEscena(); });
+
+  auto& right = root.addChild(layout::kRightSound).addComponent<engine::AudioSource>();
+  right.clip = "right";
+  auto& wrong = root.addChild(layout::kWrongSound).addComponent<engine::AudioSource>();
+  wrong.clip = "wrong";
+  manager.sonidoAcierto = &right;
+  manager.sonidoFallo = &wrong;
+}
+
+// The leaderboard overlay of the end panel: 25 rows in a scrolling list, kept
+// live by the leaderboard component, which also sends the offer's score.
+PlayerScore& buildLeaderboard(GameObject& end, DataManager& data) {
+  GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
+  auto& scorer = ranking.addComponent<PlayerScore>();
+  scorer.dm = &data;
+  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
+  GameObject& viewport = box(ranking, "Lista", {640, 740}, {0, -20});
+  viewport.addComponent<engine::RectMask>();
+  viewport.addComponent<engine::Image>().color = Color::clear();
+  constexpr float kRow = 64;
+  GameObject& rows = box(viewport, "Filas", {640, kRow * layout::kLeaderboardRows}, {0, 0});
+  auto& content = *rows.getComponent<engine::RectTransform>();
+  content.anchorMin = {0.5f, 1};
+  content.anchorMax = {0.5f, 1};
+  content.pivot = {0.5f, 1};
+  content.setAnchoredPosition({0, 0});
+  for (int i = 0; i < layout::kLeaderboardRows; ++i) {
+    const float y = kRow * (static_cast<float>(layout::kLeaderboardRows) / 2 - static_cast<float>(i) - 0.5f);
+    GameObject& row = box(rows, "Fila" + std::to_string(i + 1), {640, kRow - 6}, {0, y});
+    panel(row, i % 2 == 0 ? layout::option() : layout::panelSolid(), 16).raycastTarget = false;
+    label(row, "Puesto", std::to_string(i + 1), {60, 40}, {-280, 0}, layout::kBodyFont, layout::secondary());
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
+        &label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
+    scorer.leaderScores[static_cast<std::size_t>(i)] =
+        &label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  }
+  auto& scroll = viewport.addComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.horizontal = false;
+  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 740}, {326, -20});
+  bar.addComponent<engine::Scrollbar>().value = 1;
+  panel(bar, layout::separator(), 4).raycastTarget = false;
+  return scorer;
+}
+
+void buildScores(GameObject& end) {
+  GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
+  label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
+}
+
+// The leaderboard offer: the score to send, the name entry with its check
+// toggle (or the name already chosen) and the send button.
+void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
+  GameObject& offer =
+      *ui::panel(end, ui::centred(layout::kOffer, {0, -225}, {620, 400}), {.colour = layout::option(), .shadow = false}).root;
+  offer.setActive(false);
+  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 150}, layout::kTitleFont, layout::gold());
+  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 98}, layout::kBodyFont + 4,
+                                  Color::white());
+  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 58}, layout::kSmallFont,
+        layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
+  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -12}, layout::kTitleFont * 0.8f,
+                               Color::white());
+  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -12});
+  panel(field, Color::white(), 20);
+  auto& input = field.addComponent<engine::InputField>();
+  input.characterLimit = 16;
+  input.textComponent = &label(field, "Text", "", {380, 60}, {}, layout::kBodyFont, layout::panelSolid(),
+                               engine::TextAlign::Left, engine::FontStyle::Body);
+  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {380, 60}, {}, layout::kBodyFont,
+                             engine::htmlColor("#5B6670"), engine::TextAlign::Left, engine::FontStyle::Body);
+  // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
+  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -12});
+  engine::Button& check = *ui::makeButton(toggle, layout::accent(), 24).button;
+  engine::Image& checkIcon = icon(toggle, "Check", "check", 48, {}, Color::white());
+  engine::Image& crossIcon = icon(toggle, "Cross", "cross", 48, {}, Color::white());
+  crossIcon.gameObject().transform().localScale = {0, 0, 0};
+  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -128}, layout::rightButton(), 48);
+  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {266, 156});
+  close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
+
+  auto& record = offer.addComponent<Record>();
+  record.txtNomUsuario = &stored;
+  record.txtArea = &input;
+  record.btnRecord = &send;
+  record.imgCheck = &checkIcon.gameObject();
+  record.txtCross = &crossIcon.gameObject();
+  ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
+  scorer.txtScore = manager.txtScoreRecord;
+  scorer.tmpNameText = &input;
+  ui::onClick(send, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
+  // Sent: the offer has done its work.
+  ui::onClick(send, manager, [](GameManager& m) {
+    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+  });
+  ui::onClick(close, manager, [](GameManager& m) {
+    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+  });
+  manager.panelRecord = &offer;
+}
+
+void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
+  GameObject& end =
+      *ui::panel(root, ui::centred(layout::kEnd, {0, layout::kEndHiddenY}, layout::kEndSize), {.colour = layout::panelSolid()}).root;
+  manager.panelFin = &end;
+
+  GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
+  label(inside, "Titulo", "GAME OVER", {600, 64}, {0, 385}, 56, layout::wrong());
+  label(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 295}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &label(inside, layout::kFinalScore, "0", {600, 130}, {0, 215}, 120, layout::gold());
+  box(inside, "Separador", {560, 2}, {0, 135}).addComponent<engine::Image>().color = layout::separator();
+  label(inside, "RecordTitulo", "BEST", {600, 32}, {0, 90}, layout::kSmallFont, layout::secondary());
+  manager.txtRecord = &label(inside, layout::kBest, "0", {600, 72}, {0, 35}, 64, Color::white());
+
+  // The rewarded-video offer: its second label carries the video's state.
+  GameObject& reward = box(inside, layout::kRewardButton, {560, 150}, {0, -170});
+  engine::Button& rewardButton = *ui::makeButton(reward, layout::accent(), 32).button;
+  icon(reward, "Icono", "video", 64, {-210, 0}, Color::white());
+  label(reward, "Texto", "KEEP PLAYING", {380, 48}, {40, 28}, layout::kButtonFont, Color::white());
+  label(reward, "Estado", Bonificado::kWatch, {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
+  reward.setActive(false);
+  manager.btnAdBonificado = &rewardButton;
+  auto& bonificado = reward.addComponent<Bonificado>();
+  bonificado.btnRewardGame = &rewardButton;
+  ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
+
+  PlayerScore& scorer = buildLeaderboard(end, data);
+  buildScores(end);
+  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
+  panel(bar, layout::option(), 24);
+  label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
+  bar.transform().localScale = {0, 0, 0};
+  buildOffer(end, manager, scorer);
+}
+
+void buildBottom(GameObject& root, GameManager& manager) {
+  GameObject& bottom = box(root, layout::kBottom, layout::kBottomSize, {0, layout::kBottomY});
+  panel(bottom, layout::panelSolid(), 0);
+  bottom.setActive(false);
+  manager.panelBottom = &bottom;
+  engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
+                                 layout::rightButton(), 48);
+  ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
+  engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
+  ui::onClick(menu, manager, [](GameManager& m) { m.IraMenu(); });
+  manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
+  tile(bottom, layout::kScoresButton, "chart", {288, 0});
+}
+
+// The shared data a menu start leaves behind, made here when the scene is
+// started directly: sprite tables, the profile, the packaged database.
+DataManager& sharedData(engine::World& world) {
+  if (DataManager* existing = world.findObjectOfType<DataManager>()) return *existing;
+  GameObject& object = world.createObject("DataManager");
+  DataManager& data = object.addComponent<DataManager>();
+  cardsprites::loadCardSprites(data);
+  object.dontDestroyOnLoad();
+  DataManager::jugador.LoadPlayer();
+  if (std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
+    if (std::optional<CsvError> error = PersistentManager::ParseCSVText(*csv, data.lJugadores)) {
+      engine::log::warning("guess game: the player database stops at " + error->describe());
+    }
+  }
+  return data;
+}
+
+void buildGuess(engine::World& world) {
+  DataManager& data = sharedData(world);
+
+  GameObject& root = world.createObject(layout::kRoot);
+  root.addComponent<engine::RectTransform>().setStretch();
+  auto& backdrop = root.addComponent<engine::Image>();
+  backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
+  backdrop.raycastTarget = false;
+  auto& functions = root.addComponent<Functions>();
+  functions.dm = &data;
+  auto& manager = root.addComponent<GameManager>();
+  manager.data = &data;
+  manager.f = &functions;
+
+  buildTopBar(root, manager);
+  buildCard(world, root, manager);
+  buildHint(root, manager);
+  buildOptions(root, manager);
+  buildResult(root, manager);
+  buildEnd(root, manager, data);
+  buildBottom(root, manager);
+}
+
+}  // namespace
+
+void registerGuessScene(engine::World& world) { world.scenes().registerScene(layout::kScene, buildGuess); }
+
+}  // namespace game
