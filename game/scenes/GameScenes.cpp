@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "game/scenes/CardGallery.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world) {
+  registerMenuScene(world);
   registerCardGallery(world);
   registerHigherLowerScene(world);
 }
