@@ -135,10 +135,16 @@ void PersistentManager::Jugar() {
 engine::Routine PersistentManager::CargarEscena(std::int32_t indexEscena) {
   cargando_ = true;
   std::shared_ptr<engine::AsyncOperation> load = world().scenes().loadSceneAsync(indexEscena);
+  long loggedFrame = -1;
   while (!load->isDone()) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%g", static_cast<double>(load->progress()));
-    engine::log::info(line);
+    // One line per frame: a routine started by a tap resumes once more in the
+    // same frame's routine pass.
+    if (world().time().frameCount != loggedFrame) {
+      loggedFrame = world().time().frameCount;
+      char line[32];
+      std::snprintf(line, sizeof line, "%g", static_cast<double>(load->progress()));
+      engine::log::info(line);
+    }
     co_await engine::nextFrame();
   }
   cargando_ = false;
@@ -192,13 +198,14 @@ void PersistentManager::GameFeel(engine::GameObject& go) {
            (!tweens.isRunning(feel.shrink) && !tweens.isRunning(feel.back));
   });
   Feel* feel = nullptr;
-  for (Feel& f2 : feels_) {
-    if (f2.object == id) feel = &f2;
+  for (Feel& running : feels_) {
+    if (running.object == id) feel = &running;
   }
   if (feel) {
     // A tap while the feedback runs starts again from the rest scale.
     tweens.cancel(feel->shrink);
     tweens.cancel(feel->back);
+    go.transform().localScale = feel->rest;
   } else {
     feel = &feels_.emplace_back(Feel{id, go.transform().localScale});
   }
