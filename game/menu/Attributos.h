@@ -55,6 +55,7 @@ struct Attributos {
   struct Acertado {
     std::string nombre;
     std::int32_t veces = 0;
+    friend bool operator==(const Acertado&, const Acertado&) = default;
   };
   std::map<std::string, Acertado> aciertosPorJugador;
   std::string masAcertado;

@@ -50,11 +50,13 @@ void ScoresAttributesManager::TabScores(std::int32_t tab) {
   if (engine::GameObject* p = pAttributes.get()) p->setActive(!progress);
   if (engine::Image* b = btnTabProgress.get()) b->color = progress ? tabSelected : tabUnselected;
   if (engine::Image* b = btnTabAttributes.get()) b->color = progress ? tabUnselected : tabSelected;
+  // The panels' parts are found among active objects: filled once shown.
+  if (!progress) CargarAtributos();
 }
 
 void ScoresAttributesManager::CargarScores() {
   CargarProgress();
-  CargarAtributos();
+  if (engine::GameObject* p = pAttributes.get(); p && p->activeInHierarchy()) CargarAtributos();
 }
 
 void ScoresAttributesManager::CargarProgress() {
