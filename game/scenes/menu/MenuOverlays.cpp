@@ -110,8 +110,8 @@ void buildOverlays(Context& c) {
   GameObject& accept = pill(*face, "btnAceptar", {360, 96}, {0, -268}, kPositive, "ACCEPT", kPanelSolid, "check");
   engine::Handle<GameObject> acceptButton(&accept);
   // SetGDPR plays its own press animation and click.
-  accept.addComponent<engine::Button>().addOnClick([h, acceptButton] {
-    if (h && acceptButton) h->SetGDPR(*acceptButton);
+  accept.addComponent<engine::Button>().onClick.connect(hub, [acceptButton](PersistentManager& p) {
+    if (acceptButton) p.SetGDPR(*acceptButton);
   });
   consent.setActive(false);
   hub.panelGDPR = &consent;

@@ -72,14 +72,12 @@ engine::Button& makeButton(GameObject& o, PersistentManager& hub, std::function<
   if (engine::Image* image = o.getComponent<engine::Image>()) image->raycastTarget = true;
   engine::Button* existing = o.getComponent<engine::Button>();
   engine::Button& button = existing ? *existing : o.addComponent<engine::Button>();
-  engine::Handle<PersistentManager> h(&hub);
   engine::Handle<GameObject> target(&o);
-  button.addOnClick([h, target, action = std::move(action)] {
-    PersistentManager* p = h.get();
+  button.onClick.connect(hub, [target, action = std::move(action)](PersistentManager& p) {
     GameObject* t = target.get();
-    if (!p || !t) return;
-    p->GameFeel(*t);
-    if (p->click) p->click->play();
+    if (!t) return;
+    p.GameFeel(*t);
+    if (p.click) p.click->play();
     if (action) action();
   });
   return button;
@@ -88,10 +86,7 @@ engine::Button& makeButton(GameObject& o, PersistentManager& hub, std::function<
 void onTap(GameObject& o, const engine::Component& owner, std::function<void()> action) {
   engine::Button* button = o.getComponent<engine::Button>();
   if (!button) button = &o.addComponent<engine::Button>();
-  const engine::ObjectId id = owner.objectId();
-  button->addOnClick([id, action = std::move(action)] {
-    if (engine::ObjectRegistry::instance().get(id)) action();
-  });
+  button->onClick.connect(owner, std::move(action));
 }
 
 GameObject& pill(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, Color colour,
