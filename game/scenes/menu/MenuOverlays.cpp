@@ -8,8 +8,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/cards/LoadingRotate.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/menu/MenuLinks.h"
+#include "game/quiz/QuizChallengeManager.h"
+#include "game/scenes/quiz/QuizScreen.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
@@ -47,8 +51,11 @@ void buildOverlays(Context& c) {
   PersistentManager& hub = c.hub;
   engine::Handle<PersistentManager> h(&hub);
 
-  // The quiz's place: over the bars once shown; its builder fills it.
-  GameObject& quiz = node(c.root, kQuiz, {engine::kCanvasWidth, engine::kCanvasHeight});
+  // The league quiz, over the bars once its tile shows it; built by its own builder.
+  QuizChallengeManager& quizManager = buildQuizScreen(c.world, &c.root);
+  quizManager.dm = &c.data;
+  quizManager.f = &c.functions;
+  GameObject& quiz = quizManager.gameObject();
   quiz.setActive(false);
   c.places.quiz = &quiz;
 

@@ -35,7 +35,7 @@ struct MenuPlaces {
   engine::GameObject* packOpener = nullptr;  // pPackOpener (empty; local y 2000 until shown)
   engine::GameObject* packResult = nullptr;  // pPackOpener/pPackResultado (empty; scale 0)
   engine::GameObject* items = nullptr;       // pItems (empty; local x 1000 until shown)
-  engine::GameObject* quiz = nullptr;        // pQuiz (empty, inactive; over the bars when shown)
+  engine::GameObject* quiz = nullptr;        // pQuiz: the league quiz (inactive until its tile shows it)
   engine::GameObject* menuBottom = nullptr;  // the bottom menu bar
   // Entries whose taps the hosted screens bind: the home tiles and the bottom
   // menu's entries 2 (packs) and 4 (collection).
