@@ -29,7 +29,7 @@ DataManager& ensureSharedData(engine::World& world) {
   // without bringing the rest of the hub (and its menu) along.
   PersistentManager reader;
   reader.d = &data;
-  reader.ReadCSVFiles();
+  reader.LeerBaseDeDatos();
   return data;
 }
 
