@@ -21,7 +21,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/data/SaveSystem.h"
-#include "game/menu/LeaderboardStatus.h"
+#include "game/menu/PlayerScore.h"
 #include "game/menu/MenuRules.h"
 
 namespace game {
@@ -66,11 +66,11 @@ void PersistentManager::LeerBaseDeDatos() {
 }
 
 void PersistentManager::update(float /*deltaTime*/) {
-  if (leaderboard::loaded()) {
+  if (PlayerScore::cargarRanking) {
     setShown(panelLoading, false);
     if (d) d->cargado = true;
   }
-  if (leaderboard::failed()) {
+  if (PlayerScore::cargarError) {
     setShown(panelLoading, false);
     setShown(btnRanking, false);
     if (d) d->cargado = true;

@@ -23,10 +23,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/data/SaveSystem.h"
-#include "game/menu/LeaderboardStatus.h"
+#include "game/menu/PlayerScore.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuScene.h"
+#include "services/cloud/Backend.h"
+#include "services/cloud/Database.h"
+#include "services/cloud/EmbeddedBackend.h"
 #include "tests/harness/Harness.h"
 
 namespace pqtest {
@@ -46,6 +49,51 @@ inline std::vector<std::string>& openedLinks() {
   return links;
 }
 
+// A leaderboard of 25 entries kept in memory by the embedded backend, whose
+// first answers can be held back (a slow network) or turned into a failure.
+class HeldBoard : public cloud::Backend {
+ public:
+  explicit HeldBoard(const std::filesystem::path& file) : inner_(file, seed()) {}
+  bool holding = false;
+
+  std::uint64_t subscribe(const cloud::QuerySpec& spec, cloud::ValueSink sink) override {
+    if (!holding) return inner_.subscribe(spec, std::move(sink));
+    held_.push_back({spec, std::move(sink)});
+    return 1000000 + held_.size();
+  }
+  void unsubscribe(std::uint64_t id) override {
+    if (id < 1000000) inner_.unsubscribe(id);
+  }
+  void set(const std::vector<std::string>& path, cloud::Json value, cloud::WriteDone done) override {
+    inner_.set(path, std::move(value), std::move(done));
+  }
+  void get(const std::vector<std::string>& path, cloud::ReadDone done) override { inner_.get(path, std::move(done)); }
+
+  // The held subscriptions get their answers now.
+  void release() {
+    holding = false;
+    for (auto& [spec, sink] : std::exchange(held_, {})) inner_.subscribe(spec, std::move(sink));
+  }
+  // The held subscriptions fail.
+  void fail() {
+    holding = false;
+    for (auto& [spec, sink] : std::exchange(held_, {})) sink(cloud::ValueEvent{cloud::DatabaseError{0, "offline"}, {}});
+  }
+
+  static cloud::Json seed() {
+    cloud::Json board = cloud::Json::object();
+    for (int k = 0; k < 25; ++k) {
+      const std::string name = "jugador" + std::to_string(k);
+      board[name] = {{"id", "house"}, {"username", name}, {"score", 100 + 10 * k}};
+    }
+    return {{"zan21", board}};
+  }
+
+ private:
+  cloud::EmbeddedBackend inner_;
+  std::vector<std::pair<cloud::QuerySpec, cloud::ValueSink>> held_;
+};
+
 class MenuFixture : public ::testing::Test {
  protected:
   MenuFixture() {
@@ -56,6 +104,8 @@ class MenuFixture : public ::testing::Test {
     resetProcessState();
     openedLinks().clear();
     engine::device::setUrlOpener([](const std::string& url) { openedLinks().push_back(url); });
+    board_ = std::make_shared<HeldBoard>(harness.dataDir() / "board.json");
+    cloud::Database::setDefaultInstance(std::make_shared<cloud::Database>(board_));
     engine::World& w = harness.world();
     game::registerMenuScene(w);
     // Stand-ins for the games: an empty root each, enough to see the load.
@@ -65,30 +115,33 @@ class MenuFixture : public ::testing::Test {
   ~MenuFixture() override {
     engine::device::setUrlOpener(nullptr);
     resetProcessState();
+    cloud::Database::setDefaultInstance(nullptr);
   }
 
   static void resetProcessState() {
     game::DataManager::jugador = game::Player{};
     game::DataManager::AdMostrado = false;
-    game::leaderboard::setState(false, false);
+    game::PlayerScore::resetLoadState();
     game::ScoresAttributesManager::OlvidarAtributos();
     game::ScoresAttributesManager::contadorTotal = 0;
   }
 
   void writeDatabase(const std::string& rows) { std::ofstream(assets / "players_21.csv") << kDatabaseHeader << rows; }
 
-  // Builds the menu and runs its first frame (the start-up).
+  // Builds the menu and runs its first frame (the start-up); unless the board
+  // is held, a few more until the leaderboard has answered.
   void startMenu() {
     harness.loadScene(0);
     harness.frames(1);
+    for (int i = 0; i < 10 && !board_->holding && !loadOver(); ++i) harness.frames(1);
   }
-  // Builds the menu with the leaderboard loaded and consent given, and lets the
-  // first frame pass: the home panel at rest.
+  // Builds the menu with consent given: the home panel at rest.
   void startMenuAtHome() {
     engine::prefs::setInt("gdpr", 1);
-    game::leaderboard::setState(true, false);
     startMenu();
   }
+  static bool loadOver() { return game::PlayerScore::cargarRanking || game::PlayerScore::cargarError; }
+  HeldBoard& board() { return *board_; }
 
   engine::GameObject& at(const std::string& path) {
     engine::GameObject* o = harness.world().find(path);
@@ -114,6 +167,7 @@ class MenuFixture : public ::testing::Test {
 
   Harness harness;
   std::filesystem::path assets;
+  std::shared_ptr<HeldBoard> board_;
 };
 
 // Object paths of the menu scene.

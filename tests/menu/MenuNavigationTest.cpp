@@ -311,7 +311,6 @@ TEST_F(GameSceneNavigation, ScoresFromTheEndPanelAndTheLeaderboardFromScores) {
 }
 
 TEST_F(GameSceneNavigation, HomeLoadsTheMenuWithoutAnyMovement) {
-  leaderboard::setState(true, false);
   m().ButtonHome(1);
   EXPECT_FALSE(harness.world().tweens().isTweening(*m().pFinInsider));
   EXPECT_EQ(harness.world().tweens().count(), 0u);

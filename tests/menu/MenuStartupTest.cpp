@@ -20,7 +20,6 @@ class MenuStartup : public MenuFixture {};
 TEST_F(MenuStartup, AFirstStartGrantsTheCoinsSetsEveryFlagAndReadsTheDatabase) {
   for (const char* file : kOldFiles) std::ofstream(harness.dataDir() / file) << "old";
   std::ofstream(harness.dataDir() / "keep.qdb") << "not ours to delete";
-  leaderboard::setState(true, false);
   startMenu();
 
   EXPECT_TRUE(active(path::kConsent));
@@ -46,7 +45,6 @@ TEST_F(MenuStartup, AFirstStartGrantsTheCoinsSetsEveryFlagAndReadsTheDatabase) {
 }
 
 TEST_F(MenuStartup, ASecondStartChangesNothingTheFirstSet) {
-  leaderboard::setState(true, false);
   startMenu();
   DataManager::jugador.puntos = 75;  // spent, and saved by the screen that spent it
   SaveSystem::SavePlayer(DataManager::jugador);
@@ -144,7 +142,6 @@ TEST_F(MenuStartup, AVotePaysOncePerPromptAndEveryCallPays) {
   SaveSystem::SavePlayer(p);
   engine::prefs::setInt("monedasinicio", 1);
   engine::prefs::setInt("gdpr", 1);
-  leaderboard::setState(true, false);
   startMenu();
   ASSERT_TRUE(active(path::kRating));
   ASSERT_TRUE(harness.tap(path::kRatingVote));
@@ -167,7 +164,6 @@ TEST_F(MenuStartup, DecliningTheRatingShowsTheRatingButtonNextTime) {
   p.aciertosTotalesJugador = 60;
   SaveSystem::SavePlayer(p);
   engine::prefs::setInt("gdpr", 1);
-  leaderboard::setState(true, false);
   startMenu();
   ASSERT_TRUE(harness.tap(path::kRatingLater));
   EXPECT_EQ(engine::prefs::getInt("rate21"), 2);
@@ -183,8 +179,7 @@ TEST_F(MenuStartup, ConsentShowsUntilAcceptedWithAnyOtherValue) {
     startMenu();
     EXPECT_TRUE(active(path::kConsent)) << value;
   }
-  leaderboard::setState(true, false);
-  harness.frames(1);
+  ASSERT_FALSE(active(path::kLoading));
   harness.world().audio().take();
   const std::size_t clicks = harness.world().audio().history().size();
   ASSERT_TRUE(harness.tap(path::kConsentAccept));
@@ -210,30 +205,39 @@ TEST_F(MenuStartup, TheUserNameLabelShowsThePartBeforeTheFirstUnderscore) {
 }
 
 TEST_F(MenuStartup, TheLoadingPanelWaitsForTheLeaderboard) {
+  board().holding = true;  // the board has not answered yet
   startMenu();
   harness.frames(5);
   EXPECT_TRUE(active(path::kLoading));
   EXPECT_FALSE(data().cargado);
-  leaderboard::setState(true, false);
-  harness.frames(1);
+  board().release();
+  for (int frame = 0; frame < 10 && !PlayerScore::cargarRanking; ++frame) {
+    harness.frames(1);
+    EXPECT_EQ(active(path::kLoading), !PlayerScore::cargarRanking) << "hidden in the frame the board loads";
+  }
+  ASSERT_TRUE(PlayerScore::cargarRanking);
   EXPECT_FALSE(active(path::kLoading));
   EXPECT_TRUE(data().cargado);
   EXPECT_TRUE(active(path::kBottomRankingButton));
+  EXPECT_EQ(text(path::kRanking + "/Tabla/Lista/Filas/Fila1/Usuario"), "jugador24") << "the best entry on top";
+  EXPECT_EQ(text(path::kRanking + "/Tabla/Lista/Filas/Fila25/Puntos"), "100");
 }
 
 TEST_F(MenuStartup, ALeaderboardFailureHidesTheLoadingPanelAndTheLeaderboardButton) {
+  board().holding = true;
   startMenu();
   EXPECT_TRUE(active(path::kLoading));
-  leaderboard::setState(false, true);
-  harness.frames(1);
+  board().fail();
+  for (int frame = 0; frame < 10 && !PlayerScore::cargarError; ++frame) harness.frames(1);
+  ASSERT_TRUE(PlayerScore::cargarError);
   EXPECT_FALSE(active(path::kLoading));
   EXPECT_FALSE(active(path::kBottomRankingButton));
   EXPECT_TRUE(data().cargado);
 }
 
 TEST_F(MenuStartup, OnAReturnTheLoadingPanelGoesInTheFirstFrame) {
-  leaderboard::setState(true, false);
   startMenu();
+  ASSERT_TRUE(PlayerScore::cargarRanking);
   harness.loadScene(1);
   harness.loadScene(0);
   EXPECT_TRUE(active(path::kLoading)) << "built visible";

@@ -11,6 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
@@ -69,22 +71,26 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   content.anchorMin = {0, 1};
   content.anchorMax = {1, 1};
   content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, kLeaderboardRows * kRowHeight};
+  content.sizeDelta = {0, menulayout::kLeaderboardRows * kRowHeight};
   auto& scroll = viewport.addComponent<engine::ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = false;
 
+  PlayerScore& scorer = ranking.addComponent<PlayerScore>();
+  scorer.dm = &c.data;
   const float rowWidth = kContentWidth - 56;
-  for (int i = 0; i < kLeaderboardRows; ++i) {
-    const float y = kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight;
+  for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
+    const float y = menulayout::kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight;
     GameObject& row = node(rows, "Fila" + std::to_string(i + 1), {rowWidth, kRowHeight - 6}, {0, y});
     fill(row, Color{1, 1, 1, i % 2 == 0 ? 0.06f : 0.02f}, 14);
     const Color medal = i == 0 ? kGold : i == 1 ? kSilverMedal : i == 2 ? kBronzeMedal : Color::clear();
     GameObject& place = node(row, "Medalla", {44, 44}, {-rowWidth / 2 + 34, 0});
     fill(place, medal, 22);
     label(place, "Puesto", std::to_string(i + 1), {44, 36}, {}, 24, i < 3 ? kPanelSolid : kSecondary);
-    label(row, "Usuario", "---", {330, 40}, {-80, 0}, 26, kPrimary, TextAlign::Left);
-    label(row, "Puntos", "0", {160, 40}, {rowWidth / 2 - 96, 0}, 28, kGold, TextAlign::Right);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
+        &label(row, "Usuario", "---", {330, 40}, {-80, 0}, 26, kPrimary, TextAlign::Left);
+    scorer.leaderScores[static_cast<std::size_t>(i)] =
+        &label(row, "Puntos", "0", {160, 40}, {rowWidth / 2 - 96, 0}, 28, kGold, TextAlign::Right);
   }
 
   GameObject& track = node(face, "sBar", {8, listHeight}, {kContentWidth / 2 - 20, (listTop + listBottom) / 2});
@@ -106,7 +112,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   c.menu.pBottomRanking = &bottom;
   GameObject& barFace = node(bottom, "Fondo", barSize);
   fill(barFace, engine::htmlColor("#0E1C2C"), 24, true);
-  label(bottom, "txtScore", "SCORE: 0", {260, 34}, {-barSize.x / 2 + 154, 38}, 28, kGold, TextAlign::Left);
+  scorer.txtScore =
+      &label(bottom, "txtScore", "SCORE: 0", {260, 34}, {-barSize.x / 2 + 154, 38}, 28, kGold, TextAlign::Left);
   label(bottom, "Ayuda", "Your best guess game score", {300, 26}, {120, 38}, 20, kSecondary, TextAlign::Right,
         engine::FontStyle::Body);
   // The stored name (shown when the profile has one), else the field to type it.
@@ -125,14 +132,25 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   input.characterLimit = 16;
   GameObject& toggle = node(bottom, "btnComprobar", {64, 64}, {60, -22});
   fill(toggle, Color{1, 1, 1, 0.12f}, 32, true);
-  toggle.addComponent<engine::Button>();
   icon(toggle, "imgCheck", "check", 36, {}, kPositive).getComponent<engine::Image>()->raycastTarget = false;
   GameObject& cross = icon(toggle, "txtCross", "cross", 32, {}, kNegative);
   cross.getComponent<engine::Image>()->raycastTarget = false;
   cross.transform().localScale = {0, 0, 0};
   GameObject& send = pill(bottom, "btnRecord", {190, 72}, {barSize.x / 2 - 111, -22}, kPositive, "SEND", kPanelSolid,
                           "up");
-  send.addComponent<engine::Button>().interactable = false;
+  engine::Button& sendButton = send.addComponent<engine::Button>();
+  sendButton.interactable = false;
+
+  // The name entry and the sending.
+  scorer.tmpNameText = &input;
+  Record& namer = bottom.addComponent<Record>();
+  namer.txtNomUsuario = &stored;
+  namer.txtArea = &input;
+  namer.btnRecord = &sendButton;
+  namer.imgCheck = toggle.find("imgCheck");
+  namer.txtCross = &cross;
+  makeButton(toggle, c.hub, [r = engine::Handle<Record>(&namer)] { if (r) r->ComprobarNombres(); });
+  makeButton(send, c.hub, [p = engine::Handle<PlayerScore>(&scorer)] { if (p) p->EnviarPuntos(); });
 }
 
 }  // namespace game::menubuild

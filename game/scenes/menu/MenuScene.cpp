@@ -18,6 +18,7 @@
 #include "game/data/PersistentManager.h"
 #include "game/data/SharedDataSetup.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/ServicesInit.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
@@ -61,6 +62,7 @@ void buildMenu(engine::World& world) {
   MenuManager& menu = root.addComponent<MenuManager>();
   Functions& functions = root.addComponent<Functions>();
   ScoresAttributesManager& scores = root.addComponent<ScoresAttributesManager>();
+  root.addComponent<ServicesInit>().dm = &data;
   auto& click = root.addComponent<engine::AudioSource>();
   click.clip = "click";
   hub.d = &data;
