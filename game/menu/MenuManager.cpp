@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,13 @@ void MenuManager::start() {
   for (std::size_t i = 0; i < menuButtons.size(); ++i) {
     if (engine::Button* button = buttonOf(menuButtons[i])) button->interactable = static_cast<std::int32_t>(i) != kHome;
   }
+}
+
+void MenuManager::update(float /*deltaTime*/) {
+  if (!enMenu() || !world().events().backPressed() || PrincipalMostrado()) return;
+  // Only when the home entry could be pressed: never inside a transition.
+  engine::Button* home = menuButtons.empty() ? nullptr : buttonOf(menuButtons[kHome]);
+  if (home && home->interactable) ButtonHome(0);
 }
 
 bool MenuManager::enMenu() const { return world().scenes().activeSceneIndex() == 0; }

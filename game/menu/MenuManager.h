@@ -70,6 +70,8 @@ class MenuManager : public engine::Component {
 
   // The initial state in the menu: home shown, button 0 selected and not interactive.
   void start() override;
+  // In the menu the back key goes home from any other panel, as the home entry does.
+  void update(float deltaTime) override;
 
   // Colours the bottom menu with `active` selected and stores it in btnMenuPulsado.
   void BottomMenu(std::int32_t active);

@@ -210,6 +210,23 @@ TEST_F(MenuNavigation, GoingHomeFromThePackOpenerClosesItsResultViewFirst) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(MenuNavigation, TheBackKeyGoesHomeOutsideTransitions) {
+  reach(Shown::Ranking);
+  harness.driver().pressBack();
+  harness.frames(1);
+  harness.wait(kLongest);
+  expectAtRest(Shown::Home);
+  harness.driver().pressBack();  // at home: nothing to do
+  harness.frames(1);
+  EXPECT_FALSE(harness.world().tweens().isTweening(at(path::kHome)));
+
+  ASSERT_TRUE(harness.tap(path::kBottomScores));
+  harness.driver().pressBack();  // mid-transition: ignored
+  harness.frames(1);
+  harness.wait(kLongest);
+  expectAtRest(Shown::Scores);
+}
+
 TEST_F(MenuNavigation, TheBottomMenuColoursFollowTheSelection) {
   reach(Shown::Scores);
   MenuManager& m = menu();
