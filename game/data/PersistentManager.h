@@ -1,5 +1,7 @@
 // The menu scene's hub: loads the profile, runs the start-up checks, removes an
-// earlier edition's files and reads the player database into the shared data.
+// earlier edition's files and reads the player database into the shared data;
+// then hides the loading panel once the leaderboard has loaded or failed, and
+// serves the menu's buttons (play, panels, consent, rating, links, press feedback).
 #pragma once
 
 #include <cstddef>
@@ -10,8 +12,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+
+namespace engine {
+class AsyncOperation;
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Routine;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -31,8 +45,78 @@ class PersistentManager : public engine::Component {
   // The packaged player database.
   static constexpr std::string_view kDatabaseFile = "players_21.csv";
 
+  // The guess game's build index, loaded by Jugar.
+  static constexpr int kGuessScene = 1;
+  // The rating prompt shows after more than this many right answers.
+  static constexpr std::int32_t kRatingAciertos = 50;
+  static constexpr std::int32_t kStartingCoins = 600;
+  static constexpr std::int32_t kRatingReward = 1000;
+
   engine::Handle<DataManager> d;  // the menu scene's shared-data holder
-  engine::Handle<Functions> f;    // the scene's card drawing component
+  engine::Handle<Functions> f;    // the scene's card drawing component (found at start when unset)
+
+  // Scene-set references.
+  engine::Handle<engine::AudioSource> click;
+  std::vector<engine::Handle<engine::Image>> btnCartas;  // gold, silver, bronze, special
+  engine::Handle<engine::GameObject> panelLoading;
+  engine::Handle<engine::GameObject> btnRanking;
+  engine::Handle<engine::GameObject> imageRate;
+  engine::Handle<engine::Text> txtMonedas;
+  engine::Handle<engine::Text> txtNameUsuario;
+  engine::Handle<engine::GameObject> panelCartas;
+  engine::Handle<engine::GameObject> panelGDPR;
+  engine::Handle<engine::GameObject> btnMenuRating;
+  engine::Handle<engine::GameObject> btnMenuGames;
+  // The menu's play entries, and the message shown instead of a game when the
+  // database holds no card to draw.
+  std::vector<engine::Handle<engine::Button>> btnsJugar;
+  engine::Handle<engine::GameObject> txtSinDatos;
+
+  // Set at start: the live profile (DataManager::jugador).
+  Player* jugador = nullptr;
+
+  // Hides the loading panel at once when the holder's leaderboard load is over.
+  void awake() override;
+  // The start-up: profile, checks, user name, old files, coins, database.
+  void start() override;
+  // Hides the loading panel once the leaderboard has loaded or failed.
+  void update(float deltaTime) override;
+
+  // The start-up checks, in order: consent, rating, coins, user name, old files.
+  void Comprobaciones();
+  // Shows the consent panel until it has been accepted.
+  void SetGDPR();
+  void ComprobarRate();
+  void SetPuntos();
+  void SetNomUsuario();
+
+  // Starts the guess game: loads scene 1 in the background, logging its progress
+  // once per frame. Refused (logged) while a load runs or when there is no card.
+  void Jugar();
+  // Loads a scene at once.
+  void CargarNuevaEscena(std::int32_t indexEscena);
+  void ButtonGuess(bool show);
+  static void AbrirPanel(engine::GameObject& go);
+  static void CerrarPanel(engine::GameObject& go);
+  // The consent panel's accept button.
+  void SetGDPR(engine::GameObject& btn);
+  // The rating reward: "rate21" 1, 1000 coins, saved; the prompt and the menu's
+  // rating button go away, so one prompt pays once.
+  void VotarJuego();
+  void RatingCanceled();
+  static void IrALink(std::string_view url);
+  void IraLink(std::string_view link);
+  // A short press: the scale dips by 0.05 and comes back to the object's rest
+  // scale (kept across taps while the feedback runs).
+  void GameFeel(engine::GameObject& go);
+  // Toggles the look of category button n (0 gold, 1 silver, 2 bronze, 3 special).
+  void CambiarCartas(std::int32_t n);
+
+  // ReadCSVFiles when the packaged database is there and not empty; otherwise
+  // logs that there is no card to play with and leaves d->lJugadores as it is.
+  void LeerBaseDeDatos();
+  // True when the database holds at least one card to play with.
+  bool HayCartas() const;
 
   // Reads the packaged "players_21.csv" into d->lJugadores, then logs every club
   // without a crest sprite.
@@ -56,6 +140,23 @@ class PersistentManager : public engine::Component {
 
   // Deletes the five files of the earlier edition, once.
   void DeleteOldData();
+
+ private:
+  engine::Routine CargarEscena(std::int32_t indexEscena);
+  void MostrarMonedas();
+  void BloquearJuegos();
+
+  // Whether the start-up found a stored profile (the starting coins are then
+  // never granted over it).
+  bool perfilCargado_ = false;
+  bool cargando_ = false;  // an asynchronous scene load is running
+  struct Feel {
+    engine::ObjectId object;
+    engine::Vec3 rest;
+    engine::TweenId shrink = 0;
+    engine::TweenId back = 0;
+  };
+  std::vector<Feel> feels_;
 };
 
 }  // namespace game

@@ -5,10 +5,12 @@
 #include "game/scenes/CardGallery.h"
 #include "game/scenes/guess/GuessScene.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world) {
+  registerMenuScene(world);
   registerCardGallery(world);
   registerGuessScene(world);
   registerHigherLowerScene(world);

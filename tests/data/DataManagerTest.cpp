@@ -12,18 +12,12 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
+#include "game/data/SaveSystem.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
 
 namespace {
-
-// Stands in for the hub's start-up, whose last step reads the database.
-class ReadsDatabaseOnStart : public engine::Component {
- public:
-  engine::Handle<PersistentManager> hub;
-  void start() override { hub->ReadCSVFiles(); }
-};
 
 // A game-scene component that finds the holder the way the games do.
 class FindsHolder : public engine::Component {
@@ -55,8 +49,7 @@ class MenuStarts : public ::testing::Test {
       engine::GameObject& hubObject = w.createObject("Hub");
       PersistentManager& hub = hubObject.addComponent<PersistentManager>();
       hub.d = &data;
-      hub.f = &hubObject.addComponent<Functions>();
-      hubObject.addComponent<ReadsDatabaseOnStart>().hub = &hub;
+      hub.f = &hubObject.addComponent<Functions>();  // the hub's start-up reads the database
     });
     world.scenes().registerScene(1, [](engine::World& w) {
       w.createObject("Game").addComponent<FindsHolder>();
@@ -116,6 +109,7 @@ TEST_F(MenuStarts, ClassLevelFieldsOutliveTheHolders) {
   harness.loadScene(1);
   DataManager::AdMostrado = true;
   DataManager::jugador.puntos = 1234;
+  SaveSystem::SavePlayer(DataManager::jugador);  // the menu's start refills the profile from the file
   harness.loadScene(0);
   harness.frames(1);
   EXPECT_TRUE(DataManager::AdMostrado);

@@ -47,7 +47,7 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, HeadlessRunWritesAPngOfTheDemo) {
   const fs::path png = dir / "frame.png";
-  ASSERT_EQ(run("--headless --frames 5 --seed 3 --screenshot '" + png.string() + "'"), 0) << read("err.txt");
+  ASSERT_EQ(run("--headless --scene 100 --frames 5 --seed 3 --screenshot '" + png.string() + "'"), 0) << read("err.txt");
   ASSERT_TRUE(fs::exists(png));
   std::ifstream in(png, std::ios::binary);
   char magic[8] = {};
@@ -62,7 +62,7 @@ TEST_F(CommandLine, AFailingCheckExitsNonZeroNamingTheLine) {
                                 "expect demo/title text \"MATCH DAY\"\n"
                                 "expect demo/title text \"KICK OFF\"\n"
                                 "shot never.png\n");
-  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 1);
+  EXPECT_EQ(run("--headless --scene 100 --script '" + script.string() + "'"), 1);
   const std::string err = read("err.txt");
   EXPECT_NE(err.find("check.txt:3: expect demo/title text \"KICK OFF\": expected text \"KICK OFF\", found \"MATCH DAY\""),
             std::string::npos)
@@ -81,8 +81,16 @@ TEST_F(CommandLine, AScriptThatPassesTakesShotsAndExitsZero) {
   const fs::path shot = dir / "after-tap.png";
   const fs::path script =
       write("ok.txt", "wait 1\ntap demo/menu/Cards\nexpect demo/hero active\nshot \"" + shot.string() + "\"\n");
-  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
+  EXPECT_EQ(run("--headless --scene 100 --script '" + script.string() + "'"), 0) << read("err.txt");
   EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(CommandLine, ThePlayCommandOpensTheMenu) {
+  const fs::path script = write("menu.txt",
+                                "frames 2\n"
+                                "expect Menu/TopBar/txtTopTitle text \"HOME\"\n"
+                                "expect Menu/panelGDPR active\n");
+  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
 }
 
 TEST_F(CommandLine, ASyntaxErrorInTheScriptExitsWithUsageStatus) {
@@ -120,7 +128,7 @@ TEST_F(CommandLine, AnUnknownSceneIsRefusedListingEveryRegisteredOne) {
 
 TEST_F(CommandLine, AScriptMayBeginWithAByteOrderMark) {
   const fs::path script = write("bom.txt", "\xEF\xBB\xBF" "frames 1\nexpect demo/title text \"MATCH DAY\"\n");
-  EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
+  EXPECT_EQ(run("--headless --scene 100 --script '" + script.string() + "'"), 0) << read("err.txt");
 }
 
 TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {

@@ -1,0 +1,29 @@
+// Inside the menu scene's builder: what its parts share while they are built.
+// Each part builds its objects and sets the fields of the components it feeds.
+#pragma once
+
+#include "engine/core/World.h"
+#include "game/scenes/menu/MenuScene.h"
+
+namespace game::menubuild {
+
+struct Context {
+  engine::World& world;
+  engine::GameObject& root;
+  PersistentManager& hub;
+  MenuManager& menu;
+  ScoresAttributesManager& scores;
+  Functions& functions;
+  DataManager& data;
+  MenuPlaces places;
+};
+
+void buildHome(Context& c, engine::GameObject& panels);
+void buildHostedPlaces(Context& c, engine::GameObject& panels);
+void buildLeaderboard(Context& c, engine::GameObject& panels);
+void buildScores(Context& c, engine::GameObject& panels);
+void buildTopBar(Context& c);
+void buildBottomMenu(Context& c);
+void buildOverlays(Context& c);
+
+}  // namespace game::menubuild

@@ -1,0 +1,96 @@
+// The shared data for a scene started without the menu: one holder, made once,
+// with the profile from the save file and the database from the assets, kept
+// across scene loads; an existing holder is used as it is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/platform/Paths.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveSystem.h"
+#include "game/data/SharedDataSetup.h"
+#include "tests/harness/Harness.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* kHeader =
+    "player_id,photo,name,full_name,nationality,club,league,age,overall,positions,reputation,"
+    "pace,shooting,passing,dribbling,defending,physic,"
+    "gk_diving,gk_handling,gk_kicking,gk_reflexes,gk_speed,gk_positioning,card_type\n";
+
+class SharedDataSetup : public ::testing::Test {
+ protected:
+  SharedDataSetup() {
+    assets = harness.dataDir() / "assets";
+    std::filesystem::create_directories(assets);
+    engine::paths::setAssetsDirOverride(assets);
+    DataManager::jugador = Player{};
+    // A game scene that asks for the shared data the way scenes 1 and 2 do.
+    harness.world().scenes().registerScene(1, [](engine::World& w) {
+      DataManager& data = ensureSharedData(w);
+      w.createObject("Juego");
+      (void)data;
+    });
+  }
+  ~SharedDataSetup() override { DataManager::jugador = Player{}; }
+
+  void writeDatabase(const std::string& rows) { std::ofstream(assets / "players_21.csv") << kHeader << rows; }
+
+  pqtest::Harness harness;
+  std::filesystem::path assets;
+};
+
+TEST_F(SharedDataSetup, ASceneStartedDirectlyGetsTheProfileAndTheDatabase) {
+  writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n"
+                "2,2,B. Dos,B Dos,Spain,Club,L,21,80,GK,1,,,,,,,70,71,72,73,74,75,Non-Rare\n");
+  Player stored;
+  stored.puntos = 4321;
+  stored.nomUsuario = "Ana_dev";
+  SaveSystem::SavePlayer(stored);
+
+  harness.loadScene(1);
+  auto holders = harness.world().findObjectsOfType<DataManager>();
+  ASSERT_EQ(holders.size(), 1u);
+  DataManager& data = *holders[0];
+  EXPECT_EQ(data.lJugadores.size(), 2u);
+  EXPECT_EQ(data.lTipoDeCartas.size(), 11u);
+  EXPECT_EQ(data.lTipoDeCartasMini.size(), 11u);
+  EXPECT_TRUE(data.gameObject().outlivesLoads());
+  EXPECT_EQ(DataManager::jugador.puntos, 4321);
+  EXPECT_EQ(DataManager::jugador.nomUsuario, "Ana_dev");
+
+  // The next round reloads the scene: the same holder serves it, not a second read.
+  DataManager::jugador.puntos = 5;  // a change the game saved nowhere: not refilled again
+  harness.loadScene(1);
+  holders = harness.world().findObjectsOfType<DataManager>();
+  ASSERT_EQ(holders.size(), 1u);
+  EXPECT_EQ(holders[0], &data);
+  EXPECT_EQ(DataManager::jugador.puntos, 5);
+}
+
+TEST_F(SharedDataSetup, AnExistingHolderIsReturnedUntouched) {
+  writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n");
+  DataManager& made = createSharedData(harness.world());
+  harness.frames(1);
+  EXPECT_TRUE(made.lJugadores.empty());
+  EXPECT_EQ(&ensureSharedData(harness.world()), &made);
+  EXPECT_TRUE(made.lJugadores.empty()) << "the holder's own start-up reads the database, not this";
+}
+
+TEST_F(SharedDataSetup, AnUnreadableDatabaseLeavesTheListEmpty) {
+  // No players_21.csv at all, then one whose first record is cut short.
+  DataManager& none = ensureSharedData(harness.world());
+  EXPECT_TRUE(none.lJugadores.empty());
+  none.gameObject().destroy();
+  harness.frames(1);
+
+  writeDatabase("1,1,A. Uno,A Uno\n");
+  DataManager& bad = ensureSharedData(harness.world());
+  EXPECT_TRUE(bad.lJugadores.empty());
+}
+
+}  // namespace
