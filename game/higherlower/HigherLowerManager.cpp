@@ -14,8 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/ScoreLabel.h"
+#include "game/data/SharedDataSetup.h"
 #include "game/higherlower/HigherLowerRules.h"
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
@@ -42,6 +44,9 @@ bool HigherLowerManager::leaderboardLoadFailed() { return PlayerScore::cargarErr
 
 void HigherLowerManager::start() {
   if (!data) data = world().findObjectOfType<DataManager>();
+  // Started without the menu (--scene 2): the shared data as a menu start leaves it.
+  if (!data) data = &ensureSharedData(world());
+  if (f && data && !f->dm) f->dm = data;
   if (!data || !hl::canDeal(data->lJugadores)) {
     showNotEnoughCards();
     return;
@@ -128,8 +133,24 @@ void HigherLowerManager::CargarStats() {
     if (carta2Tipo) CargarTipoCartas(jugadorCarta2, *carta2Tipo, texts2);
     texts2[8]->text = jugadorCarta2.nombre;
   }
+  showPictures(carta1, jugadorCarta1);
+  showPictures(carta2, jugadorCarta2);
   setText(txtNameHas, jugadorCarta1.nombre + " HAS");
   setText(txtThanName, "THAN " + jugadorCarta2.nombre);
+}
+
+void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {
+  if (!card || !f) return;
+  // The card view's images after its background: photo, flag, crest.
+  std::vector<engine::Image*> images = card->getComponentsInChildren<engine::Image>();
+  if (images.size() < 4) return;
+  const std::optional<engine::Sprite> pictures[3] = {f->CargarFotoJugador(jugador.urlFoto),
+                                                     f->CargarNacionalidad(jugador.nacionalidad),
+                                                     f->CargarEquipo(jugador.equipo)};
+  for (std::size_t k = 0; k < 3; ++k) {
+    images[k + 1]->sprite = pictures[k];
+    images[k + 1]->color = pictures[k] ? engine::Color::white() : engine::Color::clear();
+  }
 }
 
 void HigherLowerManager::CargarTipoCartas(const JugadorZan& jugador, engine::Image& carta,
@@ -261,6 +282,7 @@ engine::Routine loadAndWait(engine::World& world) {
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
 void HigherLowerManager::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(f);
   remap.apply(carta1);
   remap.apply(carta1Tipo);
   remap.apply(carta2Tipo);

@@ -24,6 +24,7 @@ class Text;
 namespace game {
 
 class DataManager;
+class Functions;
 
 class HigherLowerManager : public engine::Component {
  public:
@@ -57,6 +58,8 @@ class HigherLowerManager : public engine::Component {
   std::int32_t puntosGanados = 0;
   engine::Handle<DataManager> data;
   std::int32_t highscore = 0;
+  // Draws the cards' photo, flag and crest from the shared sprite tables.
+  engine::Handle<Functions> f;
 
   // The card the next round takes as card 1, kept by value: the shared data it
   // came from is replaced at every menu start. Cleared only by ReiniciarJuego.
@@ -90,6 +93,7 @@ class HigherLowerManager : public engine::Component {
  private:
   std::vector<engine::Text*> labels(engine::Handle<engine::GameObject>& card) const;
   void fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador, bool withRating);
+  void showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador);
   void showNotEnoughCards();
   bool dealt_ = false;
   std::optional<std::size_t> indexCarta1_;

@@ -117,9 +117,9 @@ TEST_F(HigherLower, EqualValuesLoseWithEitherButton) {
     EXPECT_FALSE(manager().btnHigher->interactable);
     EXPECT_EQ(PanelFin::hl, higher ? "LOWER" : "HIGHER");
     h.wait(2);
-    EXPECT_EQ(text("Fin/Mensaje"), "Player 1 HAS " + std::string(higher ? "LOWER " : "HIGHER ") + text("Pregunta/Attribute"));
+    EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), "Player 1 HAS " + std::string(higher ? "LOWER " : "HIGHER ") + text("Pregunta/Attribute"));
     EXPECT_FLOAT_EQ(h.object("HigherLower/Fin")->transform().localPosition.y, 0);
-    EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/Menu")->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider/Menu")->transform().localScale.x, 1);
   }
 }
 
@@ -173,10 +173,10 @@ TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFiveUnlessTheBoardFailedTo
     engine::prefs::setInt("score", c.score);
     deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
     answer(true);  // 70 > 80 is wrong
-    EXPECT_EQ(h.object("HigherLower/Record Offer")->activeSelf(), c.offer);
+    EXPECT_EQ(h.object("HigherLower/panelRecord")->activeSelf(), c.offer);
     EXPECT_EQ(DataManager::AdMostrado, c.offer);
     if (c.offer) {
-      EXPECT_EQ(text("Record Offer/ScoreRecord"), "SCORE: 75");
+      EXPECT_EQ(text("panelRecord/txtScoreRecord"), "SCORE: 75");
     }
   }
 }
@@ -210,7 +210,7 @@ TEST_F(HigherLower, AGameCreditsItsScoreOnceAtGameOver) {
   answer(true);
   EXPECT_EQ(DataManager::jugador.puntos, 145);
   h.wait(2);
-  ASSERT_TRUE(h.tap("HigherLower/Fin/Menu/NewGame"));
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/NewGame"));
   h.frames(6);  // the asynchronous reload
   EXPECT_EQ(DataManager::jugador.puntos, 145);
   EXPECT_EQ(engine::prefs::getInt("score"), 0);
@@ -232,9 +232,37 @@ TEST_F(HigherLower, ADeckWithoutTwoDifferentPlayersShowsTheEndPanelsMessage) {
     EXPECT_FALSE(manager().dealt());
     h.wait(2);
     EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
-    EXPECT_EQ(text("Fin/Mensaje"), PanelFin::kNotEnoughCards);
+    EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), PanelFin::kNotEnoughCards);
     EXPECT_FALSE(manager().btnHigher->interactable);
   }
+}
+
+TEST_F(HigherLower, TheEndPanelsOverlaysSlideOverItAndMenuGoesHome) {
+  h.world().scenes().registerScene(0, [](engine::World& w) { w.createObject("MenuStandIn"); });
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);
+  h.wait(2.2);  // the end panel and its buttons come in
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/TopRanking"));
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pRanking")->transform().localPosition.y, 0);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider")->transform().localScale.x, 0);
+  ASSERT_TRUE(h.tap("HigherLower/Fin/Volver"));
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pRanking")->transform().localPosition.y, -2000);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider")->transform().localScale.x, 1);
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/GoMenu"));
+  h.frames(2);
+  EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+}
+
+TEST_F(HigherLower, StartedWithoutTheMenuItDealsFromThePackagedDatabase) {
+  data->gameObject().destroy();
+  h.frames(1);
+  h.loadScene(2);
+  h.frames(2);
+  ASSERT_NE(h.world().findObjectOfType<DataManager>(), nullptr);
+  if (h.world().findObjectOfType<DataManager>()->lJugadores.empty()) GTEST_SKIP() << "no packaged player database";
+  EXPECT_TRUE(manager().dealt());
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ inline constexpr const char* kEndScore = "ScoreFin";
 inline constexpr const char* kEndMenu = "Menu";
 inline constexpr const char* kNewGame = "NewGame";
 inline constexpr const char* kGoMenu = "GoMenu";
-inline constexpr const char* kLeaderboardOffer = "Record Offer";
-inline constexpr const char* kOfferScore = "ScoreRecord";
+inline constexpr const char* kRankingButton = "TopRanking";
+inline constexpr const char* kScoresButton = "Scores";
+inline constexpr const char* kOverlayBack = "Volver";
 
 // Positions on the 720 x 1280 canvas (origin at the centre, y up).
 inline constexpr engine::Vec2 kCard2At{0, -215};
@@ -49,7 +50,7 @@ inline constexpr float kAnswerY = -448;  // above the banner strip
 inline constexpr float kAnswerX = 168;
 inline constexpr engine::Vec2 kResultSize{672, 196};
 inline constexpr float kResultY = -436;
-inline constexpr engine::Vec2 kEndSize{672, 760};
+inline constexpr engine::Vec2 kEndSize{672, 900};
 inline constexpr float kEndHiddenY = -1400;  // below the screen; slides up to 0
 
 // Type sizes.

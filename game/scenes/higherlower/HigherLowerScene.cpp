@@ -14,16 +14,33 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardLayout.h"
 #include "game/cards/CardSprites.h"
+#include "game/cards/Functions.h"
 #include "game/higherlower/HigherLowerManager.h"
 #include "game/higherlower/HigherLowerRules.h"
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/Banner.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/PlayerScore.h"
+#include "game/scenes/common/GameEndPanels.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 #include "game/ui/Kit.h"
 
 namespace game {
 
 namespace {
+
+// Shows the end panel's BACK button while the leaderboard or scores overlay is up.
+class OverlayBackButton : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> button;
+  void update(float) override {
+    MenuManager* navigation = gameObject().getComponent<MenuManager>();
+    if (!button || !navigation) return;
+    const bool overlay = navigation->RankingMostrado() || navigation->ScoresMostrado();
+    if (button->activeSelf() != overlay) button->setActive(overlay);
+  }
+  void remapReferences(const engine::ObjectRemap& remap) override { remap.apply(button); }
+};
 
 namespace layout = higherlowerlayout;
 using engine::Color;
@@ -109,6 +126,7 @@ void buildHigherLower(engine::World& world) {
   backdrop.raycastTarget = false;
   root.addComponent<Banner>();
   auto& manager = root.addComponent<HigherLowerManager>();
+  manager.f = &root.addComponent<Functions>();
   manager.tipoCartas = cardsprites::cardBackgrounds();
   // Look index → background: the looks the game uses, each the card look it stands for.
   {
@@ -177,18 +195,25 @@ void buildHigherLower(engine::World& world) {
   // The end panel waits below the screen, inactive, until the game is lost.
   GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panel());
   fin.setActive(false);
-  label(fin, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
-  auto& mensaje = label(fin, layout::kEndMessage, "", {620, 140}, {0, 190}, layout::kBodyFont, Color::white());
+  // The end panel's inner part; the leaderboard and scores overlays slide over it.
+  GameObject& inside = box(fin, gameend::kInside, layout::kEndSize, {});
+  label(inside, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
+  auto& mensaje = label(inside, layout::kEndMessage, "", {620, 140}, {0, 200}, layout::kBodyFont, Color::white());
   mensaje.wrap = true;
   mensaje.shrinkToFit = true;
-  label(fin, "ScoreTitulo", "SCORE", {600, 36}, {0, 80}, layout::kSmallFont, layout::secondary());
-  manager.txtScoreFin = &label(fin, layout::kEndScore, "0", {600, 90}, {0, 20}, 72, layout::gold());
-  GameObject& menu = box(fin, layout::kEndMenu, {600, 240}, {0, -230});
+  label(inside, "ScoreTitulo", "SCORE", {600, 36}, {0, 100}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &label(inside, layout::kEndScore, "0", {600, 90}, {0, 40}, 72, layout::gold());
+  GameObject& menu = box(inside, layout::kEndMenu, {600, 330}, {0, -190});
   menu.transform().localScale = {0, 0, 0};
-  GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 60}, layout::rightButton());
+  GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
   newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
-  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -60}, engine::htmlColor("#2A3F57"));
-  goMenu.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.world().scenes().loadScene(0); });
+  auto& navigation = root.addComponent<MenuManager>();
+  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -6}, engine::htmlColor("#2A3F57"));
+  ui::onClick(*goMenu.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonHome(1); });
+  GameObject& ranking = pill(menu, layout::kRankingButton, "TOP 25", {272, 88}, {-144, -116}, layout::accent());
+  ui::onClick(*ranking.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.panelRanking(1); });
+  GameObject& scores = pill(menu, layout::kScoresButton, "SCORES", {272, 88}, {144, -116}, layout::accent());
+  ui::onClick(*scores.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonScores(1); });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.txtMensajeIncorrect = &mensaje;
   panelFin.txtMensajeReferencia = manager.txtNameHas;
@@ -196,13 +221,26 @@ void buildHigherLower(engine::World& world) {
   panelFin.pMenu = &menu;
   manager.pFin = &fin;
 
-  // The leaderboard offer, over the end panel.
-  GameObject& offer = panel(root, layout::kLeaderboardOffer, {672, 300}, {0, 380}, layout::panel());
-  offer.setActive(false);
-  label(offer, "Titulo", "NEW RECORD!", {600, 56}, {0, 90}, layout::kTitleFont, layout::gold());
-  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {600, 44}, {0, 30}, layout::kBodyFont,
-                                  Color::white());
-  manager.panelRecord = &offer;
+  // The overlays over the end panel (with the leaderboard, whose component also
+  // sends the offer's score) and their way back, then the offer above all.
+  gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEndSize, inside, nullptr, navigation);
+  GameObject& back = pill(fin, layout::kOverlayBack, "BACK", {300, 80}, {0, -layout::kEndSize.y / 2 - 60},
+                          engine::htmlColor("#2A3F57"));
+  back.setActive(false);
+  ui::onClick(*back.getComponent<engine::Button>(), navigation, [](MenuManager& n) {
+    // Whichever overlay is up closes; the end panel's inner part comes back.
+    if (n.RankingMostrado()) n.panelRanking(1);
+    else if (n.ScoresMostrado()) n.ButtonScores(1);
+  });
+  root.addComponent<OverlayBackButton>().button = &back;
+  gameend::OfferView offer = gameend::buildOffer(root, {0, 330}, *overlays.scorer, layout::accent());
+  for (const engine::Handle<engine::Button>& closer : {offer.send, offer.close}) {
+    ui::onClick(*closer, manager, [](HigherLowerManager& m) {
+      if (m.panelRecord) HigherLowerManager::CerrarPanel(*m.panelRecord);
+    });
+  }
+  manager.txtScoreRecord = offer.score;
+  manager.panelRecord = offer.root;
 }
 
 }  // namespace
