@@ -49,8 +49,8 @@ inline constexpr engine::Vec2 kAnswerSize{312, 96};
 inline constexpr float kAnswerY = -448;  // above the banner strip
 inline constexpr float kAnswerX = 168;
 inline constexpr engine::Vec2 kResultSize{672, 196};
-inline constexpr float kResultY = -436;
-inline constexpr engine::Vec2 kEndSize{672, 900};
+inline constexpr float kResultY = -420;
+inline constexpr engine::Vec2 kEndSize{672, 1040};  // covers the result panels once it is up
 inline constexpr float kEndHiddenY = -1400;  // below the screen; slides up to 0
 
 // Type sizes.
@@ -62,6 +62,7 @@ inline constexpr float kSmallFont = 22;
 // Colours.
 inline engine::Color accent() { return engine::htmlColor("#F2994A"); }
 inline engine::Color panel() { return engine::htmlColor("#12253A").withAlpha(0.92f); }
+inline engine::Color panelSolid() { return engine::htmlColor("#12253A"); }
 inline engine::Color secondary() { return engine::htmlColor("#B8C4CE"); }
 inline engine::Color gold() { return engine::htmlColor("#FFC83D"); }
 inline engine::Color right() { return engine::htmlColor("#80BA83"); }

@@ -193,7 +193,7 @@ void buildHigherLower(engine::World& world) {
   manager.pIncorrect = &incorrect;
 
   // The end panel waits below the screen, inactive, until the game is lost.
-  GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panel());
+  GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panelSolid());
   fin.setActive(false);
   // The end panel's inner part; the leaderboard and scores overlays slide over it.
   GameObject& inside = box(fin, gameend::kInside, layout::kEndSize, {});
@@ -224,7 +224,7 @@ void buildHigherLower(engine::World& world) {
   // The overlays over the end panel (with the leaderboard, whose component also
   // sends the offer's score) and their way back, then the offer above all.
   gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEndSize, inside, nullptr, navigation);
-  GameObject& back = pill(fin, layout::kOverlayBack, "BACK", {300, 80}, {0, -layout::kEndSize.y / 2 - 60},
+  GameObject& back = pill(fin, layout::kOverlayBack, "BACK", {170, 64}, {220, layout::kEndSize.y / 2 - 60},
                           engine::htmlColor("#2A3F57"));
   back.setActive(false);
   ui::onClick(*back.getComponent<engine::Button>(), navigation, [](MenuManager& n) {
