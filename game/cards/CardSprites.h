@@ -31,6 +31,9 @@ inline constexpr std::array<std::string_view, 11> kBackgroundNames = {
     "Special",     "Rule_Breaker", "Final_Run",   "Rising_Star", "Hero",
 };
 
+// A deep bronze look with dark panels, for light labels on a bronze card.
+inline constexpr std::string_view kBronzeNightName = "Bronze_Night";
+
 // The manifests, relative to the assets directory.
 inline constexpr std::string_view kPhotoManifest = "sprites/photos.txt";
 inline constexpr std::string_view kFlagManifest = "sprites/flags.txt";

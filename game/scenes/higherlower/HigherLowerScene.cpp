@@ -127,11 +127,13 @@ void buildHigherLower(engine::World& world) {
   root.addComponent<Banner>();
   auto& manager = root.addComponent<HigherLowerManager>();
   manager.f = &root.addComponent<Functions>();
-  manager.tipoCartas = cardsprites::cardBackgrounds();
   // Look index → background: the looks the game uses, each the card look it stands for.
   {
     const std::vector<engine::Sprite> byCode = cardsprites::cardBackgrounds();
-    manager.tipoCartas = {byCode[0], byCode[1], byCode[2], byCode[3], byCode[5],
+    // Look 4 (common bronze, yellow labels) in a deep bronze that keeps them readable.
+    engine::Sprite bronzeNight = byCode[5];
+    bronzeNight.name = std::string(cardsprites::kBronzeNightName);
+    manager.tipoCartas = {byCode[0], byCode[1], byCode[2], byCode[3], bronzeNight,
                           byCode[4], byCode[7], byCode[8], byCode[9], byCode[10]};
   }
 
