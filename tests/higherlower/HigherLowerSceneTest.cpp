@@ -265,4 +265,33 @@ TEST_F(HigherLower, StartedWithoutTheMenuItDealsFromThePackagedDatabase) {
   EXPECT_TRUE(manager().dealt());
 }
 
+TEST_F(HigherLower, TheCarriedCardChainsThreeRoundsAndOutlivesAReturnToTheMenu) {
+  // Goalkeepers only: every question is the rating, so the right button is known.
+  std::vector<JugadorZan> deck = {card("1", "GK", 60, 50), card("2", "GK", 70, 50), card("3", "GK", 80, 50),
+                                  card("4", "GK", 90, 50)};
+  deal(deck);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const JugadorZan second = manager().jugadorCarta2;
+    answer(manager().jugadorCarta1.media > second.media);
+    ASSERT_TRUE(h.tap("HigherLower/Correct/Continue"));
+    h.wait(1.0);
+    h.frames(2);
+    EXPECT_EQ(manager().jugadorCarta1, second) << "the old card 2 is the new card 1";
+    EXPECT_NE(manager().jugadorCarta2.playerId, second.playerId);
+  }
+  EXPECT_EQ(engine::prefs::getInt("score"), 30);
+  // The menu starts again: a new holder with the database read anew.
+  const JugadorZan carried = *HigherLowerManager::jugadorActual;
+  data->gameObject().destroy();
+  GameObject& holder = h.world().createObject("Datos");
+  data = &holder.addComponent<DataManager>();
+  data->lJugadores = deck;
+  h.frames(1);
+  h.loadScene(2);
+  h.frames(2);
+  EXPECT_EQ(manager().jugadorCarta1, carried);
+}
+
 }  // namespace
+
