@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "test.txt:1: expect screen/panel scale 2 1: expected scale 2 1, found 1 1"},
         FailureCase{"TapOnAHiddenObject", "tap \"screen/go button\"\ntap screen/panel\n",
                     "test.txt:2: tap screen/panel: object \"screen/panel\" is inactive"},
+        FailureCase{"KeysWhileAFieldHasTheFocus", "tap screen/field\nkeys hello\n",
+                    "test.txt:2: keys hello: a text field has the focus (keys are for screens without one)"},
         FailureCase{"TypingWithNoFocusedField", "type hello\n",
                     "test.txt:1: type hello: no text field has the focus"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SyntaxCase{"UnknownCommand", "wait 1\npress screen/go\n", "bad.txt:2: unknown command \"press\""},
                       SyntaxCase{"MissingQuote", "expect a text \"open\n", "bad.txt:1: missing closing quote"},
                       SyntaxCase{"NotANumber", "\n\nwait soon\n", "bad.txt:3: wait needs a number"},
+                      SyntaxCase{"KeysWithoutText", "keys\n", "bad.txt:1: usage: keys TEXT"},
                       SyntaxCase{"NegativeWait", "wait -1\n", "bad.txt:1: wait needs a number"},
                       SyntaxCase{"FractionOfAFrame", "frames 1.5\n", "bad.txt:1: frames needs a whole number"},
                       // Times and counts that would overflow the frame count.

@@ -127,6 +127,12 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
       // Unquoted, the rest of the line is the text, spaces and all.
       const std::string_view rest = trim(line.substr(4));
       c.text = rest.front() == '"' && w.size() == 2 ? w[1] : std::string(rest);
+    } else if (op == "keys") {
+      // Typed on the keyboard with no field focused: for screens that take letters.
+      if (w.size() < 2) return fail("usage: keys TEXT");
+      c.kind = ScriptCommand::Kind::Keys;
+      const std::string_view rest = trim(line.substr(4));
+      c.text = rest.front() == '"' && w.size() == 2 ? w[1] : std::string(rest);
     } else if (op == "back") {
       if (!needs(1, "back")) return false;
       c.kind = ScriptCommand::Kind::Back;

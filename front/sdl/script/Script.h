@@ -32,7 +32,7 @@ inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Drag, Type, Back, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
+  enum class Kind { Wait, Frames, Tap, Drag, Type, Keys, Back, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
   Kind kind;
   int line = 0;          // 1-based line in the file
   std::string source;    // the line as written (trimmed), for messages

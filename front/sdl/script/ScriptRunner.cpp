@@ -31,7 +31,8 @@ ScriptResult ScriptRunner::run(const Script& script) {
     };
     const ScriptResult stopped{0, "", true};
     engine::GameObject* object = nullptr;
-    if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Back &&
+    if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Keys &&
+        c.kind != Kind::Back &&
         c.kind != Kind::Shot) {
       object = driver_.find(c.path);
       if (!object) return failure("no object at path " + quoted(c.path));
@@ -54,6 +55,10 @@ ScriptResult ScriptRunner::run(const Script& script) {
       }
       case Kind::Type:
         if (!world.events().focused()) return failure("no text field has the focus (tap one first)");
+        driver_.type(c.text);
+        break;
+      case Kind::Keys:
+        if (world.events().focused()) return failure("a text field has the focus (keys are for screens without one)");
         driver_.type(c.text);
         break;
       case Kind::Back:
