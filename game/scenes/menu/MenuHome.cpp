@@ -88,7 +88,7 @@ void buildHome(Context& c, GameObject& panels) {
 
   // The card categories: each button's own image, its swatch (second image) and
   // its check mark (third) are what CambiarCartas changes.
-  label(home, "TituloCategorias", "CARD CATEGORIES", {kContentWidth, 30}, {0, -196}, kSmallFont, kSecondary,
+  label(home, "TituloCategorias", "CARD CATEGORIES", {kContentWidth, 30}, {0, -214}, kSmallFont, kSecondary,
         TextAlign::Left);
   const std::array<Category, 4> categories = {{
       {"btnOro", "GOLD", kGold, 0},
@@ -98,7 +98,7 @@ void buildHome(Context& c, GameObject& panels) {
   }};
   for (std::size_t i = 0; i < categories.size(); ++i) {
     const Category& cat = categories[i];
-    const Vec2 at{-252 + 168 * static_cast<float>(i), -264};
+    const Vec2 at{-252 + 168 * static_cast<float>(i), -284};
     GameObject& button = node(home, cat.name, {156, 100}, at);
     fill(button, cat.colour.withAlpha(0.5f), 24, true);
     GameObject& swatch = node(button, "Muestra", {40, 56}, {-46, 0});
@@ -116,9 +116,9 @@ void buildHome(Context& c, GameObject& panels) {
   // Links: always the privacy page; the rating and games buttons appear after
   // enough right answers (the hub's rating check).
   const Color linkColour = Color{1, 1, 1, 0.10f};
-  GameObject& privacy = pill(home, "btnPrivacidad", {208, 72}, {-232, -392}, linkColour, "PRIVACY", kPrimary, "lock");
+  GameObject& privacy = pill(home, "btnPrivacidad", {208, 72}, {-232, -420}, linkColour, "PRIVACY", kPrimary, "lock");
   makeButton(privacy, hub, [h] { if (h) h->IraLink(menulinks::kPrivacy); });
-  GameObject& rate = pill(home, "btnMenuRating", {208, 72}, {0, -392}, linkColour, "RATE US", kGold, "star");
+  GameObject& rate = pill(home, "btnMenuRating", {208, 72}, {0, -420}, linkColour, "RATE US", kGold, "star");
   makeButton(rate, hub, [h] {
     if (!h) return;
     h->VotarJuego();
@@ -126,14 +126,14 @@ void buildHome(Context& c, GameObject& panels) {
   });
   rate.setActive(false);
   hub.btnMenuRating = &rate;
-  GameObject& games = pill(home, "btnMenuGames", {208, 72}, {232, -392}, linkColour, "MORE GAMES", kPrimary, "play");
+  GameObject& games = pill(home, "btnMenuGames", {208, 72}, {232, -420}, linkColour, "MORE GAMES", kPrimary, "play");
   makeButton(games, hub, [h] { if (h) h->IraLink(menulinks::kMoreGames); });
   games.setActive(false);
   hub.btnMenuGames = &games;
 
   // Shown instead of a game when the database holds no card.
   engine::Text& none = label(home, "txtSinDatos", "The player database could not be read: the games are closed",
-                             {kContentWidth, 30}, {0, -470}, kSmallFont, kNegative, TextAlign::Center,
+                             {kContentWidth, 30}, {0, -486}, kSmallFont, kNegative, TextAlign::Center,
                              engine::FontStyle::Body);
   none.gameObject().setActive(false);
   hub.txtSinDatos = &none.gameObject();
