@@ -69,7 +69,7 @@ double medianMs(int reps, const std::function<void()>& op) {
 std::map<std::string, double> referenceMedians(const fs::path& dir, const save::Profile& p) {
   std::map<std::string, double> out;
   if (std::string(PQ_SAVE_REFERENCE_EXE).empty()) return out;
-  std::ofstream(dir / "profile.txt") << savetest::describe(savetest::ReferenceProfile{p});
+  std::ofstream(dir / "profile.txt") << pqtest::savecodec::describe(pqtest::savecodec::ReferenceProfile{p});
   const std::string command = std::string("'") + PQ_MONO + "' '" + PQ_SAVE_REFERENCE_EXE + "' bench '" +
                               (dir / "profile.txt").string() + "' " + std::to_string(kReps) + " '" +
                               (dir / "reference.qdb").string() + "'";

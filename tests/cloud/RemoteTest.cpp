@@ -55,12 +55,12 @@ class Socket {
 // The server on a fixed port, so that it can be restarted where clients look for it.
 class Server {
  public:
-  Server(const pq::test::TempDir& dir, int port) : dir_(dir), port_(port) { start(); }
+  Server(const pqtest::server::TempDir& dir, int port) : dir_(dir), port_(port) { start(); }
   void start() {
     const std::string portFile = dir_.file("port");
     std::filesystem::remove(portFile);
     child_.reset();
-    child_.emplace(std::vector<std::string>{pq::test::serverBinary(), "--listen",
+    child_.emplace(std::vector<std::string>{pqtest::server::serverBinary(), "--listen",
                                             "127.0.0.1:" + std::to_string(port_), "--port-file", portFile, "--store",
                                             "sqlite:" + dir_.file("board.db"), "--access-log", dir_.file("access.log"),
                                             "--writes-per-second-per-address", "0", "--writes-per-second-per-token",
@@ -68,7 +68,7 @@ class Server {
                    false, dir_.file("server.log"));
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!std::filesystem::exists(portFile)) {
-      if (child_->wait(0ms)) throw std::runtime_error("server exited: " + pq::test::readFile(dir_.file("server.log")));
+      if (child_->wait(0ms)) throw std::runtime_error("server exited: " + pqtest::server::readFile(dir_.file("server.log")));
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("server did not start");
       std::this_thread::sleep_for(5ms);
     }
@@ -79,18 +79,18 @@ class Server {
   }
   std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   void put(const std::string& name, int score, const std::string& token = kSeedToken) {
-    const auto reply = pq::test::send("PUT", url("/zan21/" + name + ".json?auth=" + token), entry(name, score));
+    const auto reply = pqtest::server::send("PUT", url("/zan21/" + name + ".json?auth=" + token), entry(name, score));
     ASSERT_EQ(reply.status, 200) << reply.body;
   }
-  std::string accessLog() const { return pq::test::readFile(dir_.file("access.log")); }
+  std::string accessLog() const { return pqtest::server::readFile(dir_.file("access.log")); }
   Json top(int n) const {
-    return Json::parse(pq::test::get(url("/zan21.json?orderBy=%22score%22&limitToLast=" + std::to_string(n))).body);
+    return Json::parse(pqtest::server::get(url("/zan21.json?orderBy=%22score%22&limitToLast=" + std::to_string(n))).body);
   }
 
  private:
-  const pq::test::TempDir& dir_;
+  const pqtest::server::TempDir& dir_;
   int port_;
-  std::optional<pq::test::Child> child_;
+  std::optional<pqtest::server::Child> child_;
 };
 
 cloud::RemoteOptions optionsFor(const std::string& url) {
@@ -104,7 +104,7 @@ cloud::RemoteOptions optionsFor(const std::string& url) {
 
 class Remote : public ::testing::Test {
  protected:
-  pq::test::TempDir dir;
+  pqtest::server::TempDir dir;
   pqtest::Harness h;
   pqtest::Probe& probe = h.world().createObject("probe").addComponent<pqtest::Probe>();
 
@@ -137,7 +137,7 @@ TEST_F(Remote, TheWindowComesInQueryOrderAndAWriteShowsInIt) {
   EXPECT_EQ(probe.deliveries.back().keys().back(), "ann");
   EXPECT_EQ(server.top(1)["ann"]["score"], 1000);
   // The entry belongs to this install's secret now: another token may not replace it.
-  EXPECT_EQ(pq::test::send("PUT", server.url("/zan21/ann.json?auth=thief-token-0123456789"), entry("ann", 1)).status,
+  EXPECT_EQ(pqtest::server::send("PUT", server.url("/zan21/ann.json?auth=thief-token-0123456789"), entry("ann", 1)).status,
             401);
 }
 

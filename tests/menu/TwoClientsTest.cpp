@@ -35,11 +35,11 @@ cloud::RemoteOptions client(const std::string& url, const std::string& secret) {
 
 TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   pqtest::resetLeaderboardState();
-  pq::test::TempDir dir;
-  pq::test::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0"});
+  pqtest::server::TempDir dir;
+  pqtest::server::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0"});
   for (int k = 0; k < 25; ++k) {
     const std::string name = "p" + std::to_string(k);
-    ASSERT_EQ(pq::test::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
+    ASSERT_EQ(pqtest::server::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
                              R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(10 * (k + 1)) + "}")
                   .status,
               200);
@@ -82,16 +82,16 @@ TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeR
   for (const bool readable : {true, false}) {
     SCOPED_TRACE(readable ? "entries readable" : "built-in rules");
     pqtest::resetLeaderboardState();
-    pq::test::TempDir dir;
-    pq::test::writeFile(dir.file("rules.json"), rules(readable));
-    pq::test::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0",
+    pqtest::server::TempDir dir;
+    pqtest::server::writeFile(dir.file("rules.json"), rules(readable));
+    pqtest::server::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0",
                                       "--writes-per-second-per-token", "0"});
     for (int k = 0; k < 25; ++k) {
       const std::string name = "p" + std::to_string(k);
-      pq::test::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
+      pqtest::server::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
                      R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(100 + k) + "}");
     }
-    pq::test::send("PUT", server.url("/zan21/Ghost.json?auth=ghost-token-0123456789"),
+    pqtest::server::send("PUT", server.url("/zan21/Ghost.json?auth=ghost-token-0123456789"),
                    R"({"id":"ghost-device","username":"Ghost","score":1})");
     pqtest::Harness h;
     pqtest::LeaderboardPanel panel(h.world(), cloud::Database::remote(client(server.url(""), "this-install-0123456")));
@@ -107,7 +107,7 @@ TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeR
       panel.btnRecord->click();
       ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return server.accessLog().find(" 401 ") != std::string::npos; }));
       const auto top = cloud::Json::parse(
-          pq::test::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=100")).body);
+          pqtest::server::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=100")).body);
       EXPECT_EQ(top["Ghost"]["score"], 1);
     }
   }

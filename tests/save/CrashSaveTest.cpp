@@ -30,7 +30,7 @@ save::Profile makeProfile(int seed, int items) {
 }
 
 TEST(CrashSave, KilledSavesLeaveTheOldOrTheNewProfileWhole) {
-  savetest::TempDir dir;
+  pqtest::savecodec::TempDir dir;
   const auto file = dir.path() / "player21.qdb";
   // Sizes differ, so a mix of the two files could not pass for either.
   const save::Profile a = makeProfile(1, 4000);

@@ -11,7 +11,7 @@
 namespace {
 
 using save::Profile;
-using savetest::ReferenceProfile;
+using pqtest::savecodec::ReferenceProfile;
 
 struct InteropCase {
   const char* name;
@@ -87,9 +87,9 @@ std::vector<InteropCase> interopCases() {
 class Interop : public testing::Test {
  protected:
   void SetUp() override {
-    if (!savetest::referenceAvailable()) GTEST_SKIP() << "mono is not installed";
+    if (!pqtest::savecodec::referenceAvailable()) GTEST_SKIP() << "mono is not installed";
   }
-  savetest::TempDir dir_;
+  pqtest::savecodec::TempDir dir_;
 };
 
 TEST_F(Interop, ReferenceFilesReadBackRight) {
@@ -97,8 +97,8 @@ TEST_F(Interop, ReferenceFilesReadBackRight) {
     SCOPED_TRACE(c.name);
     const auto description = dir_.path() / "profile.txt";
     const auto file = dir_.path() / "player21.qdb";
-    std::ofstream(description) << savetest::describe(c.ref);
-    ASSERT_EQ(savetest::runReference({"write", description, file}), 0);
+    std::ofstream(description) << pqtest::savecodec::describe(c.ref);
+    ASSERT_EQ(pqtest::savecodec::runReference({"write", description, file}), 0);
 
     Profile expected = c.ref.profile;
     if (c.ref.shareName >= 0) expected.nomUsuario = expected.lMyItems[c.ref.shareName];
@@ -114,14 +114,14 @@ TEST_F(Interop, OurFilesDeserializeInTheReference) {
     const auto file = dir_.path() / "player21.qdb";
     engine::writeFileAtomically(file, save::encodeProfile(c.ref.profile), engine::Durability::Cached);
     std::string out;
-    ASSERT_EQ(savetest::runReference({"read", file}, &out), 0);
-    EXPECT_EQ(savetest::parseDescription(out), c.ref.profile);
+    ASSERT_EQ(pqtest::savecodec::runReference({"read", file}, &out), 0);
+    EXPECT_EQ(pqtest::savecodec::parseDescription(out), c.ref.profile);
   }
 }
 
 TEST_F(Interop, ReferenceRootThatIsNoProfile) {
   const auto file = dir_.path() / "player21.qdb";
-  ASSERT_EQ(savetest::runReference({"write-string", "just a text", file}), 0);
+  ASSERT_EQ(pqtest::savecodec::runReference({"write-string", "just a text", file}), 0);
   EXPECT_FALSE(save::decodeProfile(engine::readWholeFile(file)).isProfile);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace savetest;
+using namespace pqtest::savecodec;
 
 struct MalformedCase {
   const char* name;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace savetest;
+using namespace pqtest::savecodec;
 using save::Profile;
 
 Profile usualProfile() {

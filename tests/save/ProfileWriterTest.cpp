@@ -72,7 +72,7 @@ TEST(ProfileWriter, WritesTheRecordsInTheFileOrder) {
   p.lMyItems = {"7_1"};
   p.challengeCodes = {4, 5};
   const std::string bytes = save::encodeProfile(p);
-  using namespace savetest;
+  using namespace pqtest::savecodec;
   const std::string kStringList =
       "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
       "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";

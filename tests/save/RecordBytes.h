@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace savetest {
+namespace pqtest::savecodec {
 
 inline std::string u8(int value) { return std::string(1, static_cast<char>(value)); }
 
@@ -118,4 +118,4 @@ inline std::string stream(const StreamParts& p = {}) {
          p.intItems + end();
 }
 
-}  // namespace savetest
+}  // namespace pqtest::savecodec

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace savetest {
+namespace pqtest::savecodec {
 
 namespace {
 
@@ -102,4 +102,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace savetest
+}  // namespace pqtest::savecodec

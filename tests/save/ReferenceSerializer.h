@@ -8,7 +8,7 @@
 
 #include "services/save/ProfileCodec.h"
 
-namespace savetest {
+namespace pqtest::savecodec {
 
 // A profile as the reference serializer should build it (an entry that is
 // save::kAbsentEntry: a null entry of the list).
@@ -41,4 +41,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace savetest
+}  // namespace pqtest::savecodec

@@ -48,7 +48,7 @@ TEST(SaveTool, NullCollectionEntriesAreShownAndWrittenAsNull) {
 }
 
 TEST(SaveTool, WriteThenDumpGivesTheSameJson) {
-  savetest::TempDir dir;
+  pqtest::savecodec::TempDir dir;
   const std::string absent =
       R"({"puntos":-3,"aciertosTotalesJugador":0,"fallosTotalesJugador":0,"highScore":0,)"
       R"("nomUsuario":null,"numPackAbiertos":0,"exp":2147483647,"lMyItems":[],"challengeCodes":[]})";
@@ -66,7 +66,7 @@ TEST(SaveTool, WriteThenDumpGivesTheSameJson) {
 }
 
 TEST(SaveTool, ReportsUnreadableFilesOnStderrWithNonZeroStatus) {
-  savetest::TempDir dir;
+  pqtest::savecodec::TempDir dir;
   const auto truncated = dir.path() / "truncated.qdb";
   std::ofstream(truncated) << engine::readWholeFile(std::string(PQ_SAVE_SEEDS) + "/typical.qdb").substr(0, 200);
   struct Case {

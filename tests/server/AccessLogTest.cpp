@@ -9,7 +9,7 @@
 #include <cctype>
 #include <sstream>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 
 namespace {

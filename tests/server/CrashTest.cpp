@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

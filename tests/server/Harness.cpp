@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace pq::test {
+namespace pqtest::server {
 
 std::string serverBinary() { return PQ_LEADERBOARD_BINARY; }
 
@@ -290,4 +290,4 @@ std::string query(const std::vector<std::pair<std::string, std::string>>& params
   return out;
 }
 
-}  // namespace pq::test
+}  // namespace pqtest::server

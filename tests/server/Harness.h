@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace pq::test {
+namespace pqtest::server {
 
 std::string serverBinary();
 
@@ -161,4 +161,4 @@ bool waitFor(Text text, const std::string& needle, std::chrono::milliseconds tim
 // "orderBy=%22score%22&limitToLast=25" style query text from name/value pairs.
 std::string query(const std::vector<std::pair<std::string, std::string>>& params);
 
-}  // namespace pq::test
+}  // namespace pqtest::server

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

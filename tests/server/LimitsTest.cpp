@@ -14,7 +14,7 @@
 
 #include <thread>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

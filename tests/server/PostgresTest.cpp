@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

@@ -8,7 +8,7 @@
 
 #include <signal.h>
 
-using namespace pq::test;
+using namespace pqtest::server;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

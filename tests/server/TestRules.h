@@ -2,7 +2,7 @@
 // the built-in leaderboard rules.
 #pragma once
 
-namespace pq::test {
+namespace pqtest::server {
 
 inline constexpr const char* kOpenRules = R"({"rules": [
   {"path": "t", "read": "all", "write": {}},
@@ -13,4 +13,4 @@ inline constexpr const char* kOpenRules = R"({"rules": [
     "score": {"type": "integer", "min": 0, "max": 2147483647}}}}}
 ]})";
 
-}  // namespace pq::test
+}  // namespace pqtest::server
