@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -51,6 +52,12 @@ class SceneManager {
 
   void registerScene(int buildIndex, Builder builder);
   bool hasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+  // The registered build indices, in order.
+  std::vector<int> registeredScenes() const {
+    std::vector<int> out;
+    for (const auto& [index, builder] : builders_) out.push_back(index);
+    return out;
+  }
 
   // Applied at the end of the current frame; false (and nothing requested) for
   // an unknown index.

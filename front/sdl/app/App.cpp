@@ -36,7 +36,6 @@ namespace {
 constexpr float kDefaultDeltaTime = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a breakpoint) counts as this much
 constexpr long kHeadlessDemoFrames = 180;
-constexpr int kHighestListedScene = 9999;  // build indices are small numbers
 
 void printHeadlessHint(const std::string& reason) {
   std::fprintf(stderr,
@@ -82,12 +81,9 @@ int chooseScene(engine::World& world, const Options& options) {
     if (!world.scenes().hasScene(*options.scene)) {
       std::fprintf(stderr, "pitchquiz: there is no scene %d (", *options.scene);
       bool first = true;
-      // The scene manager lists nothing: every build index up to the bound is asked for.
-      for (int i = 0; i <= kHighestListedScene; ++i) {
-        if (world.scenes().hasScene(i)) {
-          std::fprintf(stderr, "%s%d", first ? "scenes: " : ", ", i);
-          first = false;
-        }
+      for (int i : world.scenes().registeredScenes()) {
+        std::fprintf(stderr, "%s%d", first ? "scenes: " : ", ", i);
+        first = false;
       }
       std::fprintf(stderr, ")\n");
       return -1;
