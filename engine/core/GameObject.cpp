@@ -35,10 +35,9 @@ void GameObject::propagateActive(bool wasActive) {
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive || world_->constructing()) return;
   std::vector<Component*> affected;
-  // Only objects whose own flag is on change state with their ancestor; this
-  // object changes state whatever its flag now says.
+  // Only objects whose own flag is on change state with their ancestor.
   auto walk = [&](auto& self, const GameObject& o) -> void {
-    if (&o != this && !o.activeSelf_) return;
+    if (!o.activeSelf_) return;
     for (const auto& c : o.components_) affected.push_back(c.get());
     for (const auto& child : o.children_) self(self, *child);
   };

@@ -34,6 +34,7 @@ void BottomMenu::choose(int index) {
 
 void BottomMenu::remapReferences(const engine::ObjectRemap& remap) {
   for (auto& entry : entries) remap.apply(entry);
+  onSelect.remapOwners(remap);
 }
 
 BottomMenuView bottomMenu(engine::GameObject& parent, const std::array<BottomMenuEntry, metric::kBottomMenuEntries>& entries,

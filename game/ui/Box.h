@@ -34,6 +34,9 @@ enum class Anchor {
   StretchBottom,  // across the bottom edge
 };
 
+// The name is viewed, not owned: a box named by a temporary string (a numbered
+// row, say) is to be used within the same call, `ui::node(list, centred("Fila" +
+// std::to_string(i), ...))`, never kept.
 struct Box {
   std::string_view name;
   Anchor anchor = Anchor::Center;

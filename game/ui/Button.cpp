@@ -61,20 +61,26 @@ void PressLook::comeBack() {
 }
 
 void PressLook::update(float) {
+  // A gap in the updates means the button was hidden meanwhile: whatever press
+  // was going on ended unseen, so it is at rest again.
+  const long frame = world().time().frameCount;
+  if (lastFrame_ >= 0 && frame - lastFrame_ > 1) settle();
+  lastFrame_ = frame;
   if (releasePending_ && !world().tweens().isRunning(shrink_)) comeBack();
 }
 
-void PressLook::onEnable() { settle(); }
-void PressLook::onDisable() { settle(); }
+void PressLook::remapReferences(const engine::ObjectRemap&) {
+  pressed_ = releasePending_ = false;
+  shrink_ = back_ = 0;
+  lastFrame_ = -1;
+}
 
 void PressLook::settle() {
-  // Hidden mid-press: it is at rest when shown again.
   auto& tweens = world().tweens();
   if (!pressed_ && !releasePending_ && !tweens.isRunning(shrink_) && !tweens.isRunning(back_)) return;
   cancelOwnTweens();
   pressed_ = releasePending_ = false;
-  const engine::Vec3 rest = scaled(gameObject(), restScale);
-  gameObject().transform().localScale = rest;
+  gameObject().transform().localScale = scaled(gameObject(), restScale);
 }
 
 ButtonView makeButton(engine::GameObject& object, engine::Color colour, float radius) {

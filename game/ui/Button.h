@@ -33,7 +33,8 @@ namespace game::ui {
 // scale in `pressSeconds`; on release it returns to exactly its rest scale in
 // `releaseSeconds`, once the shrink has finished (so a quick tap plays the
 // whole shrink press). Ignores presses while the object's button is not
-// interactable. Plays `clip` on press (none when empty).
+// interactable. Plays `clip` on press (none when empty). Hidden mid-press, it
+// is at rest again from its first frame back on screen.
 class PressLook : public engine::Component, public engine::PointerHandler {
  public:
   engine::Vec2 restScale{1, 1};
@@ -47,8 +48,8 @@ class PressLook : public engine::Component, public engine::PointerHandler {
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;
   void update(float deltaTime) override;
-  void onEnable() override;
-  void onDisable() override;
+  // A copy starts unpressed: the original's tweens are not its own.
+  void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
   bool enabled() const;
@@ -58,6 +59,7 @@ class PressLook : public engine::Component, public engine::PointerHandler {
   void cancelOwnTweens();
   bool pressed_ = false;
   bool releasePending_ = false;
+  long lastFrame_ = -1;  // the frame of the last update
   engine::TweenId shrink_ = 0;
   engine::TweenId back_ = 0;
 };

@@ -47,14 +47,11 @@ void ModalPanel::Close() {
   }
   closing_ = true;
   world().tweens().cancel(*p);
-  engine::Handle<ModalPanel> self(this);
   world()
       .tweens()
       .moveLocalY(*p, restPosition.y - kSlideDistance, slideSeconds)
       .setEase(engine::Ease::InOutBack)
-      .setOnComplete([self] {
-        if (ModalPanel* m = self.get()) m->finishClosing();
-      });
+      .setOnComplete(*this, [](ModalPanel& m) { m.finishClosing(); });
 }
 
 void ModalPanel::finishClosing() {
@@ -82,7 +79,10 @@ void ModalPanel::CloseNow() {
   if (wasShown) onClosed.emit();
 }
 
-void ModalPanel::remapReferences(const engine::ObjectRemap& remap) { remap.apply(panel); }
+void ModalPanel::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(panel);
+  onClosed.remapOwners(remap);
+}
 
 ModalView modal(engine::GameObject& parent, std::string_view name, const Box& panelBox, std::string title) {
   ModalView view;

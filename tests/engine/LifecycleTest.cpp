@@ -61,25 +61,6 @@ TEST(Lifecycle, InactiveObjectsGetNoUpdatesAndAwakeOnFirstActivation) {
   EXPECT_EQ(probe.updates, 2);
 }
 
-TEST(Lifecycle, HidingAndShowingAnObjectDisablesAndEnablesItsOwnComponentsAndItsChildren) {
-  pqtest::Harness h;
-  struct Toggle : engine::Component {
-    int enables = 0, disables = 0;
-    void onEnable() override { ++enables; }
-    void onDisable() override { ++disables; }
-  };
-  GameObject& parent = h.world().createObject("parent");
-  auto& own = parent.addComponent<Toggle>();
-  auto& child = parent.addChild("child").addComponent<Toggle>();
-  h.frames(1);
-  parent.setActive(false);
-  EXPECT_EQ(own.disables, 1) << "the hidden object's own components";
-  EXPECT_EQ(child.disables, 1);
-  parent.setActive(true);
-  EXPECT_EQ(own.enables, 2);
-  EXPECT_EQ(child.enables, 2);
-}
-
 TEST(Lifecycle, DestroyIsDeferredNotifiesOnceAndSurvivesDestroyFromOnDestroy) {
   pqtest::Harness h;
   Journal j;

@@ -93,7 +93,9 @@ TEST_F(PressLook, AButtonHiddenMidPressIsAtRestWhenShownAgain) {
   h.frames(5);
   button.root->setActive(false);
   h.frames(1);
+  h.frames(20);
   button.root->setActive(true);
+  h.frames(1);
   EXPECT_EQ(scale(), 1.0f);
   EXPECT_FALSE(button.press->isPressed());
   release(*button.root);
