@@ -40,6 +40,7 @@ inline constexpr const char* kLeaderboard = "pRanking";
 inline constexpr const char* kLeaderboardBar = "pBottomRanking";
 inline constexpr const char* kLeaderboardScrollbar = "sBar";
 inline constexpr const char* kScores = "pScores";
+inline constexpr const char* kScoresProgress = "pProgress";
 inline constexpr const char* kOffer = "panelRecord";
 inline constexpr const char* kOfferScore = "txtScoreRecord";
 inline constexpr const char* kOfferName = "txtArea";

@@ -20,16 +20,16 @@
 #include "game/cards/CardPrefabs.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Paths.h"
+#include "game/data/SharedDataSetup.h"
 #include "game/cards/CardSprites.h"
-#include "game/data/PersistentManager.h"
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
 #include "game/menu/Bonificado.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/guess/GuessLayout.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
@@ -230,9 +230,35 @@ PlayerScore& buildLeaderboard(GameObject& end, DataManager& data) {
   return scorer;
 }
 
-void buildScores(GameObject& end) {
+// The scores overlay: the progress figures, filled each time it opens.
+ScoresAttributesManager& buildScores(GameObject& end) {
   GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
   label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
+  auto& manager = scores.addComponent<ScoresAttributesManager>();
+  GameObject& progress = box(scores, layout::kScoresProgress, {600, 600}, {0, 20});
+  manager.pProgress = &progress;
+  struct Row {
+    const char* name;
+    const char* caption;
+    engine::Handle<engine::Text>* field;
+  };
+  const Row rows[] = {{"GuessedPlayers", "PLAYERS GUESSED", &manager.txtGuessedPlayers},
+                      {"WrongPlayers", "GAMES LOST", &manager.txtWrongPlayers},
+                      {"HighScore", "BEST SCORE", &manager.txtHighScoreProgress},
+                      {"MostGuessedPlayer", "MOST GUESSED", &manager.txtMostGuessedPlayer},
+                      {"OpenPacks", "PACKS OPENED", &manager.txtOpenPacksProgress},
+                      {"HigherLower", "HIGHER OR LOWER BEST", &manager.txtHigherLower}};
+  float y = 250;
+  for (const Row& row : rows) {
+    GameObject& line = box(progress, row.name, {600, 84}, {0, y});
+    panel(line, layout::option(), 20).raycastTarget = false;
+    label(line, "Titulo", row.caption, {300, 40}, {-130, 0}, layout::kSmallFont, layout::secondary(),
+          engine::TextAlign::Left);
+    *row.field = &label(line, "Valor", "-", {260, 44}, {150, 0}, layout::kBodyFont, Color::white(),
+                        engine::TextAlign::Right);
+    y -= 100;
+  }
+  return manager;
 }
 
 // The leaderboard offer: the score to send, the name entry with its check
@@ -312,12 +338,22 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
   PlayerScore& scorer = buildLeaderboard(end, data);
-  buildScores(end);
+  ScoresAttributesManager& scores = buildScores(end);
+  manager.scoresAttributes = &scores;
   GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
   panel(bar, layout::option(), 24);
   label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
   bar.transform().localScale = {0, 0, 0};
-  buildOffer(end, manager, scorer);
+  // Inside the end panel's content, so the overlays slide over it too.
+  buildOffer(inside, manager, scorer);
+
+  // The game-scene navigation: the leaderboard and scores overlays over the content.
+  auto& menu = end.addComponent<MenuManager>();
+  menu.pRanking = &scorer.gameObject();
+  menu.sBar = scorer.gameObject().find(layout::kLeaderboardScrollbar)->getComponent<engine::Scrollbar>();
+  menu.pBottomRanking = &bar;
+  menu.pScores = &scores.gameObject();
+  menu.pFinInsider = &inside;
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {
@@ -330,29 +366,20 @@ void buildBottom(GameObject& root, GameManager& manager) {
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
   ui::onClick(menu, manager, [](GameManager& m) { m.IraMenu(); });
-  manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
-  tile(bottom, layout::kScoresButton, "chart", {288, 0});
-}
-
-// The shared data a menu start leaves behind, made here when the scene is
-// started directly: sprite tables, the profile, the packaged database.
-DataManager& sharedData(engine::World& world) {
-  if (DataManager* existing = world.findObjectOfType<DataManager>()) return *existing;
-  GameObject& object = world.createObject("DataManager");
-  DataManager& data = object.addComponent<DataManager>();
-  cardsprites::loadCardSprites(data);
-  object.dontDestroyOnLoad();
-  DataManager::jugador.LoadPlayer();
-  if (std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
-    if (std::optional<CsvError> error = PersistentManager::ParseCSVText(*csv, data.lJugadores)) {
-      engine::log::warning("guess game: the player database stops at " + error->describe());
-    }
-  }
-  return data;
+  engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
+  manager.btnLeaderBoard = &leaderboard;
+  engine::Button& scores = tile(bottom, layout::kScoresButton, "chart", {288, 0});
+  GameObject* end = manager.panelFin.get();
+  MenuManager& navigation = *end->getComponent<MenuManager>();
+  ui::onClick(leaderboard, navigation, [](MenuManager& m) { m.panelRanking(layout::kScene); });
+  ScoresAttributesManager& figures = *end->find(layout::kScores)->getComponent<ScoresAttributesManager>();
+  ui::onClick(scores, figures, [](ScoresAttributesManager& f) { f.CargarScores(); });
+  ui::onClick(scores, navigation, [](MenuManager& m) { m.ButtonScores(layout::kScene); });
 }
 
 void buildGuess(engine::World& world) {
-  DataManager& data = sharedData(world);
+  // Started directly, the scene makes the shared data a menu start would leave.
+  DataManager& data = ensureSharedData(world);
 
   GameObject& root = world.createObject(layout::kRoot);
   root.addComponent<engine::RectTransform>().setStretch();
