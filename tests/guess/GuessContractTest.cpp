@@ -61,8 +61,8 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
       "Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "Guess/panelFin/pFinInsider/panelRecord/btnComprobar/Check",
       "Guess/panelFin/pFinInsider/panelRecord/btnComprobar/Cross", "Guess/panelFin/pFinInsider/panelRecord/btnEnviar",
       "Guess/panelFin/pFinInsider/panelRecord/btnCerrar", "Guess/panelFin/pRanking", "Guess/panelFin/pRanking/Titulo",
-      "Guess/panelFin/pRanking/Lista/Filas/Fila1/Usuario", "Guess/panelFin/pRanking/Lista/Filas/Fila25/Puntos",
-      "Guess/panelFin/pRanking/Lista/Filas/Fila25/Puesto", "Guess/panelFin/pRanking/sBar", "Guess/panelFin/pScores",
+      "Guess/panelFin/pRanking/Lista/content/Fila1/Usuario", "Guess/panelFin/pRanking/Lista/content/Fila25/Puntos",
+      "Guess/panelFin/pRanking/Lista/content/Fila25/Puesto", "Guess/panelFin/pRanking/sBar", "Guess/panelFin/pScores",
       "Guess/panelFin/pBottomRanking", "Guess/panelBottom", "Guess/panelBottom/btnReiniciar",
       "Guess/panelBottom/btnMenu", "Guess/panelBottom/btnLeaderBoard", "Guess/panelBottom/btnScores"};
   for (const char* path : paths) EXPECT_NE(h.world().find(path), nullptr) << path;
@@ -90,7 +90,7 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
   ASSERT_NE(scorer, nullptr);
   EXPECT_EQ(scorer->txtScore.get(), m->txtScoreRecord.get());
   EXPECT_EQ(scorer->leaderUsuarios[0].get(),
-            h.world().find("Guess/panelFin/pRanking/Lista/Filas/Fila1/Usuario")->getComponent<engine::Text>());
+            h.world().find("Guess/panelFin/pRanking/Lista/content/Fila1/Usuario")->getComponent<engine::Text>());
   cloud::Database::setDefaultInstance(nullptr);
   PlayerScore::resetLoadState();
 }

@@ -430,7 +430,7 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
   h.frames(2);
   ASSERT_TRUE(PlayerScore::cargarRanking);
   EXPECT_EQ(data->minPuntosRecord, 10);
-  EXPECT_EQ(text("panelFin/pRanking/Lista/Filas/Fila1/Puntos"), "250");
+  EXPECT_EQ(text("panelFin/pRanking/Lista/content/Fila1/Puntos"), "250");
   answer(false);
   EXPECT_TRUE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
   EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
@@ -485,7 +485,7 @@ TEST_F(GuessScene, TheOfferSendsTheScoreUnderTheCheckedName) {
   // The board took it: a row shows the name with the score.
   int rows = 0;
   for (int r = 1; r <= 25; ++r) {
-    const std::string row = "panelFin/pRanking/Lista/Filas/Fila" + std::to_string(r);
+    const std::string row = "panelFin/pRanking/Lista/content/Fila" + std::to_string(r);
     if (text(row + "/Usuario") == "Rookie") {
       ++rows;
       EXPECT_EQ(text(row + "/Puntos"), "60");

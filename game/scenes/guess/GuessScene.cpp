@@ -30,6 +30,7 @@
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
 #include "game/menu/ScoresAttributesManager.h"
+#include "game/scenes/common/GameEndPanels.h"
 #include "game/scenes/guess/GuessLayout.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
@@ -194,46 +195,10 @@ void buildResult(GameObject& root, GameManager& manager) {
   manager.sonidoFallo = &wrong;
 }
 
-// The leaderboard overlay of the end panel: 25 rows in a scrolling list, kept
-// live by the leaderboard component, which also sends the offer's score.
-PlayerScore& buildLeaderboard(GameObject& end, DataManager& data) {
-  GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
-  auto& scorer = ranking.addComponent<PlayerScore>();
-  scorer.dm = &data;
-  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
-  GameObject& viewport = box(ranking, "Lista", {640, 740}, {0, -20});
-  viewport.addComponent<engine::RectMask>();
-  viewport.addComponent<engine::Image>().color = Color::clear();
-  constexpr float kRow = 64;
-  GameObject& rows = box(viewport, "Filas", {640, kRow * layout::kLeaderboardRows}, {0, 0});
-  auto& content = *rows.getComponent<engine::RectTransform>();
-  content.anchorMin = {0.5f, 1};
-  content.anchorMax = {0.5f, 1};
-  content.pivot = {0.5f, 1};
-  content.setAnchoredPosition({0, 0});
-  for (int i = 0; i < layout::kLeaderboardRows; ++i) {
-    const float y = kRow * (static_cast<float>(layout::kLeaderboardRows) / 2 - static_cast<float>(i) - 0.5f);
-    GameObject& row = box(rows, "Fila" + std::to_string(i + 1), {640, kRow - 6}, {0, y});
-    panel(row, i % 2 == 0 ? layout::option() : layout::panelSolid(), 16).raycastTarget = false;
-    label(row, "Puesto", std::to_string(i + 1), {60, 40}, {-280, 0}, layout::kBodyFont, layout::secondary());
-    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
-        &label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
-    scorer.leaderScores[static_cast<std::size_t>(i)] =
-        &label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
-  }
-  auto& scroll = viewport.addComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.horizontal = false;
-  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 740}, {326, -20});
-  bar.addComponent<engine::Scrollbar>().value = 1;
-  panel(bar, layout::separator(), 4).raycastTarget = false;
-  return scorer;
-}
-
 // The scores overlay: the progress figures, filled each time it opens.
-ScoresAttributesManager& buildScores(GameObject& end) {
-  GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
-  label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
+ScoresAttributesManager& buildScores(GameObject& scores) {
+  // The figures take the place of the shared overlay's pointer to the menu.
+  if (GameObject* note = scores.find("Texto")) note->setActive(false);
   auto& manager = scores.addComponent<ScoresAttributesManager>();
   GameObject& progress = box(scores, layout::kScoresProgress, {600, 600}, {0, 20});
   manager.pProgress = &progress;
@@ -261,57 +226,6 @@ ScoresAttributesManager& buildScores(GameObject& end) {
   return manager;
 }
 
-// The leaderboard offer: the score to send, the name entry with its check
-// toggle (or the name already chosen) and the send button.
-void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
-  GameObject& offer =
-      *ui::panel(end, ui::centred(layout::kOffer, {0, -225}, {620, 400}), {.colour = layout::option(), .shadow = false}).root;
-  offer.setActive(false);
-  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 150}, layout::kTitleFont, layout::gold());
-  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 98}, layout::kBodyFont + 4,
-                                  Color::white());
-  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 58}, layout::kSmallFont,
-        layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
-  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -12}, layout::kTitleFont * 0.8f,
-                               Color::white());
-  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -12});
-  panel(field, Color::white(), 20);
-  auto& input = field.addComponent<engine::InputField>();
-  input.characterLimit = 16;
-  input.textComponent = &label(field, "Text", "", {380, 60}, {}, layout::kBodyFont, layout::panelSolid(),
-                               engine::TextAlign::Left, engine::FontStyle::Body);
-  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {380, 60}, {}, layout::kBodyFont,
-                             engine::htmlColor("#5B6670"), engine::TextAlign::Left, engine::FontStyle::Body);
-  // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
-  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -12});
-  engine::Button& check = *ui::makeButton(toggle, layout::accent(), 24).button;
-  engine::Image& checkIcon = icon(toggle, "Check", "check", 48, {}, Color::white());
-  engine::Image& crossIcon = icon(toggle, "Cross", "cross", 48, {}, Color::white());
-  crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -128}, layout::rightButton(), 48);
-  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {266, 156});
-  close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
-
-  auto& record = offer.addComponent<Record>();
-  record.txtNomUsuario = &stored;
-  record.txtArea = &input;
-  record.btnRecord = &send;
-  record.imgCheck = &checkIcon.gameObject();
-  record.txtCross = &crossIcon.gameObject();
-  ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
-  scorer.txtScore = manager.txtScoreRecord;
-  scorer.tmpNameText = &input;
-  ui::onClick(send, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
-  // Sent: the offer has done its work.
-  ui::onClick(send, manager, [](GameManager& m) {
-    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
-  });
-  ui::onClick(close, manager, [](GameManager& m) {
-    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
-  });
-  manager.panelRecord = &offer;
-}
-
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   GameObject& end =
       *ui::panel(root, ui::centred(layout::kEnd, {0, layout::kEndHiddenY}, layout::kEndSize), {.colour = layout::panelSolid()}).root;
@@ -337,23 +251,22 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   bonificado.btnRewardGame = &rewardButton;
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
-  PlayerScore& scorer = buildLeaderboard(end, data);
-  ScoresAttributesManager& scores = buildScores(end);
-  manager.scoresAttributes = &scores;
-  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
-  panel(bar, layout::option(), 24);
-  label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
-  bar.transform().localScale = {0, 0, 0};
-  // Inside the end panel's content, so the overlays slide over it too.
-  buildOffer(inside, manager, scorer);
-
   // The game-scene navigation: the leaderboard and scores overlays over the content.
   auto& menu = end.addComponent<MenuManager>();
-  menu.pRanking = &scorer.gameObject();
-  menu.sBar = scorer.gameObject().find(layout::kLeaderboardScrollbar)->getComponent<engine::Scrollbar>();
-  menu.pBottomRanking = &bar;
-  menu.pScores = &scores.gameObject();
-  menu.pFinInsider = &inside;
+  const gameend::OverlaysView overlays = gameend::buildOverlays(end, layout::kEndSize, inside, &data, menu);
+  ScoresAttributesManager& scores = buildScores(*overlays.scores);
+  manager.scoresAttributes = &scores;
+
+  // Inside the end panel's content, so the overlays slide over it too.
+  const gameend::OfferView offer = gameend::buildOffer(inside, {0, -225}, *overlays.scorer, layout::accent());
+  manager.panelRecord = offer.root;
+  manager.txtScoreRecord = offer.score;
+  // Sent or closed: the offer has done its work.
+  for (const engine::Handle<engine::Button>& b : {offer.send, offer.close}) {
+    ui::onClick(b, manager, [](GameManager& m) {
+      if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+    });
+  }
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {
