@@ -25,6 +25,7 @@
 #include "game/guess/GuessRules.h"
 #include "game/guess/OpcionesRonda.h"
 #include "game/menu/PlayerScore.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "services/ads/Ads.h"
 
 namespace game {
@@ -228,6 +229,9 @@ void GameManager::acierto() {
     world().tweens().alpha(panelResultado->gameObject(), 1, 0.75f);
   }
   CalcularPuntos();
+  if (scoresAttributes) {
+    scoresAttributes->ComprobacionesAciertoAtributos(cartaJugador, nDescubiertas, onlyAtributes, puntosGanados_);
+  }
   AsignarPuntos();
   for (engine::GameObject* shown : {btnContinuar ? &btnContinuar->gameObject() : nullptr,
                                     txtPuntosGanados ? &txtPuntosGanados->gameObject() : nullptr}) {
@@ -241,6 +245,7 @@ void GameManager::acierto() {
 
 void GameManager::CalcularPuntos() {
   const std::int32_t p = puntosAcierto(nDescubiertas, cartaJugador.media);
+  puntosGanados_ = p;
   if (txtPuntosGanados) txtPuntosGanados->text = "+" + std::to_string(p);
   const std::int32_t score = engine::prefs::getInt(kScoreKey, 0) + p;
   engine::prefs::setInt(kScoreKey, score);
@@ -370,6 +375,7 @@ void GameManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(btnLeaderBoard);
   remap.apply(sonidoAcierto);
   remap.apply(sonidoFallo);
+  remap.apply(scoresAttributes);
 }
 
 }  // namespace game

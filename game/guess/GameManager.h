@@ -32,6 +32,7 @@ namespace game {
 class CargarPista;
 class DataManager;
 class Functions;
+class ScoresAttributesManager;
 
 class GameManager : public engine::Component {
  public:
@@ -59,6 +60,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Button> btnLeaderBoard;
   engine::Handle<engine::AudioSource> sonidoAcierto;
   engine::Handle<engine::AudioSource> sonidoFallo;
+  engine::Handle<ScoresAttributesManager> scoresAttributes;  // the achievement counters
 
   // The round.
   JugadorZan cartaJugador;
@@ -136,7 +138,8 @@ class GameManager : public engine::Component {
   int respuesta_ = 0;
   bool preparada_ = false;
   bool respondida_ = false;
-  bool saliendo_ = false;  // the next round or another scene is loading
+  bool saliendo_ = false;
+  std::int32_t puntosGanados_ = 0;  // points of the right answer  // the next round or another scene is loading
 };
 
 }  // namespace game

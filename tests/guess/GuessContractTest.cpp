@@ -55,14 +55,14 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
       "Guess/sonidoFallo", "Guess/panelFin", "Guess/panelFin/pFinInsider", "Guess/panelFin/pFinInsider/Titulo",
       "Guess/panelFin/pFinInsider/txtScoreFin", "Guess/panelFin/pFinInsider/txtRecord",
       "Guess/panelFin/pFinInsider/btnRewardGame", "Guess/panelFin/pFinInsider/btnRewardGame/Texto",
-      "Guess/panelFin/pFinInsider/btnRewardGame/Estado", "Guess/panelFin/panelRecord",
-      "Guess/panelFin/panelRecord/Titulo", "Guess/panelFin/panelRecord/txtScoreRecord",
-      "Guess/panelFin/panelRecord/txtArea", "Guess/panelFin/panelRecord/txtNomUsuario",
-      "Guess/panelFin/panelRecord/btnComprobar", "Guess/panelFin/panelRecord/btnComprobar/Check",
-      "Guess/panelFin/panelRecord/btnComprobar/Cross", "Guess/panelFin/panelRecord/btnEnviar",
-      "Guess/panelFin/panelRecord/btnCerrar", "Guess/panelFin/pRanking", "Guess/panelFin/pRanking/Titulo",
-      "Guess/panelFin/pRanking/Lista/Filas/Fila1/Usuario", "Guess/panelFin/pRanking/Lista/Filas/Fila25/Puntos",
-      "Guess/panelFin/pRanking/Lista/Filas/Fila25/Puesto", "Guess/panelFin/pRanking/sBar", "Guess/panelFin/pScores",
+      "Guess/panelFin/pFinInsider/btnRewardGame/Estado", "Guess/panelFin/pFinInsider/panelRecord",
+      "Guess/panelFin/pFinInsider/panelRecord/Titulo", "Guess/panelFin/pFinInsider/panelRecord/txtScoreRecord",
+      "Guess/panelFin/pFinInsider/panelRecord/txtArea", "Guess/panelFin/pFinInsider/panelRecord/txtNomUsuario",
+      "Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "Guess/panelFin/pFinInsider/panelRecord/btnComprobar/Check",
+      "Guess/panelFin/pFinInsider/panelRecord/btnComprobar/Cross", "Guess/panelFin/pFinInsider/panelRecord/btnEnviar",
+      "Guess/panelFin/pFinInsider/panelRecord/btnCerrar", "Guess/panelFin/pRanking", "Guess/panelFin/pRanking/Titulo",
+      "Guess/panelFin/pRanking/Lista/content/Fila1/Usuario", "Guess/panelFin/pRanking/Lista/content/Fila25/Puntos",
+      "Guess/panelFin/pRanking/Lista/content/Fila25/Puesto", "Guess/panelFin/pRanking/sBar", "Guess/panelFin/pScores",
       "Guess/panelFin/pBottomRanking", "Guess/panelBottom", "Guess/panelBottom/btnReiniciar",
       "Guess/panelBottom/btnMenu", "Guess/panelBottom/btnLeaderBoard", "Guess/panelBottom/btnScores"};
   for (const char* path : paths) EXPECT_NE(h.world().find(path), nullptr) << path;
@@ -90,7 +90,7 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
   ASSERT_NE(scorer, nullptr);
   EXPECT_EQ(scorer->txtScore.get(), m->txtScoreRecord.get());
   EXPECT_EQ(scorer->leaderUsuarios[0].get(),
-            h.world().find("Guess/panelFin/pRanking/Lista/Filas/Fila1/Usuario")->getComponent<engine::Text>());
+            h.world().find("Guess/panelFin/pRanking/Lista/content/Fila1/Usuario")->getComponent<engine::Text>());
   cloud::Database::setDefaultInstance(nullptr);
   PlayerScore::resetLoadState();
 }

@@ -28,7 +28,9 @@
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/guess/GuessScene.h"
 #include "services/cloud/Database.h"
 #include "tests/harness/Harness.h"
@@ -70,6 +72,7 @@ class GuessScene : public ::testing::Test {
     DataManager::AdMostrado = false;
     GameManager::puntosAbonados = 0;
     PlayerScore::resetLoadState();
+    ScoresAttributesManager::OlvidarAtributos();
     // The leaderboard as a new install finds it: the house entries, lowest 10.
     cloud::Database::setDefaultInstance(
         cloud::Database::embedded(h.dataDir() / "leaderboard.json", cloud::Database::packagedSeed()));
@@ -335,6 +338,54 @@ TEST_F(GuessScene, RightAnswerUncoversTheCardAndOffersTheNextRound) {
   EXPECT_EQ(SaveSystem::LoadPlayer().value().aciertosTotalesJugador, 1);
 }
 
+TEST_F(GuessScene, RightAnswersFeedTheAchievementCounters) {
+  round(deck(80, "GK"));
+  answer(true);  // with the two set-up elements only
+  const Attributos& a = ScoresAttributesManager::atrib();
+  EXPECT_EQ(a.jugadoresSeguidos, 1);
+  EXPECT_EQ(a.SinPistas, 1);
+  EXPECT_EQ(a.porterosSeguidos, 1);
+  h.wait(1.1);
+  h.tap("Guess/panelResultado/btnContinuar");
+  h.wait(1.7);
+  uncoverNow();
+  h.wait(1);
+  answer(true);
+  EXPECT_EQ(ScoresAttributesManager::atrib().jugadoresSeguidos, 2);
+  EXPECT_EQ(ScoresAttributesManager::atrib().SinPistas, 1);
+  h.wait(1.1);
+  h.tap("Guess/panelResultado/btnContinuar");
+  h.wait(1.7);
+  answer(false);  // a loss counts nothing
+  EXPECT_EQ(ScoresAttributesManager::atrib().jugadoresSeguidos, 2);
+}
+
+TEST_F(GuessScene, EndPanelOverlaysSlideOverItsContent) {
+  engine::prefs::setInt("score", 10);
+  DataManager::jugador.highScore = 40;
+  DataManager::jugador.aciertosTotalesJugador = 6;
+  round(deck(80));
+  answer(false);
+  h.wait(1);
+  GameObject* inside = at("panelFin/pFinInsider");
+  h.tap("Guess/panelBottom/btnLeaderBoard");
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(at("panelFin/pRanking")->transform().localPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(inside->transform().localScale.x, 0.0f);
+  EXPECT_FLOAT_EQ(at("panelFin/pBottomRanking")->transform().localScale.x, 1.0f);
+  h.tap("Guess/panelBottom/btnScores");  // from the leaderboard to the scores
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(at("panelFin/pScores")->transform().localPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(at("panelFin/pRanking")->transform().localPosition.y, -2000.0f);
+  EXPECT_FLOAT_EQ(inside->transform().localScale.x, 0.0f);
+  EXPECT_EQ(text("panelFin/pScores/pProgress/GuessedPlayers/Valor"), "6");
+  EXPECT_EQ(text("panelFin/pScores/pProgress/HighScore/Valor"), "40");
+  h.tap("Guess/panelBottom/btnScores");  // closes: the content comes back
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(at("panelFin/pScores")->transform().localPosition.x, -1000.0f);
+  EXPECT_FLOAT_EQ(inside->transform().localScale.x, 1.0f);
+}
+
 TEST_F(GuessScene, ScoreLabelsShowTheBestAndTurnYellowAtIt) {
   struct Case {
     int score, best;
@@ -368,7 +419,7 @@ TEST_F(GuessScene, WrongAnswerEndsTheGameAndCreditsTheScore) {
   EXPECT_EQ(saved.puntos, 49);
   EXPECT_EQ(saved.fallosTotalesJugador, 1);
   EXPECT_EQ(saved.highScore, 100);
-  EXPECT_FALSE(at("panelFin/panelRecord")->activeSelf());
+  EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
 }
 
 TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
@@ -379,10 +430,10 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
   h.frames(2);
   ASSERT_TRUE(PlayerScore::cargarRanking);
   EXPECT_EQ(data->minPuntosRecord, 10);
-  EXPECT_EQ(text("panelFin/pRanking/Lista/Filas/Fila1/Puntos"), "250");
+  EXPECT_EQ(text("panelFin/pRanking/Lista/content/Fila1/Puntos"), "250");
   answer(false);
-  EXPECT_TRUE(at("panelFin/panelRecord")->activeSelf());
-  EXPECT_EQ(text("panelFin/panelRecord/txtScoreRecord"), "SCORE: 50");
+  EXPECT_TRUE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
+  EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
 
   struct Case {
     const char* what;
@@ -403,12 +454,12 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     PlayerScore::cargarRanking = c.loaded;
     PlayerScore::cargarError = c.failed;
     answer(false);
-    EXPECT_EQ(at("panelFin/panelRecord")->activeSelf(), c.offer) << c.what;
+    EXPECT_EQ(at("panelFin/pFinInsider/panelRecord")->activeSelf(), c.offer) << c.what;
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
     EXPECT_EQ(DataManager::jugador.highScore, 50);
     EXPECT_EQ(manager().txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
     if (c.offer) {
-      EXPECT_EQ(text("panelFin/panelRecord/txtScoreRecord"), "SCORE: 50");
+      EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
     }
     EXPECT_FALSE(at("panelFin/pFinInsider/btnRewardGame")->activeSelf()) << "a new best is offered no video";
   }
@@ -419,22 +470,22 @@ TEST_F(GuessScene, TheOfferSendsTheScoreUnderTheCheckedName) {
   round(deck(80));
   h.frames(2);
   answer(false);
-  ASSERT_TRUE(at("panelFin/panelRecord")->activeSelf());
+  ASSERT_TRUE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
   h.wait(1);
-  EXPECT_FALSE(at("panelFin/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
-  h.tap("Guess/panelFin/panelRecord/txtArea");
+  EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
+  h.tap("Guess/panelFin/pFinInsider/panelRecord/txtArea");
   h.type("Rookie");
-  h.tap("Guess/panelFin/panelRecord/btnComprobar");
+  h.tap("Guess/panelFin/pFinInsider/panelRecord/btnComprobar");
   h.frames(3);  // the owner check answers
-  ASSERT_TRUE(at("panelFin/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
-  h.tap("Guess/panelFin/panelRecord/btnEnviar");
+  ASSERT_TRUE(at("panelFin/pFinInsider/panelRecord/btnEnviar")->getComponent<engine::Button>()->interactable);
+  h.tap("Guess/panelFin/pFinInsider/panelRecord/btnEnviar");
   h.frames(3);
-  EXPECT_FALSE(at("panelFin/panelRecord")->activeSelf());
+  EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
   EXPECT_EQ(DataManager::jugador.nomUsuario.value_or("").rfind("Rookie_", 0), 0u);
   // The board took it: a row shows the name with the score.
   int rows = 0;
   for (int r = 1; r <= 25; ++r) {
-    const std::string row = "panelFin/pRanking/Lista/Filas/Fila" + std::to_string(r);
+    const std::string row = "panelFin/pRanking/Lista/content/Fila" + std::to_string(r);
     if (text(row + "/Usuario") == "Rookie") {
       ++rows;
       EXPECT_EQ(text(row + "/Puntos"), "60");
@@ -464,7 +515,7 @@ TEST_F(GuessScene, AdvertOfferFollowsItsDrawAndIsMadeOncePerVideo) {
       round(deck(80));
       answer(false);
       offers += at("panelFin/pFinInsider/btnRewardGame")->activeSelf() ? 1 : 0;
-      EXPECT_FALSE(at("panelFin/panelRecord")->activeSelf());
+      EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
     }
     EXPECT_GE(offers, c.minOffers) << c.what;
     EXPECT_LE(offers, c.maxOffers) << c.what;

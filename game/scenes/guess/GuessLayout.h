@@ -9,7 +9,8 @@ namespace game::guesslayout {
 
 inline constexpr int kScene = 1;
 
-// Object names.
+// Object names (the end panel's overlays and the leaderboard offer are named by
+// the parts both game scenes share, game/scenes/common/GameEndPanels.h).
 inline constexpr const char* kRoot = "Guess";
 inline constexpr const char* kTopBar = "TopBar";
 inline constexpr const char* kScore = "txtScore";
@@ -36,17 +37,8 @@ inline constexpr const char* kEndInside = "pFinInsider";
 inline constexpr const char* kFinalScore = "txtScoreFin";
 inline constexpr const char* kBest = "txtRecord";
 inline constexpr const char* kRewardButton = "btnRewardGame";
-inline constexpr const char* kLeaderboard = "pRanking";
-inline constexpr const char* kLeaderboardBar = "pBottomRanking";
-inline constexpr const char* kLeaderboardScrollbar = "sBar";
 inline constexpr const char* kScores = "pScores";
-inline constexpr const char* kOffer = "panelRecord";
-inline constexpr const char* kOfferScore = "txtScoreRecord";
-inline constexpr const char* kOfferName = "txtArea";
-inline constexpr const char* kOfferStoredName = "txtNomUsuario";
-inline constexpr const char* kOfferCheck = "btnComprobar";
-inline constexpr const char* kOfferSend = "btnEnviar";
-inline constexpr const char* kOfferClose = "btnCerrar";
+inline constexpr const char* kScoresProgress = "pProgress";
 inline constexpr const char* kBottom = "panelBottom";
 inline constexpr const char* kPlayAgain = "btnReiniciar";
 inline constexpr const char* kMenu = "btnMenu";
@@ -74,9 +66,6 @@ inline constexpr engine::Vec2 kEndSize{672, 930};
 inline constexpr float kEndHiddenY = -1500;  // below the screen; slides up to 75
 inline constexpr engine::Vec2 kBottomSize{720, 128};
 inline constexpr float kBottomY = -576;
-inline constexpr float kLeaderboardHiddenY = -2000;
-inline constexpr float kScoresHiddenX = -1000;
-inline constexpr int kLeaderboardRows = 25;
 inline constexpr float kFirstCountdown = 10;  // seconds of a round's first hint
 
 // Type sizes.

@@ -20,16 +20,17 @@
 #include "game/cards/CardPrefabs.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Paths.h"
+#include "game/data/SharedDataSetup.h"
 #include "game/cards/CardSprites.h"
-#include "game/data/PersistentManager.h"
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
 #include "game/menu/Bonificado.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
+#include "game/menu/ScoresAttributesManager.h"
+#include "game/scenes/common/GameEndPanels.h"
 #include "game/scenes/guess/GuessLayout.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
@@ -194,96 +195,35 @@ void buildResult(GameObject& root, GameManager& manager) {
   manager.sonidoFallo = &wrong;
 }
 
-// The leaderboard overlay of the end panel: 25 rows in a scrolling list, kept
-// live by the leaderboard component, which also sends the offer's score.
-PlayerScore& buildLeaderboard(GameObject& end, DataManager& data) {
-  GameObject& ranking = box(end, layout::kLeaderboard, layout::kEndSize, {0, layout::kLeaderboardHiddenY});
-  auto& scorer = ranking.addComponent<PlayerScore>();
-  scorer.dm = &data;
-  label(ranking, "Titulo", "LEADERBOARD", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
-  GameObject& viewport = box(ranking, "Lista", {640, 740}, {0, -20});
-  viewport.addComponent<engine::RectMask>();
-  viewport.addComponent<engine::Image>().color = Color::clear();
-  constexpr float kRow = 64;
-  GameObject& rows = box(viewport, "Filas", {640, kRow * layout::kLeaderboardRows}, {0, 0});
-  auto& content = *rows.getComponent<engine::RectTransform>();
-  content.anchorMin = {0.5f, 1};
-  content.anchorMax = {0.5f, 1};
-  content.pivot = {0.5f, 1};
-  content.setAnchoredPosition({0, 0});
-  for (int i = 0; i < layout::kLeaderboardRows; ++i) {
-    const float y = kRow * (static_cast<float>(layout::kLeaderboardRows) / 2 - static_cast<float>(i) - 0.5f);
-    GameObject& row = box(rows, "Fila" + std::to_string(i + 1), {640, kRow - 6}, {0, y});
-    panel(row, i % 2 == 0 ? layout::option() : layout::panelSolid(), 16).raycastTarget = false;
-    label(row, "Puesto", std::to_string(i + 1), {60, 40}, {-280, 0}, layout::kBodyFont, layout::secondary());
-    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
-        &label(row, "Usuario", "-", {380, 40}, {-40, 0}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
-    scorer.leaderScores[static_cast<std::size_t>(i)] =
-        &label(row, "Puntos", "-", {140, 40}, {230, 0}, layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+// The scores overlay: the progress figures, filled each time it opens.
+ScoresAttributesManager& buildScores(GameObject& scores) {
+  // The figures take the place of the shared overlay's pointer to the menu.
+  if (GameObject* note = scores.find("Texto")) note->setActive(false);
+  auto& manager = scores.addComponent<ScoresAttributesManager>();
+  GameObject& progress = box(scores, layout::kScoresProgress, {600, 600}, {0, 20});
+  manager.pProgress = &progress;
+  struct Row {
+    const char* name;
+    const char* caption;
+    engine::Handle<engine::Text>* field;
+  };
+  const Row rows[] = {{"GuessedPlayers", "PLAYERS GUESSED", &manager.txtGuessedPlayers},
+                      {"WrongPlayers", "GAMES LOST", &manager.txtWrongPlayers},
+                      {"HighScore", "BEST SCORE", &manager.txtHighScoreProgress},
+                      {"MostGuessedPlayer", "MOST GUESSED", &manager.txtMostGuessedPlayer},
+                      {"OpenPacks", "PACKS OPENED", &manager.txtOpenPacksProgress},
+                      {"HigherLower", "HIGHER OR LOWER BEST", &manager.txtHigherLower}};
+  float y = 250;
+  for (const Row& row : rows) {
+    GameObject& line = box(progress, row.name, {600, 84}, {0, y});
+    panel(line, layout::option(), 20).raycastTarget = false;
+    label(line, "Titulo", row.caption, {300, 40}, {-130, 0}, layout::kSmallFont, layout::secondary(),
+          engine::TextAlign::Left);
+    *row.field = &label(line, "Valor", "-", {260, 44}, {150, 0}, layout::kBodyFont, Color::white(),
+                        engine::TextAlign::Right);
+    y -= 100;
   }
-  auto& scroll = viewport.addComponent<engine::ScrollRect>();
-  scroll.content = &content;
-  scroll.horizontal = false;
-  GameObject& bar = box(ranking, layout::kLeaderboardScrollbar, {8, 740}, {326, -20});
-  bar.addComponent<engine::Scrollbar>().value = 1;
-  panel(bar, layout::separator(), 4).raycastTarget = false;
-  return scorer;
-}
-
-void buildScores(GameObject& end) {
-  GameObject& scores = box(end, layout::kScores, layout::kEndSize, {layout::kScoresHiddenX, 0});
-  label(scores, "Titulo", "SCORES", {600, 56}, {0, 400}, layout::kTitleFont, layout::gold());
-}
-
-// The leaderboard offer: the score to send, the name entry with its check
-// toggle (or the name already chosen) and the send button.
-void buildOffer(GameObject& end, GameManager& manager, PlayerScore& scorer) {
-  GameObject& offer =
-      *ui::panel(end, ui::centred(layout::kOffer, {0, -225}, {620, 400}), {.colour = layout::option(), .shadow = false}).root;
-  offer.setActive(false);
-  label(offer, "Titulo", "NEW RECORD!", {560, 56}, {0, 150}, layout::kTitleFont, layout::gold());
-  manager.txtScoreRecord = &label(offer, layout::kOfferScore, "SCORE: 0", {560, 44}, {0, 98}, layout::kBodyFont + 4,
-                                  Color::white());
-  label(offer, "Nota", "Put your score on the online leaderboard", {560, 30}, {0, 58}, layout::kSmallFont,
-        layout::secondary(), engine::TextAlign::Center, engine::FontStyle::Body);
-  engine::Text& stored = label(offer, layout::kOfferStoredName, "", {520, 60}, {0, -12}, layout::kTitleFont * 0.8f,
-                               Color::white());
-  GameObject& field = box(offer, layout::kOfferName, {420, 84}, {-50, -12});
-  panel(field, Color::white(), 20);
-  auto& input = field.addComponent<engine::InputField>();
-  input.characterLimit = 16;
-  input.textComponent = &label(field, "Text", "", {380, 60}, {}, layout::kBodyFont, layout::panelSolid(),
-                               engine::TextAlign::Left, engine::FontStyle::Body);
-  input.placeholder = &label(field, "Placeholder", "YOUR NAME", {380, 60}, {}, layout::kBodyFont,
-                             engine::htmlColor("#5B6670"), engine::TextAlign::Left, engine::FontStyle::Body);
-  // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
-  GameObject& toggle = box(offer, layout::kOfferCheck, {84, 84}, {214, -12});
-  engine::Button& check = *ui::makeButton(toggle, layout::accent(), 24).button;
-  engine::Image& checkIcon = icon(toggle, "Check", "check", 48, {}, Color::white());
-  engine::Image& crossIcon = icon(toggle, "Cross", "cross", 48, {}, Color::white());
-  crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  engine::Button& send = button(offer, layout::kOfferSend, "SEND", {520, 96}, {0, -128}, layout::rightButton(), 48);
-  engine::Button& close = tile(offer, layout::kOfferClose, "cross", {266, 156});
-  close.gameObject().transform().localScale = {0.6f, 0.6f, 1};
-
-  auto& record = offer.addComponent<Record>();
-  record.txtNomUsuario = &stored;
-  record.txtArea = &input;
-  record.btnRecord = &send;
-  record.imgCheck = &checkIcon.gameObject();
-  record.txtCross = &crossIcon.gameObject();
-  ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
-  scorer.txtScore = manager.txtScoreRecord;
-  scorer.tmpNameText = &input;
-  ui::onClick(send, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
-  // Sent: the offer has done its work.
-  ui::onClick(send, manager, [](GameManager& m) {
-    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
-  });
-  ui::onClick(close, manager, [](GameManager& m) {
-    if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
-  });
-  manager.panelRecord = &offer;
+  return manager;
 }
 
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
@@ -311,13 +251,22 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   bonificado.btnRewardGame = &rewardButton;
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
-  PlayerScore& scorer = buildLeaderboard(end, data);
-  buildScores(end);
-  GameObject& bar = box(end, layout::kLeaderboardBar, {672, 80}, {0, -420});
-  panel(bar, layout::option(), 24);
-  label(bar, "Texto", "TOP 25", {600, 40}, {}, layout::kBodyFont, layout::gold());
-  bar.transform().localScale = {0, 0, 0};
-  buildOffer(end, manager, scorer);
+  // The game-scene navigation: the leaderboard and scores overlays over the content.
+  auto& menu = end.addComponent<MenuManager>();
+  const gameend::OverlaysView overlays = gameend::buildOverlays(end, layout::kEndSize, inside, &data, menu);
+  ScoresAttributesManager& scores = buildScores(*overlays.scores);
+  manager.scoresAttributes = &scores;
+
+  // Inside the end panel's content, so the overlays slide over it too.
+  const gameend::OfferView offer = gameend::buildOffer(inside, {0, -225}, *overlays.scorer, layout::accent());
+  manager.panelRecord = offer.root;
+  manager.txtScoreRecord = offer.score;
+  // Sent or closed: the offer has done its work.
+  for (const engine::Handle<engine::Button>& b : {offer.send, offer.close}) {
+    ui::onClick(b, manager, [](GameManager& m) {
+      if (GameObject* o = m.panelRecord.get()) GameManager::CerrarPanel(*o);
+    });
+  }
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {
@@ -330,29 +279,20 @@ void buildBottom(GameObject& root, GameManager& manager) {
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
   ui::onClick(menu, manager, [](GameManager& m) { m.IraMenu(); });
-  manager.btnLeaderBoard = &tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
-  tile(bottom, layout::kScoresButton, "chart", {288, 0});
-}
-
-// The shared data a menu start leaves behind, made here when the scene is
-// started directly: sprite tables, the profile, the packaged database.
-DataManager& sharedData(engine::World& world) {
-  if (DataManager* existing = world.findObjectOfType<DataManager>()) return *existing;
-  GameObject& object = world.createObject("DataManager");
-  DataManager& data = object.addComponent<DataManager>();
-  cardsprites::loadCardSprites(data);
-  object.dontDestroyOnLoad();
-  DataManager::jugador.LoadPlayer();
-  if (std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
-    if (std::optional<CsvError> error = PersistentManager::ParseCSVText(*csv, data.lJugadores)) {
-      engine::log::warning("guess game: the player database stops at " + error->describe());
-    }
-  }
-  return data;
+  engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
+  manager.btnLeaderBoard = &leaderboard;
+  engine::Button& scores = tile(bottom, layout::kScoresButton, "chart", {288, 0});
+  GameObject* end = manager.panelFin.get();
+  MenuManager& navigation = *end->getComponent<MenuManager>();
+  ui::onClick(leaderboard, navigation, [](MenuManager& m) { m.panelRanking(layout::kScene); });
+  ScoresAttributesManager& figures = *end->find(layout::kScores)->getComponent<ScoresAttributesManager>();
+  ui::onClick(scores, figures, [](ScoresAttributesManager& f) { f.CargarScores(); });
+  ui::onClick(scores, navigation, [](MenuManager& m) { m.ButtonScores(layout::kScene); });
 }
 
 void buildGuess(engine::World& world) {
-  DataManager& data = sharedData(world);
+  // Started directly, the scene makes the shared data a menu start would leave.
+  DataManager& data = ensureSharedData(world);
 
   GameObject& root = world.createObject(layout::kRoot);
   root.addComponent<engine::RectTransform>().setStretch();
