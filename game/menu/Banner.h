@@ -12,6 +12,8 @@ namespace game {
 class Banner : public engine::Component {
  public:
   std::unique_ptr<ads::BannerStrip> bannerView;
+  // How far above the screen's bottom edge the strip sits (a scene's bottom bar).
+  float bottomInset = 0;
 
   void start() override;
   void RequestBanner();

@@ -45,6 +45,8 @@ class BannerStrip {
   virtual void load(const Request& request) = 0;
   virtual void destroy() = 0;
   virtual bool loaded() const = 0;
+  // Lifts the strip above a scene's own bottom bar (canvas units).
+  virtual void setBottomInset(float inset) = 0;
 };
 
 class RewardedVideo;

@@ -22,7 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kBannerHeight = 96;
+constexpr float kBannerHeight = 80;
 constexpr float kPromoSeconds = 6;
 
 struct Promo {
@@ -106,7 +106,7 @@ class PromoRotator : public engine::Component {
   void show(std::size_t index) {
     shown = index % kPromos.size();
     const Promo& promo = kPromos[shown];
-    if (picture) picture->sprite = engine::Sprite{promo.icon, "icon", 56, 56};
+    if (picture) picture->sprite = engine::Sprite{promo.icon, "icon", 48, 48};
     if (title) title->text = promo.title;
     if (line) line->text = promo.line;
   }
@@ -137,16 +137,17 @@ class LocalBanner : public BannerStrip {
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
     rect.sizeDelta = {0, kBannerHeight};
+    rect.setAnchoredPosition({0, inset_});
     auto& back = root.addComponent<engine::Image>();
     back.color = engine::htmlColor("#0E1C2C");
     auto& rule = box(root, "Borde", {720, 3}, {0, kBannerHeight / 2 - 1.5f}).addComponent<engine::Image>();
     rule.color = engine::htmlColor("#FFC83D").withAlpha(0.8f);
     rule.raycastTarget = false;
     auto& rotator = root.addComponent<PromoRotator>();
-    rotator.picture = &icon(root, "Icono", "pack", {56, 56}, {-300, 0}, engine::htmlColor("#FFC83D"));
-    auto& title = label(root, "Titulo", {420, 36}, {-40, 16}, 26, Color::white());
+    rotator.picture = &icon(root, "Icono", "pack", {48, 48}, {-300, 0}, engine::htmlColor("#FFC83D"));
+    auto& title = label(root, "Titulo", {420, 32}, {-40, 14}, 24, Color::white());
     title.alignment = engine::TextAlign::Left;
-    auto& line = label(root, "Texto", {420, 30}, {-40, -18}, 20, engine::htmlColor("#B8C4CE"));
+    auto& line = label(root, "Texto", {420, 26}, {-40, -16}, 19, engine::htmlColor("#B8C4CE"));
     line.alignment = engine::TextAlign::Left;
     line.fontStyle = engine::FontStyle::Body;
     rotator.title = &title;
@@ -161,9 +162,11 @@ class LocalBanner : public BannerStrip {
     strip_ = nullptr;
   }
   bool loaded() const override { return static_cast<bool>(strip_); }
+  void setBottomInset(float inset) override { inset_ = inset; }
 
  private:
   engine::World& world_;
+  float inset_ = 0;
   engine::Handle<GameObject> strip_;
 };
 
