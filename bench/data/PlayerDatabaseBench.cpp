@@ -6,6 +6,7 @@
 // ($PQ_SHARED_DATA/public-players-2021/players_21.csv) converted by the importer,
 // when it is present. Prints the median of each and the ratio.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -77,6 +79,49 @@ double timeReadCsvFiles(const fs::path& assetsDir, std::size_t& records) {
   return median(times);
 }
 
+// Milliseconds of processor time (user and system, all threads) the process has used.
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The worker threads' cost around a read, as the game sees it: the processor time
+// one ReadCSVFiles takes across all threads (against its wall time), and the
+// processor share of the process over one idle second of 60 frames right after a
+// read, when nothing reads (it should be near 0).
+void reportThreadCost(const fs::path& assetsDir) {
+  engine::paths::setAssetsDirOverride(assetsDir);
+  pqdb::MenuReader reader(
+      pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{}));
+  constexpr int kReads = 50;
+  double cpu = 0;
+  double wall = 0;
+  for (int run = 0; run < kReads; ++run) {
+    reader.data().lJugadores = {};
+    const double cpuBefore = processCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    reader.hub().ReadCSVFiles();
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpu += processCpuMs() - cpuBefore;
+    // A frame apart, as menu starts are.
+    std::this_thread::sleep_for(std::chrono::milliseconds(17));
+  }
+  reader.data().lJugadores = {};
+  reader.hub().ReadCSVFiles();
+  const double idleCpuBefore = processCpuMs();
+  const auto idleStart = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 60; ++frame) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+  const double idleWall =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - idleStart).count();
+  const double idleCpu = processCpuMs() - idleCpuBefore;
+  engine::paths::clearOverrides();
+  std::printf("threads: one read takes %.3f ms of processor time for %.3f ms of wall time; "
+              "idle second after a read: %.1f ms of processor time (%.2f %% of one core)\n",
+              cpu / kReads, wall / kReads, idleCpu, 100.0 * idleCpu / idleWall);
+}
+
 // Median milliseconds of Python's csv module reading the file into a list of rows.
 double timePythonCsv(const fs::path& file) {
   const std::string script =
@@ -117,6 +162,7 @@ int main() {
   engine::log::setEchoToStderr(false);
   std::printf("median of %d runs (python: %d runs), both reading the same file\n", kRuns, kPythonRuns);
   report("packaged assets/players_21.csv", PQ_BENCH_ASSETS_DIR);
+  reportThreadCost(PQ_BENCH_ASSETS_DIR);
 
   const char* shared = std::getenv("PQ_SHARED_DATA");
   const fs::path publicFile =
