@@ -6,7 +6,7 @@
 // ($PQ_SHARED_DATA/public-players-2021/players_21.csv) converted by the importer,
 // when it is present. Prints the median of each and the ratio.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -81,17 +81,26 @@ double timeReadCsvFiles(const fs::path& assetsDir, std::size_t& records) {
 
 // Milliseconds of processor time (user and system, all threads) the process has used.
 double processCpuMs() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// Processor milliseconds the process uses over one second of 60 frames in which
+// nothing happens but the frame loop's sleep.
+double idleSecondCpuMs() {
+  const double before = processCpuMs();
+  for (int frame = 0; frame < 60; ++frame) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+  return processCpuMs() - before;
 }
 
 // The worker threads' cost around a read, as the game sees it: the processor time
-// one ReadCSVFiles takes across all threads (against its wall time), and the
-// processor share of the process over one idle second of 60 frames right after a
-// read, when nothing reads (it should be near 0).
+// one ReadCSVFiles takes across all threads (against its wall time), and what the
+// process uses over an idle second that starts a frame after a read, against the
+// same second before any read (the frame loop alone). The two should be equal:
+// idle workers sleep.
 void reportThreadCost(const fs::path& assetsDir) {
+  const double frameLoopAlone = idleSecondCpuMs();
   engine::paths::setAssetsDirOverride(assetsDir);
   pqdb::MenuReader reader(
       pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{}));
@@ -105,21 +114,14 @@ void reportThreadCost(const fs::path& assetsDir) {
     reader.hub().ReadCSVFiles();
     wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     cpu += processCpuMs() - cpuBefore;
-    // A frame apart, as menu starts are.
-    std::this_thread::sleep_for(std::chrono::milliseconds(17));
+    // A frame apart, as menu starts are at the closest.
+    std::this_thread::sleep_for(std::chrono::microseconds(16667));
   }
-  reader.data().lJugadores = {};
-  reader.hub().ReadCSVFiles();
-  const double idleCpuBefore = processCpuMs();
-  const auto idleStart = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < 60; ++frame) std::this_thread::sleep_for(std::chrono::microseconds(16667));
-  const double idleWall =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - idleStart).count();
-  const double idleCpu = processCpuMs() - idleCpuBefore;
+  const double afterReads = idleSecondCpuMs();
   engine::paths::clearOverrides();
   std::printf("threads: one read takes %.3f ms of processor time for %.3f ms of wall time; "
-              "idle second after a read: %.1f ms of processor time (%.2f %% of one core)\n",
-              cpu / kReads, wall / kReads, idleCpu, 100.0 * idleCpu / idleWall);
+              "an idle second of 60 frames after the reads %.2f ms (before any read %.2f ms)\n",
+              cpu / kReads, wall / kReads, afterReads, frameLoopAlone);
 }
 
 // Median milliseconds of Python's csv module reading the file into a list of rows.
