@@ -83,11 +83,15 @@ namespace {
 
 [[noreturn]] void failTooLarge(const std::filesystem::path& file, std::size_t maxBytes) {
   throw std::system_error(EFBIG, std::generic_category(),
-                          "cannot read " + file.string() + " (larger than " +
-                              std::to_string(maxBytes >> 20) + " MiB)");
+                          "cannot read " + file.string() + " (larger than " + sizeLimitText(maxBytes) + ")");
 }
 
 }  // namespace
+
+std::string sizeLimitText(std::size_t maxBytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  return maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB" : std::to_string(maxBytes) + " bytes";
+}
 
 std::string readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));

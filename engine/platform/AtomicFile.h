@@ -26,6 +26,8 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // (the player database, the save file, manifests, preferences) is far smaller,
 // and a device or pipe that never ends (/dev/zero) must not fill the memory.
 constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;  // 64 MiB
+// A limit as the refusals say it: "64 MiB", or "999 bytes".
+std::string sizeLimitText(std::size_t maxBytes);
 
 // The whole content of a file; throws std::system_error when it cannot be read
 // (a directory is refused with EISDIR) or holds more than `maxBytes` (EFBIG,

@@ -38,7 +38,7 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& file, st
   }
   if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
     ::close(fd);
-    return refuse(why, file, "larger than " + std::to_string(maxBytes >> 20) + " MiB");
+    return refuse(why, file, "larger than " + sizeLimitText(maxBytes));
   }
   const auto size = static_cast<std::size_t>(info.st_size);
   if (size == 0) {
