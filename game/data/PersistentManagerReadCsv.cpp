@@ -42,6 +42,10 @@ using Columns = csv::SplitFields;
 
 constexpr const char* kAttributeNames[] = {"pac", "sho", "pas", "dri", "def", "phy"};
 
+constexpr const char* kCarriageReturnInside =
+    "a carriage return inside the line (lines end with a line feed, or a carriage return and a "
+    "line feed)";
+
 std::optional<CsvError> integerError(std::size_t line, std::size_t column, const char* field,
                                      std::string_view text) {
   return CsvError{line, "column " + std::to_string(column) + " (" + field +
@@ -146,6 +150,7 @@ struct Chunk {
   std::size_t firstLine = 0;  // 1-based number of the chunk's first line
   std::size_t firstRecord = 0;  // index of its first record in the list
   std::size_t read = 0;       // records read before a bad line
+  bool bareCarriageReturn = false;  // holds a carriage return that ends no line
   std::optional<CsvError> error;
 };
 
@@ -264,6 +269,7 @@ std::optional<CsvError> readRecords(std::string_view text, std::vector<JugadorZa
       chunk.records += givesRecord(line) ? 1 : 0;
       return true;
     });
+    chunk.bareCarriageReturn = csv::hasBareCarriageReturn(chunk.text);
   });
   const std::size_t base = into.size();
   std::size_t line = 1;
@@ -302,6 +308,13 @@ std::optional<CsvError> readRecords(std::string_view text, std::vector<JugadorZa
       const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
       p = lineEnd + 1;
       if (!givesRecord(line, columns)) continue;
+      // No field holds a carriage return: one inside a line is a line end this
+      // reader does not take, and would join lines into one record.
+      if (chunk.bareCarriageReturn && line.size() > 1 &&
+          std::memchr(line.data(), '\r', line.size() - 1) != nullptr) {
+        chunk.error = CsvError{lineNumber, kCarriageReturnInside};
+        break;
+      }
       if (std::optional<CsvError> error = readLine(columns, lineNumber, record[read])) {
         chunk.error = std::move(error);
         break;

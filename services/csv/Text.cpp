@@ -87,7 +87,7 @@ bool hasBareCarriageReturn(std::string_view text) {
     const void* found = std::memchr(text.data() + at, '\r', text.size() - at);
     if (!found) return false;
     at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
-    if (at == text.size() || text[at] != '\n') return true;
+    if (at < text.size() && text[at] != '\n') return true;
   }
   return false;
 }

@@ -20,8 +20,9 @@ bool isValidUtf8(std::string_view text, std::size_t* badAt = nullptr);
 // and every other control byte or byte that is not well-formed UTF-8 is "\xNN".
 std::string printable(std::string_view text);
 
-// Whether `text` holds a carriage return not followed by a line feed: a line
-// end that readers of LF or CRLF text do not take.
+// Whether `text` holds a carriage return followed by anything but a line feed:
+// a line end that readers of LF or CRLF text do not take. A carriage return
+// that ends the text is none (the last line of CRLF text without its line feed).
 bool hasBareCarriageReturn(std::string_view text);
 
 }  // namespace csv

@@ -252,6 +252,10 @@ TEST(CsvReader, ABadLineEndsTheReadingThere) {
       {line("1", "CM", "81,82,x,84,85,86", kEmpty), "column 13 (pas)"},
       {line("1", "GK", kEmpty, "91,92,93,94,95,"), "column 22 (phy)"},
       {line("1", "CM", kOutfield, kEmpty, "Rare", "80", "one"), "column 10 (reputacion)"},
+      // Lines that end with a carriage return alone would read as one record.
+      {line("1", "CM", kOutfield, kEmpty) + "\r" + line("2", "CM", kOutfield, kEmpty),
+       "a carriage return inside the line"},
+      {line("1", "CM", kOutfield, kEmpty, "Ra\rre"), "a carriage return inside the line"},
   };
   for (const BadLineCase& c : cases) {
     const std::string text = line("10", "CM", kOutfield, kEmpty) + "\n" + line("11", "GK", kEmpty, kKeeper) +

@@ -77,6 +77,9 @@ TEST_F(DbTool, CheckSumsUpAndReportsWhatTheGameWouldSay) {
        "line 2: column 8 (media) is not a 32-bit integer: \"7\\xff\""},
       {"carriage returns alone", kHeader + "\r" + row("70") + "\r" + row("71") + "\r", 3, 0, crOnly},
       {"the header alone", kHeader + "\n", 3, 0, "no player records"},
+      {"carriage returns alone, no header", row("70") + "\r" + row("71") + "\r", 3, 0,
+       "line 1: a carriage return inside the line (lines end with a line feed, or a carriage return "
+       "and a line feed)"},
   };
   const std::string crests = file("crests.txt", "Club\n");
   for (const CheckCase& c : cases) {

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   bool bare = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    bare |= text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+    bare |= text[i] == '\r' && i + 1 < text.size() && text[i + 1] != '\n';
   }
   check(csv::hasBareCarriageReturn(text) == bare);
   check(csv::withoutByteOrderMark(text) == (text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text));
