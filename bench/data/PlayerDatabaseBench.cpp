@@ -6,6 +6,7 @@
 // ($PQ_SHARED_DATA/public-players-2021/players_21.csv) converted by the importer,
 // when it is present. Prints the median of each and the ratio.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -77,6 +79,51 @@ double timeReadCsvFiles(const fs::path& assetsDir, std::size_t& records) {
   return median(times);
 }
 
+// Milliseconds of processor time (user and system, all threads) the process has used.
+double processCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// Processor milliseconds the process uses over one second of 60 frames in which
+// nothing happens but the frame loop's sleep.
+double idleSecondCpuMs() {
+  const double before = processCpuMs();
+  for (int frame = 0; frame < 60; ++frame) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+  return processCpuMs() - before;
+}
+
+// The worker threads' cost around a read, as the game sees it: the processor time
+// one ReadCSVFiles takes across all threads (against its wall time), and what the
+// process uses over an idle second that starts a frame after a read, against the
+// same second before any read (the frame loop alone). The two should be equal:
+// idle workers sleep.
+void reportThreadCost(const fs::path& assetsDir) {
+  const double frameLoopAlone = idleSecondCpuMs();
+  engine::paths::setAssetsDirOverride(assetsDir);
+  pqdb::MenuReader reader(
+      pqdb::readManifest(assetsDir / "sprites" / "crests.txt").value_or(std::vector<std::string>{}));
+  constexpr int kReads = 50;
+  double cpu = 0;
+  double wall = 0;
+  for (int run = 0; run < kReads; ++run) {
+    reader.data().lJugadores = {};
+    const double cpuBefore = processCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    reader.hub().ReadCSVFiles();
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpu += processCpuMs() - cpuBefore;
+    // A frame apart, as menu starts are at the closest.
+    std::this_thread::sleep_for(std::chrono::microseconds(16667));
+  }
+  const double afterReads = idleSecondCpuMs();
+  engine::paths::clearOverrides();
+  std::printf("threads: one read takes %.3f ms of processor time for %.3f ms of wall time; "
+              "an idle second of 60 frames after the reads %.2f ms (before any read %.2f ms)\n",
+              cpu / kReads, wall / kReads, afterReads, frameLoopAlone);
+}
+
 // Median milliseconds of Python's csv module reading the file into a list of rows.
 double timePythonCsv(const fs::path& file) {
   const std::string script =
@@ -117,6 +164,7 @@ int main() {
   engine::log::setEchoToStderr(false);
   std::printf("median of %d runs (python: %d runs), both reading the same file\n", kRuns, kPythonRuns);
   report("packaged assets/players_21.csv", PQ_BENCH_ASSETS_DIR);
+  reportThreadCost(PQ_BENCH_ASSETS_DIR);
 
   const char* shared = std::getenv("PQ_SHARED_DATA");
   const fs::path publicFile =

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace engine {
@@ -78,11 +79,27 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
   }
 }
 
-std::string readWholeFile(const std::filesystem::path& file) {
+namespace {
+
+[[noreturn]] void failTooLarge(const std::filesystem::path& file, std::size_t maxBytes) {
+  throw std::system_error(EFBIG, std::generic_category(),
+                          "cannot read " + file.string() + " (larger than " + sizeLimitText(maxBytes) + ")");
+}
+
+}  // namespace
+
+std::string sizeLimitText(std::size_t maxBytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  return maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB" : std::to_string(maxBytes) + " bytes";
+}
+
+std::string readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) fail("cannot open", file, errno);
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) fail("cannot inspect", file, errno);
+  if (S_ISDIR(info.st_mode)) fail("cannot read", file, EISDIR);
+  if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) failTooLarge(file, maxBytes);
   // One read into a string of the file's size; a file that grows meanwhile is
   // read on to its end. The end is found by a read into a small buffer on the
   // stack, so that a file of the size fstat gave is read without growing (and so
@@ -100,6 +117,8 @@ std::string readWholeFile(const std::filesystem::path& file) {
       fail("cannot read", file, errno);
     }
     if (got == 0) break;
+    // A device, a pipe or a file that grows: no more than maxBytes in memory.
+    if (used + static_cast<std::size_t>(got) > maxBytes) failTooLarge(file, maxBytes);
     if (full) out.append(probe, static_cast<std::size_t>(got));
     used += static_cast<std::size_t>(got);
   }
@@ -107,10 +126,11 @@ std::string readWholeFile(const std::filesystem::path& file) {
   return out;
 }
 
-std::optional<std::string> readFileIfPresent(const std::filesystem::path& file) {
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file, std::string* why) {
   try {
     return readWholeFile(file);
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& error) {
+    if (why) *why = error.what();
     return std::nullopt;
   }
 }

@@ -5,14 +5,20 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
 class MappedFile {
  public:
-  // No value when the file is missing or cannot be mapped.
-  static std::optional<MappedFile> open(const std::filesystem::path& file);
+  // No value when the file is missing, is not a regular file (a directory, a
+  // device, a pipe), holds more than `maxBytes` (by default the whole-file read
+  // limit) or cannot be mapped; `why`, when given, receives the reason.
+  static std::optional<MappedFile> open(const std::filesystem::path& file, std::string* why = nullptr,
+                                        std::size_t maxBytes = kMaxWholeFileBytes);
 
   MappedFile(MappedFile&& other) noexcept;
   MappedFile& operator=(MappedFile&& other) noexcept;

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +26,9 @@ namespace game {
 class DataManager : public engine::Component {
  public:
   std::vector<JugadorZan> lJugadores;  // the player database, in file order
+  // Why the player database could not be read whole ("players_21.csv line L:
+  // why", "players_21.csv: no player records"), for the screens to show.
+  std::optional<std::string> databaseError;
 
   // Set by the scene: a sprite's name is the club, the nationality or the photo
   // name of a record; the card backgrounds are indexed by card type code.

@@ -33,11 +33,17 @@ class DataManager;
 class Functions;
 class Player;
 
-// Why the player database stopped being read: the 1-based line and the reason.
+// Why the player database stopped being read: the 1-based line and the reason,
+// or line 0 for the file as a whole (unreadable, no records).
 struct CsvError {
   std::size_t line = 0;
   std::string why;
-  std::string describe() const { return "line " + std::to_string(line) + ": " + why; }
+  // "line L: why", or "why" alone for line 0.
+  std::string describe() const { return line == 0 ? why : "line " + std::to_string(line) + ": " + why; }
+  // "FILE line L: why", or "FILE: why".
+  std::string describeIn(std::string_view file) const {
+    return std::string(file) + (line == 0 ? ": " : " ") + describe();
+  }
 };
 
 class PersistentManager : public engine::Component {
@@ -119,18 +125,21 @@ class PersistentManager : public engine::Component {
   bool HayCartas() const;
 
   // Reads the packaged "players_21.csv" into d->lJugadores, then logs every club
-  // without a crest sprite.
-  void ReadCSVFiles();
+  // without a crest sprite. An unreadable file, a bad line or a file without
+  // records is returned and kept in d->databaseError for the screens to show.
+  std::optional<CsvError> ReadCSVFiles();
   // ReadCSVFiles after the file has been fetched: appends the records of `text`
   // to d->lJugadores; on a bad line logs the error and stops there (records before
-  // it stay, no crest check), otherwise runs the crest check.
+  // it stay, no crest check), otherwise runs the crest check. Sets or clears
+  // d->databaseError.
   std::optional<CsvError> ReadCSVText(std::string_view text);
 
   // The database layout itself, with no engine: appends one record per data line
   // of `text` to `into`, in file order, and stops at the first bad or short line.
   // Header lines (column 0 "player_id"), lines with an empty column 1 and empty
-  // lines give no record. Large texts are read in parts by worker threads; the
-  // call returns when every part is read.
+  // lines give no record; a UTF-8 byte-order mark at the start is skipped; a text
+  // that gives no record at all is an error (line 0). Large texts are read in
+  // parts by the engine's worker pool; the call returns when every part is read.
   static std::optional<CsvError> ParseCSVText(std::string_view text,
                                               std::vector<JugadorZan>& into);
   // The crest check: one log line holding the club name for every record whose

@@ -132,6 +132,69 @@ TEST(CsvReader, SkippedLinesGiveNoRecord) {
   EXPECT_EQ(records[0].playerId, "9");
 }
 
+const std::string kHeader =
+    "player_id,photo,name,full_name,nationality,club,league,age,overall,positions,reputation,"
+    "pace,shooting,passing,dribbling,defending,physic,"
+    "gk_diving,gk_handling,gk_kicking,gk_reflexes,gk_speed,gk_positioning,card_type";
+
+TEST(CsvReader, AByteOrderMarkAtTheStartIsSkipped) {
+  std::optional<CsvError> error;
+  std::vector<JugadorZan> records =
+      read("\xEF\xBB\xBF" + kHeader + "\n" + line("9", "CB", kOutfield, kEmpty) + "\n", &error);
+  EXPECT_FALSE(error) << error->describe();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].playerId, "9");
+  // Without a header the mark would otherwise stick to the first id.
+  records = read("\xEF\xBB\xBF" + line("8", "CB", kOutfield, kEmpty), &error);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].playerId, "8");
+}
+
+struct NoRecordCase {
+  std::string name;
+  std::string text;
+  std::string why;  // the whole reason
+};
+
+// A text that gives no card is an error, whatever the reason: the game would
+// otherwise go on with an empty database.
+TEST(CsvReader, ATextWithoutRecordsIsAnError) {
+  const std::string crOnly = "no player records: the lines end with a carriage return alone "
+                             "(a line feed or a carriage return and a line feed is needed)";
+  const NoRecordCase cases[] = {
+      {"empty", "", "no player records"},
+      {"the header alone", kHeader + "\n", "no player records"},
+      {"a mark and the header", "\xEF\xBB\xBF" + kHeader + "\r\n", "no player records"},
+      {"blank lines", "\n\r\n\n", "no player records"},
+      {"carriage returns alone", kHeader + "\r" + line("1", "CM", kOutfield, kEmpty) + "\r" +
+                                     line("2", "CM", kOutfield, kEmpty) + "\r", crOnly},
+  };
+  for (const NoRecordCase& c : cases) {
+    std::optional<CsvError> error;
+    EXPECT_TRUE(read(c.text, &error).empty()) << c.name;
+    ASSERT_TRUE(error) << c.name;
+    EXPECT_EQ(error->line, 0u) << c.name;
+    EXPECT_EQ(error->describe(), c.why) << c.name;
+    EXPECT_EQ(error->describeIn("players_21.csv"), "players_21.csv: " + c.why) << c.name;
+  }
+}
+
+TEST(CsvReader, BytesInABadFieldAreShownEscaped) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"7\xff", R"("7\xff")"},
+      {"7\0"s, R"("7\x00")"},
+      {"\xc3\xa9", "\"\xc3\xa9\""},  // well-formed UTF-8 stays
+      {"7\"\\", R"("7\"\\")"},
+  };
+  for (const auto& [media, shown] : cases) {
+    std::optional<CsvError> error;
+    read(line("1", "CM", kOutfield, kEmpty, "Rare", media), &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->why, "column 8 (media) is not a 32-bit integer: " + shown);
+  }
+}
+
 TEST(CsvReader, CarriageReturnsStayInTheTypeColumn) {
   const std::string text = line("1", "GK", kEmpty, kKeeper, "Rare") + "\r\n" +
                            line("2", "ST", kOutfield, kEmpty, "OTW") + "\r\n";
@@ -189,6 +252,10 @@ TEST(CsvReader, ABadLineEndsTheReadingThere) {
       {line("1", "CM", "81,82,x,84,85,86", kEmpty), "column 13 (pas)"},
       {line("1", "GK", kEmpty, "91,92,93,94,95,"), "column 22 (phy)"},
       {line("1", "CM", kOutfield, kEmpty, "Rare", "80", "one"), "column 10 (reputacion)"},
+      // Lines that end with a carriage return alone would read as one record.
+      {line("1", "CM", kOutfield, kEmpty) + "\r" + line("2", "CM", kOutfield, kEmpty),
+       "a carriage return inside the line"},
+      {line("1", "CM", kOutfield, kEmpty, "Ra\rre"), "a carriage return inside the line"},
   };
   for (const BadLineCase& c : cases) {
     const std::string text = line("10", "CM", kOutfield, kEmpty) + "\n" + line("11", "GK", kEmpty, kKeeper) +
@@ -289,6 +356,19 @@ TEST_F(CrestCheck, ABadLineStopsBeforeTheCrestCheck) {
   EXPECT_EQ(data.lJugadores.size(), 1u);
   EXPECT_FALSE(log.contains("Club 2"));
   EXPECT_TRUE(log.contains("players_21.csv " + error->describe()));
+}
+
+// The screens learn why the database is missing from the holder.
+TEST_F(CrestCheck, TheErrorIsKeptInTheSharedData) {
+  ASSERT_TRUE(hub.ReadCSVText(line("2", "CM", kOutfield, kEmpty) + "\nbroken\n"));
+  EXPECT_EQ(data.databaseError, "players_21.csv line 2: the line has 1 column; a line needs at least 17");
+  ASSERT_TRUE(hub.ReadCSVText("player_id,photo\r1,2\r"));
+  ASSERT_TRUE(data.databaseError);
+  EXPECT_TRUE(data.databaseError->starts_with("players_21.csv: no player records: the lines end with a "
+                                              "carriage return alone"));
+  EXPECT_TRUE(log.contains(*data.databaseError));
+  EXPECT_FALSE(hub.ReadCSVText(line("3", "CM", kOutfield, kEmpty)));
+  EXPECT_EQ(data.databaseError, std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
@@ -75,6 +77,7 @@ TEST_F(MenuStarts, TenReturnsToTheMenuKeepOneCopyOfTheDatabase) {
     harness.frames(2);
     ASSERT_EQ(holders().size(), 1u) << "visit " << visit;
     EXPECT_EQ(holders()[0]->lJugadores.size(), 3u);
+    EXPECT_EQ(holders()[0]->databaseError, std::nullopt);
   }
   // Nothing piles up: as many live objects as after the first start.
   EXPECT_EQ(engine::ObjectRegistry::instance().liveCount(), liveAfterFirst);
@@ -90,6 +93,39 @@ TEST_F(MenuStarts, TheNewHolderIsTheOneFoundDuringItsFirstFrame) {
   ASSERT_EQ(holders().size(), 1u);
   EXPECT_NE(holders()[0], first);
   EXPECT_EQ(harness.world().findObjectOfType<DataManager>(), holders()[0]);
+}
+
+struct UnreadableCase {
+  std::string name;
+  std::function<void(const std::filesystem::path&)> make;  // makes players_21.csv
+  std::string error;
+};
+
+// What the menu start keeps when the packaged database gives no card.
+TEST_F(MenuStarts, ADatabaseThatGivesNoCardLeavesItsErrorInTheHolder) {
+  const UnreadableCase cases[] = {
+      {"missing", [](const std::filesystem::path&) {}, "players_21.csv: cannot read the file"},
+      {"a directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "players_21.csv: cannot read the file"},
+      {"endless", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       "players_21.csv: cannot read the file"},
+      {"carriage returns alone",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f) << "player_id,photo\r1,1,A,A,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\r";
+       },
+       "players_21.csv: no player records: the lines end with a carriage return alone (a line feed or a "
+       "carriage return and a line feed is needed)"},
+  };
+  for (const UnreadableCase& c : cases) {
+    const std::filesystem::path file = assets / "players_21.csv";
+    std::filesystem::remove_all(file);
+    c.make(file);
+    harness.loadScene(0);
+    harness.frames(1);
+    ASSERT_EQ(holders().size(), 1u) << c.name;
+    EXPECT_TRUE(holders()[0]->lJugadores.empty()) << c.name;
+    EXPECT_EQ(holders()[0]->databaseError, c.error) << c.name;
+  }
 }
 
 TEST_F(MenuStarts, ReturningToTheMenuResetsTheScore) {

@@ -103,6 +103,38 @@ TEST(Importer, RecordsTheLayoutCannotHoldAreReportedWithTheirLine) {
   }
 }
 
+// Bytes a card cannot show: refused with their line, never copied into the output.
+TEST(Importer, BlankNamesControlBytesAndBadUtf8AreLeftOut) {
+  using namespace std::string_literals;
+  const std::string text = kHeader + "\n" +
+      "1,   ,Blank Name,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+      "2,B. Bad\xff,Bad Byte,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+      "3,C. Nul,Cy Nul,25,Spain,Club\0Nul,Liga,"s + kOutfieldTail + "\n" +
+      "4,D. Tab,Dee Tab,25,Spain\t,Club,Liga," + kOutfieldTail + "\n" +
+      "5,E. Over,\xc0\xaf,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+      "6,F. Good,Fay Good,25,Spain,   ,Liga," + kOutfieldTail + "\n";
+  const pqdb::ImportResult result = import(text);
+  ASSERT_EQ(result.database.rows.size(), 1u);
+  EXPECT_EQ(result.database.rows[0].playerId, "6");
+  EXPECT_EQ(result.database.rows[0].club, "Free Agent");  // a blank club is no club
+  const std::pair<std::string, std::string> expected[] = {
+      {"line 2: ", "short_name is blank: \"   \""},
+      {"line 3: ", "short_name holds bytes that are not UTF-8, which the database layout cannot "
+                   "hold: \"B. Bad\\xff\""},
+      {"line 4: ", "club_name holds a NUL byte"},
+      {"line 5: ", "nationality holds a control character"},
+      {"line 6: ", "long_name holds bytes that are not UTF-8"},
+  };
+  ASSERT_EQ(result.problems.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_TRUE(result.problems[i].starts_with(expected[i].first)) << result.problems[i];
+    EXPECT_NE(result.problems[i].find(expected[i].second), std::string::npos) << result.problems[i];
+  }
+  const std::string written = csvOf(result.database);
+  EXPECT_EQ(written.find('\0'), std::string::npos);
+  EXPECT_EQ(written.find('\xff'), std::string::npos);
+}
+
 TEST(Importer, RareWithRenownOrARealFace) {
   const std::string text = kHeader + "\n" +
       "1,A,A,25,Spain,Club,Liga,70,CM,2,No,71,72,73,74,35,60,,,,,,,,,,,,,\n" +

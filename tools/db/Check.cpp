@@ -54,7 +54,9 @@ std::string toJson(const CheckReport& report) {
   json["by_tipo"] = byTipo;
   json["missing_crests"] = report.missingCrests;
   json["error"] = report.error ? nlohmann::ordered_json(*report.error) : nlohmann::ordered_json();
-  return json.dump();
+  // The error quotes the bad field with its bytes escaped; anything else that is
+  // not UTF-8 is replaced rather than thrown at.
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace pqdb

@@ -6,6 +6,9 @@
 #include <set>
 #include <unordered_set>
 
+#include "engine/platform/AtomicFile.h"
+#include "services/csv/Text.h"
+
 namespace pqdb {
 
 const std::string_view kHeaderLine =
@@ -30,6 +33,11 @@ std::string_view unholdableCharacter(std::string_view field) {
   if (field.find(',') != std::string_view::npos) return "a comma";
   if (field.find('\n') != std::string_view::npos) return "a line feed";
   if (field.find('\r') != std::string_view::npos) return "a carriage return";
+  for (const char c : field) {
+    if (c == '\0') return "a NUL byte";
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "a control character";
+  }
+  if (!csv::isValidUtf8(field)) return "bytes that are not UTF-8";
   return {};
 }
 
@@ -197,11 +205,17 @@ std::optional<std::string> writeDatabase(const Database& database, const std::fi
   return writeLines(dir / "sprites" / "photos.txt", photoNames(database.rows));
 }
 
-std::optional<std::vector<std::string>> readManifest(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::vector<std::string>> readManifest(const std::filesystem::path& file, std::string* why) {
+  // Bounded like every whole-file read; a directory is refused.
+  const std::optional<std::string> text = engine::readFileIfPresent(file, why);
+  if (!text) return std::nullopt;
   std::vector<std::string> names;
-  for (std::string line; std::getline(in, line);) {
+  std::size_t at = 0;
+  while (at < text->size()) {
+    std::size_t end = text->find('\n', at);
+    if (end == std::string::npos) end = text->size();
+    std::string line = text->substr(at, end - at);
+    at = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) names.push_back(std::move(line));
   }

@@ -16,8 +16,8 @@ namespace pqdb {
 // defending, physical; or diving, handling, kicking, reflexes, speed, positioning.
 using Ratings = std::array<int, 6>;
 
-// One line of "players_21.csv". No text may hold a comma, a line feed or a
-// carriage return.
+// One line of "players_21.csv". Text is UTF-8 and may hold no comma and no
+// control character (line feed, carriage return, NUL ...).
 struct PlayerRow {
   std::string playerId;     // column 0
   std::string photo;        // 1: photo sprite name
@@ -40,7 +40,9 @@ struct PlayerRow {
 
 extern const std::string_view kHeaderLine;
 
-// A field our layout cannot hold, or an empty string when it can.
+// What in a field our layout cannot hold (a comma, a line feed, a carriage
+// return, a NUL byte, another control character, bytes that are not UTF-8), or
+// an empty string when it can hold it.
 std::string_view unholdableCharacter(std::string_view field);
 
 std::string formatRow(const PlayerRow& row);
@@ -79,7 +81,10 @@ std::vector<std::string> crestNames(const std::vector<PlayerRow>& rows);
 std::vector<std::string> flagNames(const std::vector<PlayerRow>& rows);
 std::vector<std::string> photoNames(const std::vector<PlayerRow>& rows);
 
-// Reads a sprite manifest (one name a line). No value when the file cannot be read.
-std::optional<std::vector<std::string>> readManifest(const std::filesystem::path& file);
+// Reads a sprite manifest (one name a line). No value when the file cannot be
+// read (missing, a directory, larger than the whole-file read limit); `why`, when
+// given, receives the reason.
+std::optional<std::vector<std::string>> readManifest(const std::filesystem::path& file,
+                                                     std::string* why = nullptr);
 
 }  // namespace pqdb

@@ -11,13 +11,16 @@
 //   when complete and left empty otherwise;
 // - "Rare" when international_reputation is 2 or more or real_face is "Yes",
 //   otherwise "Non-Rare";
-// - a text our layout cannot hold (a comma, a line break) leaves the record out.
+// - a blank short_name (white space only) leaves the record out;
+// - a text our layout cannot hold (a comma, a line break, a NUL or other control
+//   byte, bytes that are not UTF-8) leaves the record out.
 // Every record left out is reported with its line.
 #include "tools/db/Importer.h"
 
 #include <charconv>
 #include <unordered_map>
 
+#include "services/csv/Text.h"
 #include "tools/db/CsvRecords.h"
 
 namespace pqdb {
@@ -145,24 +148,26 @@ std::variant<PlayerRow, std::string> convert(const Record& record) {
   row.playerId = std::string(trim(record["sofifa_id"]));
   if (row.playerId.empty() ||
       row.playerId.find_first_not_of("0123456789") != std::string::npos || !integer(row.playerId)) {
-    return "sofifa_id \"" + record["sofifa_id"] + "\" is not a whole number";
+    return "sofifa_id " + csv::printable(record["sofifa_id"]) + " is not a whole number";
   }
   row.photo = row.playerId;
   row.name = record["short_name"];
   if (row.name.empty()) return std::string("short_name is empty");
+  if (trim(row.name).empty()) return "short_name is blank: " + csv::printable(row.name);
   row.fullName = record["long_name"];
   row.nationality = record["nationality"];
-  row.club = record["club_name"].empty() ? "Free Agent" : record["club_name"];
+  row.club = trim(record["club_name"]).empty() ? "Free Agent" : record["club_name"];
   row.league = record["league_name"];
   row.age = integer(record["age"]).value_or(0);
   const std::optional<int> overall = integer(record["overall"]);
-  if (!overall) return "overall \"" + record["overall"] + "\" is not an integer";
+  if (!overall) return "overall " + csv::printable(record["overall"]) + " is not an integer";
   row.overall = *overall;
   row.positions = joinPositions(record["player_positions"]);
   if (row.positions.empty()) return std::string("player_positions is empty");
   const std::optional<int> reputation = integer(record["international_reputation"]);
   if (!reputation) {
-    return "international_reputation \"" + record["international_reputation"] + "\" is not an integer";
+    return "international_reputation " + csv::printable(record["international_reputation"]) +
+           " is not an integer";
   }
   row.reputation = *reputation;
 
@@ -185,7 +190,7 @@ std::variant<PlayerRow, std::string> convert(const Record& record) {
   for (const auto& [column, text] : texts) {
     if (const std::string_view what = unholdableCharacter(*text); !what.empty()) {
       return std::string(column) + " holds " + std::string(what) +
-             ", which the database layout cannot hold: \"" + *text + "\"";
+             ", which the database layout cannot hold: " + csv::printable(*text);
     }
   }
   return row;

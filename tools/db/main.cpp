@@ -2,7 +2,10 @@
 //   pitchquiz-db generate --out DIR [--seed N] [--players N]
 //   pitchquiz-db import --from FILE --out DIR
 //   pitchquiz-db check FILE [--crests FILE]
+// Exit status: 0 done; 1 a file cannot be read or written; 2 a bad argument;
+// 3 the data has problems (import: records left out; check: an error).
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "engine/platform/AtomicFile.h"
@@ -11,6 +14,18 @@
 #include "tools/db/Importer.h"
 
 namespace {
+
+constexpr int kBadArgument = 2;
+constexpr int kBadData = 3;
+
+// A seed is a whole number from 0 to 2^64 - 1, digits only.
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
 
 void summarise(const pqdb::Database& database, const std::filesystem::path& out) {
   std::cout << "wrote " << database.rows.size() << " cards to " << (out / "players_21.csv").string()
@@ -36,12 +51,18 @@ int generate(const std::filesystem::path& out, std::uint64_t seed, int players) 
   return 0;
 }
 
+// The whole file, or nothing after saying why on stderr ("cannot read FILE:
+// why", also for a directory or a file over the whole-file read limit).
+std::optional<std::string> readInput(const std::filesystem::path& file) {
+  std::string why;
+  std::optional<std::string> text = engine::readFileIfPresent(file, &why);
+  if (!text) std::cerr << "pitchquiz-db: " << why << "\n";
+  return text;
+}
+
 int import(const std::filesystem::path& from, const std::filesystem::path& out) {
-  const std::optional<std::string> text = engine::readFileIfPresent(from);
-  if (!text) {
-    std::cerr << "pitchquiz-db: cannot read " << from.string() << "\n";
-    return 1;
-  }
+  const std::optional<std::string> text = readInput(from);
+  if (!text) return 1;
   auto imported = pqdb::importPublicDataset(*text);
   if (auto* error = std::get_if<std::string>(&imported)) {
     std::cerr << "pitchquiz-db: " << from.string() << " " << *error << "\n";
@@ -58,23 +79,25 @@ int import(const std::filesystem::path& from, const std::filesystem::path& out) 
   summarise(result.database, out);
   if (!result.problems.empty()) {
     std::cerr << result.problems.size() << " of " << result.records << " records left out\n";
-    return 3;
+    return kBadData;
   }
   return 0;
 }
 
 int check(const std::filesystem::path& file, std::optional<std::filesystem::path> crestsFile) {
-  const std::optional<std::string> text = engine::readFileIfPresent(file);
-  if (!text) {
-    std::cerr << "pitchquiz-db: cannot read " << file.string() << "\n";
-    return 1;
-  }
+  const std::optional<std::string> text = readInput(file);
+  if (!text) return 1;
   const std::filesystem::path manifest =
       crestsFile ? *crestsFile : file.parent_path() / "sprites" / "crests.txt";
-  std::optional<std::vector<std::string>> crests = pqdb::readManifest(manifest);
+  std::string why;
+  std::optional<std::vector<std::string>> crests = pqdb::readManifest(manifest, &why);
   if (!crests) {
-    if (crestsFile) {
-      std::cerr << "pitchquiz-db: cannot read " << manifest.string() << "\n";
+    // Only a default manifest that is not there at all is passed over; a
+    // directory, an unreadable or too large file is refused like --crests.
+    std::error_code ignored;
+    if (crestsFile || std::filesystem::symlink_status(manifest, ignored).type() !=
+                          std::filesystem::file_type::not_found) {
+      std::cerr << "pitchquiz-db: " << why << "\n";
       return 1;
     }
     std::cerr << "pitchquiz-db: no crest manifest at " << manifest.string()
@@ -83,7 +106,7 @@ int check(const std::filesystem::path& file, std::optional<std::filesystem::path
   }
   const pqdb::CheckReport report = pqdb::checkDatabase(*text, *crests);
   std::cout << pqdb::toJson(report) << "\n";
-  return report.error ? 2 : 0;
+  return report.error ? kBadData : 0;
 }
 
 }  // namespace
@@ -93,11 +116,12 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::filesystem::path out;
-  std::uint64_t seed = pqdb::GeneratorOptions{}.seed;
+  std::string seedText = std::to_string(pqdb::GeneratorOptions{}.seed);
   int players = pqdb::GeneratorOptions{}.players;
   CLI::App* generateCommand = app.add_subcommand("generate", "Write the generated database files");
   generateCommand->add_option("--out", out, "Folder to write into (created if missing)")->required();
-  generateCommand->add_option("--seed", seed, "Seed of the generator")->capture_default_str();
+  generateCommand->add_option("--seed", seedText, "Seed of the generator, 0 to 18446744073709551615")
+      ->capture_default_str();
   generateCommand->add_option("--players", players, "Number of players (ordinary cards)")
       ->capture_default_str()
       ->check(CLI::Range(1000, 200000));
@@ -116,8 +140,22 @@ int main(int argc, char** argv) {
   checkCommand->add_option("--crests", crests,
                            "Crest manifest (default: sprites/crests.txt beside FILE)");
 
-  CLI11_PARSE(app, argc, argv);
-  if (generateCommand->parsed()) return generate(out, seed, players);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {  // --help
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);  // prints the message
+    return kBadArgument;
+  }
+  if (generateCommand->parsed()) {
+    const std::optional<std::uint64_t> seed = parseSeed(seedText);
+    if (!seed) {
+      std::cerr << "--seed: \"" << seedText << "\" is not a whole number from 0 to 18446744073709551615\n";
+      return kBadArgument;
+    }
+    return generate(out, *seed, players);
+  }
   if (importCommand->parsed()) return import(from, out);
   return check(file, crests);
 }
