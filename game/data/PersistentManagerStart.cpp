@@ -55,13 +55,8 @@ void PersistentManager::start() {
 }
 
 void PersistentManager::LeerBaseDeDatos() {
-  // The reader is handed only a text that exists: a missing or empty file has
-  // nothing to read, and says so once here.
-  const std::optional<engine::MappedFile> file = engine::paths::mapPackagedFile(kDatabaseFile);
-  if (!file || file->view().empty()) {
-    engine::log::error(std::string(kDatabaseFile) + " is missing or empty: there is no card to play with");
-    return;
-  }
+  // A missing, unreadable or empty file is the reader's error, kept in the
+  // holder for the screens to show.
   ReadCSVFiles();
 }
 
