@@ -139,7 +139,7 @@ void EmbeddedBackend::unsubscribe(std::uint64_t id) {
   listeners_.erase(id);
 }
 
-void EmbeddedBackend::set(const std::vector<std::string>& path, Json value, std::string, WriteDone done) {
+void EmbeddedBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
   std::lock_guard lock(mutex_);
   if (auto problem = writeProblem(path, value); !problem.empty()) {
     if (done) done(DatabaseError{problem == "Permission denied" ? 401 : 400, problem});

@@ -23,7 +23,7 @@ class EmbeddedBackend : public Backend {
 
   std::uint64_t subscribe(const QuerySpec& spec, ValueSink sink) override;
   void unsubscribe(std::uint64_t id) override;
-  void set(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) override;
+  void set(const std::vector<std::string>& path, Json value, WriteDone done) override;
   void get(const std::vector<std::string>& path, ReadDone done) override;
 
   // Why a write of `value` at `path` is refused; empty when it is accepted.

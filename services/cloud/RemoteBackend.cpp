@@ -203,7 +203,11 @@ void RemoteBackend::unsubscribe(std::uint64_t id) {
   wake();
 }
 
-void RemoteBackend::set(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) {
+void RemoteBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
+  setText(path, std::move(value), std::string(), std::move(done));
+}
+
+void RemoteBackend::setText(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) {
   auto request = std::make_unique<Request>();
   request->where = pq::dbpath::joinPath(path);
   request->url = pathUrl(options_.url, path) + "?print=silent";
