@@ -32,6 +32,11 @@ class Backend {
   virtual void unsubscribe(std::uint64_t id) = 0;
   // Replaces the value at `path` whole (null deletes).
   virtual void set(const std::vector<std::string>& path, Json value, WriteDone done) = 0;
+  // The same, with the value's text as the caller wrote it, for a backend
+  // that sends values as text (the member order stays the caller's).
+  virtual void setText(const std::vector<std::string>& path, Json value, std::string /*text*/, WriteDone done) {
+    set(path, std::move(value), std::move(done));
+  }
   // Reads the value at `path` once (null when absent).
   virtual void get(const std::vector<std::string>& path, ReadDone done) = 0;
 };

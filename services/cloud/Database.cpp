@@ -103,7 +103,7 @@ void DatabaseReference::setRawJsonValueAsync(std::string_view json) const {
     engine::log::warning("leaderboard: write to " + where + " refused: not valid JSON");
     return;
   }
-  backend_->set(spec_.path, std::move(value), [where](std::optional<DatabaseError> error) {
+  backend_->setText(spec_.path, std::move(value), std::string(json), [where](std::optional<DatabaseError> error) {
     if (error) engine::log::warning("leaderboard: write to " + where + " failed: " + error->message);
   });
 }

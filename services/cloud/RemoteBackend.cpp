@@ -204,12 +204,16 @@ void RemoteBackend::unsubscribe(std::uint64_t id) {
 }
 
 void RemoteBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
+  setText(path, std::move(value), std::string(), std::move(done));
+}
+
+void RemoteBackend::setText(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) {
   auto request = std::make_unique<Request>();
   request->where = pq::dbpath::joinPath(path);
   request->url = pathUrl(options_.url, path) + "?print=silent";
   if (!options_.secret.empty()) request->url += "&auth=" + percentEncode(options_.secret);
   request->method = "PUT";
-  request->body = value.dump();
+  request->body = text.empty() ? value.dump() : std::move(text);
   request->done = [done = std::move(done)](std::optional<DatabaseError> error, Json) {
     if (done) done(std::move(error));
   };

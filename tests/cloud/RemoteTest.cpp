@@ -52,10 +52,11 @@ class Socket {
   int port_ = 0;
 };
 
-// The server on a fixed port, so that it can be restarted where clients look for it.
+// The server; port 0 picks a free one at the first start, and a restart comes
+// back on the same port, where clients look for it.
 class Server {
  public:
-  Server(const pqtest::server::TempDir& dir, int port) : dir_(dir), port_(port) { start(); }
+  explicit Server(const pqtest::server::TempDir& dir, int port = 0) : dir_(dir), port_(port) { start(); }
   void start() {
     const std::string portFile = dir_.file("port");
     std::filesystem::remove(portFile);
@@ -72,6 +73,7 @@ class Server {
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("server did not start");
       std::this_thread::sleep_for(5ms);
     }
+    port_ = std::stoi(pqtest::server::readFile(portFile));
   }
   void stop() {
     child_->signal(SIGTERM);
@@ -117,9 +119,7 @@ class Remote : public ::testing::Test {
 };
 
 TEST_F(Remote, TheWindowComesInQueryOrderAndAWriteShowsInIt) {
-  Socket free(false);
-  free.close();
-  Server server(dir, free.port());
+  Server server(dir);
   // 30 entries written in an order unlike their scores.
   for (int i = 0; i < 30; ++i) server.put("p" + std::to_string(i), (i * 7) % 30 * 10);
   auto db = cloud::Database::remote(optionsFor(server.url()));
@@ -142,9 +142,7 @@ TEST_F(Remote, TheWindowComesInQueryOrderAndAWriteShowsInIt) {
 }
 
 TEST_F(Remote, AWriteTheServerRefusesChangesNothingAndIsLoggedWithoutTheSecret) {
-  Socket free(false);
-  free.close();
-  Server server(dir, free.port());
+  Server server(dir);
   server.put("bob", 50, "other-install-token-0123");
   auto db = cloud::Database::remote(optionsFor(server.url()));
   db->getReference("zan21/bob").setRawJsonValueAsync(R"({"id":"dev","username":"bob","score":900})");
@@ -165,23 +163,20 @@ TEST_F(Remote, AWriteTheServerRefusesChangesNothingAndIsLoggedWithoutTheSecret) 
 }
 
 TEST_F(Remote, AServerDownAtStartIsALoadErrorAndTheStreamComesWhenItIsUp) {
-  Socket free(false);
-  free.close();
-  auto db = cloud::Database::remote(optionsFor("http://127.0.0.1:" + std::to_string(free.port())));
+  Socket taken(false);  // bound, not listening: connections are refused, and no other test gets the port
+  auto db = cloud::Database::remote(optionsFor("http://127.0.0.1:" + std::to_string(taken.port())));
   probe.follow(top25(*db));
   ASSERT_TRUE(waitFor([&] { return !probe.deliveries.empty(); }));
-  EXPECT_TRUE(probe.deliveries[0].error);
-  h.frames(10);
+  EXPECT_TRUE(probe.deliveries[0].error) << probe.deliveries[0].message;
+  std::this_thread::sleep_for(300ms);  // a few retries
+  h.frames(2);
   EXPECT_EQ(probe.deliveries.size(), 1u) << "one error, not one per retry";
 
-  Server server(dir, free.port());
+  taken.close();
+  Server server(dir, taken.port());
   server.put("ann", 10);
-  // The stream may come back before the write (an empty board first): what
-  // counts is that it comes back and then shows the write.
-  ASSERT_TRUE(waitFor([&] {
-    return probe.deliveries.size() >= 2 && probe.deliveries.back().keys() == std::vector<std::string>{"ann"};
-  }));
-  for (std::size_t k = 1; k < probe.deliveries.size(); ++k) EXPECT_FALSE(probe.deliveries[k].error);
+  ASSERT_TRUE(waitFor([&] { return probe.deliveries.back().keys() == std::vector<std::string>{"ann"}; }));
+  for (std::size_t k = 1; k < probe.deliveries.size(); ++k) EXPECT_FALSE(probe.deliveries[k].error) << k;
 }
 
 TEST_F(Remote, NoAnswerWithinTheLoadTimeoutIsALoadError) {
@@ -198,9 +193,7 @@ TEST_F(Remote, NoAnswerWithinTheLoadTimeoutIsALoadError) {
 }
 
 TEST_F(Remote, AStreamIsMendedAfterTheServerRestarts) {
-  Socket free(false);
-  free.close();
-  Server server(dir, free.port());
+  Server server(dir);
   for (int i = 0; i < 25; ++i) server.put("p" + std::to_string(i), i);
   auto db = cloud::Database::remote(optionsFor(server.url()));
   probe.follow(top25(*db));
@@ -216,9 +209,7 @@ TEST_F(Remote, AStreamIsMendedAfterTheServerRestarts) {
 }
 
 TEST_F(Remote, AWriteByOneClientReachesAnotherWithinASecond) {
-  Socket free(false);
-  free.close();
-  Server server(dir, free.port());
+  Server server(dir);
   for (int i = 0; i < 25; ++i) server.put("p" + std::to_string(i), i);
   auto dbA = cloud::Database::remote(optionsFor(server.url()));
   auto optionsB = optionsFor(server.url());
@@ -237,9 +228,7 @@ TEST_F(Remote, AWriteByOneClientReachesAnotherWithinASecond) {
 }
 
 TEST_F(Remote, ADroppedSubscriptionHearsNothingMore) {
-  Socket free(false);
-  free.close();
-  Server server(dir, free.port());
+  Server server(dir);
   auto db = cloud::Database::remote(optionsFor(server.url()));
   probe.follow(top25(*db));
   ASSERT_TRUE(waitFor([&] { return !probe.deliveries.empty(); }));

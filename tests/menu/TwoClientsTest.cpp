@@ -55,7 +55,9 @@ TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   a.playerScore->EnviarPuntos();
   const auto sent = std::chrono::steady_clock::now();
   ASSERT_TRUE(runBoth(h.world(), worldB, [&] { return b.rowName(0) == "Alpha"; }, 1s));
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+  const auto took = std::chrono::steady_clock::now() - sent;
+  EXPECT_LT(took, 1s);
+  RecordProperty("milliseconds", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   EXPECT_EQ(b.rowScore(0), "4000");
   EXPECT_EQ(b.rowName(1), "p24");
   EXPECT_EQ(b.dm->minPuntosRecord, 20);
