@@ -22,6 +22,7 @@ constexpr const char* kDefaultRules = R"({
     },
     {
       "path": "zan21/$name",
+      "read": "all",
       "write": {
         "owner": true,
         "value": {

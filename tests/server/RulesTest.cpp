@@ -123,13 +123,17 @@ TEST_F(DefaultRules, TokensOnOneConnectionAreEachCheckedAfresh) {
 
 TEST_F(DefaultRules, EverythingElseIsClosed) {
   ASSERT_EQ(send("PUT", entryUrl("ann", kToken), entry("ann", 10)).status, 200);
+  // One entry can be read (the game asks who holds a name before taking it);
+  // it shows nothing the public top-N query does not.
+  const Reply one = get(server_.url("/zan21/ann.json"));
+  EXPECT_EQ(one.status, 200);
+  EXPECT_NE(one.body.find("\"username\":\"ann\""), std::string::npos) << one.body;
   struct Case {
     const char* method;
     std::string path;
   };
   const std::vector<Case> cases = {
       {"GET", "/zan21.json"},
-      {"GET", "/zan21/ann.json"},
       {"GET", "/.json"},
       {"GET", "/zan21.json" + query({{"orderBy", "\"score\""}})},
       {"GET", "/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "101"}})},

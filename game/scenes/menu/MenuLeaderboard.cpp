@@ -149,8 +149,9 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   namer.btnRecord = &sendButton;
   namer.imgCheck = toggle.find("imgCheck");
   namer.txtCross = &cross;
-  makeButton(toggle, c.hub, [r = engine::Handle<Record>(&namer)] { if (r) r->ComprobarNombres(); });
-  makeButton(send, c.hub, [p = engine::Handle<PlayerScore>(&scorer)] { if (p) p->EnviarPuntos(); });
+  // The hub gives the press feedback; each component's own listener ends with it.
+  makeButton(toggle, c.hub, {}).onClick.connect(namer, [](Record& r) { r.ComprobarNombres(); });
+  makeButton(send, c.hub, {}).onClick.connect(scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 }
 
 }  // namespace game::menubuild

@@ -72,11 +72,10 @@ engine::Button& makeButton(GameObject& o, PersistentManager& hub, std::function<
   if (engine::Image* image = o.getComponent<engine::Image>()) image->raycastTarget = true;
   engine::Button* existing = o.getComponent<engine::Button>();
   engine::Button& button = existing ? *existing : o.addComponent<engine::Button>();
+  // The button lives on `o`, so `o` is there whenever the button is clicked.
   engine::Handle<GameObject> target(&o);
   button.onClick.connect(hub, [target, action = std::move(action)](PersistentManager& p) {
-    GameObject* t = target.get();
-    if (!t) return;
-    p.GameFeel(*t);
+    p.GameFeel(*target);
     if (p.click) p.click->play();
     if (action) action();
   });
