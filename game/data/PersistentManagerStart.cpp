@@ -9,8 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/MappedFile.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Audio.h"
@@ -55,14 +53,11 @@ void PersistentManager::start() {
 }
 
 void PersistentManager::LeerBaseDeDatos() {
-  // The reader is handed only a text that exists: a missing or empty file has
-  // nothing to read, and says so once here.
-  const std::optional<engine::MappedFile> file = engine::paths::mapPackagedFile(kDatabaseFile);
-  if (!file || file->view().empty()) {
+  // ReadCSVFiles reports a missing, unreadable or empty file itself and keeps
+  // the error in d->databaseError for the screens; this says what it means.
+  if (ReadCSVFiles() && d->lJugadores.empty()) {
     engine::log::error(std::string(kDatabaseFile) + " is missing or empty: there is no card to play with");
-    return;
   }
-  ReadCSVFiles();
 }
 
 void PersistentManager::update(float /*deltaTime*/) {
