@@ -56,7 +56,7 @@ void PersistentManager::LeerBaseDeDatos() {
   // ReadCSVFiles reports a missing, unreadable or empty file itself and keeps
   // the error in d->databaseError for the screens; this says what it means.
   if (ReadCSVFiles() && d->lJugadores.empty()) {
-    engine::log::error(std::string(kDatabaseFile) + " is missing or empty: there is no card to play with");
+    engine::log::error(std::string(kDatabaseFile) + " gives no card: there is no card to play with");
   }
 }
 
