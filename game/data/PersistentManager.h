@@ -118,8 +118,8 @@ class PersistentManager : public engine::Component {
   // Toggles the look of category button n (0 gold, 1 silver, 2 bronze, 3 special).
   void CambiarCartas(std::int32_t n);
 
-  // ReadCSVFiles when the packaged database is there and not empty; otherwise
-  // logs that there is no card to play with and leaves d->lJugadores as it is.
+  // ReadCSVFiles; when it gives no card (the file missing, unreadable, empty or
+  // bad from its first line) also logs that there is no card to play with.
   void LeerBaseDeDatos();
   // True when the database holds at least one card to play with.
   bool HayCartas() const;

@@ -9,8 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/MappedFile.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Audio.h"
@@ -55,9 +53,11 @@ void PersistentManager::start() {
 }
 
 void PersistentManager::LeerBaseDeDatos() {
-  // A missing, unreadable or empty file is the reader's error, kept in the
-  // holder for the screens to show.
-  ReadCSVFiles();
+  // ReadCSVFiles reports a missing, unreadable or empty file itself and keeps
+  // the error in d->databaseError for the screens; this says what it means.
+  if (ReadCSVFiles() && d->lJugadores.empty()) {
+    engine::log::error(std::string(kDatabaseFile) + " gives no card: there is no card to play with");
+  }
 }
 
 void PersistentManager::update(float /*deltaTime*/) {
