@@ -42,10 +42,16 @@ void drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const e
   const float gap = kFocusRingGap * s, thickness = std::max(2.0f, kFocusRingThickness * s);
   float radius = 0;
   if (const auto* image = object.getComponent<engine::Image>()) radius = image->cornerRadius * s;
+  // The outer edge stays on the canvas: round a button at the canvas's edge
+  // (a tab bar's) the ring moves in over the button instead of being cut off.
+  const PixelRect& v = mapping.viewport();
+  const float ox0 = std::max(topLeft.x - gap - thickness, v.x), oy0 = std::max(topLeft.y - gap - thickness, v.y);
+  const float ox1 = std::min(bottomRight.x + gap + thickness, v.x + v.width);
+  const float oy1 = std::min(bottomRight.y + gap + thickness, v.y + v.height);
+  if (ox1 - ox0 <= 2 * thickness || oy1 - oy0 <= 2 * thickness) return;
   std::vector<SDL_FPoint> inner, outer;
-  outline(topLeft.x - gap, topLeft.y - gap, bottomRight.x + gap, bottomRight.y + gap, radius + gap, inner);
-  outline(topLeft.x - gap - thickness, topLeft.y - gap - thickness, bottomRight.x + gap + thickness,
-          bottomRight.y + gap + thickness, radius + gap + thickness, outer);
+  outline(ox0, oy0, ox1, oy1, radius + gap + thickness, outer);
+  outline(ox0 + thickness, oy0 + thickness, ox1 - thickness, oy1 - thickness, radius + gap, inner);
   const SDL_Color c{static_cast<Uint8>(std::lround(kFocusRingColour.r * 255)),
                     static_cast<Uint8>(std::lround(kFocusRingColour.g * 255)),
                     static_cast<Uint8>(std::lround(kFocusRingColour.b * 255)), 255};

@@ -1,6 +1,7 @@
 // The keyboard's focus ring: a rounded outline in the highlight colour
 // (#FFC83D) around the ringed button's rectangle, a little outside it, its
-// corners following the button's own rounding. Drawn over the whole frame.
+// corners following the button's own rounding (inside the canvas: at its edge
+// the ring moves in over the button). Drawn over the whole frame.
 #pragma once
 
 #include <SDL.h>
