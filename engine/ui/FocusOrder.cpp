@@ -66,8 +66,11 @@ bool reachableByKeyboard(const EventSystem& events, const GameObject& object) {
                           {r.x + r.width * 0.75f, r.y + r.height * 0.25f},
                           {r.x + r.width * 0.25f, r.y + r.height * 0.75f},
                           {r.x + r.width * 0.75f, r.y + r.height * 0.75f}};
+  const Rect canvas = canvasRect();
   for (const Vec2& p : points) {
-    if (pointerTarget(events.raycast(m.apply(p))) == &object) return true;
+    const Vec2 at = m.apply(p);
+    // Off the canvas no tap lands (panels parked beside the screen).
+    if (canvas.contains(at) && pointerTarget(events.raycast(at)) == &object) return true;
   }
   return false;
 }

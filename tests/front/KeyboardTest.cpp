@@ -114,6 +114,8 @@ TEST_F(Keyboard, LeavesOutButtonsATapCouldNotPress) {
       {"scaled to nothing",
        [](Keyboard& t, bool on) { t.view("medioIzq").root->transform().localScale = on ? engine::Vec3{0, 0, 1} : engine::Vec3{1, 1, 1}; }},
       {"covered", [&cover](Keyboard&, bool on) { cover.setActive(on); }},
+      {"parked beside the canvas",
+       [](Keyboard& t, bool on) { t.view("medioIzq").root->transform().localPosition.x = on ? -900.0f : -180.0f; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
