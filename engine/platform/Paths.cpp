@@ -47,6 +47,10 @@ fs::path assetsDir() {
   std::error_code ec;
   if (fs::path exe = executableDir(); !exe.empty()) {
     if (fs::is_directory(exe / "assets", ec)) return exe / "assets";
+    // An installed game: PREFIX/bin/pitchquiz beside PREFIX/share/pitchquiz (also
+    // when the tree was moved after installing, as a package's is).
+    const fs::path installed = exe.parent_path() / "share" / "pitchquiz";
+    if (exe.filename() == "bin" && fs::is_directory(installed, ec)) return installed;
   }
   if (fs::is_directory(PQ_SOURCE_ASSETS_DIR, ec)) return PQ_SOURCE_ASSETS_DIR;
   return PQ_INSTALL_DATADIR;

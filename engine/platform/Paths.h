@@ -1,7 +1,8 @@
 // Where packaged files and persistent data live, and reading packaged files.
 //
 // Packaged assets: --assets option or PITCHQUIZ_ASSETS, else "assets" next to the
-// executable, else the source tree's assets/, else the install prefix's share folder.
+// executable, else an installed tree's share/pitchquiz beside the executable's
+// bin/, else the source tree's assets/, else the install prefix's share folder.
 // Persistent data: --data-dir option or PITCHQUIZ_DATA_DIR, else
 // $XDG_DATA_HOME/pitchquiz, else ~/.local/share/pitchquiz.
 #pragma once

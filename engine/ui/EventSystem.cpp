@@ -1,9 +1,12 @@
 // Pointer dispatch: hit testing, press/release/click, drags, focus and typing.
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/FocusOrder.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -18,6 +21,8 @@ void EventSystem::pointerUp(Vec2 p) { queue_.push_back(Up{p}); }
 void EventSystem::typeText(std::string text) { queue_.push_back(Typed{std::move(text)}); }
 void EventSystem::backspace() { queue_.push_back(Backspace{}); }
 void EventSystem::pressBack() { queue_.push_back(Back{}); }
+void EventSystem::keyDown(Key key, bool shift) { queue_.push_back(KeyDown{key, shift}); }
+void EventSystem::keyUp(Key key) { queue_.push_back(KeyUp{key}); }
 
 InputField* EventSystem::focused() const {
   GameObject* object = focused_.get();
@@ -136,6 +141,89 @@ void EventSystem::handleUp(Vec2 p) {
   dragHandler_ = {};
 }
 
+GameObject* EventSystem::keyFocus() const {
+  GameObject* object = keyFocus_.get();
+  return ringShown_ && object && reachableByKeyboard(*this, *object) ? object : nullptr;
+}
+
+void EventSystem::setKeyFocus(GameObject* buttonObject) {
+  keyFocus_ = Handle<GameObject>(buttonObject);
+  ringShown_ = buttonObject != nullptr;
+}
+
+void EventSystem::moveKeyFocus(bool backwards) {
+  const std::vector<GameObject*> order = keyboardFocusOrder(world_);
+  if (order.empty()) {
+    ringShown_ = false;
+    return;
+  }
+  const auto at = std::find(order.begin(), order.end(), keyFocus_.get());
+  const long n = static_cast<long>(order.size());
+  long next = 0;
+  if (at == order.end()) {
+    next = backwards ? n - 1 : 0;
+  } else if (!ringShown_) {
+    next = at - order.begin();  // the ring comes back where it was
+  } else {
+    next = ((at - order.begin()) + (backwards ? n - 1 : 1)) % n;
+  }
+  setKeyFocus(order[static_cast<std::size_t>(next)]);
+}
+
+void EventSystem::handleKeyDown(Key key, bool shift) {
+  if (key == Key::Escape) {
+    backPressed_ = true;
+    return;
+  }
+  if (InputField* field = focused()) {
+    if (key == Key::Backspace) field->backspace();
+    return;  // the field takes typing; its keys are not the screen's
+  }
+  if (key == Key::Tab) {
+    if (!keyPressed_) moveKeyFocus(shift);
+    return;
+  }
+  if (key == Key::Enter || key == Key::Space) {
+    if (GameObject* target = keyFocus()) {
+      // The same press a tap makes: the press look, its sound, and on the
+      // release the click. A second key while one holds it adds nothing.
+      if (keyPressed_ || pressed_) return;
+      keyPressed_ = Handle<GameObject>(target);
+      keyHolding_ = key;
+      swallowSpace_ = key == Key::Space;
+      const Vec2 centre = canvasBounds(*target).center();
+      pressPosition_ = lastPosition_ = centre;
+      const PointerEvent event = makeEvent(centre, target);
+      sendTo<PointerHandler>(target, [&](PointerHandler& h) { h.onPointerDown(event); });
+      return;
+    }
+    // No ring (or its button was disabled, hidden or covered since): the key is the screen's.
+  }
+  if (key == Key::Backspace) {
+    eraseKey();
+    return;
+  }
+  keyPressed.emit(key);
+}
+
+void EventSystem::eraseKey() {
+  unfocusedBackspace.emit();
+  keyPressed.emit(Key::Backspace);
+}
+
+void EventSystem::handleKeyUp(Key key) {
+  GameObject* target = keyPressed_.get();
+  if (!target || key != keyHolding_) return;
+  keyPressed_ = {};
+  const Vec2 centre = canvasBounds(*target).center();
+  const PointerEvent event = makeEvent(centre, target);
+  sendTo<PointerHandler>(target, [&](PointerHandler& h) { h.onPointerUp(event); });
+  // Hidden or disabled meanwhile: released, but no click (as a tap would find).
+  if (reachableByKeyboard(*this, *target)) {
+    sendTo<PointerHandler>(target, [&](PointerHandler& h) { h.onPointerClick(event); });
+  }
+}
+
 void EventSystem::process() {
   backPressed_ = false;
   auto batch = std::exchange(queue_, {});
@@ -143,17 +231,24 @@ void EventSystem::process() {
     std::visit(
         [this](auto& e) {
           using E = std::decay_t<decltype(e)>;
-          if constexpr (std::is_same_v<E, Down>) handleDown(e.p);
-          else if constexpr (std::is_same_v<E, Move>) handleMove(e.p);
-          else if constexpr (std::is_same_v<E, Up>) handleUp(e.p);
-          else if constexpr (std::is_same_v<E, Typed>) {
+          if constexpr (std::is_same_v<E, Down> || std::is_same_v<E, Move> || std::is_same_v<E, Up>) {
+            ringShown_ = false;  // the pointer is in use: the ring hides until the next Tab
+            if constexpr (std::is_same_v<E, Down>) handleDown(e.p);
+            else if constexpr (std::is_same_v<E, Move>) handleMove(e.p);
+            else handleUp(e.p);
+          } else if constexpr (std::is_same_v<E, Typed>) {
+            const bool swallow = std::exchange(swallowSpace_, false) && e.text == " ";
             if (InputField* field = focused()) field->insertText(e.text);
-            else unfocusedText.emit(e.text);
+            else if (!swallow) unfocusedText.emit(e.text);
           } else if constexpr (std::is_same_v<E, Backspace>) {
             if (InputField* field = focused()) field->backspace();
-            else unfocusedBackspace.emit();
+            else eraseKey();
           } else if constexpr (std::is_same_v<E, Back>) {
             backPressed_ = true;
+          } else if constexpr (std::is_same_v<E, KeyDown>) {
+            handleKeyDown(e.key, e.shift);
+          } else if constexpr (std::is_same_v<E, KeyUp>) {
+            handleKeyUp(e.key);
           }
         },
         input);

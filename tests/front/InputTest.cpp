@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -37,10 +38,12 @@ SDL_Event finger(Uint32 type, float x, float y) {
   return e;
 }
 
-SDL_Event key(SDL_Keycode code) {
+SDL_Event key(SDL_Keycode code, Uint16 mods = KMOD_NONE, bool repeat = false, Uint32 type = SDL_KEYDOWN) {
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
+  e.type = type;
   e.key.keysym.sym = code;
+  e.key.keysym.mod = mods;
+  e.key.repeat = repeat ? 1 : 0;
   return e;
 }
 
@@ -113,6 +116,43 @@ TEST_F(Input, TypedTextAndBackspaceReachTheFocusedFieldAndEscapeIsBack) {
   send(key(SDLK_ESCAPE));
   h.frames(1);
   EXPECT_TRUE(h.world().events().backPressed());
+}
+
+TEST_F(Input, KeysReachTheScreenOnceWithoutShortcutsOrRepeats) {
+  std::vector<engine::Key> keys;
+  h.world().events().keyPressed.connect([&](engine::Key k) { keys.push_back(k); });
+  send(key(SDLK_1));
+  send(key(SDLK_KP_4));
+  send(key(SDLK_h));
+  send(key(SDLK_UP));
+  send(key(SDLK_KP_ENTER));
+  send(key(SDLK_h, KMOD_NONE, true));   // held: no repeat
+  send(key(SDLK_c, KMOD_LCTRL));        // a desktop shortcut
+  send(key(SDLK_F4, KMOD_LALT));
+  send(key(SDLK_F1));                   // no key of the game's
+  h.frames(1);
+  using engine::Key;
+  EXPECT_EQ(keys, (std::vector<Key>{Key::Digit1, Key::Digit4, Key::H, Key::Up, Key::Enter}));
+}
+
+TEST_F(Input, TabShiftTabAndEnterDriveTheRingAndTheButton) {
+  auto& events = h.world().events();
+  send(key(SDLK_TAB));
+  h.frames(1);
+  // The field is no button: the only stop is the button.
+  ASSERT_NE(events.keyFocus(), nullptr);
+  EXPECT_EQ(events.keyFocus()->name(), "button");
+  send(key(SDLK_TAB, KMOD_LSHIFT));
+  h.frames(1);
+  EXPECT_EQ(events.keyFocus()->name(), "button");
+  send(key(SDLK_RETURN));
+  h.frames(1);
+  EXPECT_EQ(clicks, 0) << "the click comes with the key's release";
+  send(key(SDLK_RETURN, KMOD_NONE, true));  // held down
+  send(key(SDLK_RETURN, KMOD_NONE, false, SDL_KEYUP));
+  h.frames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(translator.translate(key(SDLK_m, KMOD_LCTRL), mapping, events), front::InputTranslator::Outcome::ToggleMute);
 }
 
 TEST_F(Input, ClosingTheWindowAsksToQuit) {

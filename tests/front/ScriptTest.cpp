@@ -2,6 +2,8 @@
 // that must stop a run with a message naming the line.
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
+
 #include <string>
 #include <vector>
 
@@ -96,6 +98,19 @@ TEST_F(ScriptFixture, APassingScriptDrivesTheSceneAndChecksWhatItShows) {
   EXPECT_EQ(framesRun, 2 + 2 + 1 + 30 + 3) << "taps take two frames, typing one, waits whole frames";
 }
 
+TEST_F(ScriptFixture, KeysReachTheRingedButtonAndTheScreen) {
+  std::vector<engine::Key> screenKeys;
+  h.world().events().keyPressed.connect([&](engine::Key k) { screenKeys.push_back(k); });
+  const auto result = run(
+      "key h\n"
+      "key 3\n"
+      "key tab\n"
+      "key enter\n"
+      "expect screen/title text \"Go!\"\n");
+  EXPECT_EQ(result.exitCode, 0) << result.message;
+  EXPECT_EQ(screenKeys, (std::vector<engine::Key>{engine::Key::H, engine::Key::Digit3}));
+}
+
 struct FailureCase {
   const char* name;
   const char* script;
@@ -174,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SyntaxCase{"TooManyFrames", "frames 216001\n", "bad.txt:1: frames needs a whole number from 0 to 216000"},
                       SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
                       SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
+                      SyntaxCase{"UnknownKey", "key f13\n", "bad.txt:1: unknown key f13"},
+                      SyntaxCase{"KeyWithoutName", "key\n", "bad.txt:1: usage: key NAME"},
                       SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
                       SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",
                                  "bad.txt:1: usage: expect PATH text"}),

@@ -22,6 +22,7 @@
 #include "front/sdl/platform/Input.h"
 #include "front/sdl/platform/Offscreen.h"
 #include "front/sdl/platform/SdlSystem.h"
+#include "front/sdl/platform/SystemClipboard.h"
 #include "front/sdl/platform/Window.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/SceneRenderer.h"
@@ -142,11 +143,22 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   std::string error;
   // A bounded run that writes a screenshot may go on without a display.
   const bool bounded = options.frames.has_value() && !options.screenshot.empty();
-  std::unique_ptr<Window> window = Window::open(&error, bounded);
+  std::unique_ptr<Window> window = Window::open(&error, bounded, loadWindowSettings());
   if (!window) {
     printHeadlessHint(error);
     return 1;
   }
+  // A window nobody sees (a screenshot run) leaves the player's saved place alone.
+  const bool remember = !window->invisible();
+  struct Remembered {
+    Window& window;
+    bool on;
+    ~Remembered() {
+      if (on) saveWindowGeometry(window.windowedGeometry());
+      removeSystemClipboard();
+    }
+  } remembered{*window, remember};
+  installSystemClipboard();
   if (window->invisible()) engine::log::info(std::string("no visible display: drawing with SDL's ") +
                                              SDL_GetCurrentVideoDriver() + " video driver");
   Drawing drawing(window->renderer(), options);
@@ -160,6 +172,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     SDL_Event event;
     const CanvasMapping mapping = window->mapping();
     while (SDL_PollEvent(&event)) {
+      window->noteEvent(event);
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit:
           quit = true;
@@ -168,11 +181,17 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
           world.audio().muted = !world.audio().muted;
           engine::log::info(world.audio().muted ? "sound off" : "sound on");
           break;
+        case InputTranslator::Outcome::ToggleFullscreen:
+          window->setFullscreen(!window->fullscreen());
+          if (remember) saveFullscreen(window->fullscreen());
+          break;
         case InputTranslator::Outcome::None:
           break;
       }
     }
-    window->setTextInput(world.events().focused() != nullptr);
+    // Without an on-screen keyboard typing stays on, so screens that take
+    // letters with no field focused (the quiz) get them.
+    window->setTextInput(world.events().focused() != nullptr || !SDL_HasScreenKeyboardSupport());
   };
   auto afterFrame = [&] {
     if (sound) sound->playQueued(world.audio());
@@ -239,6 +258,7 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
+  engine::log::info("assets from " + engine::paths::assetsDir().string());
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);

@@ -3,6 +3,28 @@
 
 namespace front {
 
+std::optional<engine::Key> keyOf(SDL_Keycode code) {
+  using engine::Key;
+  if (code >= SDLK_1 && code <= SDLK_4) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_1));
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_4) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  switch (code) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_TAB: return Key::Tab;
+    default: return std::nullopt;
+  }
+}
+
 InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const CanvasMapping& mapping,
                                                     engine::EventSystem& events) {
   switch (e.type) {
@@ -40,20 +62,28 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const Ca
     case SDL_TEXTINPUT:
       events.typeText(e.text.text);
       break;
-    case SDL_KEYDOWN:
-      switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE:
-          events.backspace();
-          break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-          if (!e.key.repeat) events.pressBack();
-          break;
-        case SDLK_m:
-          if (!e.key.repeat && (e.key.keysym.mod & KMOD_CTRL)) return Outcome::ToggleMute;
-          break;
-        default:
-          break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode code = e.key.keysym.sym;
+      const Uint16 mods = e.key.keysym.mod;
+      const bool repeat = e.key.repeat != 0;
+      if (code == SDLK_m && (mods & KMOD_CTRL)) return repeat ? Outcome::None : Outcome::ToggleMute;
+      if (code == SDLK_F11) return repeat ? Outcome::None : Outcome::ToggleFullscreen;
+      if (mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;  // shortcuts of the desktop, not the game's keys
+      const std::optional<engine::Key> key = keyOf(code);
+      if (!key) break;
+      if (*key == engine::Key::Escape) {
+        if (!repeat) events.pressBack();
+      } else if (*key == engine::Key::Backspace) {
+        events.backspace();  // repeats erase on
+      } else if (*key == engine::Key::Tab || !repeat) {
+        events.keyDown(*key, (mods & KMOD_SHIFT) != 0);  // a held Tab walks on
+      }
+      break;
+    }
+    case SDL_KEYUP:
+      if (const std::optional<engine::Key> key = keyOf(e.key.keysym.sym);
+          key && (*key == engine::Key::Enter || *key == engine::Key::Space)) {
+        events.keyUp(*key);
       }
       break;
     default:

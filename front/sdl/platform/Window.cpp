@@ -9,7 +9,7 @@
 
 namespace front {
 
-std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible) {
+std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible, const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   // Touch arrives as finger events; the mouse events SDL would add for them are ignored.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -35,15 +35,25 @@ std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible) {
     height = std::min(height, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
     width = static_cast<int>(std::lround(static_cast<float>(height) * engine::kCanvasWidth / engine::kCanvasHeight));
   }
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (settings.geometry) {
+    if (auto placed = placeOnDisplays(*settings.geometry, displayBounds())) {
+      x = placed->x;
+      y = placed->y;
+      width = placed->width;
+      height = placed->height;
+    }
+  }
   std::unique_ptr<Window> w(new Window());
   w->invisible_ = invisible;
-  w->window_ = SDL_CreateWindow("Pitch Quiz", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  w->window_ = SDL_CreateWindow("Pitch Quiz", x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     if (error) *error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  SDL_SetWindowMinimumSize(w->window_, kSmallestWindowWidth, kSmallestWindowHeight);
+  w->recordGeometry();
+  if (settings.fullscreen) w->setFullscreen(true);
   // Nobody sees an offscreen window: draw it in software, without loading GL drivers.
   if (!invisible) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) {
@@ -76,6 +86,30 @@ SDL_Rect Window::canvasRect() const {
   const PixelRect v = mapping().viewport();
   return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)), static_cast<int>(std::lround(v.width)),
           static_cast<int>(std::lround(v.height))};
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Window::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) recordGeometry();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::recordGeometry() {
+  // Full screen and maximised sizes are not the window's own.
+  if (fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+  WindowGeometry g;
+  SDL_GetWindowPosition(window_, &g.x, &g.y);
+  SDL_GetWindowSize(window_, &g.width, &g.height);
+  if (g.width > 0 && g.height > 0) windowed_ = g;
+}
+
+void Window::noteEvent(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
+  if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) recordGeometry();
 }
 
 void Window::setTextInput(bool on) {

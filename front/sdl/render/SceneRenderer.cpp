@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "front/sdl/render/FocusRing.h"
 #include "front/sdl/sprites/Raster.h"
 
 namespace front {
@@ -129,6 +130,7 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   SDL_RenderSetClipRect(renderer_, &canvas);
   const ObjectGeometry root = engine::rootGeometry();
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
+  if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();

@@ -7,7 +7,7 @@
 // kind, which hides the children on its front; without a back design the image
 // shows mirrored). Labels are not drawn on a back. Objects with a RectMask clip their children. Buttons tint
 // their target graphic with their normal or disabled colour. The bars around
-// the letterboxed canvas stay dark.
+// the letterboxed canvas stay dark. The keyboard's focus ring goes over everything.
 #pragma once
 
 #include <SDL.h>

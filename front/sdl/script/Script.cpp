@@ -1,6 +1,7 @@
 // Reading scripts.
 #include "front/sdl/script/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -64,6 +65,29 @@ std::optional<double> number(const std::string& word) {
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// A key by its script name.
+bool keyNamed(std::string name, engine::Key& key, bool& shift) {
+  using engine::Key;
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  shift = false;
+  if (name == "shift+tab") {
+    key = Key::Tab;
+    shift = true;
+    return true;
+  }
+  static const std::pair<const char*, Key> named[] = {
+      {"tab", Key::Tab},     {"enter", Key::Enter}, {"space", Key::Space}, {"backspace", Key::Backspace},
+      {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left},   {"right", Key::Right},
+      {"1", Key::Digit1},    {"2", Key::Digit2},    {"3", Key::Digit3},    {"4", Key::Digit4}};
+  for (const auto& [n, k] : named) {
+    if (name == n) {
+      key = k;
+      return true;
+    }
+  }
+  return name.size() == 1 && engine::letterKey(name[0], key);
 }
 
 }  // namespace
@@ -136,6 +160,10 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     } else if (op == "back") {
       if (!needs(1, "back")) return false;
       c.kind = ScriptCommand::Kind::Back;
+    } else if (op == "key") {
+      if (!needs(2, "key NAME")) return false;
+      c.kind = ScriptCommand::Kind::Key;
+      if (!keyNamed(w[1], c.key, c.shift)) return fail("unknown key " + w[1] + " (tab, shift+tab, enter, space, backspace, up, down, left, right, 1-4, a-z)");
     } else if (op == "shot") {
       if (!needs(2, "shot FILE")) return false;
       c.kind = ScriptCommand::Kind::Shot;

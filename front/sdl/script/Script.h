@@ -8,6 +8,8 @@
 //                             (y up) over SECONDS, release
 //   type TEXT                 type into the focused text field (TEXT may be quoted)
 //   back                      the back button (Escape)
+//   key NAME                  a key tap: tab, shift+tab, enter, space, backspace,
+//                             up, down, left, right, 1 to 4, a to z
 //   shot FILE                 write the current frame as PNG
 //   expect PATH active|inactive
 //   expect PATH text "TEXT"   the object's label (its own, else the first below it)
@@ -24,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Keys.h"
+
 namespace front {
 
 // The longest `wait` or `drag` (an hour), and the most `frames` (an hour at 60
@@ -32,7 +36,7 @@ inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Drag, Type, Keys, Back, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
+  enum class Kind { Wait, Frames, Tap, Drag, Type, Keys, Back, Key, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
   Kind kind;
   int line = 0;          // 1-based line in the file
   std::string source;    // the line as written (trimmed), for messages
@@ -41,6 +45,8 @@ struct ScriptCommand {
   double seconds = 0;
   int count = 0;
   float x = 0, y = 0;    // drag delta or expected scale
+  engine::Key key = engine::Key::Enter;
+  bool shift = false;    // shift+tab
 };
 
 struct Script {

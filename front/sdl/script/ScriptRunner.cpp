@@ -32,7 +32,7 @@ ScriptResult ScriptRunner::run(const Script& script) {
     const ScriptResult stopped{0, "", true};
     engine::GameObject* object = nullptr;
     if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Keys &&
-        c.kind != Kind::Back &&
+        c.kind != Kind::Back && c.kind != Kind::Key &&
         c.kind != Kind::Shot) {
       object = driver_.find(c.path);
       if (!object) return failure("no object at path " + quoted(c.path));
@@ -63,6 +63,10 @@ ScriptResult ScriptRunner::run(const Script& script) {
         break;
       case Kind::Back:
         driver_.pressBack();
+        break;
+      case Kind::Key:
+        world.events().pressKey(c.key, c.shift);
+        driver_.frames(1);
         break;
       case Kind::Shot: {
         std::string error = "no renderer";
