@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/higherlower/HigherLowerRules.h"
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
+#include "game/ui/KeyPress.h"
 
 namespace game {
 
@@ -47,6 +49,7 @@ void HigherLowerManager::start() {
   // Started without the menu (--scene 2): the shared data as a menu start leaves it.
   if (!data) data = &ensureSharedData(world());
   if (f && data && !f->dm) f->dm = data;
+  world().events().keyPressed.connect(*this, [](HigherLowerManager& m, engine::Key key) { m.TeclaPulsada(key); });
   if (!data || !hl::canDeal(data->lJugadores)) {
     showNotEnoughCards();
     return;
@@ -281,8 +284,22 @@ engine::Routine loadAndWait(engine::World& world) {
 
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
+void HigherLowerManager::TeclaPulsada(engine::Key key) {
+  using engine::Key;
+  engine::Button* target = nullptr;
+  if (key == Key::Up || key == Key::H) target = btnHigher.get();
+  if (key == Key::Down || key == Key::L) target = btnLower.get();
+  if (key == Key::Enter) {
+    if (pCorrect && pCorrect->transform().localScale.x == 1) target = btnContinue.get();
+    else if (pFin && pFin->activeInHierarchy()) target = btnNewGame.get();
+  }
+  if (target) ui::pressFromKey(world(), *target);
+}
+
 void HigherLowerManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(f);
+  remap.apply(btnContinue);
+  remap.apply(btnNewGame);
   remap.apply(carta1);
   remap.apply(carta1Tipo);
   remap.apply(carta2Tipo);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Keys.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
 
@@ -60,6 +61,9 @@ class HigherLowerManager : public engine::Component {
   std::int32_t highscore = 0;
   // Draws the cards' photo, flag and crest from the shared sprite tables.
   engine::Handle<Functions> f;
+  // The buttons keys press: CONTINUE on the right-answer panel, NEW GAME on the end panel.
+  engine::Handle<engine::Button> btnContinue;
+  engine::Handle<engine::Button> btnNewGame;
 
   // The card the next round takes as card 1, kept by value: the shared data it
   // came from is replaced at every menu start. Cleared only by ReiniciarJuego.
@@ -84,6 +88,8 @@ class HigherLowerManager : public engine::Component {
   static void CerrarPanel(engine::GameObject& go);
   void ReiniciarJuego();
   void CargarEscena();
+  // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
+  void TeclaPulsada(engine::Key key);
 
   // Whether this round was dealt (a deck without two different players cannot).
   bool dealt() const { return dealt_; }

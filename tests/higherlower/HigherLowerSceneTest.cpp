@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -291,6 +292,27 @@ TEST_F(HigherLower, TheCarriedCardChainsThreeRoundsAndOutlivesAReturnToTheMenu) 
   h.loadScene(2);
   h.frames(2);
   EXPECT_EQ(manager().jugadorCarta1, carried);
+}
+
+TEST_F(HigherLower, KeysPressTheAnswerButtonsThroughTheTapPath) {
+  const JugadorZan keeper1 = card("1", "GK", 80, 70);
+  deal({keeper1, card("2", "GK", 70, 60)}, keeper1);
+  h.world().events().pressKey(engine::Key::Up);  // HIGHER: 80 > 70
+  h.wait(0.5);
+  EXPECT_EQ(engine::prefs::getInt("score"), 10);
+  EXPECT_EQ(text("Correct/Points"), "+10");
+  // The answer buttons are off now: a second key changes nothing.
+  h.world().events().pressKey(engine::Key::L);
+  h.wait(0.5);
+  EXPECT_EQ(engine::prefs::getInt("score"), 10);
+  EXPECT_FALSE(h.object("HigherLower/Fin")->activeSelf());
+  h.world().events().pressKey(engine::Key::Enter);  // CONTINUE
+  h.wait(1.2);
+  h.frames(2);
+  EXPECT_EQ(manager().jugadorCarta1.playerId, "2");
+  h.world().events().pressKey(engine::Key::Down);  // LOWER: 70 < 80 is right again
+  h.wait(0.5);
+  EXPECT_EQ(engine::prefs::getInt("score"), 20);
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ void buildHigherLower(engine::World& world) {
                                  layout::gold(), engine::TextAlign::Right);
   GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 88}, {0, -40}, layout::rightButton());
   next.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.Continue(); });
+  manager.btnContinue = next.getComponent<engine::Button>();
   manager.pCorrect = &correct;
 
   GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
@@ -209,6 +210,7 @@ void buildHigherLower(engine::World& world) {
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
   newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
+  manager.btnNewGame = newGame.getComponent<engine::Button>();
   auto& navigation = root.addComponent<MenuManager>();
   GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -6}, engine::htmlColor("#2A3F57"));
   ui::onClick(*goMenu.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonHome(1); });
