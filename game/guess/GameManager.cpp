@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -57,6 +58,7 @@ void mostrar(engine::GameObject* object, bool shown) {
 void GameManager::start() {
   if (!data) data = world().findObjectOfType<DataManager>();
   if (!f) f = world().findObjectOfType<Functions>();
+  world().events().keyPressed.connect(*this, [](GameManager& m, engine::Key key) { m.TeclaPulsada(key); });
   nDescubiertas = 2;
   newPista = false;
   CargarPista::empezarContador = false;
@@ -373,6 +375,7 @@ void GameManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(btnPista);
   remap.apply(btnAdBonificado);
   remap.apply(btnLeaderBoard);
+  remap.apply(btnReiniciar);
   remap.apply(sonidoAcierto);
   remap.apply(sonidoFallo);
   remap.apply(scoresAttributes);

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Keys.h"
 #include "game/data/JugadorZan.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Button> btnPista;
   engine::Handle<engine::Button> btnAdBonificado;
   engine::Handle<engine::Button> btnLeaderBoard;
+  engine::Handle<engine::Button> btnReiniciar;  // PLAY AGAIN on the bottom bar (pressed by Enter)
   engine::Handle<engine::AudioSource> sonidoAcierto;
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<ScoresAttributesManager> scoresAttributes;  // the achievement counters
@@ -132,6 +134,11 @@ class GameManager : public engine::Component {
   void fallo();
   void guardarPerfil();
   engine::Button* botonDeOpcion(std::size_t i) const;
+ public:
+  // Keys 1 to 4: the options; H: the hint; Enter: the next round or play again.
+  // Each presses its button through the tap path, so a disabled one ignores it.
+  void TeclaPulsada(engine::Key key);
+ private:
 
   std::optional<std::size_t> indiceObjetivo_;
   std::vector<int> descubiertasAlInicio_;

@@ -6,6 +6,8 @@
 // and back to the menu.
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -651,4 +653,26 @@ TEST_F(GuessScene, ScriptedGameOfRoundsALossAndTheMenu) {
   EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
 }
 
+TEST_F(GuessScene, KeysChooseOptionsTakeHintsAndGoOnThroughTheTapPath) {
+  round(deck(80));
+  const int shown = manager().nDescubiertas;
+  h.world().events().pressKey(engine::Key::H);  // the hint button
+  h.wait(0.4);
+  EXPECT_EQ(manager().nDescubiertas, shown + 1);
+  const int right = option(true);
+  h.world().events().pressKey(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + right));
+  h.wait(0.4);
+  EXPECT_GT(score(), 0);
+  const int after = score();
+  h.world().events().pressKey(engine::Key::Digit1);  // options are off after an answer
+  h.wait(0.4);
+  EXPECT_EQ(score(), after);
+  h.wait(1.1);
+  h.world().events().pressKey(engine::Key::Enter);  // the next round
+  h.wait(1.7);
+  EXPECT_EQ(manager().nDescubiertas, 2) << "a new round";
+  EXPECT_EQ(score(), after);
+}
+
 }  // namespace
+

@@ -277,6 +277,7 @@ void buildBottom(GameObject& root, GameManager& manager) {
   engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
                                  layout::rightButton(), 48);
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
+  manager.btnReiniciar = &again;
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});
   ui::onClick(menu, manager, [](GameManager& m) { m.IraMenu(); });
   engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy", {168, 0});
