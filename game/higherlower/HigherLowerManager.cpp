@@ -1,10 +1,12 @@
 // The higher-or-lower game's round: dealing, the question, the answer, the end.
 #include "game/higherlower/HigherLowerManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
@@ -283,6 +285,12 @@ engine::Routine loadAndWait(engine::World& world) {
 }  // namespace
 
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
+
+void HigherLowerManager::CopiarResultado() {
+  const std::int32_t score = trailingNumber(txtScoreFin ? txtScoreFin->text : std::string()).value_or(0);
+  const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
+  if (!engine::clipboard::copy(hl::resultLine(score, best))) engine::log::warning("higher-or-lower: the result could not be copied");
+}
 
 void HigherLowerManager::TeclaPulsada(engine::Key key) {
   using engine::Key;

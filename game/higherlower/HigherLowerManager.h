@@ -88,6 +88,8 @@ class HigherLowerManager : public engine::Component {
   static void CerrarPanel(engine::GameObject& go);
   void ReiniciarJuego();
   void CargarEscena();
+  // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
+  void CopiarResultado();
   // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
   void TeclaPulsada(engine::Key key);
 

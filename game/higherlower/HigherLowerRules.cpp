@@ -65,6 +65,10 @@ bool canDeal(const std::vector<JugadorZan>& deck) {
   return std::any_of(deck.begin(), deck.end(), [&](const JugadorZan& j) { return j.playerId != first; });
 }
 
+std::string resultLine(std::int32_t score, std::int32_t best) {
+  return "Pitch Quiz · Higher or lower · " + std::to_string(score) + " points (best " + std::to_string(best) + ")";
+}
+
 std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried) {
   for (std::size_t i = 0; i < deck.size(); ++i) {
     if (deck[i] == carried) return i;

@@ -58,6 +58,9 @@ CardLook cardLook(std::int32_t tipo);
 // A deck can deal a round only when it holds two players with different ids.
 bool canDeal(const std::vector<JugadorZan>& deck);
 
+// The line a player copies to share a finished game.
+std::string resultLine(std::int32_t score, std::int32_t best);
+
 // The index in `deck` of the record equal to `carried`, if it is still there.
 std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
@@ -313,6 +314,17 @@ TEST_F(HigherLower, KeysPressTheAnswerButtonsThroughTheTapPath) {
   h.world().events().pressKey(engine::Key::Down);  // LOWER: 70 < 80 is right again
   h.wait(0.5);
   EXPECT_EQ(engine::prefs::getInt("score"), 20);
+}
+
+TEST_F(HigherLower, CopyResultPutsTheGameOnTheClipboard) {
+  engine::prefs::setInt("recordhl", 52);
+  engine::prefs::setInt("score", 37);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);  // wrong: the game ends at 37
+  h.wait(2.2);
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/CopiarResultado"));
+  h.frames(1);
+  EXPECT_EQ(engine::clipboard::lastCopied(), "Pitch Quiz · Higher or lower · 37 points (best 52)");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ inline constexpr const char* kGoMenu = "GoMenu";
 inline constexpr const char* kRankingButton = "TopRanking";
 inline constexpr const char* kScoresButton = "Scores";
 inline constexpr const char* kOverlayBack = "Volver";
+inline constexpr const char* kCopyResult = "CopiarResultado";
 
 // Positions on the 720 x 1280 canvas (origin at the centre, y up).
 inline constexpr engine::Vec2 kCard2At{0, -215};

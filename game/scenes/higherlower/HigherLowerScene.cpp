@@ -206,7 +206,7 @@ void buildHigherLower(engine::World& world) {
   mensaje.shrinkToFit = true;
   label(inside, "ScoreTitulo", "SCORE", {600, 36}, {0, 100}, layout::kSmallFont, layout::secondary());
   manager.txtScoreFin = &label(inside, layout::kEndScore, "0", {600, 90}, {0, 40}, 72, layout::gold());
-  GameObject& menu = box(inside, layout::kEndMenu, {600, 330}, {0, -190});
+  GameObject& menu = box(inside, layout::kEndMenu, {600, 420}, {0, -230});
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
   newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
@@ -218,6 +218,8 @@ void buildHigherLower(engine::World& world) {
   ui::onClick(*ranking.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.panelRanking(1); });
   GameObject& scores = pill(menu, layout::kScoresButton, "SCORES", {272, 88}, {144, -116}, layout::accent());
   ui::onClick(*scores.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonScores(1); });
+  GameObject& copy = pill(menu, layout::kCopyResult, "COPY RESULT", {300, 64}, {0, -210}, engine::htmlColor("#2A3F57"));
+  copy.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.CopiarResultado(); });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.txtMensajeIncorrect = &mensaje;
   panelFin.txtMensajeReferencia = manager.txtNameHas;
