@@ -138,6 +138,8 @@ class GameManager : public engine::Component {
   // Keys 1 to 4: the options; H: the hint; Enter: the next round or play again.
   // Each presses its button through the tap path, so a disabled one ignores it.
   void TeclaPulsada(engine::Key key);
+  // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
+  void CopiarResultado();
  private:
 
   std::optional<std::size_t> indiceObjetivo_;

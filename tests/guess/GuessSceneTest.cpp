@@ -6,6 +6,7 @@
 // and back to the menu.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -672,6 +673,16 @@ TEST_F(GuessScene, KeysChooseOptionsTakeHintsAndGoOnThroughTheTapPath) {
   h.wait(1.7);
   EXPECT_EQ(manager().nDescubiertas, 2) << "a new round";
   EXPECT_EQ(score(), after);
+}
+
+TEST_F(GuessScene, CopyResultPutsTheLostGameOnTheClipboard) {
+  DataManager::jugador.highScore = 52;
+  round(deck(80));
+  answer(false);
+  h.wait(2.5);
+  ASSERT_TRUE(h.tap("Guess/panelFin/pFinInsider/btnCopiar"));
+  h.frames(1);
+  EXPECT_EQ(engine::clipboard::lastCopied(), "Pitch Quiz · Guess the player · 0 points (best 52)");
 }
 
 }  // namespace

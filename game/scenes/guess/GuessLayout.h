@@ -44,6 +44,7 @@ inline constexpr const char* kPlayAgain = "btnReiniciar";
 inline constexpr const char* kMenu = "btnMenu";
 inline constexpr const char* kLeaderboardButton = "btnLeaderBoard";
 inline constexpr const char* kScoresButton = "btnScores";
+inline constexpr const char* kCopyResult = "btnCopiar";
 
 // Positions and sizes on the 720 x 1280 canvas (origin at the centre, y up).
 inline constexpr engine::Vec2 kTopBarSize{720, 112};

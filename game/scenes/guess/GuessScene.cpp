@@ -251,6 +251,11 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   bonificado.btnRewardGame = &rewardButton;
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
+  GameObject& copy = *ui::pillButton(inside, ui::centred(layout::kCopyResult, {0, -350}, {300, 64}), "COPY RESULT",
+                                     engine::htmlColor("#2A3F57"))
+                          .root;
+  ui::onClick(*copy.getComponent<engine::Button>(), manager, [](GameManager& m) { m.CopiarResultado(); });
+
   // The game-scene navigation: the leaderboard and scores overlays over the content.
   auto& menu = end.addComponent<MenuManager>();
   const gameend::OverlaysView overlays = gameend::buildOverlays(end, layout::kEndSize, inside, &data, menu);
