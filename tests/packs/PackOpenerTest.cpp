@@ -320,4 +320,151 @@ TEST(PackOpener, RevealOfTheBestCard) {
   }
 }
 
+// Twelve gold cards for twelve slots: every opening of pack 3 draws all of them.
+// Card 1 (rated 76) is owned once before, card 2 (77) twice.
+TEST(PackOpener, DuplicatesOfAnOpeningAndTheResultViewSale) {
+  Rig r;
+  r.build(gold(12), 400, {"1_3", "2_3_*", "50_0"});
+  r.open(3);
+  EXPECT_EQ(r.player().lMyItems.size(), 13u) << "only the ten new cards add entries";
+  EXPECT_EQ(r.player().lMyItems[0], "1_3_*");
+  EXPECT_EQ(r.player().lMyItems[1], "2_3_**");
+  std::vector<std::string> listed = r.m->listJugadoresDuplicados;  // in draw order
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"1_3", "2_3_*"})) << "each as it stood before its new copy";
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 40);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+40");
+  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another pack 3";
+}
+
+TEST(PackOpener, ResultViewSaleCutsOneCopyEachAndCanPayForTheNextPack) {
+  Rig r;
+  r.build(gold(12), 380, {"1_3", "2_3_*"});
+  r.open(3);
+  EXPECT_EQ(r.player().puntos, 180);
+  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
+  ASSERT_TRUE(r.h.tap("Menu/pPackResultado/Resultado/sellDuplicateItemsPackOpener/Vender"));
+  EXPECT_EQ(r.player().lMyItems[0], "1_3");
+  EXPECT_EQ(r.player().lMyItems[1], "2_3_*");
+  EXPECT_EQ(r.player().puntos, 220);
+  EXPECT_EQ(r.coinsLabel(), "220");
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 0);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "the refund makes the next pack affordable";
+  // Selling again pays nothing: the list was spent.
+  r.m->QuitarDuplicados(true);
+  EXPECT_EQ(r.player().puntos, 220);
+}
+
+TEST(PackOpener, OfferIsHiddenWhenTheResultViewClosesAndAnOpeningStartsAFreshList) {
+  Rig r;
+  r.build(gold(12), 600, {"1_3"});
+  r.open(3);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  r.m->PackElegido(false);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  r.h.frames(2);
+  r.open(3);  // all twelve are owned now: twelve copies at 20
+  EXPECT_EQ(r.m->listJugadoresDuplicados.size(), 12u);
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 240);
+  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+240");
+}
+
+TEST(PackOpener, CollectionViewShowsTheStoredCollectionWithBadgesAndItsSale) {
+  Rig r;
+  std::vector<JugadorZan> db = gold(12);
+  db.push_back(card(1, 90, 9));  // the same player as a special edition: its own entry
+  r.build(db, 1000, {"3_3_**", "1_3", "1_9"});
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "3 ITEMS");
+  // Best first: the code-9 card (90), then card 3 (78), then card 1 (76).
+  engine::GameObject& first = *r.m->itemsColeccion[0];
+  EXPECT_EQ(first.getComponentInChildren<engine::Text>(true)->text, "Player 1");
+  engine::GameObject& second = *r.m->itemsColeccion[1];
+  std::vector<engine::Image*> images = second.getComponentsInChildren<engine::Image>(true);
+  ASSERT_GE(images.size(), 5u);
+  EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 1);
+  EXPECT_EQ(images[4]->gameObject().getComponentInChildren<engine::Text>(true)->text, "X3");
+  EXPECT_FLOAT_EQ(first.getComponentsInChildren<engine::Image>(true)[4]->gameObject().transform().localScale.x, 0);
+  EXPECT_FALSE(r.m->itemsColeccion[3]->activeSelf());
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->pItemDuplicated->getComponentsInChildren<engine::Text>(true)[1]->text, "+60");
+  ASSERT_TRUE(r.h.tap("Menu/pItems/pItemDuplicated/Vender"));
+  EXPECT_EQ(r.player().lMyItems[0], "3_3");
+  EXPECT_EQ(r.player().puntos, 1060);
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 0);
+}
+
+// The view is rebuilt from the stored collection on every visit: the last card of
+// a pack shows, and copies a result-view sale sold are not paid for again.
+TEST(PackOpener, CollectionViewNeverSellsWhatWasAlreadySold) {
+  Rig r;
+  r.build(gold(12), 1000, {"1_3"});
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "1 ITEMS");
+  r.open(3);
+  r.m->QuitarDuplicados(true);  // sells the copy of card 1 this pack drew: +20
+  EXPECT_EQ(r.player().puntos, 820);
+  r.m->PackElegido(false);
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "12 ITEMS");
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  r.m->QuitarDuplicados(false);
+  EXPECT_EQ(r.player().puntos, 820);
+  EXPECT_EQ(r.player().lMyItems[0], "1_3");
+}
+
+TEST(PackOpener, CollectionPages) {
+  struct Case {
+    int cards;
+    int pages;
+    int lastPageCards;
+  };
+  const Case cases[] = {{30, 1, 30}, {31, 2, 1}, {60, 2, 30}, {61, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    Rig r;
+    std::vector<JugadorZan> db;
+    std::vector<std::string> items;
+    for (int k = 0; k < c.cards; ++k) {
+      db.push_back(card(k + 1, 50 + k % 40));
+      items.push_back(std::to_string(k + 1) + "_3");
+    }
+    r.build(db, 0, items);
+    r.m->MostrarPanelMyItems();
+    EXPECT_EQ(r.m->numPaginas, c.pages);
+    EXPECT_EQ(r.m->numPaginasColeccion->text, "1/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->btnAtrasColeccion->interactable);
+    EXPECT_EQ(r.m->btnSiguienteColeccion->interactable, c.pages > 1);
+    std::vector<int> seen;
+    for (int p = 1; p <= c.pages; ++p) {
+      int shown = 0;
+      for (auto& slot : r.m->itemsColeccion) {
+        if (!slot->activeSelf()) continue;
+        ++shown;
+        seen.push_back(std::stoi(slot->getComponentsInChildren<engine::Text>(true)[1]->text));
+      }
+      EXPECT_EQ(shown, p == c.pages ? c.lastPageCards : 30) << "page " << p;
+      if (p < c.pages) ASSERT_TRUE(r.h.tap("Menu/pItems/Paginas/btnSiguienteColeccion"));
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), c.cards);
+    EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << "best first across the pages";
+    EXPECT_EQ(r.m->numPaginasColeccion->text, std::to_string(c.pages) + "/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->btnSiguienteColeccion->interactable);
+    EXPECT_EQ(r.m->btnAtrasColeccion->interactable, c.pages > 1);
+  }
+}
+
+TEST(PackOpener, EmptyCollectionSaysSo) {
+  Rig r;
+  r.build(gold(12), 0, {"999_3"});  // an entry whose card left the database stays stored, unseen
+  r.m->MostrarPanelMyItems();
+  EXPECT_TRUE(r.m->txtEmptyGrid->activeSelf());
+  EXPECT_EQ(r.m->txtEmptyGrid->getComponent<engine::Text>()->text, "Open packs and collect all the cards!");
+  for (auto& slot : r.m->itemsColeccion) EXPECT_FALSE(slot->activeSelf());
+  EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"999_3"}));
+}
+
 }  // namespace
