@@ -12,6 +12,7 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/Player.h"
+#include "game/menu/MenuManager.h"
 #include "game/packs/PackOpenerManager.h"
 
 namespace game {
@@ -213,9 +214,16 @@ void PackOpenerManager::CambiarPaginaColeccion(std::int32_t i) {
 }
 
 void PackOpenerManager::MostrarPanelMyItems() {
+  if (menuM) menuM->DesactivarBotones();
   if (txtTopTitle) txtTopTitle->text = "MY ITEMS";
   if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
-  if (pItems) world().tweens().moveLocalX(*pItems, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
+  if (pItems) {
+    engine::TweenBuilder move =
+        world().tweens().moveLocalX(*pItems, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
+    if (menuM) move.setOnComplete(*menuM, [](MenuManager& menu) { menu.onCompleteFunc(); });
+  }
+  beginPanelMove();
+  // The view is rebuilt on every visit, so it always shows the stored collection.
   MostrarColeccion();
 }
 

@@ -17,6 +17,7 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/Player.h"
+#include "game/menu/MenuManager.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
 #include "services/ads/Ads.h"
 
@@ -154,15 +155,26 @@ void PackOpenerManager::AsignarColoresSobreAbierto(std::int32_t n) {
   if (auto* label = sobreAbierto->getComponentInChildren<engine::Text>(true)) label->color = second;
 }
 
+void PackOpenerManager::beginPanelMove() {
+  if (!menuM) return;
+  menuM->DesactivarBotones();
+  menuM->btnMenuPulsado = MenuManager::kNone;
+  menuM->BottomMenu(MenuManager::kNone);
+}
+
 void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
   if (!panelPackOpener) return;
-  if (p) {
-    if (txtTopTitle) txtTopTitle->text = "Pack Opener";
-    if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
-    world().tweens().moveLocalY(*panelPackOpener, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
-  } else {
-    world().tweens().moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
-  }
+  if (menuM) menuM->DesactivarBotones();
+  engine::TweenBuilder move = [&] {
+    if (p) {
+      if (txtTopTitle) txtTopTitle->text = "Pack Opener";
+      if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
+      return world().tweens().moveLocalY(*panelPackOpener, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
+    }
+    return world().tweens().moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+  }();
+  if (menuM) move.setOnComplete(*menuM, [](MenuManager& menu) { menu.onCompleteFunc(); });
+  beginPanelMove();
 }
 
 void PackOpenerManager::CerrarPanelAnuncio() {
@@ -364,6 +376,7 @@ void PackOpenerManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(panelPackOpener);
   remap.apply(panelPrincipal);
   remap.apply(txtTopTitle);
+  remap.apply(menuM);
   remap.apply(panelResultado);
   remap.apply(gridCartasPack);
   remap.apply(celdaCarta);

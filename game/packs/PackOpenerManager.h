@@ -29,6 +29,7 @@ namespace game {
 
 class DataManager;
 class Functions;
+class MenuManager;
 class Player;
 class pEspecialPlayerPaneles;
 
@@ -94,6 +95,7 @@ class PackOpenerManager : public engine::Component {
   engine::Handle<engine::GameObject> panelPackOpener;
   engine::Handle<engine::GameObject> panelPrincipal;
   engine::Handle<engine::Text> txtTopTitle;
+  engine::Handle<MenuManager> menuM;  // the menu navigation, when the scene has one
   // The result view.
   engine::Handle<engine::GameObject> panelResultado;
   engine::Handle<engine::GameObject> gridCartasPack;
@@ -173,6 +175,8 @@ class PackOpenerManager : public engine::Component {
   bool freePackTakenToday() const;
   packs::PositionFilter filter() const;
   void computeOdds();
+  // The navigation's steps around a panel movement: buttons off, none selected.
+  void beginPanelMove();
 
   bool chosen_ = false;
   bool refused_ = false;

@@ -84,7 +84,9 @@ class Rig {
     PackPlaces places;
     places.pPackOpener = &place("pPackOpener");
     places.pItems = &place("pItems");
-    places.pPackResultado = &place("pPackResultado");
+    places.pItems->transform().localPosition = {1000, 0, 0};  // off to the side until shown, as in the menu
+    places.pPackResultado = &places.pPackOpener->addChild("pPackResultado");  // inside the opener, as in the menu
+    places.pPackResultado->addComponent<engine::RectTransform>().setStretch();
     bar = &place("menuBottom");
     places.menuBottom = bar;
     m = &buildPackScreens(h.world(), places);
@@ -195,7 +197,7 @@ TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
   EXPECT_TRUE(r.m->buttonsPanel[2]->interactable);
   // Closing empties the grid and shows the r.bar.
-  ASSERT_TRUE(r.h.tap("Menu/pPackResultado/Resultado/buttonsPanel/Volver"));
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/Volver"));
   r.h.frames(2);
   EXPECT_TRUE(r.bar->activeSelf());
   EXPECT_EQ(r.m->gridCartasPack->childCount(), 0u);
@@ -207,7 +209,7 @@ TEST(PackOpener, NextPackRepeatsThePackAndThePriceButNotTheFreePack) {
   r.build(gold(60), 400);
   r.open(3);
   EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another 200 pack";
-  ASSERT_TRUE(r.h.tap("Menu/pPackResultado/Resultado/buttonsPanel/OtroSobre"));
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
   r.h.wait(6.5);
   EXPECT_EQ(r.player().puntos, 0);
   EXPECT_EQ(r.player().numPackAbiertos, 2);
@@ -344,7 +346,7 @@ TEST(PackOpener, ResultViewSaleCutsOneCopyEachAndCanPayForTheNextPack) {
   r.open(3);
   EXPECT_EQ(r.player().puntos, 180);
   EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
-  ASSERT_TRUE(r.h.tap("Menu/pPackResultado/Resultado/sellDuplicateItemsPackOpener/Vender"));
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/sellDuplicateItemsPackOpener/Vender"));
   EXPECT_EQ(r.player().lMyItems[0], "1_3");
   EXPECT_EQ(r.player().lMyItems[1], "2_3_*");
   EXPECT_EQ(r.player().puntos, 220);

@@ -17,6 +17,12 @@
 #include "game/packs/PackOpenerManager.h"
 #include "game/packs/PackRules.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/menu/Bonificado.h"
+#include "game/menu/MenuManager.h"
+#include "game/scenes/menu/MenuScene.h"
+#include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/packs/PackLayout.h"
 #include "game/ui/Kit.h"
 
@@ -123,8 +129,11 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   m.btnAbrir = &wire(ui::pillButton(*anuncio.root, centred(layout::kOpen, {0, 30}, {480, 96}), "OPEN",
                                     ui::colour::kRightButton, "pack"));
   m.btnAbrir->onClick.connect(m, [](PackOpenerManager& p) { p.AbrirPack(); });
-  ui::pillButton(*anuncio.root, centred(layout::kReward, {0, -86}, {480, 96}), "WATCH VIDEO",
-                 ui::colour::kGuessAccent, "play");
+  ui::ButtonView reward = ui::pillButton(*anuncio.root, centred(layout::kReward, {0, -86}, {480, 96}),
+                                        Bonificado::kWatch, ui::colour::kGuessAccent, "play");
+  auto& video = anuncio.root->addComponent<Bonificado>();
+  video.btnRewardPack = reward.button.get();
+  reward.button->onClick.connect(video, [](Bonificado& b) { b.VerAnuncioClicked(); });
   engine::Button& dismiss =
       wire(ui::pillButton(*anuncio.root, centred(layout::kDismiss, {0, -190}, {300, 72}), "CLOSE", ui::colour::kPanelSolid));
   dismiss.onClick.connect(m, [](PackOpenerManager& p) { p.CerrarPanelAnuncio(); });
@@ -134,7 +143,8 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 
 void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& places) {
   GameObject& root = *places.pPackResultado;
-  GameObject& result = ui::node(root, {layout::kResult, ui::Anchor::Stretch, {}, {}});
+  // The place itself is the result view, scaled in and out by the opening.
+  GameObject& result = root;
   ui::setShape(result, ui::rgb(0x06211A, 0.97f), 0, ui::Hits::Take);
   result.transform().localScale = {0, 0, 0};
   m.panelResultado = &result;
@@ -201,7 +211,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   m.sellDuplicateItemsPackOpener = sell.root.get();
 
   // The reveal, over the result view.
-  GameObject& reveal = ui::node(root, {layout::kReveal, ui::Anchor::Stretch, {}, {}});
+  GameObject& reveal = ui::node(result, {layout::kReveal, ui::Anchor::Stretch, {}, {}});
   ui::setShape(reveal, ui::rgb(0x000000, 0.92f), 0, ui::Hits::Take);
   auto& paneles = reveal.addComponent<pEspecialPlayerPaneles>();
   auto& sound = reveal.addComponent<engine::AudioSource>();
@@ -293,9 +303,43 @@ PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& plac
   m.txtTopTitle = places.txtTopTitle;
   m.pItems = places.pItems;
   buildOpener(world, m, places);
+  // The result view is drawn over the pack opener: it goes after the opener's content.
+  if (GameObject* holder = places.pPackResultado->parent()) {
+    places.pPackResultado->setParent(nullptr);
+    places.pPackResultado->setParent(holder);
+  }
   buildResult(world, m, places);
   buildItems(world, m, places);
   return m;
+}
+
+void registerPackScreens() {
+  addMenuFiller("packs", [](const MenuPlaces& p) {
+    if (!p.world || !p.packOpener || !p.packResult || !p.items) return;
+    PackPlaces places;
+    places.pPackOpener = p.packOpener;
+    places.pPackResultado = p.packResult;
+    places.pItems = p.items;
+    places.menuBottom = p.menuBottom;
+    places.panelPrincipal = p.home;
+    places.txtTopTitle = p.txtTopTitle;
+    places.txtMonedas = p.txtMonedas;
+    PackOpenerManager& m = buildPackScreens(*p.world, places);
+    m.f = p.functions;
+    m.dm = p.data;
+    if (p.menu) {
+      m.menuM = p.menu;
+      p.menu->packs.clear();
+      for (auto& b : m.packButtons) p.menu->packs.emplace_back(b.get());
+      p.menu->cerrarPackResultado.connect(m, [](PackOpenerManager& o) { o.PackElegido(false); });
+    }
+    for (engine::GameObject* opener : {p.btnPackOpener, p.bottomPacks}) {
+      if (opener) menuui::onTap(*opener, m, [&m] { m.MostrarOcultarPanelOpener(true); });
+    }
+    for (engine::GameObject* items : {p.btnCollection, p.bottomItems}) {
+      if (items) menuui::onTap(*items, m, [&m] { m.MostrarPanelMyItems(); });
+    }
+  });
 }
 
 }  // namespace game

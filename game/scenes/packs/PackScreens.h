@@ -29,4 +29,8 @@ struct PackPlaces {
 // required) and puts the PackOpenerManager on pPackOpener.
 PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& places);
 
+// Has every build of the menu scene fill its pack opener, result and collection
+// places, and binds the menu's pack opener and collection entries to them.
+void registerPackScreens();
+
 }  // namespace game
