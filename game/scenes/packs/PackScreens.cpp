@@ -63,36 +63,35 @@ GameObject& packArt(GameObject& parent, const ui::Box& box, Color face, Color tr
 
 void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& places) {
   GameObject& root = *places.pPackOpener;
+  // The menu's top bar carries the title and the coins; without one the opener shows its own coins.
   if (places.txtMonedas) {
     m.txtMonedas = places.txtMonedas;
   } else {
-    GameObject& coins = ui::node(root, {layout::kCoins, ui::Anchor::Top, {200, -150}, {240, 56}});
-    ui::icon(coins, centred("Icono", {-90, 0}, {44, 44}), "coin", ui::colour::kGold);
-    m.txtMonedas = &ui::label(coins, centred("Valor", {24, 0}, {180, 56}), "0",
-                              ui::text::kNumber.aligned(engine::TextAlign::Left));
+    GameObject& coins = ui::node(root, centred(layout::kCoins, {220, 494}, {220, 40}));
+    ui::icon(coins, centred("Icono", {-80, 0}, {36, 36}), "coin", ui::colour::kGold);
+    m.txtMonedas = &ui::label(coins, centred("Valor", {24, 0}, {160, 40}), "0",
+                              ui::text::kNumber.sized(30).aligned(engine::TextAlign::Left));
   }
-  ui::label(root, {"Titulo", ui::Anchor::Top, {-120, -150}, {400, 56}}, "PACKS",
-            ui::text::kTitle.aligned(engine::TextAlign::Left));
 
   // Twelve packs, three to a row.
-  GameObject& grid = ui::node(root, {layout::kPacks, ui::Anchor::Top, {0, -620}, {672, 880}});
+  GameObject& grid = ui::node(root, centred(layout::kPacks, {0, -6}, {672, 964}));
   for (int n = 0; n < packs::kPackCount; ++n) {
     const packs::PackInfo& info = packs::pack(n);
     const float x = -224 + 224.0f * static_cast<float>(n % 3);
-    const float y = 330 - 220.0f * static_cast<float>(n / 3);
+    const float y = 366 - 244.0f * static_cast<float>(n / 3);
     const std::string name = std::string(layout::kPackPrefix) + std::to_string(n);
-    ui::ButtonView tile = ui::tileButton(grid, centred(name, {x, y}, {212, 208}), "", ui::colour::kPanelSolid);
+    ui::ButtonView tile = ui::tileButton(grid, centred(name, {x, y}, {212, 232}), "", ui::colour::kPanelSolid);
     const Color face = engine::htmlColor(kPackColours[2 * n]);
     const Color trim = engine::htmlColor(kPackColours[2 * n + 1]);
-    packArt(*tile.root, centred(layout::kPackArt, {-52, 36}, {88, 120}), face, trim, kPackNames[n]);
-    ui::label(*tile.root, centred(layout::kPackPrice, {52, 66}, {100, 40}),
+    packArt(*tile.root, centred(layout::kPackArt, {-52, 42}, {88, 120}), face, trim, kPackNames[n]);
+    ui::label(*tile.root, centred(layout::kPackPrice, {52, 80}, {100, 40}),
               info.price == 0 ? std::string("FREE") : std::to_string(info.price), ui::text::kNumber.sized(28));
-    ui::label(*tile.root, centred(layout::kPackCards, {52, 24}, {100, 32}), std::to_string(info.cards) + " CARDS",
+    ui::label(*tile.root, centred(layout::kPackCards, {52, 40}, {100, 32}), std::to_string(info.cards) + " CARDS",
               ui::text::kSmall.sized(18));
-    ui::label(*tile.root, centred("Tipo", {52, -10}, {104, 28}), kPackNames[n],
+    ui::label(*tile.root, centred("Tipo", {52, 6}, {104, 28}), kPackNames[n],
               ui::text::kSmall.sized(16).in(ui::colour::kPrimaryText));
-    engine::Text& odds = ui::label(*tile.root, centred(layout::kPackOdds, {0, -66}, {200, 64}), "",
-                                   ui::text::kSmallBody.sized(13).wrapping());
+    engine::Text& odds = ui::label(*tile.root, centred(layout::kPackOdds, {0, -76}, {200, 68}), "",
+                                   ui::text::kSmallBody.sized(15).wrapping());
     odds.shrinkToFit = true;
     m.txtOdds[static_cast<std::size_t>(n)] = &odds;
     m.packButtons[static_cast<std::size_t>(n)] = tile.button.get();
@@ -102,7 +101,7 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
       tile.button->interactable = false;  // until preparation finds the free pack on offer
       for (int b = 0; b < 2; ++b) {
         GameObject& badge = ui::node(*tile.root, centred(std::string(layout::kNew) + std::to_string(b + 1),
-                                                         {b == 0 ? -78.0f : 78.0f, 86}, {72, 30}));
+                                                         {b == 0 ? -70.0f : 70.0f, 102}, {64, 28}));
         ui::setShape(badge, ui::colour::kWrong, 15);
         ui::label(badge, centred("Texto", {}, {72, 30}), "NEW", ui::text::kSmall.sized(16).in(Color::white()));
         badge.setActive(false);
@@ -111,7 +110,7 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
     }
   }
 
-  engine::Text& message = ui::label(root, {layout::kMessage, ui::Anchor::Bottom, {0, 160}, {672, 44}}, "",
+  engine::Text& message = ui::label(root, centred(layout::kMessage, {-120, 494}, {420, 40}), "",
                                     ui::text::kBodyBold.in(ui::colour::kWrong));
   message.gameObject().setActive(false);
   m.txtMensaje = &message;
@@ -145,7 +144,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   GameObject& root = *places.pPackResultado;
   // The place itself is the result view, scaled in and out by the opening.
   GameObject& result = root;
-  ui::setShape(result, ui::rgb(0x06211A, 0.97f), 0, ui::Hits::Take);
+  ui::setShape(result, ui::colour::kBackgroundBottom, 0, ui::Hits::Take);
   result.transform().localScale = {0, 0, 0};
   m.panelResultado = &result;
 
@@ -167,9 +166,9 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   m.cartaPrincipal = featured.root.get();
 
   // The grid of mini cards, shown when the animation ends.
-  GameObject& gridPanel = ui::node(result, {layout::kGridPanel, ui::Anchor::Top, {0, -560}, {672, 800}});
-  ui::label(gridPanel, centred("Titulo", {0, 370}, {672, 56}), "YOUR CARDS", ui::text::kTitle);
-  GameObject& grid = ui::node(gridPanel, centred(layout::kGrid, {0, -30}, {672, 720}));
+  GameObject& gridPanel = ui::node(result, centred(layout::kGridPanel, {0, 120}, {672, 800}));
+  ui::label(gridPanel, centred("Titulo", {0, 350}, {672, 56}), "YOUR CARDS", ui::text::kTitle);
+  GameObject& grid = ui::node(gridPanel, centred(layout::kGrid, {0, -40}, {672, 716}));
   auto& gridLayout = grid.addComponent<FlexibleGridLayout>();
   gridLayout.fitType = FitType::FixedColumns;
   gridLayout.columns = layout::kColumns;
@@ -185,7 +184,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   cell.setActive(false);
   m.celdaCarta = &cell;
 
-  GameObject& buttons = ui::node(result, {layout::kButtons, ui::Anchor::Bottom, {0, 110}, {672, 96}});
+  GameObject& buttons = ui::node(result, centred(layout::kButtons, {0, -440}, {672, 96}));
   engine::Button& back = wire(ui::pillButton(buttons, centred(layout::kBack, {-228, 0}, {210, 96}), "BACK",
                                              ui::colour::kPanelSolid));
   back.onClick.connect(m, [](PackOpenerManager& p) { p.PackElegido(false); });
@@ -201,10 +200,10 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   m.buttonsPanel = {&back, &next, &items};
   for (auto& b : m.buttonsPanel) b->interactable = false;
 
-  ui::PanelView sell = ui::panel(result, {layout::kSellPack, ui::Anchor::Bottom, {0, 236}, {560, 96}});
-  ui::label(*sell.root, centred("Texto", {-120, 0}, {280, 44}), "SELL DUPLICATES", ui::text::kBodyBold);
-  ui::label(*sell.root, centred("Valor", {60, 0}, {120, 44}), "+0", ui::text::kNumber);
-  engine::Button& sellButton = wire(ui::pillButton(*sell.root, centred(layout::kSellButton, {200, 0}, {140, 72}),
+  ui::PanelView sell = ui::panel(result, centred(layout::kSellPack, {0, -330}, {600, 96}));
+  ui::label(*sell.root, centred("Texto", {-130, 0}, {300, 44}), "SELL DUPLICATES", ui::text::kBodyBold);
+  ui::label(*sell.root, centred("Valor", {70, 0}, {120, 44}), "+0", ui::text::kNumber);
+  engine::Button& sellButton = wire(ui::pillButton(*sell.root, centred(layout::kSellButton, {214, 0}, {140, 72}),
                                                    "SELL", ui::colour::kGold, {}, ui::colour::kPanelSolid));
   sellButton.onClick.connect(m, [](PackOpenerManager& p) { p.QuitarDuplicados(true); });
   sell.root->transform().localScale = {0, 0, 0};
@@ -248,12 +247,10 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 
 void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& places) {
   GameObject& root = *places.pItems;
-  ui::label(root, {"Titulo", ui::Anchor::Top, {-120, -150}, {400, 56}}, "MY ITEMS",
-            ui::text::kTitle.aligned(engine::TextAlign::Left));
-  m.txtTotalItems = &ui::label(root, {layout::kTotal, ui::Anchor::Top, {200, -150}, {240, 44}}, "0 ITEMS",
-                               ui::text::kBodyBold.in(ui::colour::kGold).aligned(engine::TextAlign::Right));
+  m.txtTotalItems = &ui::label(root, centred(layout::kTotal, {0, 486}, {672, 44}), "0 ITEMS",
+                               ui::text::kBodyBold.in(ui::colour::kGold));
 
-  GameObject& grid = ui::node(root, {layout::kItemsGrid, ui::Anchor::Top, {0, -540}, {672, 720}});
+  GameObject& grid = ui::node(root, centred(layout::kItemsGrid, {0, 100}, {672, 720}));
   for (int k = 0; k < packs::kPageSize; ++k) {
     const float x = -270 + 108.0f * static_cast<float>(k % layout::kColumns);
     const float y = 290 - 145.0f * static_cast<float>(k / layout::kColumns);
@@ -268,17 +265,17 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
     m.itemsColeccion.emplace_back(mini.root.get());
   }
 
-  GameObject& pages = ui::node(root, {"Paginas", ui::Anchor::Bottom, {0, 280}, {672, 80}});
+  GameObject& pages = ui::node(root, centred("Paginas", {0, -330}, {672, 80}));
   m.btnAtrasColeccion = &wire(ui::iconButton(pages, centred(layout::kPrevPage, {-200, 0}, {80, 80}), "back"));
   m.btnAtrasColeccion->onClick.connect(m, [](PackOpenerManager& p) { p.CambiarPaginaColeccion(-1); });
   m.numPaginasColeccion = &ui::label(pages, centred(layout::kPageLabel, {}, {240, 56}), "1/1", ui::text::kTitle);
   m.btnSiguienteColeccion = &wire(ui::iconButton(pages, centred(layout::kNextPage, {200, 0}, {80, 80}), "next"));
   m.btnSiguienteColeccion->onClick.connect(m, [](PackOpenerManager& p) { p.CambiarPaginaColeccion(1); });
 
-  ui::PanelView sell = ui::panel(root, {layout::kSellItems, ui::Anchor::Bottom, {0, 180}, {560, 96}});
-  ui::label(*sell.root, centred("Texto", {-120, 0}, {280, 44}), "SELL ALL COPIES", ui::text::kBodyBold);
-  ui::label(*sell.root, centred("Valor", {60, 0}, {120, 44}), "+0", ui::text::kNumber);
-  engine::Button& sellButton = wire(ui::pillButton(*sell.root, centred(layout::kSellButton, {200, 0}, {140, 72}),
+  ui::PanelView sell = ui::panel(root, centred(layout::kSellItems, {0, -440}, {600, 96}));
+  ui::label(*sell.root, centred("Texto", {-130, 0}, {300, 44}), "SELL ALL COPIES", ui::text::kBodyBold);
+  ui::label(*sell.root, centred("Valor", {70, 0}, {120, 44}), "+0", ui::text::kNumber);
+  engine::Button& sellButton = wire(ui::pillButton(*sell.root, centred(layout::kSellButton, {214, 0}, {140, 72}),
                                                    "SELL", ui::colour::kGold, {}, ui::colour::kPanelSolid));
   sellButton.onClick.connect(m, [](PackOpenerManager& p) { p.QuitarDuplicados(false); });
   sell.root->transform().localScale = {0, 0, 0};
