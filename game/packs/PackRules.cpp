@@ -116,16 +116,20 @@ std::vector<int> candidates(const std::vector<JugadorZan>& db, const std::vector
 }
 
 Weights drawableOdds(const std::vector<JugadorZan>& db, const std::vector<int>& pool, const Weights& odds) {
-  std::array<bool, kBinCount> filled{};
+  // Which ratings the pool holds, then which bins admit one of them.
+  std::array<bool, 100> held{};
   for (int i : pool) {
     const std::int32_t media = db[static_cast<std::size_t>(i)].media;
-    for (int j = 0; j < kBinCount; ++j) {
-      if (binWindow(j).admits(media)) filled[static_cast<std::size_t>(j)] = true;
-    }
+    if (media >= 0 && media < static_cast<std::int32_t>(held.size())) held[static_cast<std::size_t>(media)] = true;
   }
   Weights out = odds;
-  for (std::size_t j = 0; j < out.size(); ++j) {
-    if (!filled[j]) out[j] = 0;
+  for (int j = 0; j < kBinCount; ++j) {
+    const Window window = binWindow(j);
+    bool filled = false;
+    for (std::int32_t media = std::max(window.lower + 1, 0); media < window.upper && !filled; ++media) {
+      filled = held[static_cast<std::size_t>(media)];
+    }
+    if (!filled) out[static_cast<std::size_t>(j)] = 0;
   }
   return out;
 }
@@ -152,11 +156,29 @@ DrawResult drawPack(const std::vector<JugadorZan>& db, const std::vector<int>& p
   if (sum < 1.0f) return {false, "no rating bin of the pack has a card in the database"};
   const std::array<bool, kBinCount> reachable = reachableBins(odds);
 
+  // The pool by rating, read once: a bin's candidates are the pool cards of the
+  // ratings in its window, put back in pool order (the pool is in database order).
+  std::array<std::vector<int>, 100> byRating;
+  for (int i : pool) {
+    const std::int32_t media = db[static_cast<std::size_t>(i)].media;
+    if (media < 0 || media >= static_cast<std::int32_t>(byRating.size())) continue;
+    const int copies = candidateCopies(db[static_cast<std::size_t>(i)], info.filter, especial);
+    for (int c = 0; c < copies; ++c) byRating[static_cast<std::size_t>(media)].push_back(i);
+  }
   // Each bin's candidates, listed when first needed.
   std::array<std::optional<std::vector<int>>, kBinCount> byBin;
   auto binCandidates = [&](int j) -> const std::vector<int>& {
     auto& cached = byBin[static_cast<std::size_t>(j)];
-    if (!cached) cached = candidates(db, pool, j, info.filter, especial);
+    if (!cached) {
+      const Window window = binWindow(j);
+      std::vector<int> list;
+      for (std::int32_t media = std::max(window.lower + 1, 0); media < window.upper; ++media) {
+        const std::vector<int>& bucket = byRating[static_cast<std::size_t>(media)];
+        list.insert(list.end(), bucket.begin(), bucket.end());
+      }
+      std::stable_sort(list.begin(), list.end());
+      cached = std::move(list);
+    }
     return *cached;
   };
   auto hasFree = [&](const std::vector<int>& cands, const std::vector<int>& pack) {

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/platform/Random.h"
+#include "engine/platform/Paths.h"
+#include "game/data/PersistentManager.h"
 #include "game/packs/PackRules.h"
 
 using namespace game;
@@ -292,6 +294,80 @@ TEST(PackRules, SortIsStableBestFirst) {
   std::vector<int> cards = {0, 1, 2, 3, 4};
   sortBestFirst(db, cards);
   EXPECT_EQ(cards, (std::vector<int>{4, 1, 3, 0, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The odds a pack shows against many openings drawn by the same rules, over the
+// packaged player database.
+TEST(PackRules, ShownOddsAgreeWithManyOpeningsOfEachPack) {
+  const std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
+  if (!csv) GTEST_SKIP() << "no packaged player database";
+  std::vector<JugadorZan> db;
+  ASSERT_FALSE(PersistentManager::ParseCSVText(*csv, db).has_value());
+  engine::random::seed(2024);
+  constexpr int kOpenings = 3000;
+  for (int n = 0; n < kPackCount; ++n) {
+    for (bool especial : {false, true}) {
+      if (especial && n != 0) continue;  // the advert pack's doubled code 7, once
+      SCOPED_TRACE("pack " + std::to_string(n) + (especial ? " advert" : ""));
+      const PackInfo& info = pack(n);
+      const Odds shown = packOdds(db, info, especial);
+      ASSERT_TRUE(shown.drawable);
+      const std::vector<int> pool = buildPool(db, info);
+      std::array<double, 5> bands{};
+      double special = 0, cards = 0;
+      std::vector<int> slots;
+      for (int i = 0; i < kOpenings; ++i) {
+        ASSERT_TRUE(drawPack(db, pool, info, especial, slots).ok);
+        for (int c : slots) {
+          const JugadorZan& card = db[static_cast<std::size_t>(c)];
+          bands[static_cast<std::size_t>(oddsBand(card.media))] += 1;
+          if (isSpecial(card.tipo)) special += 1;
+          cards += 1;
+        }
+      }
+      // Within a point (and a fifth of the share) of what the pack says.
+      for (std::size_t b = 0; b < bands.size(); ++b) {
+        EXPECT_NEAR(bands[b] / cards, shown.byRating[b], 0.01 + shown.byRating[b] * 0.05) << "band " << b;
+      }
+      EXPECT_NEAR(special / cards, shown.special, 0.01 + shown.special * 0.05);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The draw lists a bin's candidates from the pool by rating; the listing by the
+// plain rule (pool order, doubled cards twice) is the same, so with one seed both
+// give the same pack.
+TEST(PackRules, DrawUsesTheCandidatesInPoolOrder) {
+  std::vector<JugadorZan> db;
+  for (int k = 0; k < 200; ++k) db.push_back(card(k, 76 + (k * 7) % 20, "ST", k % 11 == 0 ? 9 : 3));
+  const PackInfo& info = pack(11);
+  const std::vector<int> pool = buildPool(db, info);
+  engine::random::seed(9);
+  std::vector<int> slots;
+  ASSERT_TRUE(drawPack(db, pool, info, false, slots).ok);
+  // Replays the draw's random numbers against the plain candidate lists.
+  engine::random::seed(9);
+  const auto odds = drawableOdds(db, pool, info.odds);
+  const float sum = weightSum(odds);
+  std::vector<int> expected(static_cast<std::size_t>(info.cards), -1);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const int bin = chooseBin(odds, engine::random::range(1.0f, sum));
+    const std::vector<int> cands = candidates(db, pool, bin, info.filter, false);
+    int pick = cands[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(cands.size())))];
+    while (std::find(expected.begin(), expected.end(), pick) != expected.end()) {
+      pick = cands[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(cands.size())))];
+    }
+    expected[i] = pick;
+  }
+  EXPECT_EQ(slots, expected);
 }
 
 }  // namespace
