@@ -214,6 +214,8 @@ void PackOpenerManager::CambiarPaginaColeccion(std::int32_t i) {
 }
 
 void PackOpenerManager::MostrarPanelMyItems() {
+  if (menuM && menuM->ItemsMostrado()) return;  // already there
+  leaveOtherPanels(false);
   if (menuM) menuM->DesactivarBotones();
   if (txtTopTitle) txtTopTitle->text = "MY ITEMS";
   if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);

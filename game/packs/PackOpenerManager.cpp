@@ -162,8 +162,31 @@ void PackOpenerManager::beginPanelMove() {
   menuM->BottomMenu(MenuManager::kNone);
 }
 
+void PackOpenerManager::leaveOtherPanels(bool toOpener) {
+  if (!menuM) return;
+  MenuManager& menu = *menuM;
+  engine::TweenSystem& tweens = world().tweens();
+  if (menu.RankingMostrado() && menu.pRanking) {
+    tweens.moveLocalY(*menu.pRanking, MenuManager::kRankingHiddenY, 0.45f).setEase(engine::Ease::InOutBack);
+    if (menu.pBottomRanking) tweens.scale(*menu.pBottomRanking, {0, 0, 0}, 0.2f);
+  }
+  if (menu.ScoresMostrado() && menu.pScores) {
+    tweens.moveLocalX(*menu.pScores, MenuManager::kScoresHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+  if (toOpener && menu.ItemsMostrado() && pItems) {
+    tweens.moveLocalX(*pItems, MenuManager::kItemsHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+  if (!toOpener && menu.PackOpenerMostrado() && panelPackOpener) {
+    if (panelResultado && panelResultado->transform().localScale.x != 0) PackElegido(false);
+    CerrarPanelAnuncio();
+    tweens.moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+}
+
 void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
   if (!panelPackOpener) return;
+  if (p && menuM && menuM->PackOpenerMostrado()) return;  // already there
+  if (p) leaveOtherPanels(true);
   if (menuM) menuM->DesactivarBotones();
   engine::TweenBuilder move = [&] {
     if (p) {

@@ -177,6 +177,8 @@ class PackOpenerManager : public engine::Component {
   void computeOdds();
   // The navigation's steps around a panel movement: buttons off, none selected.
   void beginPanelMove();
+  // Moves away whichever other full-screen panel of the menu is shown.
+  void leaveOtherPanels(bool toOpener);
 
   bool chosen_ = false;
   bool refused_ = false;

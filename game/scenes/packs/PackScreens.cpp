@@ -194,8 +194,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   engine::Button& items = wire(ui::pillButton(buttons, centred(layout::kToItems, {228, 0}, {210, 96}), "MY ITEMS",
                                               ui::colour::kPacksAccent, {}, ui::colour::kPanelSolid));
   items.onClick.connect(m, [](PackOpenerManager& p) {
-    p.PackElegido(false);
-    p.MostrarPanelMyItems();
+    p.MostrarPanelMyItems();  // closes the result view and moves the opener away
   });
   m.buttonsPanel = {&back, &next, &items};
   for (auto& b : m.buttonsPanel) b->interactable = false;
