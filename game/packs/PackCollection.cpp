@@ -30,7 +30,8 @@ engine::Text* secondLabel(engine::GameObject& object) {
 
 }  // namespace
 
-void PackOpenerManager::AsignarPuntosPorCartaRepetida(std::int32_t tipo, std::int32_t media, std::int32_t numRepetido) {
+void PackOpenerManager::AsignarPuntosPorCartaRepetida(std::int32_t tipo, std::int32_t media,
+                                                      std::int32_t numRepetido) {
   puntosPorDuplicadas += numRepetido * packs::refundValue(tipo, media);
 }
 
@@ -77,9 +78,10 @@ void PackOpenerManager::QuitarDuplicados(bool pack) {
       if (!listFromOpening_ || k >= valoresDuplicados_.size()) continue;
       paid += valoresDuplicados_[k];
     } else {
-      const auto card = std::find_if(jugadoresColeccion.begin(), jugadoresColeccion.end(), [&](const JugadorZan& j) {
-        return j.playerId == e.playerId && e.code && j.tipo == *e.code;
-      });
+      const auto card =
+          std::find_if(jugadoresColeccion.begin(), jugadoresColeccion.end(), [&](const JugadorZan& j) {
+            return j.playerId == e.playerId && e.code && j.tipo == *e.code;
+          });
       if (card != jugadoresColeccion.end()) paid += (s + 1) * packs::refundValue(card->tipo, card->media);
     }
     cut.insert(i);
@@ -123,7 +125,8 @@ void PackOpenerManager::PonerColeccionRepetidos(const std::vector<engine::Image*
     const packs::Entry e = packs::parseEntry(entry);
     if (e.playerId == auxPlayer.playerId && e.code && *e.code == auxPlayer.tipo) {
       setScale(&badge, 1);
-      if (auto* label = badge.getComponentInChildren<engine::Text>(true)) label->text = "X" + std::to_string(e.stars + 1);
+      if (auto* label = badge.getComponentInChildren<engine::Text>(true))
+        label->text = "X" + std::to_string(e.stars + 1);
       return;
     }
     setScale(&badge, 0);
@@ -165,7 +168,8 @@ void PackOpenerManager::MostrarColeccion() {
   setScale(pItemDuplicated.get(), 0);
   if (txtEmptyGrid) {
     txtEmptyGrid->setActive(true);
-    if (auto* button = txtEmptyGrid->getComponentInChildren<engine::Button>(true)) setScale(&button->gameObject(), 0);
+    if (auto* button = txtEmptyGrid->getComponentInChildren<engine::Button>(true))
+      setScale(&button->gameObject(), 0);
     if (auto* label = txtEmptyGrid->getComponent<engine::Text>()) label->text = kEmptyCollection;
   }
 }
@@ -196,7 +200,8 @@ void PackOpenerManager::ActualizarColeccion() {
   setScale(pItemDuplicated.get(), listJugadoresDuplicados.empty() ? 0.0f : 1.0f);
   CalcularPuntosDuplicadosColeccion();
   if (pItemDuplicated) {
-    if (engine::Text* amount = secondLabel(*pItemDuplicated)) amount->text = "+" + std::to_string(puntosPorDuplicadas);
+    if (engine::Text* amount = secondLabel(*pItemDuplicated))
+      amount->text = "+" + std::to_string(puntosPorDuplicadas);
   }
 }
 

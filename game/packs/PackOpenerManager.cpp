@@ -192,7 +192,11 @@ void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
     if (p) {
       if (txtTopTitle) txtTopTitle->text = "Pack Opener";
       if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
-      return world().tweens().moveLocalY(*panelPackOpener, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
+      return world()
+          .tweens()
+          .moveLocalY(*panelPackOpener, 0, 0.45f)
+          .setDelay(0.45f)
+          .setEase(engine::Ease::InOutBack);
     }
     return world().tweens().moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
   }();
@@ -316,7 +320,8 @@ void PackOpenerManager::CargarJugador() {
 void PackOpenerManager::CargarCartas() {
   packs::sortBestFirst(database(), slots_);
   gridOrder_ = slots_;
-  for (std::size_t i = 0; i < slots_.size(); ++i) cartaJugador[i] = database()[static_cast<std::size_t>(slots_[i])];
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    cartaJugador[i] = database()[static_cast<std::size_t>(slots_[i])];
   const engine::Color nameColour = engine::htmlColor(kNameColour);
   for (std::size_t k = 0; k < cartaJugador.size() && k < cartasStats.size(); ++k) {
     engine::GameObject* mini = cartasStats[k].get();
@@ -365,8 +370,8 @@ void PackOpenerManager::onCompleteFunc() {
     t.localScale = {kRestScale, kRestScale, 0};
   }
   for (auto& b : buttonsPanel) setInteractable(b, true);
-  setInteractable(buttonsPanel[1], jugadorData && jugadorData->puntos >= valorSobre &&
-                                       ultimoPackAbierto != packs::kFreePack);
+  setInteractable(buttonsPanel[1],
+                  jugadorData && jugadorData->puntos >= valorSobre && ultimoPackAbierto != packs::kFreePack);
   if (sellDuplicateItemsPackOpener && sellDuplicateItemsPackOpener->transform().localScale.x == 0 &&
       puntosPorDuplicadas >= 1) {
     sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};

@@ -82,8 +82,8 @@ class PackOpenerManager : public engine::Component {
   engine::Handle<engine::Button> packFree;
   std::array<engine::Handle<engine::GameObject>, 2> novedad;
   engine::Handle<engine::GameObject> panelAnuncio;
-  engine::Handle<engine::Button> btnAbrir;         // the open control on panelAnuncio
-  engine::Handle<engine::Text> txtMensaje;         // why an opening was refused
+  engine::Handle<engine::Button> btnAbrir;  // the open control on panelAnuncio
+  engine::Handle<engine::Text> txtMensaje;  // why an opening was refused
   engine::Handle<engine::GameObject> menuBottom;
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<engine::Text> txtMonedas;
@@ -183,8 +183,8 @@ class PackOpenerManager : public engine::Component {
   bool chosen_ = false;
   bool refused_ = false;
   bool revealStarted_ = false;
-  std::vector<int> pool_;        // the pool as database indices
-  std::vector<int> slots_;       // cartaJugador as database indices (-1 empty)
+  std::vector<int> pool_;   // the pool as database indices
+  std::vector<int> slots_;  // cartaJugador as database indices (-1 empty)
   std::vector<int> drawOrder_;
   std::vector<int> gridOrder_;
   std::vector<std::int32_t> valoresDuplicados_;  // one copy's refund, beside this opening's listed entries

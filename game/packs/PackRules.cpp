@@ -16,7 +16,8 @@ namespace {
 using Weights = std::array<float, kBinCount>;
 
 // Bins 0-4, 5-9 and 10-17 of the weight table, per pack.
-constexpr Weights kFree = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 38, 9.2f, 4.6f, 2.3f, 1.15f, 0.575f, 0.2875f};
+constexpr Weights kFree = {100, 100, 100, 100,  100,  100,  100,   100,    100,
+                           100, 100, 38,  9.2f, 4.6f, 2.3f, 1.15f, 0.575f, 0.2875f};
 constexpr Weights kLow = {100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr Weights kMid = {0, 0, 0, 0, 0, 100, 100, 100, 80, 62, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr Weights kGold3 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 32.8f, 16.4f, 8.2f, 4.1f, 2.05f, 1.025f};
@@ -73,12 +74,10 @@ Window binWindow(int j) {
 
 bool admitsPosition(PositionFilter filter, std::string_view p) {
   switch (filter) {
-    case PositionFilter::None:
-      return true;
+    case PositionFilter::None: return true;
     case PositionFilter::Defenders:
       return p == "GK" || p == "CB" || p == "RB" || p == "LB" || p == "RWB" || p == "LWB";
-    case PositionFilter::Midfielders:
-      return p == "CM" || p == "CAM" || p == "CDM" || p == "LM" || p == "RM";
+    case PositionFilter::Midfielders: return p == "CM" || p == "CAM" || p == "CDM" || p == "LM" || p == "RM";
     case PositionFilter::Attackers:
       return p == "ST" || p == "RW" || p == "CAM" || p == "LW" || p == "CF" || p == "RF" || p == "LF";
   }
@@ -272,7 +271,8 @@ std::string describeOdds(const Odds& odds) {
   std::string out;
   char buffer[32];
   for (std::size_t b = 0; b < 5; ++b) {
-    std::snprintf(buffer, sizeof buffer, "%s%s %.1f%%", out.empty() ? "" : "  ", kBands[b], odds.byRating[b] * 100);
+    std::snprintf(buffer, sizeof buffer, "%s%s %.1f%%", out.empty() ? "" : "  ", kBands[b],
+                  odds.byRating[b] * 100);
     out += buffer;
   }
   std::snprintf(buffer, sizeof buffer, "  SPECIAL %.1f%%", odds.special * 100);

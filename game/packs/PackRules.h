@@ -23,7 +23,7 @@ inline constexpr std::int32_t kNoLimit = 99;  // the highest rating before the f
 
 // The rating that names each bin (oddMedia).
 inline constexpr std::array<std::int32_t, kBinCount> kOddMedia = {45, 60, 62, 63, 64, 65, 70, 72, 73,
-                                                                   74, 75, 82, 83, 85, 86, 87, 88, 90};
+                                                                  74, 75, 82, 83, 85, 86, 87, 88, 90};
 
 enum class PositionFilter { None, Defenders, Midfielders, Attackers };
 

@@ -21,7 +21,8 @@ void setScale(engine::GameObject* object, engine::Vec2 s) {
 }
 
 std::optional<engine::Sprite> byName(const std::vector<engine::Sprite>& table, const std::string& name) {
-  const auto it = std::find_if(table.begin(), table.end(), [&](const engine::Sprite& s) { return s.name == name; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&](const engine::Sprite& s) { return s.name == name; });
   if (it == table.end()) return std::nullopt;
   return *it;
 }
@@ -48,7 +49,8 @@ void pEspecialPlayerPaneles::AnimarCartaPackEspecial() {
   if (carta) {
     std::vector<engine::Image*> images = carta->getComponentsInChildren<engine::Image>(true);
     if (images.size() >= 2 && f) images[1]->sprite = f->CargarFotoJugador(card.urlFoto);
-    if (!images.empty() && dm && card.tipo >= 0 && static_cast<std::size_t>(card.tipo) < dm->lTipoDeCartas.size()) {
+    if (!images.empty() && dm && card.tipo >= 0 &&
+        static_cast<std::size_t>(card.tipo) < dm->lTipoDeCartas.size()) {
       images[0]->sprite = dm->lTipoDeCartas[static_cast<std::size_t>(card.tipo)];
     }
   }

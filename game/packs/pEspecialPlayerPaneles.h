@@ -30,7 +30,7 @@ class pEspecialPlayerPaneles : public engine::Component {
   static inline JugadorZan cartaEspecial{};
 
   // Set by the scene.
-  engine::Handle<engine::GameObject> carta;  // a full card
+  engine::Handle<engine::GameObject> carta;                          // a full card
   std::array<engine::Handle<engine::GameObject>, 3> panelIzquierda;  // rating label, crest, flag
   std::array<engine::Handle<engine::GameObject>, 3> panelDerecha;
   engine::Handle<engine::GameObject> btnContinuar;

@@ -294,7 +294,11 @@ TEST(PackOpener, RevealOfTheBestCard) {
     int media, reputacion, tipo;
     bool reveal;
   };
-  const Case cases[] = {{86, 1, 0, true}, {85, 3, 0, false}, {80, 2, 8, false}, {76, 4, 3, true}, {80, 1, 9, true}};
+  const Case cases[] = {{86, 1, 0, true},
+                        {85, 3, 0, false},
+                        {80, 2, 8, false},
+                        {76, 4, 3, true},
+                        {80, 1, 9, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.media) + " " + std::to_string(c.reputacion) + " " + std::to_string(c.tipo));
     std::vector<JugadorZan> db = gold(11, 100);

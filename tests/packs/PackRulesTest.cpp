@@ -46,8 +46,8 @@ std::vector<int> draw(const std::vector<JugadorZan>& db, int n, bool especial = 
 }
 
 TEST(PackRules, BinWindowsOverlapAndExcludeTheEnds) {
-  const std::map<int, std::pair<int, int>> expected = {{0, {45, 60}}, {1, {45, 62}},  {2, {60, 63}},
-                                                       {3, {62, 64}}, {9, {73, 75}},  {10, {74, 82}},
+  const std::map<int, std::pair<int, int>> expected = {{0, {45, 60}},  {1, {45, 62}},  {2, {60, 63}},
+                                                       {3, {62, 64}},  {9, {73, 75}},  {10, {74, 82}},
                                                        {12, {82, 85}}, {16, {87, 90}}, {17, {88, 99}}};
   for (auto [bin, bounds] : expected) {
     EXPECT_EQ(binWindow(bin).lower, bounds.first) << bin;
@@ -136,7 +136,8 @@ TEST(PackRules, DoubledCandidatesAreTwiceAsLikely) {
     const std::vector<int> cands = candidates(db, pool, c.packNumber == 0 ? 3 : 10, info.filter, c.especial);
     ASSERT_FALSE(cands.empty());
     const int n = 200000;
-    for (int i = 0; i < n; ++i) ++counts[cands[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(cands.size())))]];
+    for (int i = 0; i < n; ++i)
+      ++counts[cands[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(cands.size())))]];
     const double special = counts[0];
     const double ordinary = (n - special) / 19.0;
     EXPECT_NEAR(special / ordinary, c.ratio, 0.08) << "pack " << c.packNumber << " code " << c.tipo;
@@ -253,8 +254,8 @@ TEST(PackRules, EntriesCopiesAndCuts) {
     bool resultSale;
     const char* after;
   };
-  const Cut cuts[] = {{"123_0", true, "123_0"},     {"123_0_*", true, "123_0"},    {"123_0_**", true, "123_0_*"},
-                      {"123_0", false, "123_0"},    {"123_0_*", false, "123_0"},   {"123_0_**", false, "123_0"},
+  const Cut cuts[] = {{"123_0", true, "123_0"},     {"123_0_*", true, "123_0"},  {"123_0_**", true, "123_0_*"},
+                      {"123_0", false, "123_0"},    {"123_0_*", false, "123_0"}, {"123_0_**", false, "123_0"},
                       {"123_0_***", false, "123_0"}};
   for (const Cut& c : cuts) EXPECT_EQ(cutEntry(c.entry, c.resultSale), c.after) << c.entry << " " << c.resultSale;
 }
@@ -263,7 +264,7 @@ TEST(PackRules, RefundTable) {
   struct Case {
     int tipo, media, value;
   };
-  const Case cases[] = {{0, 84, 20}, {0, 85, 35}, {9, 70, 60},  {2, 64, 5},   {5, 74, 10},
+  const Case cases[] = {{0, 84, 20}, {0, 85, 35},  {9, 70, 60},  {2, 64, 5},  {5, 74, 10},
                         {6, 64, 55}, {-1, 90, 85}, {10, 75, 70}, {3, 65, 10}, {7, 99, 85}};
   for (const Case& c : cases) EXPECT_EQ(refundValue(c.tipo, c.media), c.value) << c.tipo << " " << c.media;
 }
@@ -303,7 +304,8 @@ namespace {
 // The odds a pack shows against many openings drawn by the same rules, over the
 // packaged player database.
 TEST(PackRules, ShownOddsAgreeWithManyOpeningsOfEachPack) {
-  const std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
+  const std::optional<std::string> csv =
+      engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
   if (!csv) GTEST_SKIP() << "no packaged player database";
   std::vector<JugadorZan> db;
   ASSERT_FALSE(PersistentManager::ParseCSVText(*csv, db).has_value());

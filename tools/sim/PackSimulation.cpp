@@ -26,7 +26,8 @@ std::string toJson(const PackOpening& opening) {
   nlohmann::ordered_json line;
   line["cards"] = opening.cards;
   line["shown"] = opening.shown;
-  line["featured"] = opening.featured ? nlohmann::ordered_json(*opening.featured) : nlohmann::ordered_json(nullptr);
+  line["featured"] = opening.featured ? nlohmann::ordered_json(*opening.featured)
+                                      : nlohmann::ordered_json(nullptr);
   line["reveal"] = opening.reveal;
   line["refused"] = opening.refused;
   return line.dump();
@@ -56,7 +57,8 @@ std::optional<std::string> runPackOpenings(engine::World& world, int pack, int o
     engine::prefs::deleteKey(game::PackOpenerManager::kDayKey);
     m->NumPackElegido(pack);
     PackOpening opening;
-    if (!m->chosen() || m->ultimoPackAbierto != pack) return "the pack opener refused to choose pack " + std::to_string(pack);
+    if (!m->chosen() || m->ultimoPackAbierto != pack)
+      return "the pack opener refused to choose pack " + std::to_string(pack);
     if (advert) {
       game::PackOpenerManager::adPack = 1;
       driver.frames(1);  // the advert pack opens in the frame update

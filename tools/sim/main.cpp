@@ -114,7 +114,9 @@ int main(int argc, char** argv) {
   int openings = 1;
   bool advert = false;
   packs->add_option("--pack", pack, "Pack to open, 0 to 11")->required()->check(CLI::Range(0, 11));
-  packs->add_option("--openings", openings, "Openings, each from a fresh start")->required()->check(CLI::Range(0, 1000000));
+  packs->add_option("--openings", openings, "Openings, each from a fresh start")
+      ->required()
+      ->check(CLI::Range(0, 1000000));
   packs->add_flag("--advert", advert, "Open it as an advert pack");
   packs->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one)");
   packs->add_option("--assets", assets, "Packaged assets (player database, sprite manifests)");

@@ -37,13 +37,14 @@ using engine::Vec2;
 using ui::centred;
 
 // Two colours per pack: the artwork's face and its trim.
-const char* const kPackColours[packs::kPackCount * 2] = {
-    "#3DDC84", "#0B3D2E", "#B0703A", "#5A3414", "#C9CED6", "#5B6670", "#FFC83D", "#7A5200",
-    "#FFC83D", "#12253A", "#F2994A", "#6B2F00", "#E5484D", "#4A0A0C", "#2F80ED", "#0A2A57",
-    "#3DDC84", "#0A3D22", "#E5484D", "#3A0A0A", "#9B51E0", "#2E0B4F", "#42D2D3", "#0A3A3B"};
-const char* const kPackNames[packs::kPackCount] = {"FREE",        "BRONZE",      "SILVER",  "GOLD",
-                                                   "JUMBO GOLD",  "PREMIUM",     "RARE",    "DEFENDERS",
-                                                   "MIDFIELDERS", "ATTACKERS",   "MEGA",    "ULTIMATE"};
+const char* const kPackColours[packs::kPackCount * 2] = {"#3DDC84", "#0B3D2E", "#B0703A", "#5A3414", "#C9CED6",
+                                                         "#5B6670", "#FFC83D", "#7A5200", "#FFC83D", "#12253A",
+                                                         "#F2994A", "#6B2F00", "#E5484D", "#4A0A0C", "#2F80ED",
+                                                         "#0A2A57", "#3DDC84", "#0A3D22", "#E5484D", "#3A0A0A",
+                                                         "#9B51E0", "#2E0B4F", "#42D2D3", "#0A3A3B"};
+const char* const kPackNames[packs::kPackCount] = {"FREE",        "BRONZE",    "SILVER", "GOLD",
+                                                   "JUMBO GOLD",  "PREMIUM",   "RARE",   "DEFENDERS",
+                                                   "MIDFIELDERS", "ATTACKERS", "MEGA",   "ULTIMATE"};
 
 engine::Button& wire(ui::ButtonView view) { return *view.button; }
 
@@ -129,12 +130,12 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
                                     ui::colour::kRightButton, "pack"));
   m.btnAbrir->onClick.connect(m, [](PackOpenerManager& p) { p.AbrirPack(); });
   ui::ButtonView reward = ui::pillButton(*anuncio.root, centred(layout::kReward, {0, -86}, {480, 96}),
-                                        Bonificado::kWatch, ui::colour::kGuessAccent, "play");
+                                         Bonificado::kWatch, ui::colour::kGuessAccent, "play");
   auto& video = anuncio.root->addComponent<Bonificado>();
   video.btnRewardPack = reward.button.get();
   reward.button->onClick.connect(video, [](Bonificado& b) { b.VerAnuncioClicked(); });
-  engine::Button& dismiss =
-      wire(ui::pillButton(*anuncio.root, centred(layout::kDismiss, {0, -190}, {300, 72}), "CLOSE", ui::colour::kPanelSolid));
+  engine::Button& dismiss = wire(ui::pillButton(*anuncio.root, centred(layout::kDismiss, {0, -190}, {300, 72}),
+                                                "CLOSE", ui::colour::kPanelSolid));
   dismiss.onClick.connect(m, [](PackOpenerManager& p) { p.CerrarPanelAnuncio(); });
   m.panelAnuncio = anuncio.root.get();
   (void)world;
@@ -185,11 +186,11 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   m.celdaCarta = &cell;
 
   GameObject& buttons = ui::node(result, centred(layout::kButtons, {0, -440}, {672, 96}));
-  engine::Button& back = wire(ui::pillButton(buttons, centred(layout::kBack, {-228, 0}, {210, 96}), "BACK",
-                                             ui::colour::kPanelSolid));
+  engine::Button& back =
+      wire(ui::pillButton(buttons, centred(layout::kBack, {-228, 0}, {210, 96}), "BACK", ui::colour::kPanelSolid));
   back.onClick.connect(m, [](PackOpenerManager& p) { p.PackElegido(false); });
-  engine::Button& next = wire(ui::pillButton(buttons, centred(layout::kNextPack, {0, 0}, {220, 96}), "AGAIN",
-                                             ui::colour::kRightButton));
+  engine::Button& next = wire(
+      ui::pillButton(buttons, centred(layout::kNextPack, {0, 0}, {220, 96}), "AGAIN", ui::colour::kRightButton));
   next.onClick.connect(m, [](PackOpenerManager& p) { p.NextPack(); });
   engine::Button& items = wire(ui::pillButton(buttons, centred(layout::kToItems, {228, 0}, {210, 96}), "MY ITEMS",
                                               ui::colour::kPacksAccent, {}, ui::colour::kPanelSolid));
@@ -220,10 +221,11 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   paneles.carta = card.root.get();
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -262 : 262;
-    GameObject& column = ui::node(reveal, centred(side == 0 ? layout::kLeft : layout::kRight, {x, 80}, {160, 420}));
+    GameObject& column =
+        ui::node(reveal, centred(side == 0 ? layout::kLeft : layout::kRight, {x, 80}, {160, 420}));
     auto& columnParts = side == 0 ? paneles.panelIzquierda : paneles.panelDerecha;
-    engine::Text& rating = ui::label(column, centred("Media", {0, -150}, {160, 96}), "",
-                                     ui::text::kNumber.sized(80));
+    engine::Text& rating =
+        ui::label(column, centred("Media", {0, -150}, {160, 96}), "", ui::text::kNumber.sized(80));
     columnParts[0] = &rating.gameObject();
     GameObject& crest = ui::node(column, centred("Escudo", {0, 10}, {110, 110}));
     crest.addComponent<engine::Image>().preserveAspect = true;
@@ -282,8 +284,8 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
 
   GameObject& empty = ui::node(root, centred(layout::kEmpty, {0, 80}, {600, 200}));
   ui::setLabel(empty, "", ui::text::kBody.wrapping());
-  ui::ButtonView openPacks =
-      ui::pillButton(empty, centred(layout::kEmptyButton, {0, -140}, {360, 96}), "OPEN PACKS", ui::colour::kRightButton);
+  ui::ButtonView openPacks = ui::pillButton(empty, centred(layout::kEmptyButton, {0, -140}, {360, 96}),
+                                            "OPEN PACKS", ui::colour::kRightButton);
   openPacks.button->onClick.connect(m, [](PackOpenerManager& p) { p.MostrarOcultarPanelOpener(true); });
   empty.setActive(false);
   m.txtEmptyGrid = &empty;
