@@ -181,7 +181,9 @@ TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   for (std::size_t k = 0; k < 12; ++k) {
     const JugadorZan& shown = r.data->lJugadores[static_cast<std::size_t>(r.m->gridOrder()[k])];
     EXPECT_EQ(r.m->cartaJugador[k], shown);
-    if (k > 0) EXPECT_GE(r.m->cartaJugador[k - 1].media, shown.media);
+    if (k > 0) {
+      EXPECT_GE(r.m->cartaJugador[k - 1].media, shown.media);
+    }
     auto* name = r.m->cartasStats[k]->getComponentInChildren<engine::Text>();
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text, shown.nombre);
@@ -453,7 +455,9 @@ TEST(PackOpener, CollectionPages) {
         seen.push_back(std::stoi(slot->getComponentsInChildren<engine::Text>(true)[1]->text));
       }
       EXPECT_EQ(shown, p == c.pages ? c.lastPageCards : 30) << "page " << p;
-      if (p < c.pages) ASSERT_TRUE(r.h.tap("Menu/pItems/Paginas/btnSiguienteColeccion"));
+      if (p < c.pages) {
+        ASSERT_TRUE(r.h.tap("Menu/pItems/Paginas/btnSiguienteColeccion"));
+      }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), c.cards);
     EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << "best first across the pages";
