@@ -2,6 +2,8 @@
 // refunds, both sales, and the paged "MY ITEMS" view.
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -141,12 +143,19 @@ void PackOpenerManager::MostrarColeccion() {
   valoresDuplicados_.clear();
   listFromOpening_ = false;
   const std::vector<JugadorZan>& db = database();
-  if (coleccion) {
+  if (coleccion && !coleccion->empty()) {
+    // The records by player id, in database order, so that a large collection is
+    // matched without a pass over the database per entry.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byId;
+    for (std::size_t i = 0; i < db.size(); ++i) byId[db[i].playerId].push_back(i);
     for (const std::string& entry : *coleccion) {
       const packs::Entry e = packs::parseEntry(entry);
       if (!e.code) continue;
-      for (const JugadorZan& record : db) {
-        if (record.playerId != e.playerId || record.tipo != *e.code) continue;
+      const auto found = byId.find(e.playerId);
+      if (found == byId.end()) continue;
+      for (std::size_t i : found->second) {
+        const JugadorZan& record = db[i];
+        if (record.tipo != *e.code) continue;
         jugadoresColeccion.push_back(record);
         if (e.stars > 0) listJugadoresDuplicados.push_back(entry);
       }
