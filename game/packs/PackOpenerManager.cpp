@@ -220,6 +220,8 @@ void PackOpenerManager::NextPack() {
   ReiniciarPacks();
   if (panelPackCartasSobre) panelPackCartasSobre->setActive(false);
   AbrirPack();
+  // A refused pack leaves the last one on the screen, with its buttons back.
+  if (refused_) onCompleteFunc();
 }
 
 void PackOpenerManager::AbrirPack() {

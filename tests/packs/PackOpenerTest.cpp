@@ -477,4 +477,17 @@ TEST(PackOpener, EmptyCollectionSaysSo) {
   EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"999_3"}));
 }
 
+TEST(PackOpener, RefusedNextPackGivesTheResultViewBack) {
+  Rig r;
+  r.build(gold(12), 1000);  // twelve cards: the same pack again finds every one in it
+  r.open(3);
+  ASSERT_TRUE(r.m->buttonsPanel[1]->interactable);
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
+  EXPECT_TRUE(r.m->lastOpeningRefused());
+  EXPECT_EQ(r.player().puntos, 800);
+  EXPECT_TRUE(r.m->panelPackCartasSobre->activeSelf());
+  EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
+  EXPECT_EQ(r.m->cartasStats.size(), 12u);
+}
+
 }  // namespace
