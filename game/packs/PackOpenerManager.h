@@ -1,18 +1,195 @@
-// The pack opener of the menu scene. (Its screens and rules are being built;
-// the flag below is how a rewarded video asks it for an advert pack.)
+// The pack opener and the collection screen ("MY ITEMS") of the menu scene: the
+// choice of a pack and its price, the once-a-day free pack, the advert pack, the
+// opening (draw, storing, result grid, animation, reveal), duplicates and their
+// two sales, and the paged collection view. The rules are in PackRules.h; this
+// component holds the state and moves the screens.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/Colour.h"
+#include "game/data/JugadorZan.h"
+#include "game/packs/PackRules.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
+
+class DataManager;
+class Functions;
+class MenuManager;
+class Player;
+class pEspecialPlayerPaneles;
 
 class PackOpenerManager : public engine::Component {
  public:
   // Set to 1 by a rewarded video watched in the menu: on its next frame the
   // pack opener opens the chosen pack as an advert pack and clears it.
   static inline std::int32_t adPack = 0;
+
+  static constexpr const char* kDayKey = "day";
+  static constexpr const char* kEmptyCollection = "Open packs and collect all the cards!";
+  static constexpr const char* kNameColour = "#42D2D3";
+  static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";
+  static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
+  static constexpr const char* kCannotOpen = "THIS PACK CANNOT BE OPENED";
+
+  // The current pack.
+  std::int32_t numJugadoresSobre = 0;
+  std::vector<JugadorZan> cartaJugador;
+  std::int32_t mediaMinima = 0;
+  std::int32_t medialimite = packs::kNoLimit;
+  std::int32_t valorSobre = 0;
+  std::vector<float> odds;
+  bool defenders = false;
+  bool midfielders = false;
+  bool attackers = false;
+  std::int32_t ultimoPackAbierto = 0;
+  bool especial = false;
+
+  // Opening and duplicates.
+  std::vector<const JugadorZan*> cartas;  // the pool, records of the shared data
+  std::int32_t puntosPorDuplicadas = 0;
+  std::vector<std::string> listJugadoresDuplicados;
+
+  // The collection.
+  std::optional<std::vector<std::string>> coleccion;
+  std::vector<JugadorZan> jugadoresColeccion;
+  std::int32_t indexCol = 1;
+  std::int32_t numPaginas = 0;
+  std::int32_t pagActualColeccion = 0;
+  std::int32_t pagTotalesColeccion = 0;
+
+  Player* jugadorData = nullptr;
+  engine::Handle<Functions> f;
+  engine::Handle<DataManager> dm;
+
+  // Set by the scene: the pack opener.
+  std::array<engine::Handle<engine::Button>, packs::kPackCount> packButtons;
+  std::array<engine::Handle<engine::Text>, packs::kPackCount> txtOdds;  // each pack's shares
+  engine::Handle<engine::Button> packFree;
+  std::array<engine::Handle<engine::GameObject>, 2> novedad;
+  engine::Handle<engine::GameObject> panelAnuncio;
+  engine::Handle<engine::Button> btnAbrir;  // the open control on panelAnuncio
+  engine::Handle<engine::Text> txtMensaje;  // why an opening was refused
+  engine::Handle<engine::GameObject> menuBottom;
+  engine::Handle<engine::AudioSource> sonidoFallo;
+  engine::Handle<engine::Text> txtMonedas;
+  engine::Handle<engine::GameObject> sobreAbierto;
+  std::vector<engine::Color> coloresSobre;
+  std::array<engine::Handle<engine::Button>, 3> buttonsPanel;
+  engine::Handle<engine::GameObject> sellDuplicateItemsPackOpener;
+  engine::Handle<engine::GameObject> panelPackCartasSobre;
+  engine::Handle<engine::GameObject> panelPackOpener;
+  engine::Handle<engine::GameObject> panelPrincipal;
+  engine::Handle<engine::Text> txtTopTitle;
+  engine::Handle<MenuManager> menuM;  // the menu navigation, when the scene has one
+  // The result view.
+  engine::Handle<engine::GameObject> panelResultado;
+  engine::Handle<engine::GameObject> gridCartasPack;
+  engine::Handle<engine::GameObject> celdaCarta;  // the cell template; its first child is a mini card
+  std::vector<engine::Handle<engine::GameObject>> cartasStats;
+  engine::Handle<engine::GameObject> cartaPrincipal;
+  engine::Handle<engine::GameObject> particulasCartaNormal;
+  engine::Handle<engine::GameObject> pEspecialPlayer;
+  engine::Handle<pEspecialPlayerPaneles> paneles;
+  // The collection view.
+  engine::Handle<engine::GameObject> pItems;
+  std::vector<engine::Handle<engine::GameObject>> itemsColeccion;
+  engine::Handle<engine::Text> numPaginasColeccion;
+  engine::Handle<engine::Button> btnAtrasColeccion;
+  engine::Handle<engine::Button> btnSiguienteColeccion;
+  engine::Handle<engine::Text> txtTotalItems;
+  engine::Handle<engine::GameObject> txtEmptyGrid;
+  engine::Handle<engine::GameObject> pItemDuplicated;
+
+  void start() override;
+  void update(float deltaTime) override;
+
+  // Choosing and loading a pack.
+  void NumPackElegido(std::int32_t numPack);
+  void AsignarValoresSobre(std::int32_t numPack);
+  void AsignarColoresSobreAbierto(std::int32_t numColorSobre);
+  void MostrarOcultarPanelOpener(bool p);
+  // Hides panelAnuncio without opening and shows the bottom bar again.
+  void CerrarPanelAnuncio();
+  void ReiniciarPacks();
+  void NextPack();
+
+  // Opening.
+  void AbrirPack();
+  void PackElegido(bool abrir);
+  void CargarStats(std::int32_t numCartasCargar);
+  void CargarJugadoresPosibles();
+  void CargarJugador();
+  void CargarCartas();
+  void CargarCartaDestacada();
+  void AnimarCartas();
+  void onCompleteFunc();
+  void VaciarGridCartasSobre();
+
+  // Duplicates.
+  void AsignarPuntosPorCartaRepetida(std::int32_t tipo, std::int32_t media, std::int32_t numRepetido);
+  void QuitarDuplicados(bool pack);
+  void CalcularPuntosDuplicadosColeccion();
+  void PonerColeccionRepetidos(const std::vector<engine::Image*>& imgsItem, const JugadorZan& auxPlayer);
+
+  // The collection.
+  void GuardarEnColeccion(const JugadorZan& jugador);
+  void CargarColeccion();
+  void MostrarColeccion();
+  void MostrarPanelMyItems();
+  void CambiarPaginaColeccion(std::int32_t i);
+  void ActualizarColeccion();
+  void ActualizarPaginasColeccion();
+
+  // Read back by tests and the simulator: the last opening's cards as indices into
+  // the database, in draw order and in grid order, and whether it was refused.
+  const std::vector<int>& drawOrder() const { return drawOrder_; }
+  const std::vector<int>& gridOrder() const { return gridOrder_; }
+  bool lastOpeningRefused() const { return refused_; }
+  bool revealStarted() const { return revealStarted_; }
+  bool chosen() const { return chosen_; }
+  // The odds each pack shows, computed at start.
+  const std::array<packs::Odds, packs::kPackCount>& shownOdds() const { return odds_; }
+
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  const std::vector<JugadorZan>& database() const;
+  void writeCoins();
+  void pulseCoins();
+  void refuse(const char* why);
+  bool freePackTakenToday() const;
+  packs::PositionFilter filter() const;
+  void computeOdds();
+  // The navigation's steps around a panel movement: buttons off, none selected.
+  void beginPanelMove();
+  // Moves away whichever other full-screen panel of the menu is shown.
+  void leaveOtherPanels(bool toOpener);
+
+  bool chosen_ = false;
+  bool refused_ = false;
+  bool revealStarted_ = false;
+  std::vector<int> pool_;   // the pool as database indices
+  std::vector<int> slots_;  // cartaJugador as database indices (-1 empty)
+  std::vector<int> drawOrder_;
+  std::vector<int> gridOrder_;
+  std::vector<std::int32_t> valoresDuplicados_;  // one copy's refund, beside this opening's listed entries
+  bool listFromOpening_ = false;                 // the list holds an opening's entries, not the view's
+  std::array<packs::Odds, packs::kPackCount> odds_{};
 };
 
 }  // namespace game

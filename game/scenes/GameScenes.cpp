@@ -6,10 +6,12 @@
 #include "game/scenes/guess/GuessScene.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
 #include "game/scenes/menu/MenuScene.h"
+#include "game/scenes/packs/PackScreens.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world) {
+  registerPackScreens();
   registerMenuScene(world);
   registerCardGallery(world);
   registerGuessScene(world);

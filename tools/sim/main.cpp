@@ -1,10 +1,12 @@
 // pitchquiz-sim: runs the game's own scenes headless and prints what they did.
 //   pitchquiz-sim guess --rounds N [--seed S] [--assets DIR]
-// One JSON object a line per round on stdout; errors on stderr, exit 1.
+//   pitchquiz-sim packs --pack P --openings N [--advert] [--seed S] [--assets DIR]
+// One JSON object a line per round or opening on stdout; errors on stderr, exit 1.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -16,6 +18,7 @@
 #include "engine/platform/Random.h"
 #include "game/scenes/GameScenes.h"
 #include "tools/sim/GuessSimulation.h"
+#include "tools/sim/PackSimulation.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +29,11 @@ namespace {
 class ScratchDataDir {
  public:
   ScratchDataDir() {
-    path_ = fs::temp_directory_path() / ("pitchquiz-sim-" + std::to_string(::getpid()));
+    // Memory-backed when the system has it: the game saves after every card, and
+    // flushing to a disk would make long runs slow.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = base / ("pitchquiz-sim-" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
     engine::paths::setDataDirOverride(path_);
@@ -43,7 +50,10 @@ class ScratchDataDir {
   fs::path path_;
 };
 
-int runGuess(int rounds, std::optional<std::uint64_t> seed, const std::optional<fs::path>& assets) {
+// Prepares the assets, the seed, a scratch data directory and a quiet log, runs
+// `body` in a world with the game's scenes, and tells its error.
+int runInWorld(std::optional<std::uint64_t> seed, const std::optional<fs::path>& assets,
+               const std::function<std::optional<std::string>(engine::World&)>& body) {
   if (assets) {
     if (!fs::is_directory(*assets)) {
       std::cerr << "pitchquiz-sim: no assets directory " << assets->string() << "\n";
@@ -58,9 +68,7 @@ int runGuess(int rounds, std::optional<std::uint64_t> seed, const std::optional<
   engine::log::Capture log;
   engine::World world;
   game::registerGameScenes(world);
-  std::optional<std::string> error = pqsim::runGuessRounds(world, rounds, [](const pqsim::GuessRound& round) {
-    std::cout << pqsim::toJson(round) << "\n";
-  });
+  std::optional<std::string> error = body(world);
   std::cout.flush();
   if (error) {
     for (const engine::log::Line& line : log.lines()) {
@@ -70,6 +78,23 @@ int runGuess(int rounds, std::optional<std::uint64_t> seed, const std::optional<
     return 1;
   }
   return 0;
+}
+
+int runGuess(int rounds, std::optional<std::uint64_t> seed, const std::optional<fs::path>& assets) {
+  return runInWorld(seed, assets, [rounds](engine::World& world) {
+    return pqsim::runGuessRounds(world, rounds, [](const pqsim::GuessRound& round) {
+      std::cout << pqsim::toJson(round) << "\n";
+    });
+  });
+}
+
+int runPacks(int pack, int openings, bool advert, std::optional<std::uint64_t> seed,
+             const std::optional<fs::path>& assets) {
+  return runInWorld(seed, assets, [=](engine::World& world) {
+    return pqsim::runPackOpenings(world, pack, openings, advert, [](const pqsim::PackOpening& opening) {
+      std::cout << pqsim::toJson(opening) << "\n";
+    });
+  });
 }
 
 }  // namespace
@@ -84,6 +109,18 @@ int main(int argc, char** argv) {
   guess->add_option("--rounds", rounds, "Rounds to set up")->required()->check(CLI::Range(0, 1000000));
   guess->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one)");
   guess->add_option("--assets", assets, "Packaged assets (player database, sprite manifests)");
+  CLI::App* packs = app.add_subcommand("packs", "Openings of one pack in the pack opener (scene 0)");
+  int pack = 0;
+  int openings = 1;
+  bool advert = false;
+  packs->add_option("--pack", pack, "Pack to open, 0 to 11")->required()->check(CLI::Range(0, 11));
+  packs->add_option("--openings", openings, "Openings, each from a fresh start")
+      ->required()
+      ->check(CLI::Range(0, 1000000));
+  packs->add_flag("--advert", advert, "Open it as an advert pack");
+  packs->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one)");
+  packs->add_option("--assets", assets, "Packaged assets (player database, sprite manifests)");
   CLI11_PARSE(app, argc, argv);
+  if (*packs) return runPacks(pack, openings, advert, seed, assets);
   return runGuess(rounds, seed, assets);
 }

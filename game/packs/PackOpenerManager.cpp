@@ -1,0 +1,430 @@
+// The pack opener: preparation, the choice of a pack, the advert pack, the
+// opening and its animation, the result view.
+#include "game/packs/PackOpenerManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/data/Player.h"
+#include "game/menu/MenuManager.h"
+#include "game/packs/pEspecialPlayerPaneles.h"
+#include "services/ads/Ads.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRestY = 2000;
+constexpr float kRestScale = 3.5f;
+
+void setInteractable(engine::Handle<engine::Button>& button, bool on) {
+  if (button) button->interactable = on;
+}
+
+}  // namespace
+
+const std::vector<JugadorZan>& PackOpenerManager::database() const {
+  static const std::vector<JugadorZan> kNone;
+  return dm ? dm->lJugadores : kNone;
+}
+
+void PackOpenerManager::start() {
+  if (!f) f = world().findObjectOfType<Functions>();
+  if (!dm) dm = world().findObjectOfType<DataManager>();
+  jugadorData = &DataManager::jugador;
+  if (!freePackTakenToday()) {
+    for (auto& badge : novedad) {
+      if (badge) badge->setActive(true);
+    }
+    setInteractable(packFree, true);
+  }
+  writeCoins();
+  computeOdds();
+}
+
+void PackOpenerManager::computeOdds() {
+  for (int n = 0; n < packs::kPackCount; ++n) {
+    odds_[static_cast<std::size_t>(n)] = packs::packOdds(database(), packs::pack(n), false);
+    if (auto& label = txtOdds[static_cast<std::size_t>(n)]) {
+      label->text = packs::describeOdds(odds_[static_cast<std::size_t>(n)]);
+    }
+  }
+}
+
+void PackOpenerManager::update(float) {
+  // The navigation re-enables every pack button after its panel movements; the
+  // free pack stays spent for the day whatever it does.
+  if (packFree && freePackTakenToday()) packFree->interactable = false;
+  // No opening while a video is on the screen.
+  if (btnAbrir) btnAbrir->interactable = !ads::RewardedVideo::shared().showing();
+  if (adPack == 1) {
+    especial = true;
+    AbrirPack();
+    especial = false;
+    adPack = 0;
+  }
+}
+
+bool PackOpenerManager::freePackTakenToday() const {
+  return !packs::freePackOffered(engine::prefs::getInt(kDayKey, 0), engine::clock::dayOfMonth());
+}
+
+packs::PositionFilter PackOpenerManager::filter() const {
+  if (defenders) return packs::PositionFilter::Defenders;
+  if (midfielders) return packs::PositionFilter::Midfielders;
+  if (attackers) return packs::PositionFilter::Attackers;
+  return packs::PositionFilter::None;
+}
+
+void PackOpenerManager::writeCoins() {
+  if (txtMonedas && jugadorData) txtMonedas->text = std::to_string(jugadorData->puntos);
+}
+
+void PackOpenerManager::pulseCoins() {
+  if (!txtMonedas) return;
+  engine::GameObject& coins = txtMonedas->gameObject();
+  world().tweens().scale(coins, {0.9f, 0.9f, 0}, 0.75f);
+  world().tweens().scale(coins, {1, 1, 0}, 1).setDelay(0.75f);
+}
+
+void PackOpenerManager::refuse(const char* why) {
+  if (sonidoFallo) sonidoFallo->play();
+  pulseCoins();
+  if (txtMensaje) {
+    txtMensaje->text = why ? why : "";
+    txtMensaje->gameObject().setActive(why != nullptr);
+  }
+}
+
+void PackOpenerManager::NumPackElegido(std::int32_t numPack) {
+  if (numPack < 0 || numPack >= packs::kPackCount) return;
+  const bool barShown = !menuBottom || menuBottom->activeSelf();
+  const bool affordable = jugadorData && jugadorData->puntos >= packs::pack(numPack).price;
+  const bool freeRefused = numPack == packs::kFreePack && freePackTakenToday();
+  if (!barShown || !affordable || freeRefused) {
+    refuse(nullptr);
+    return;
+  }
+  AsignarValoresSobre(numPack);
+  if (txtMensaje) txtMensaje->gameObject().setActive(false);
+  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {1, 1, 0}, 0.5f);
+  if (menuBottom) menuBottom->setActive(false);
+}
+
+void PackOpenerManager::AsignarValoresSobre(std::int32_t numPack) {
+  const packs::PackInfo& info = packs::pack(numPack);
+  numJugadoresSobre = info.cards;
+  cartaJugador.assign(static_cast<std::size_t>(info.cards), JugadorZan{});
+  slots_.assign(static_cast<std::size_t>(info.cards), -1);
+  medialimite = info.medialimite;
+  mediaMinima = info.mediaMinima;
+  valorSobre = info.price;
+  odds.assign(info.odds.begin(), info.odds.end());
+  AsignarColoresSobreAbierto(2 * numPack);
+  if (numPack == packs::kFreePack) {
+    setInteractable(packFree, false);
+    for (auto& badge : novedad) {
+      if (badge) badge->setActive(false);
+    }
+    engine::prefs::setInt(kDayKey, engine::clock::dayOfMonth());
+  }
+  defenders = info.filter == packs::PositionFilter::Defenders;
+  midfielders = info.filter == packs::PositionFilter::Midfielders;
+  attackers = info.filter == packs::PositionFilter::Attackers;
+  ultimoPackAbierto = numPack;
+  chosen_ = true;
+}
+
+void PackOpenerManager::AsignarColoresSobreAbierto(std::int32_t n) {
+  if (!sobreAbierto || n < 0 || static_cast<std::size_t>(n + 1) >= coloresSobre.size()) return;
+  const engine::Color first = coloresSobre[static_cast<std::size_t>(n)];
+  const engine::Color second = coloresSobre[static_cast<std::size_t>(n + 1)];
+  std::vector<engine::Image*> images = sobreAbierto->getComponentsInChildren<engine::Image>(true);
+  for (std::size_t i = 0; i < images.size() && i < 5; ++i) images[i]->color = (i % 2 == 0) ? first : second;
+  if (auto* label = sobreAbierto->getComponentInChildren<engine::Text>(true)) label->color = second;
+}
+
+void PackOpenerManager::beginPanelMove() {
+  if (!menuM) return;
+  menuM->DesactivarBotones();
+  menuM->btnMenuPulsado = MenuManager::kNone;
+  menuM->BottomMenu(MenuManager::kNone);
+}
+
+void PackOpenerManager::leaveOtherPanels(bool toOpener) {
+  if (!menuM) return;
+  MenuManager& menu = *menuM;
+  engine::TweenSystem& tweens = world().tweens();
+  if (menu.RankingMostrado() && menu.pRanking) {
+    tweens.moveLocalY(*menu.pRanking, MenuManager::kRankingHiddenY, 0.45f).setEase(engine::Ease::InOutBack);
+    if (menu.pBottomRanking) tweens.scale(*menu.pBottomRanking, {0, 0, 0}, 0.2f);
+  }
+  if (menu.ScoresMostrado() && menu.pScores) {
+    tweens.moveLocalX(*menu.pScores, MenuManager::kScoresHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+  if (toOpener && menu.ItemsMostrado() && pItems) {
+    tweens.moveLocalX(*pItems, MenuManager::kItemsHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+  if (!toOpener && menu.PackOpenerMostrado() && panelPackOpener) {
+    if (panelResultado && panelResultado->transform().localScale.x != 0) PackElegido(false);
+    CerrarPanelAnuncio();
+    tweens.moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+  }
+}
+
+void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
+  if (!panelPackOpener) return;
+  if (p && menuM && menuM->PackOpenerMostrado()) return;  // already there
+  if (p) leaveOtherPanels(true);
+  if (menuM) menuM->DesactivarBotones();
+  engine::TweenBuilder move = [&] {
+    if (p) {
+      if (txtTopTitle) txtTopTitle->text = "Pack Opener";
+      if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
+      return world()
+          .tweens()
+          .moveLocalY(*panelPackOpener, 0, 0.45f)
+          .setDelay(0.45f)
+          .setEase(engine::Ease::InOutBack);
+    }
+    return world().tweens().moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+  }();
+  if (menuM) move.setOnComplete(*menuM, [](MenuManager& menu) { menu.onCompleteFunc(); });
+  beginPanelMove();
+}
+
+void PackOpenerManager::CerrarPanelAnuncio() {
+  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {0, 0, 0}, 0.25f);
+  if (menuBottom) menuBottom->setActive(true);
+}
+
+void PackOpenerManager::ReiniciarPacks() {
+  pulseCoins();
+  if (sellDuplicateItemsPackOpener) sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
+  puntosPorDuplicadas = 0;
+  for (auto& b : buttonsPanel) setInteractable(b, false);
+}
+
+void PackOpenerManager::NextPack() {
+  ReiniciarPacks();
+  if (panelPackCartasSobre) panelPackCartasSobre->setActive(false);
+  AbrirPack();
+  // A refused pack leaves the last one on the screen, with its buttons back.
+  if (refused_) onCompleteFunc();
+}
+
+void PackOpenerManager::AbrirPack() {
+  refused_ = false;
+  revealStarted_ = false;
+  // Every opening, the advert pack's too, needs a chosen pack and its price.
+  if (!chosen_ || !jugadorData) {
+    refused_ = true;
+    refuse(kChooseFirst);
+    return;
+  }
+  if (jugadorData->puntos < valorSobre) {
+    refused_ = true;
+    refuse(kNotEnoughCoins);
+    return;
+  }
+  CargarJugadoresPosibles();
+  // The whole pack is drawn before anything is stored or charged, so a refusal
+  // leaves the profile as it was.
+  packs::PackInfo info{numJugadoresSobre, mediaMinima, medialimite, valorSobre, filter(), {}};
+  std::copy_n(odds.begin(), std::min<std::size_t>(odds.size(), packs::kBinCount), info.odds.begin());
+  slots_.resize(static_cast<std::size_t>(numJugadoresSobre), -1);
+  const packs::DrawResult result = packs::drawPack(database(), pool_, info, especial, slots_);
+  if (!result.ok) {
+    engine::log::warning("pack opener: pack " + std::to_string(ultimoPackAbierto) + " not opened: " + result.why);
+    refused_ = true;
+    refuse(kCannotOpen);
+    return;
+  }
+  if (txtMensaje) txtMensaje->gameObject().setActive(false);
+  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {0, 0, 0}, 0.25f);
+  puntosPorDuplicadas = 0;
+  listJugadoresDuplicados.clear();
+  valoresDuplicados_.clear();
+  listFromOpening_ = true;
+  PackElegido(true);
+  CargarStats(numJugadoresSobre);
+  CargarJugador();
+  CargarCartas();
+  CargarCartaDestacada();
+  AnimarCartas();
+  jugadorData->puntos -= valorSobre;
+  writeCoins();
+  jugadorData->numPackAbiertos += 1;
+  jugadorData->SavePlayer();
+  jugadoresColeccion.clear();
+}
+
+void PackOpenerManager::PackElegido(bool abrir) {
+  if (abrir) {
+    if (panelResultado) world().tweens().scale(*panelResultado, {1, 1, 0}, 0.15f);
+    return;
+  }
+  if (panelResultado) world().tweens().scale(*panelResultado, {0, 0, 0}, 0.1f);
+  VaciarGridCartasSobre();
+  if (panelPackCartasSobre) panelPackCartasSobre->setActive(false);
+  // No stale amount is left on the offer for a later opening.
+  if (sellDuplicateItemsPackOpener) sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
+  if (menuBottom) menuBottom->setActive(true);
+}
+
+void PackOpenerManager::CargarStats(std::int32_t n) {
+  if (!gridCartasPack) return;
+  if (static_cast<std::int32_t>(cartasStats.size()) < n && celdaCarta) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      engine::GameObject& cell = world().instantiate(*celdaCarta, gridCartasPack.get());
+      cell.setName("Celda" + std::to_string(i + 1));
+      cell.setActive(true);
+    }
+  }
+  cartasStats.clear();
+  for (const auto& cell : gridCartasPack->children()) {
+    if (cell->isMarkedForDestroy() || cell->childCount() == 0) continue;
+    cartasStats.emplace_back(&cell->child(0));
+  }
+}
+
+void PackOpenerManager::CargarJugadoresPosibles() {
+  const packs::PackInfo info{numJugadoresSobre, mediaMinima, medialimite, valorSobre, filter(), {}};
+  pool_ = packs::buildPool(database(), info);
+  cartas.clear();
+  for (int i : pool_) cartas.push_back(&database()[static_cast<std::size_t>(i)]);
+}
+
+void PackOpenerManager::CargarJugador() {
+  // slots_ holds the draw made by AbrirPack; each card is stored the moment it
+  // takes its slot, with the collection reloaded first.
+  drawOrder_ = slots_;
+  cartaJugador.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const JugadorZan& card = database()[static_cast<std::size_t>(slots_[i])];
+    cartaJugador[i] = card;
+    CargarColeccion();
+    GuardarEnColeccion(card);
+  }
+}
+
+void PackOpenerManager::CargarCartas() {
+  packs::sortBestFirst(database(), slots_);
+  gridOrder_ = slots_;
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    cartaJugador[i] = database()[static_cast<std::size_t>(slots_[i])];
+  const engine::Color nameColour = engine::htmlColor(kNameColour);
+  for (std::size_t k = 0; k < cartaJugador.size() && k < cartasStats.size(); ++k) {
+    engine::GameObject* mini = cartasStats[k].get();
+    if (!mini) continue;
+    if (f) f->CargarCartaMini(*mini, cartaJugador[k]);
+    if (auto* name = mini->getComponentInChildren<engine::Text>(true)) name->color = nameColour;
+  }
+  if (cartaJugador.empty()) return;
+  if (packs::qualifiesForReveal(cartaJugador[0])) {
+    revealStarted_ = true;
+    pEspecialPlayerPaneles::cartaEspecial = cartaJugador[0];
+    if (pEspecialPlayer) pEspecialPlayer->setActive(true);
+    if (paneles) paneles->AnimarCartaPackEspecial();
+  }
+}
+
+void PackOpenerManager::CargarCartaDestacada() {
+  if (cartaPrincipal && f && !cartaJugador.empty()) f->CargarCarta(*cartaPrincipal, cartaJugador[0]);
+}
+
+void PackOpenerManager::AnimarCartas() {
+  engine::TweenSystem& tweens = world().tweens();
+  if (particulasCartaNormal) particulasCartaNormal->setActive(true);
+  if (sobreAbierto) {
+    tweens.moveLocalY(*sobreAbierto, 0, 1.75f);
+    tweens.rotateTo(*sobreAbierto, engine::Axis::Y, 180, 1.75f).setDelay(0.1f);
+    tweens.scale(*sobreAbierto, {0, 0, 0}, 0.75f).setDelay(2.5f);
+  }
+  if (cartaPrincipal) {
+    tweens.scale(*cartaPrincipal, {1, 1, 0}, 0.75f).setDelay(3);
+    tweens.scale(*cartaPrincipal, {0, 0, 0}, 0.25f).setDelay(5.5f).setOnComplete(*this, [](PackOpenerManager& m) {
+      m.onCompleteFunc();
+    });
+  } else {
+    onCompleteFunc();
+  }
+}
+
+void PackOpenerManager::onCompleteFunc() {
+  if (panelPackCartasSobre) panelPackCartasSobre->setActive(true);
+  if (particulasCartaNormal) particulasCartaNormal->setActive(false);
+  if (sobreAbierto) {
+    engine::Transform& t = sobreAbierto->transform();
+    t.localEulerAngles.y = 0;
+    t.localPosition = {0, kRestY, 0};
+    t.localScale = {kRestScale, kRestScale, 0};
+  }
+  for (auto& b : buttonsPanel) setInteractable(b, true);
+  setInteractable(buttonsPanel[1],
+                  jugadorData && jugadorData->puntos >= valorSobre && ultimoPackAbierto != packs::kFreePack);
+  if (sellDuplicateItemsPackOpener && sellDuplicateItemsPackOpener->transform().localScale.x == 0 &&
+      puntosPorDuplicadas >= 1) {
+    sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};
+    std::vector<engine::Text*> labels = sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true);
+    if (labels.size() >= 2) labels[1]->text = "+" + std::to_string(puntosPorDuplicadas);
+  }
+}
+
+void PackOpenerManager::VaciarGridCartasSobre() {
+  cartasStats.clear();
+  if (!gridCartasPack) return;
+  for (const auto& cell : gridCartasPack->children()) cell->destroy();
+}
+
+void PackOpenerManager::remapReferences(const engine::ObjectRemap& remap) {
+  for (auto& h : packButtons) remap.apply(h);
+  for (auto& h : txtOdds) remap.apply(h);
+  remap.apply(packFree);
+  for (auto& h : novedad) remap.apply(h);
+  remap.apply(panelAnuncio);
+  remap.apply(btnAbrir);
+  remap.apply(txtMensaje);
+  remap.apply(menuBottom);
+  remap.apply(sonidoFallo);
+  remap.apply(txtMonedas);
+  remap.apply(sobreAbierto);
+  for (auto& h : buttonsPanel) remap.apply(h);
+  remap.apply(sellDuplicateItemsPackOpener);
+  remap.apply(panelPackCartasSobre);
+  remap.apply(panelPackOpener);
+  remap.apply(panelPrincipal);
+  remap.apply(txtTopTitle);
+  remap.apply(menuM);
+  remap.apply(panelResultado);
+  remap.apply(gridCartasPack);
+  remap.apply(celdaCarta);
+  for (auto& h : cartasStats) remap.apply(h);
+  remap.apply(cartaPrincipal);
+  remap.apply(particulasCartaNormal);
+  remap.apply(pEspecialPlayer);
+  remap.apply(paneles);
+  remap.apply(pItems);
+  for (auto& h : itemsColeccion) remap.apply(h);
+  remap.apply(numPaginasColeccion);
+  remap.apply(btnAtrasColeccion);
+  remap.apply(btnSiguienteColeccion);
+  remap.apply(txtTotalItems);
+  remap.apply(txtEmptyGrid);
+  remap.apply(pItemDuplicated);
+  remap.apply(f);
+  remap.apply(dm);
+}
+
+}  // namespace game

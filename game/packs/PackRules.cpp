@@ -1,0 +1,348 @@
+// The pack opener's rules: catalogue, draw, odds, entries, refunds, pages.
+#include "game/packs/PackRules.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/platform/Random.h"
+
+namespace game::packs {
+
+namespace {
+
+using Weights = std::array<float, kBinCount>;
+
+// Bins 0-4, 5-9 and 10-17 of the weight table, per pack.
+constexpr Weights kFree = {100, 100, 100, 100,  100,  100,  100,   100,    100,
+                           100, 100, 38,  9.2f, 4.6f, 2.3f, 1.15f, 0.575f, 0.2875f};
+constexpr Weights kLow = {100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Weights kMid = {0, 0, 0, 0, 0, 100, 100, 100, 80, 62, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Weights kGold3 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 32.8f, 16.4f, 8.2f, 4.1f, 2.05f, 1.025f};
+constexpr Weights kGold4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 84, 42, 21, 10.5f, 5.25f, 2.625f, 1.3125f};
+constexpr Weights kGold5 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 86.4f, 43.2f, 21.6f, 10.8f, 5.4f, 2.7f};
+constexpr Weights kGold6 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100, 100, 52.8f, 26.4f, 13.2f, 6.6f};
+constexpr Weights kPosition = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 59.2f, 29.6f, 14.8f, 7.4f, 3.7f, 1.85f};
+constexpr Weights kGold10 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100, 80, 40, 20, 10, 5};
+constexpr Weights kGold11 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100, 100, 51.2f, 25.6f, 12.8f, 6.4f};
+
+const std::array<PackInfo, kPackCount> kPacks = {{
+    {10, 0, 99, 0, PositionFilter::None, kFree},
+    {12, 0, 64, 50, PositionFilter::None, kLow},
+    {12, 65, 74, 100, PositionFilter::None, kMid},
+    {12, 75, 99, 200, PositionFilter::None, kGold3},
+    {24, 75, 99, 350, PositionFilter::None, kGold4},
+    {12, 75, 99, 400, PositionFilter::None, kGold5},
+    {12, 75, 99, 450, PositionFilter::None, kGold6},
+    {12, 75, 99, 500, PositionFilter::Defenders, kPosition},
+    {12, 75, 99, 500, PositionFilter::Midfielders, kPosition},
+    {12, 75, 99, 500, PositionFilter::Attackers, kPosition},
+    {24, 75, 99, 750, PositionFilter::None, kGold10},
+    {30, 75, 99, 850, PositionFilter::None, kGold11},
+}};
+
+bool contains(const std::vector<int>& slots, int card) {
+  return std::find(slots.begin(), slots.end(), card) != slots.end();
+}
+
+// Whether a bin can come out of a draw with r in [1, sum]: it has weight and its
+// running total reaches 1.
+std::array<bool, kBinCount> reachableBins(const Weights& odds) {
+  std::array<bool, kBinCount> reachable{};
+  float total = 0;
+  for (int j = 0; j < kBinCount; ++j) {
+    total += odds[static_cast<std::size_t>(j)];
+    reachable[static_cast<std::size_t>(j)] = odds[static_cast<std::size_t>(j)] > 0 && total >= 1.0f;
+  }
+  return reachable;
+}
+
+}  // namespace
+
+const PackInfo& pack(int n) {
+  assert(n >= 0 && n < kPackCount);
+  return kPacks[static_cast<std::size_t>(n)];
+}
+
+Window binWindow(int j) {
+  assert(j >= 0 && j < kBinCount);
+  const std::size_t k = static_cast<std::size_t>(j);
+  return Window{j == 0 ? kOddMedia[0] : kOddMedia[k - 1], j == kBinCount - 1 ? 99 : kOddMedia[k + 1]};
+}
+
+bool admitsPosition(PositionFilter filter, std::string_view p) {
+  switch (filter) {
+    case PositionFilter::None: return true;
+    case PositionFilter::Defenders:
+      return p == "GK" || p == "CB" || p == "RB" || p == "LB" || p == "RWB" || p == "LWB";
+    case PositionFilter::Midfielders: return p == "CM" || p == "CAM" || p == "CDM" || p == "LM" || p == "RM";
+    case PositionFilter::Attackers:
+      return p == "ST" || p == "RW" || p == "CAM" || p == "LW" || p == "CF" || p == "RF" || p == "LF";
+  }
+  return false;
+}
+
+std::vector<int> buildPool(const std::vector<JugadorZan>& db, const PackInfo& info) {
+  std::vector<int> pool;
+  for (std::size_t i = 0; i < db.size(); ++i) {
+    const JugadorZan& card = db[i];
+    if (card.media < info.mediaMinima || card.media > info.medialimite) continue;
+    if (!admitsPosition(info.filter, card.posicion)) continue;
+    pool.push_back(static_cast<int>(i));
+  }
+  return pool;
+}
+
+int candidateCopies(const JugadorZan& card, PositionFilter filter, bool especial) {
+  if (filter != PositionFilter::None) return 1;
+  if (card.tipo == 9 || card.tipo == 10 || (card.tipo == 7 && especial)) return 2;
+  return 1;
+}
+
+std::vector<int> candidates(const std::vector<JugadorZan>& db, const std::vector<int>& pool, int bin,
+                            PositionFilter filter, bool especial) {
+  const Window window = binWindow(bin);
+  std::vector<int> out;
+  for (int i : pool) {
+    const JugadorZan& card = db[static_cast<std::size_t>(i)];
+    if (!window.admits(card.media)) continue;
+    const int copies = candidateCopies(card, filter, especial);
+    for (int c = 0; c < copies; ++c) out.push_back(i);
+  }
+  return out;
+}
+
+Weights drawableOdds(const std::vector<JugadorZan>& db, const std::vector<int>& pool, const Weights& odds) {
+  // Which ratings the pool holds, then which bins admit one of them.
+  std::array<bool, 100> held{};
+  for (int i : pool) {
+    const std::int32_t media = db[static_cast<std::size_t>(i)].media;
+    if (media >= 0 && media < static_cast<std::int32_t>(held.size())) held[static_cast<std::size_t>(media)] = true;
+  }
+  Weights out = odds;
+  for (int j = 0; j < kBinCount; ++j) {
+    const Window window = binWindow(j);
+    bool filled = false;
+    for (std::int32_t media = std::max(window.lower + 1, 0); media < window.upper && !filled; ++media) {
+      filled = held[static_cast<std::size_t>(media)];
+    }
+    if (!filled) out[static_cast<std::size_t>(j)] = 0;
+  }
+  return out;
+}
+
+float weightSum(const Weights& odds) {
+  float sum = 0;
+  for (float w : odds) sum += w;
+  return sum;
+}
+
+int chooseBin(const Weights& odds, float r) {
+  float total = 0;
+  for (int j = 0; j < kBinCount; ++j) {
+    total += odds[static_cast<std::size_t>(j)];
+    if (total >= r && odds[static_cast<std::size_t>(j)] > 0) return j;
+  }
+  return -1;
+}
+
+DrawResult drawPack(const std::vector<JugadorZan>& db, const std::vector<int>& pool, const PackInfo& info,
+                    bool especial, std::vector<int>& slots) {
+  const Weights odds = drawableOdds(db, pool, info.odds);
+  const float sum = weightSum(odds);
+  if (sum < 1.0f) return {false, "no rating bin of the pack has a card in the database"};
+  const std::array<bool, kBinCount> reachable = reachableBins(odds);
+
+  // The pool by rating, read once: a bin's candidates are the pool cards of the
+  // ratings in its window, put back in pool order (the pool is in database order).
+  std::array<std::vector<int>, 100> byRating;
+  for (int i : pool) {
+    const std::int32_t media = db[static_cast<std::size_t>(i)].media;
+    if (media < 0 || media >= static_cast<std::int32_t>(byRating.size())) continue;
+    const int copies = candidateCopies(db[static_cast<std::size_t>(i)], info.filter, especial);
+    for (int c = 0; c < copies; ++c) byRating[static_cast<std::size_t>(media)].push_back(i);
+  }
+  // Each bin's candidates, listed when first needed.
+  std::array<std::optional<std::vector<int>>, kBinCount> byBin;
+  auto binCandidates = [&](int j) -> const std::vector<int>& {
+    auto& cached = byBin[static_cast<std::size_t>(j)];
+    if (!cached) {
+      const Window window = binWindow(j);
+      std::vector<int> list;
+      for (std::int32_t media = std::max(window.lower + 1, 0); media < window.upper; ++media) {
+        const std::vector<int>& bucket = byRating[static_cast<std::size_t>(media)];
+        list.insert(list.end(), bucket.begin(), bucket.end());
+      }
+      std::stable_sort(list.begin(), list.end());
+      cached = std::move(list);
+    }
+    return *cached;
+  };
+  auto hasFree = [&](const std::vector<int>& cands, const std::vector<int>& pack) {
+    return std::any_of(cands.begin(), cands.end(), [&](int c) { return !contains(pack, c); });
+  };
+
+  std::vector<int> drawn = slots;
+  drawn.resize(static_cast<std::size_t>(info.cards), -1);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    std::array<bool, kBinCount> spent{};  // bins whose candidates are all in the pack, for this slot
+    while (true) {
+      const float r = engine::random::range(1.0f, sum);
+      const int j = chooseBin(odds, r);
+      if (j < 0) continue;  // rounding at the top end; draw again
+      const std::vector<int>& cands = binCandidates(j);
+      if (!hasFree(cands, drawn)) {
+        spent[static_cast<std::size_t>(j)] = true;
+        bool other = false;
+        for (int k = 0; k < kBinCount && !other; ++k) {
+          const std::size_t kk = static_cast<std::size_t>(k);
+          if (!reachable[kk] || spent[kk]) continue;
+          if (hasFree(binCandidates(k), drawn)) {
+            other = true;
+          } else {
+            spent[kk] = true;
+          }
+        }
+        if (!other) return {false, "every card the pack can hold is already in it"};
+        continue;
+      }
+      const int n = static_cast<int>(cands.size());
+      int pick = cands[static_cast<std::size_t>(engine::random::range(0, n))];
+      while (contains(drawn, pick)) pick = cands[static_cast<std::size_t>(engine::random::range(0, n))];
+      drawn[i] = pick;
+      break;
+    }
+  }
+  slots = std::move(drawn);
+  return {true, {}};
+}
+
+int oddsBand(std::int32_t media) {
+  for (std::size_t b = 0; b < kOddsBandTop.size(); ++b) {
+    if (media <= kOddsBandTop[b]) return static_cast<int>(b);
+  }
+  return static_cast<int>(kOddsBandTop.size()) - 1;
+}
+
+bool isSpecial(std::int32_t tipo) { return tipo >= 6; }
+
+Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool especial) {
+  Odds result;
+  const std::vector<int> pool = buildPool(db, info);
+  const Weights odds = drawableOdds(db, pool, info.odds);
+  const float sum = weightSum(odds);
+  if (sum < 1.0f) return result;
+  // r is uniform in [1, sum]: bin j takes the part of (total before j, total after j]
+  // that lies inside it, computed in the same single precision as the draw.
+  float before = 0;
+  double spread = static_cast<double>(sum) - 1.0;
+  for (int j = 0; j < kBinCount; ++j) {
+    const float w = odds[static_cast<std::size_t>(j)];
+    const float after = before + w;
+    double share = 0;
+    if (w > 0) {
+      if (spread > 0) {
+        const double lo = std::max(static_cast<double>(before), 1.0);
+        const double hi = std::min(static_cast<double>(after), static_cast<double>(sum));
+        share = hi > lo ? (hi - lo) / spread : 0;
+      } else if (after >= 1.0f && before < 1.0f) {
+        share = 1;  // sum is exactly 1: r is always 1
+      }
+    }
+    before = after;
+    if (share <= 0) continue;
+    const std::vector<int> cands = candidates(db, pool, j, info.filter, especial);
+    const double each = share / static_cast<double>(cands.size());
+    for (int c : cands) {
+      const JugadorZan& card = db[static_cast<std::size_t>(c)];
+      result.byRating[static_cast<std::size_t>(oddsBand(card.media))] += each;
+      if (isSpecial(card.tipo)) result.special += each;
+    }
+  }
+  result.drawable = true;
+  return result;
+}
+
+std::string describeOdds(const Odds& odds) {
+  if (!odds.drawable) return "NO CARDS";
+  static constexpr const char* kBands[5] = {"<=64", "65-74", "75-82", "83-85", "86+"};
+  std::string out;
+  char buffer[32];
+  for (std::size_t b = 0; b < 5; ++b) {
+    std::snprintf(buffer, sizeof buffer, "%s%s %.1f%%", out.empty() ? "" : "  ", kBands[b],
+                  odds.byRating[b] * 100);
+    out += buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "  SPECIAL %.1f%%", odds.special * 100);
+  out += buffer;
+  return out;
+}
+
+std::string entryFor(const JugadorZan& card) { return card.playerId + "_" + std::to_string(card.tipo); }
+
+Entry parseEntry(std::string_view entry) {
+  Entry e;
+  const std::size_t first = entry.find('_');
+  e.playerId = entry.substr(0, first);
+  if (first != std::string_view::npos) {
+    const std::string_view rest = entry.substr(first + 1);
+    e.codeText = rest.substr(0, rest.find('_'));
+    std::int32_t code = 0;
+    const char* end = e.codeText.data() + e.codeText.size();
+    const auto [ptr, ec] = std::from_chars(e.codeText.data(), end, code);
+    if (ec == std::errc{} && ptr == end && !e.codeText.empty()) e.code = code;
+  }
+  e.stars = static_cast<int>(std::count(entry.begin(), entry.end(), '*'));
+  return e;
+}
+
+bool entryIs(std::string_view entry, const JugadorZan& card) {
+  const Entry e = parseEntry(entry);
+  return e.playerId == card.playerId && e.code && *e.code == card.tipo;
+}
+
+std::string withExtraCopy(std::string_view entry) {
+  std::string out(entry);
+  out += entry.find('*') != std::string_view::npos ? "*" : "_*";
+  return out;
+}
+
+std::string cutEntry(std::string_view entry, bool resultSale) {
+  const int s = parseEntry(entry).stars;
+  std::size_t cut = 0;
+  if (s >= 2) {
+    cut = resultSale ? 1 : static_cast<std::size_t>(s) + 1;
+  } else if (s == 1) {
+    cut = 2;
+  }
+  cut = std::min(cut, entry.size());
+  return std::string(entry.substr(0, entry.size() - cut));
+}
+
+std::int32_t refundValue(std::int32_t tipo, std::int32_t media) {
+  std::int32_t base = 35;
+  if (media <= 64) {
+    base = 5;
+  } else if (media <= 74) {
+    base = 10;
+  } else if (media <= 84) {
+    base = 20;
+  }
+  return base + ((tipo < 0 || tipo > 5) ? 50 : 0);
+}
+
+int pageCount(int cards) { return cards <= 0 ? 0 : (cards + kPageSize - 1) / kPageSize; }
+
+bool qualifiesForReveal(const JugadorZan& best) {
+  return best.media > 85 || best.reputacion > 3 || best.tipo == 7 || best.tipo == 9 || best.tipo == 10;
+}
+
+void sortBestFirst(const std::vector<JugadorZan>& db, std::vector<int>& cards) {
+  std::stable_sort(cards.begin(), cards.end(), [&](int a, int b) {
+    return db[static_cast<std::size_t>(a)].media > db[static_cast<std::size_t>(b)].media;
+  });
+}
+
+}  // namespace game::packs

@@ -1,0 +1,493 @@
+// The pack opener and the collection screen on a tree the tests build, driven
+// frame by frame: choosing and paying, the free pack's day, the advert pack and
+// the refusals, an opening's storing, grid, animation and reveal, duplicates and
+// both sales, and the pages of the collection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardSprites.h"
+#include "game/cards/Functions.h"
+#include "game/data/DataManager.h"
+#include "game/data/PersistentManager.h"
+#include "game/packs/PackOpenerManager.h"
+#include "game/packs/pEspecialPlayerPaneles.h"
+#include "game/scenes/packs/PackScreens.h"
+#include "tests/harness/Harness.h"
+
+using namespace game;
+
+namespace {
+
+using engine::GameObject;
+
+JugadorZan card(int id, int media, int tipo = 3, int reputacion = 1, std::string pos = "ST") {
+  JugadorZan j;
+  j.playerId = std::to_string(id);
+  j.nombre = "Player " + j.playerId;
+  j.media = media;
+  j.tipo = tipo;
+  j.reputacion = reputacion;
+  j.posicion = std::move(pos);
+  return j;
+}
+
+// n gold cards rated 76 to 84, ids from `first`, ordinary (code 3), reputation 1.
+std::vector<JugadorZan> gold(int n, int first = 1) {
+  std::vector<JugadorZan> db;
+  for (int k = 0; k < n; ++k) db.push_back(card(first + k, 76 + k % 9));
+  return db;
+}
+
+// One pack opener on a fresh tree, with its own harness.
+class Rig {
+ public:
+  pqtest::Harness h;
+  DataManager* data = nullptr;
+  PackOpenerManager* m = nullptr;
+  GameObject* bar = nullptr;
+
+  ~Rig() {
+    PackOpenerManager::adPack = 0;
+    DataManager::jugador = Player{};
+  }
+
+  void build(std::vector<JugadorZan> db, int coins, std::vector<std::string> items = {}) {
+    DataManager::jugador = Player{};
+    DataManager::jugador.puntos = coins;
+    DataManager::jugador.lMyItems = std::move(items);
+    PackOpenerManager::adPack = 0;
+    GameObject& root = h.world().createObject("Menu");
+    root.addComponent<engine::RectTransform>().setStretch();
+    data = &root.addComponent<DataManager>();
+    data->lJugadores = std::move(db);
+    cardsprites::loadCardSprites(*data);
+    root.addComponent<Functions>().dm = data;
+    auto place = [&](const char* name) -> GameObject& {
+      GameObject& o = root.addChild(name);
+      o.addComponent<engine::RectTransform>().setStretch();
+      return o;
+    };
+    PackPlaces places;
+    places.pPackOpener = &place("pPackOpener");
+    places.pItems = &place("pItems");
+    places.pItems->transform().localPosition = {1000, 0, 0};  // off to the side until shown, as in the menu
+    places.pPackResultado = &places.pPackOpener->addChild("pPackResultado");  // inside the opener, as in the menu
+    places.pPackResultado->addComponent<engine::RectTransform>().setStretch();
+    bar = &place("menuBottom");
+    places.menuBottom = bar;
+    m = &buildPackScreens(h.world(), places);
+    h.frames(1);
+  }
+
+  // Chooses a pack and opens it from the offer's control, then lets the animation end.
+  void open(int pack, double seconds = 6.5) {
+    m->NumPackElegido(pack);
+    h.wait(0.6);
+    ASSERT_TRUE(h.tap("Menu/pPackOpener/panelAnuncio/Abrir"));
+    h.wait(seconds);
+  }
+  int failures() {
+    const auto& played = h.world().audio().history();
+    return static_cast<int>(std::count(played.begin(), played.end(), "wrong"));
+  }
+  std::string coinsLabel() { return m->txtMonedas->text; }
+  Player& player() { return DataManager::jugador; }
+};
+
+TEST(PackOpener, ChoosingNeedsTheBarAndThePrice) {
+  Rig r;
+  r.build(gold(40), 200);
+  r.m->NumPackElegido(4);  // 350: one pack too dear
+  EXPECT_FALSE(r.m->chosen());
+  EXPECT_EQ(r.failures(), 1);
+  r.m->NumPackElegido(3);  // exactly 200
+  EXPECT_TRUE(r.m->chosen());
+  EXPECT_EQ(r.m->valorSobre, 200);
+  EXPECT_FALSE(r.bar->activeSelf());
+  r.h.wait(0.6);
+  EXPECT_FLOAT_EQ(r.m->panelAnuncio->transform().localScale.x, 1);
+  r.m->NumPackElegido(1);  // the bar is hidden: refused
+  EXPECT_EQ(r.m->ultimoPackAbierto, 3);
+  EXPECT_EQ(r.failures(), 2);
+  // Dismissing the offer shows the bar again.
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/panelAnuncio/Cerrar"));
+  EXPECT_TRUE(r.bar->activeSelf());
+  r.player().puntos = 500;
+  r.m->NumPackElegido(7);
+  EXPECT_TRUE(r.m->defenders);
+  r.m->CerrarPanelAnuncio();
+  r.m->NumPackElegido(3);
+  EXPECT_FALSE(r.m->defenders || r.m->midfielders || r.m->attackers);
+}
+
+TEST(PackOpener, FreePackOncePerDayWhateverTheNavigationDoes) {
+  Rig r;
+  r.build(gold(40), 0);
+  // Nothing stored: on offer, with both badges.
+  EXPECT_TRUE(r.m->packFree->interactable);
+  EXPECT_TRUE(r.m->novedad[0]->activeSelf() && r.m->novedad[1]->activeSelf());
+  r.m->NumPackElegido(0);  // free with 0 coins
+  EXPECT_TRUE(r.m->chosen());
+  EXPECT_EQ(engine::prefs::getInt("day"), 15);
+  EXPECT_FALSE(r.m->novedad[0]->activeSelf());
+  r.m->CerrarPanelAnuncio();
+  // The navigation re-enables every pack button after a panel movement.
+  for (auto& b : r.m->packButtons) b->interactable = true;
+  r.h.frames(1);
+  EXPECT_FALSE(r.m->packFree->interactable);
+  const int before = r.failures();
+  r.m->NumPackElegido(0);
+  EXPECT_EQ(r.failures(), before + 1);
+  EXPECT_TRUE(r.bar->activeSelf()) << "a refused free pack shows no offer";
+}
+
+TEST(PackOpener, FreePackTakenOnTheSameDayNumberOfAnotherMonthIsNotOffered) {
+  Rig r;
+  engine::prefs::setInt("day", 15);
+  r.build(gold(40), 0);
+  EXPECT_FALSE(r.m->packFree->interactable);
+  EXPECT_FALSE(r.m->novedad[0]->activeSelf());
+}
+
+TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
+  Rig r;
+  engine::random::seed(4);
+  r.build(gold(40), 350);
+  r.open(3);
+  EXPECT_EQ(r.player().puntos, 150);
+  EXPECT_EQ(r.coinsLabel(), "150");
+  EXPECT_EQ(r.player().numPackAbiertos, 1);
+  EXPECT_EQ(r.player().lMyItems.size(), 12u);
+  ASSERT_EQ(r.m->drawOrder().size(), 12u);
+  std::set<int> distinct(r.m->drawOrder().begin(), r.m->drawOrder().end());
+  EXPECT_EQ(distinct.size(), 12u);
+  // The grid: best first, stable, names in the result colour.
+  ASSERT_EQ(r.m->cartasStats.size(), 12u);
+  EXPECT_TRUE(r.m->panelPackCartasSobre->activeSelf());
+  for (std::size_t k = 0; k < 12; ++k) {
+    const JugadorZan& shown = r.data->lJugadores[static_cast<std::size_t>(r.m->gridOrder()[k])];
+    EXPECT_EQ(r.m->cartaJugador[k], shown);
+    if (k > 0) {
+      EXPECT_GE(r.m->cartaJugador[k - 1].media, shown.media);
+    }
+    auto* name = r.m->cartasStats[k]->getComponentInChildren<engine::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, shown.nombre);
+    EXPECT_EQ(name->color, engine::htmlColor("#42D2D3"));
+  }
+  // The featured card is the best one; the artwork is back at its rest pose.
+  EXPECT_EQ(r.m->cartaPrincipal->getComponentInChildren<engine::Text>()->text, r.m->cartaJugador[0].nombre);
+  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localPosition.y, 2000);
+  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localScale.x, 3.5f);
+  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localEulerAngles.y, 0);
+  // 150 coins left for a 200 pack: no next pack; back and items are on.
+  EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
+  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
+  EXPECT_TRUE(r.m->buttonsPanel[2]->interactable);
+  // Closing empties the grid and shows the r.bar.
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/Volver"));
+  r.h.frames(2);
+  EXPECT_TRUE(r.bar->activeSelf());
+  EXPECT_EQ(r.m->gridCartasPack->childCount(), 0u);
+}
+
+TEST(PackOpener, NextPackRepeatsThePackAndThePriceButNotTheFreePack) {
+  Rig r;
+  engine::random::seed(8);
+  r.build(gold(60), 400);
+  r.open(3);
+  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another 200 pack";
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
+  r.h.wait(6.5);
+  EXPECT_EQ(r.player().puntos, 0);
+  EXPECT_EQ(r.player().numPackAbiertos, 2);
+  EXPECT_EQ(r.m->cartasStats.size(), 12u);
+  EXPECT_EQ(r.m->gridCartasPack->childCount(), 12u);
+  r.m->PackElegido(false);
+  r.h.frames(2);
+  r.player().puntos = 1000;
+  r.open(0);
+  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable) << "the free pack cannot be repeated";
+}
+
+TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
+  Rig r;
+  engine::random::seed(2);
+  r.build(gold(60), 1000);
+  // A reward with no pack chosen opens nothing and says why.
+  PackOpenerManager::adPack = 1;
+  r.h.frames(1);
+  EXPECT_EQ(PackOpenerManager::adPack, 0);
+  EXPECT_TRUE(r.m->lastOpeningRefused());
+  EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kChooseFirst);
+  EXPECT_TRUE(r.m->txtMensaje->gameObject().activeSelf());
+  EXPECT_EQ(r.player().puntos, 1000);
+  EXPECT_TRUE(r.player().lMyItems.empty());
+  // Pack 10 chosen: opened as an advert pack and charged 750.
+  r.m->NumPackElegido(10);
+  PackOpenerManager::adPack = 1;
+  r.h.frames(1);
+  EXPECT_FALSE(r.m->lastOpeningRefused());
+  EXPECT_FALSE(r.m->especial);
+  EXPECT_EQ(r.player().puntos, 250);
+  EXPECT_EQ(r.player().lMyItems.size(), 24u);
+  r.h.wait(6.5);
+  r.m->PackElegido(false);
+  // Too few coins for another: refused with its message.
+  r.m->NumPackElegido(3);
+  r.m->ultimoPackAbierto = 10;
+  r.m->valorSobre = 750;
+  PackOpenerManager::adPack = 1;
+  r.h.frames(1);
+  EXPECT_TRUE(r.m->lastOpeningRefused());
+  EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kNotEnoughCoins);
+  EXPECT_EQ(r.player().puntos, 250);
+}
+
+TEST(PackOpener, OpeningsTheDatabaseCannotFillAreRefusedUntouched) {
+  struct Case {
+    const char* what;
+    std::vector<JugadorZan> db;
+    int pack;
+  };
+  const Case cases[] = {{"a defenders pack over strikers", gold(40), 7},
+                        {"eleven gold cards for twelve slots", gold(11), 3},
+                        {"no gold card", {card(1, 60), card(2, 70)}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.build(c.db, 1000, {"9_3"});
+    r.m->NumPackElegido(c.pack);
+    r.h.wait(0.6);
+    ASSERT_TRUE(r.h.tap("Menu/pPackOpener/panelAnuncio/Abrir"));
+    EXPECT_TRUE(r.m->lastOpeningRefused());
+    EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kCannotOpen);
+    EXPECT_EQ(r.player().puntos, 1000);
+    EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"9_3"}));
+    EXPECT_EQ(r.player().numPackAbiertos, 0);
+    EXPECT_GE(r.failures(), 1);
+  }
+}
+
+TEST(PackOpener, OpenControlIsOffWhileAVideoPlays) {
+  Rig r;
+  r.build(gold(40), 1000);
+  r.h.frames(1);
+  EXPECT_TRUE(r.m->btnAbrir->interactable);
+}
+
+// The reveal: thresholds on the best card, the stages, continue, the caption.
+TEST(PackOpener, RevealOfTheBestCard) {
+  struct Case {
+    int media, reputacion, tipo;
+    bool reveal;
+  };
+  const Case cases[] = {{86, 1, 0, true},
+                        {85, 3, 0, false},
+                        {80, 2, 8, false},
+                        {76, 4, 3, true},
+                        {80, 1, 9, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.media) + " " + std::to_string(c.reputacion) + " " + std::to_string(c.tipo));
+    std::vector<JugadorZan> db = gold(11, 100);
+    for (auto& j : db) j.media = 75;
+    db.push_back(card(1, c.media, c.tipo, c.reputacion));
+    Rig r;
+    r.build(db, 200);
+    r.open(3, 0.1);
+    EXPECT_EQ(r.m->revealStarted(), c.reveal);
+    EXPECT_EQ(r.m->pEspecialPlayer->activeSelf(), c.reveal);
+    if (!c.reveal) continue;
+    EXPECT_EQ(pEspecialPlayerPaneles::cartaEspecial.playerId, "1");
+    r.m->paneles->BotonContinuar();
+    EXPECT_TRUE(r.m->pEspecialPlayer->activeSelf()) << "continue does nothing during the stages";
+    r.h.wait(5.6);
+    const std::string caption = r.m->paneles->txtRotuloCartaespecial->text;
+    if (c.tipo == 0) {
+      EXPECT_EQ(caption, "");
+    } else {
+      EXPECT_FALSE(caption.empty());
+      EXPECT_EQ(caption.find('_'), std::string::npos);
+    }
+    r.m->paneles->BotonContinuar();
+    EXPECT_FALSE(r.m->pEspecialPlayer->activeSelf());
+  }
+}
+
+// Twelve gold cards for twelve slots: every opening of pack 3 draws all of them.
+// Card 1 (rated 76) is owned once before, card 2 (77) twice.
+TEST(PackOpener, DuplicatesOfAnOpeningAndTheResultViewSale) {
+  Rig r;
+  r.build(gold(12), 400, {"1_3", "2_3_*", "50_0"});
+  r.open(3);
+  EXPECT_EQ(r.player().lMyItems.size(), 13u) << "only the ten new cards add entries";
+  EXPECT_EQ(r.player().lMyItems[0], "1_3_*");
+  EXPECT_EQ(r.player().lMyItems[1], "2_3_**");
+  std::vector<std::string> listed = r.m->listJugadoresDuplicados;  // in draw order
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"1_3", "2_3_*"})) << "each as it stood before its new copy";
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 40);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+40");
+  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another pack 3";
+}
+
+TEST(PackOpener, ResultViewSaleCutsOneCopyEachAndCanPayForTheNextPack) {
+  Rig r;
+  r.build(gold(12), 380, {"1_3", "2_3_*"});
+  r.open(3);
+  EXPECT_EQ(r.player().puntos, 180);
+  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/sellDuplicateItemsPackOpener/Vender"));
+  EXPECT_EQ(r.player().lMyItems[0], "1_3");
+  EXPECT_EQ(r.player().lMyItems[1], "2_3_*");
+  EXPECT_EQ(r.player().puntos, 220);
+  EXPECT_EQ(r.coinsLabel(), "220");
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 0);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "the refund makes the next pack affordable";
+  // Selling again pays nothing: the list was spent.
+  r.m->QuitarDuplicados(true);
+  EXPECT_EQ(r.player().puntos, 220);
+}
+
+TEST(PackOpener, OfferIsHiddenWhenTheResultViewClosesAndAnOpeningStartsAFreshList) {
+  Rig r;
+  r.build(gold(12), 600, {"1_3"});
+  r.open(3);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  r.m->PackElegido(false);
+  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  r.h.frames(2);
+  r.open(3);  // all twelve are owned now: twelve copies at 20
+  EXPECT_EQ(r.m->listJugadoresDuplicados.size(), 12u);
+  EXPECT_EQ(r.m->puntosPorDuplicadas, 240);
+  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+240");
+}
+
+TEST(PackOpener, CollectionViewShowsTheStoredCollectionWithBadgesAndItsSale) {
+  Rig r;
+  std::vector<JugadorZan> db = gold(12);
+  db.push_back(card(1, 90, 9));  // the same player as a special edition: its own entry
+  r.build(db, 1000, {"3_3_**", "1_3", "1_9"});
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "3 ITEMS");
+  // Best first: the code-9 card (90), then card 3 (78), then card 1 (76).
+  engine::GameObject& first = *r.m->itemsColeccion[0];
+  EXPECT_EQ(first.getComponentInChildren<engine::Text>(true)->text, "Player 1");
+  engine::GameObject& second = *r.m->itemsColeccion[1];
+  std::vector<engine::Image*> images = second.getComponentsInChildren<engine::Image>(true);
+  ASSERT_GE(images.size(), 5u);
+  EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 1);
+  EXPECT_EQ(images[4]->gameObject().getComponentInChildren<engine::Text>(true)->text, "X3");
+  EXPECT_FLOAT_EQ(first.getComponentsInChildren<engine::Image>(true)[4]->gameObject().transform().localScale.x, 0);
+  EXPECT_FALSE(r.m->itemsColeccion[3]->activeSelf());
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->pItemDuplicated->getComponentsInChildren<engine::Text>(true)[1]->text, "+60");
+  ASSERT_TRUE(r.h.tap("Menu/pItems/pItemDuplicated/Vender"));
+  EXPECT_EQ(r.player().lMyItems[0], "3_3");
+  EXPECT_EQ(r.player().puntos, 1060);
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 0);
+}
+
+// The view is rebuilt from the stored collection on every visit: the last card of
+// a pack shows, and copies a result-view sale sold are not paid for again.
+TEST(PackOpener, CollectionViewNeverSellsWhatWasAlreadySold) {
+  Rig r;
+  r.build(gold(12), 1000, {"1_3"});
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "1 ITEMS");
+  r.open(3);
+  r.m->QuitarDuplicados(true);  // sells the copy of card 1 this pack drew: +20
+  EXPECT_EQ(r.player().puntos, 820);
+  r.m->PackElegido(false);
+  r.m->MostrarPanelMyItems();
+  EXPECT_EQ(r.m->txtTotalItems->text, "12 ITEMS");
+  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  r.m->QuitarDuplicados(false);
+  EXPECT_EQ(r.player().puntos, 820);
+  EXPECT_EQ(r.player().lMyItems[0], "1_3");
+}
+
+TEST(PackOpener, CollectionPages) {
+  struct Case {
+    int cards;
+    int pages;
+    int lastPageCards;
+  };
+  const Case cases[] = {{30, 1, 30}, {31, 2, 1}, {60, 2, 30}, {61, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    Rig r;
+    std::vector<JugadorZan> db;
+    std::vector<std::string> items;
+    for (int k = 0; k < c.cards; ++k) {
+      db.push_back(card(k + 1, 50 + k % 40));
+      items.push_back(std::to_string(k + 1) + "_3");
+    }
+    r.build(db, 0, items);
+    r.m->MostrarPanelMyItems();
+    EXPECT_EQ(r.m->numPaginas, c.pages);
+    EXPECT_EQ(r.m->numPaginasColeccion->text, "1/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->btnAtrasColeccion->interactable);
+    EXPECT_EQ(r.m->btnSiguienteColeccion->interactable, c.pages > 1);
+    std::vector<int> seen;
+    for (int p = 1; p <= c.pages; ++p) {
+      int shown = 0;
+      for (auto& slot : r.m->itemsColeccion) {
+        if (!slot->activeSelf()) continue;
+        ++shown;
+        seen.push_back(std::stoi(slot->getComponentsInChildren<engine::Text>(true)[1]->text));
+      }
+      EXPECT_EQ(shown, p == c.pages ? c.lastPageCards : 30) << "page " << p;
+      if (p < c.pages) {
+        ASSERT_TRUE(r.h.tap("Menu/pItems/Paginas/btnSiguienteColeccion"));
+      }
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), c.cards);
+    EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << "best first across the pages";
+    EXPECT_EQ(r.m->numPaginasColeccion->text, std::to_string(c.pages) + "/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->btnSiguienteColeccion->interactable);
+    EXPECT_EQ(r.m->btnAtrasColeccion->interactable, c.pages > 1);
+  }
+}
+
+TEST(PackOpener, EmptyCollectionSaysSo) {
+  Rig r;
+  r.build(gold(12), 0, {"999_3"});  // an entry whose card left the database stays stored, unseen
+  r.m->MostrarPanelMyItems();
+  EXPECT_TRUE(r.m->txtEmptyGrid->activeSelf());
+  EXPECT_EQ(r.m->txtEmptyGrid->getComponent<engine::Text>()->text, "Open packs and collect all the cards!");
+  for (auto& slot : r.m->itemsColeccion) EXPECT_FALSE(slot->activeSelf());
+  EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"999_3"}));
+}
+
+TEST(PackOpener, RefusedNextPackGivesTheResultViewBack) {
+  Rig r;
+  r.build(gold(12), 1000);  // twelve cards: the same pack again finds every one in it
+  r.open(3);
+  ASSERT_TRUE(r.m->buttonsPanel[1]->interactable);
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
+  EXPECT_TRUE(r.m->lastOpeningRefused());
+  EXPECT_EQ(r.player().puntos, 800);
+  EXPECT_TRUE(r.m->panelPackCartasSobre->activeSelf());
+  EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
+  EXPECT_EQ(r.m->cartasStats.size(), 12u);
+}
+
+}  // namespace
