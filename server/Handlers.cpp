@@ -15,8 +15,8 @@ namespace net = boost::asio;
 
 namespace {
 
-const std::set<std::string> kKnownParams = {"auth",       "print",       "shallow", "orderBy", "limitToFirst",
-                                            "limitToLast", "startAt",    "endAt",   "equalTo"};
+const std::set<std::string> kKnownParams = {"auth",        "print",   "shallow", "orderBy", "limitToFirst",
+                                            "limitToLast", "startAt", "endAt",   "equalTo"};
 
 bool wantsEventStream(const HttpSession* /*unused*/, std::string_view accept) {
   return accept.find("text/event-stream") != std::string_view::npos;
@@ -53,15 +53,15 @@ void HttpSession::handle() {
   }
 
   static constexpr std::string_view kSuffix = ".json";
-  if (target->path.size() < kSuffix.size() + 1 || target->path[0] != '/' ||
-      !target->path.ends_with(kSuffix)) {
+  if (target->path.size() < kSuffix.size() + 1 || target->path[0] != '/' || !target->path.ends_with(kSuffix)) {
     respondError(404, "not found: locations end in .json");
     return;
   }
   // No check for draining here: a request that reaches this point began
   // before the drain (no new one is read after it) and is answered, and its
   // write committed, like any other.
-  const auto parsed = dbpath::parsePath(std::string_view(target->path).substr(0, target->path.size() - kSuffix.size()));
+  const auto parsed =
+      dbpath::parsePath(std::string_view(target->path).substr(0, target->path.size() - kSuffix.size()));
   if (!parsed.ok()) {
     respondError(400, parsed.error);
     return;
@@ -95,12 +95,8 @@ void HttpSession::handle() {
     case http::verb::put:
     case http::verb::patch:
     case http::verb::post:
-    case http::verb::delete_:
-      handleWrite(parsed.keys, target->params, pretty, silent);
-      return;
-    default:
-      respondError(405, "method not allowed");
-      return;
+    case http::verb::delete_: handleWrite(parsed.keys, target->params, pretty, silent); return;
+    default: respondError(405, "method not allowed"); return;
   }
 }
 
@@ -155,7 +151,8 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
     }
     write.tokenHash = tokenHash_;
   }
-  if (!server_.addressWrites().allow(peer_) || (write.tokenHash && !server_.tokenWrites().allow(*write.tokenHash))) {
+  if (!server_.addressWrites().allow(peer_) ||
+      (write.tokenHash && !server_.tokenWrites().allow(*write.tokenHash))) {
     respondError(429, "too many requests");
     return;
   }
@@ -241,9 +238,7 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
       }
       break;
     }
-    default:
-      respondError(405, "method not allowed");
-      return;
+    default: respondError(405, "method not allowed"); return;
   }
 
   server_.db().submit(std::move(write), [self = shared_from_this(), answer = std::move(answer),

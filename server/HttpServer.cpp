@@ -105,7 +105,8 @@ void HttpServer::accept() {
         static const std::string kBody = "{\"error\":\"too many connections\"}";
         static const std::string kBusy =
             "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nConnection: close\r\n"
-            "Content-Length: " + std::to_string(kBody.size()) + "\r\n\r\n" + kBody;
+            "Content-Length: " +
+            std::to_string(kBody.size()) + "\r\n\r\n" + kBody;
         boost::system::error_code ignored;
         socket.non_blocking(true, ignored);
         socket.send(net::buffer(kBusy), 0, ignored);

@@ -38,9 +38,7 @@ std::string framingProblem(const http::request_parser<http::string_body>::value_
   return {};
 }
 
-const char* reasonFor(int status) {
-  return http::obsolete_reason(static_cast<http::status>(status)).data();
-}
+const char* reasonFor(int status) { return http::obsolete_reason(static_cast<http::status>(status)).data(); }
 
 }  // namespace
 
@@ -226,14 +224,15 @@ void HttpSession::respond(int status, std::string body, bool close, const char* 
   reply_ = reply;
   state_ = State::Busy;
   setDeadline(server_.options().idleTimeoutSeconds);  // a client that stops reading
-  net::async_write(socket_, net::buffer(*reply), [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
-    self->reply_.reset();
-    if (ec || !keep || self->state_ == State::Closed) {
-      self->closeConnection();
-      return;
-    }
-    self->awaitRequest();
-  });
+  net::async_write(socket_, net::buffer(*reply),
+                   [self = shared_from_this(), keep](beast::error_code ec, std::size_t) {
+                     self->reply_.reset();
+                     if (ec || !keep || self->state_ == State::Closed) {
+                       self->closeConnection();
+                       return;
+                     }
+                     self->awaitRequest();
+                   });
 }
 
 void HttpSession::closeConnection() {
@@ -286,14 +285,16 @@ void HttpSession::startStream(const Keys& path, const Query& query) {
 }
 
 void HttpSession::deliver(std::shared_ptr<const std::string> event) {
-  net::post(socket_.get_executor(),
-            [self = shared_from_this(), event = std::move(event)]() mutable { self->enqueueEvent(std::move(event)); });
+  net::post(socket_.get_executor(), [self = shared_from_this(), event = std::move(event)]() mutable {
+    self->enqueueEvent(std::move(event));
+  });
 }
 
 void HttpSession::cancel(const std::string& reason) {
   net::post(socket_.get_executor(), [self = shared_from_this(), reason] {
     if (self->state_ != State::Streaming || self->ending_) return;
-    self->enqueueEvent(std::make_shared<const std::string>("event: cancel\ndata: " + Json(reason).dump() + "\n\n"));
+    self->enqueueEvent(
+        std::make_shared<const std::string>("event: cancel\ndata: " + Json(reason).dump() + "\n\n"));
     self->endStream("the rules no longer allow it (" + reason + ")");
   });
 }
@@ -379,7 +380,8 @@ void HttpSession::armKeepAlive() {
 
 void HttpSession::logStreamEnd(const std::string& why) const {
   logLine("stream " + peer_ + " \"" +
-          escapeLogField(std::string_view(request_.method_string().data(), request_.method_string().size())) + " " +
+          escapeLogField(std::string_view(request_.method_string().data(), request_.method_string().size())) +
+          " " +
           escapeLogField(redactTarget(std::string_view(request_.target().data(), request_.target().size()))) +
           "\" ended: " + why);
 }

@@ -41,8 +41,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   void readRequest();
   void onHeader(boost::beast::error_code ec);
   void onRequest(boost::beast::error_code ec);
-  void respond(int status, std::string body, bool close = false,
-               const char* contentType = "application/json");
+  void respond(int status, std::string body, bool close = false, const char* contentType = "application/json");
   void respondError(int status, const std::string& message, bool close = false);
   void startStream(const Keys& path, const Query& query);
   void enqueueEvent(std::shared_ptr<const std::string> event);
@@ -58,8 +57,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   // Request handling (Handlers.cpp)
   void handle();
   void handleRead(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty);
-  void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty,
-                   bool silent);
+  void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty, bool silent);
 
   void setDeadline(double seconds);
   void clearDeadline() { deadline_ = std::chrono::steady_clock::time_point::max(); }
@@ -74,7 +72,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::string peer_;
   std::chrono::steady_clock::time_point started_;
   std::shared_ptr<void> reply_;  // keeps the message being written alive
-  std::string token_;  // the last write's auth token, and its hash
+  std::string token_;            // the last write's auth token, and its hash
   std::optional<std::string> tokenHash_;
 
   enum class State { Waiting, Reading, Busy, Streaming, Closed };

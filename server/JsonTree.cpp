@@ -71,8 +71,7 @@ Json normalize(Json value) {
 std::string valueProblem(const Json& value, std::size_t depth) {
   if (!value.is_object() && !value.is_array()) return {};
   if (depth >= dbpath::kMaxDepth) {
-    return "value nests deeper than " + std::to_string(dbpath::kMaxDepth) +
-           " keys (paths stay under 32 levels)";
+    return "value nests deeper than " + std::to_string(dbpath::kMaxDepth) + " keys (paths stay under 32 levels)";
   }
   if (value.is_array()) {
     for (const auto& child : value) {

@@ -226,7 +226,8 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
   if (!touches) return;
   if (!group.plain.members.empty()) {
     const Json* node = findAt(tree_, s);
-    group.plain.deliver(std::make_shared<const std::string>(formatEvent("put", "/", node ? node->dump() : "null")));
+    group.plain.deliver(
+        std::make_shared<const std::string>(formatEvent("put", "/", node ? node->dump() : "null")));
   }
   for (auto& [key, view] : group.views) {
     (void)key;

@@ -65,10 +65,10 @@ class LiveTree {
   };
   struct View {
     Query query;
-    std::string window;  // JSON of the last window sent
+    std::string window;                   // JSON of the last window sent
     std::vector<std::string> windowKeys;  // its children, in order
-    bool dirty = false;  // the index must be rebuilt after this batch
-    std::set<std::string> touched;  // children changed in this batch
+    bool dirty = false;                   // the index must be rebuilt after this batch
+    std::set<std::string> touched;        // children changed in this batch
     using Index = std::set<std::pair<Json, std::string>, IndexLess>;
     Index index;
     // child -> its entry in `index`: a changed child leaves the index by

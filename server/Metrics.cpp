@@ -39,8 +39,7 @@ std::string Metrics::render(std::size_t openStreams, std::size_t openConnections
       << "# HELP pitchquiz_commits_total Store transactions (each holds a batch of writes).\n"
       << "# TYPE pitchquiz_commits_total counter\npitchquiz_commits_total " << batches_ << "\n"
       << "# HELP pitchquiz_commit_seconds_total Time spent on batches: rule checks, store, publishing.\n"
-      << "# TYPE pitchquiz_commit_seconds_total counter\npitchquiz_commit_seconds_total " << commitSeconds_
-      << "\n"
+      << "# TYPE pitchquiz_commit_seconds_total counter\npitchquiz_commit_seconds_total " << commitSeconds_ << "\n"
       << "# HELP pitchquiz_store_seconds_total Commit time spent writing and syncing the store.\n"
       << "# TYPE pitchquiz_store_seconds_total counter\npitchquiz_store_seconds_total " << storeSeconds_ << "\n"
       << "# HELP pitchquiz_open_streams Event streams open now.\n# TYPE pitchquiz_open_streams gauge\n"

@@ -13,8 +13,8 @@ struct Options {
   std::string store = "sqlite:leaderboard.db";
   std::string rulesFile;  // empty: the built-in rules
   std::string accessLog = "-";
-  std::string portFile;   // written once listening (for tests and scripts)
-  std::string initFile;   // nodes to seed where the store has none (empty: none)
+  std::string portFile;  // written once listening (for tests and scripts)
+  std::string initFile;  // nodes to seed where the store has none (empty: none)
   unsigned threads = 2;
   std::size_t maxBodyBytes = 64 * 1024;
   std::size_t maxConnections = 16384;

@@ -46,8 +46,8 @@ std::string pgArray(const std::vector<std::string>& items) {
 Result run(pg_conn* conn, const char* sql, const std::vector<std::string>& params, ExecStatusType want) {
   std::vector<const char*> values;
   for (const auto& p : params) values.push_back(p.c_str());
-  Result result(PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0));
+  Result result(
+      PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
   if (PQresultStatus(result.r) != want) {
     throw StoreError(std::string("postgres: ") + PQerrorMessage(conn));
   }

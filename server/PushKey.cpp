@@ -15,9 +15,9 @@ constexpr char kAlphabet[] = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijkl
 PushKeyGenerator::PushKeyGenerator() = default;
 
 std::string PushKeyGenerator::next() {
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   std::lock_guard lock(mutex_);
   std::int64_t millis = now > lastMillis_ ? now : lastMillis_;
   if (millis != lastMillis_) {

@@ -131,7 +131,7 @@ QueryParse parseQuery(const std::map<std::string, std::string>& params) {
     }
     (std::string_view(name) == "startAt" ? q.startAt
      : std::string_view(name) == "endAt" ? q.endAt
-                                          : q.equalTo) = std::move(*value);
+                                         : q.equalTo) = std::move(*value);
   }
   if (q.equalTo && (q.startAt || q.endAt)) {
     return fail("equalTo cannot be combined with startAt or endAt");
@@ -204,8 +204,8 @@ nlohmann::ordered_json evaluate(const Json* node, const Query& query) {
     begin = items.size() - *query.limitToLast;
     std::nth_element(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(begin), items.end(), less);
   }
-  std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin),
-            items.begin() + static_cast<std::ptrdiff_t>(end), less);
+  std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin), items.begin() + static_cast<std::ptrdiff_t>(end),
+            less);
   for (std::size_t i = begin; i < end; ++i) {
     out[*items[i].key] = nlohmann::ordered_json(*items[i].value);
   }
@@ -224,4 +224,3 @@ Json shallowOf(const Json* node) {
 }
 
 }  // namespace pq::server
-

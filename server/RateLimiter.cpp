@@ -22,7 +22,8 @@ bool RateLimiter::allow(const std::string& key) {
   auto [it, inserted] = buckets_.try_emplace(key, Bucket{burst, now});
   Bucket& bucket = it->second;
   if (!inserted) {
-    bucket.tokens = std::min(burst, bucket.tokens + std::chrono::duration<double>(now - bucket.last).count() * rate_);
+    bucket.tokens =
+        std::min(burst, bucket.tokens + std::chrono::duration<double>(now - bucket.last).count() * rate_);
     bucket.last = now;
   }
   if (bucket.tokens < 1.0) return false;

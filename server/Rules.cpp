@@ -56,9 +56,8 @@ Shape parseShape(const Json& j, const std::string& where, const Keys& pattern) {
   Shape shape;
   const std::string type = j.value("type", "any");
   static const std::map<std::string, Shape::Type> kTypes = {
-      {"any", Shape::Type::Any},         {"object", Shape::Type::Object},
-      {"string", Shape::Type::String},   {"integer", Shape::Type::Integer},
-      {"number", Shape::Type::Number},   {"boolean", Shape::Type::Boolean}};
+      {"any", Shape::Type::Any},         {"object", Shape::Type::Object}, {"string", Shape::Type::String},
+      {"integer", Shape::Type::Integer}, {"number", Shape::Type::Number}, {"boolean", Shape::Type::Boolean}};
   const auto it = kTypes.find(type);
   if (it == kTypes.end()) fail(where, "unknown type \"" + type + "\"");
   shape.type = it->second;
@@ -185,17 +184,15 @@ std::string checkShape(const Shape& shape, const Json& value, const std::string&
                        const std::map<std::string, std::string>& captures) {
   const std::string at = where.empty() ? "value" : where;
   switch (shape.type) {
-    case Shape::Type::Any:
-      return {};
-    case Shape::Type::Boolean:
-      return value.is_boolean() ? "" : at + " must be true or false";
+    case Shape::Type::Any: return {};
+    case Shape::Type::Boolean: return value.is_boolean() ? "" : at + " must be true or false";
     case Shape::Type::String: {
       if (!value.is_string()) return at + " must be a text";
       const auto& text = value.get_ref<const std::string&>();
       const std::size_t n = characterCount(text);
       if (n < shape.minLength || n > shape.maxLength) {
-        return at + " must be " + std::to_string(shape.minLength) + " to " +
-               std::to_string(shape.maxLength) + " characters long";
+        return at + " must be " + std::to_string(shape.minLength) + " to " + std::to_string(shape.maxLength) +
+               " characters long";
       }
       if (shape.equalsCapture) {
         const auto it = captures.find(*shape.equalsCapture);
@@ -212,9 +209,8 @@ std::string checkShape(const Shape& shape, const Json& value, const std::string&
         return at + (shape.type == Shape::Type::Integer ? " must be an integer" : " must be a number");
       }
       const auto range = [&] {
-        return at + " must be from " +
-               (shape.min ? std::to_string(*shape.min) : std::string("-infinity")) + " to " +
-               (shape.max ? std::to_string(*shape.max) : std::string("infinity"));
+        return at + " must be from " + (shape.min ? std::to_string(*shape.min) : std::string("-infinity")) +
+               " to " + (shape.max ? std::to_string(*shape.max) : std::string("infinity"));
       };
       if (integer && value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
@@ -313,8 +309,7 @@ bool Rules::canRead(const Keys& keys, const Query& query) const {
 std::optional<WriteTarget> Rules::writeTarget(const Keys& keys) const {
   const Rule* best = nullptr;
   for (const auto& rule : rules_) {
-    if (!rule.writable || rule.pattern.size() > keys.size() ||
-        !matches(rule.pattern, keys, rule.pattern.size())) {
+    if (!rule.writable || rule.pattern.size() > keys.size() || !matches(rule.pattern, keys, rule.pattern.size())) {
       continue;
     }
     if (best == nullptr || rule.pattern.size() > best->pattern.size() ||
@@ -326,9 +321,9 @@ std::optional<WriteTarget> Rules::writeTarget(const Keys& keys) const {
   if (best == nullptr) return std::nullopt;
   // A write above a more specific rule would bypass it: refuse.
   for (const auto& rule : rules_) {
-    if (rule.writable && rule.pattern.size() > keys.size() && matches(Keys(rule.pattern.begin(), rule.pattern.begin() +
-                                                          static_cast<std::ptrdiff_t>(keys.size())),
-                                                     keys, keys.size())) {
+    if (rule.writable && rule.pattern.size() > keys.size() &&
+        matches(Keys(rule.pattern.begin(), rule.pattern.begin() + static_cast<std::ptrdiff_t>(keys.size())), keys,
+                keys.size())) {
       return std::nullopt;
     }
   }

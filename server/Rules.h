@@ -21,11 +21,11 @@ namespace pq::server {
 struct Shape {
   enum class Type { Any, Object, String, Integer, Number, Boolean };
   Type type = Type::Any;
-  std::size_t minLength = 0;                  // strings, in characters
-  std::size_t maxLength = SIZE_MAX;           // strings, in characters
-  std::optional<std::string> equalsCapture;   // strings: must equal this "$name"
-  std::optional<std::int64_t> min, max;       // integers and numbers
-  std::map<std::string, Shape> fields;        // objects: exactly these members
+  std::size_t minLength = 0;                 // strings, in characters
+  std::size_t maxLength = SIZE_MAX;          // strings, in characters
+  std::optional<std::string> equalsCapture;  // strings: must equal this "$name"
+  std::optional<std::int64_t> min, max;      // integers and numbers
+  std::map<std::string, Shape> fields;       // objects: exactly these members
 };
 
 struct ReadAccess {
@@ -39,15 +39,15 @@ struct Rule {
   Keys pattern;  // keys, "$name" captures any key
   ReadAccess read;
   bool writable = false;
-  bool owned = false;            // entries are bound to the first writer's token
-  std::optional<Shape> shape;    // absent: any value
-  std::string text;              // the pattern as written, for messages
+  bool owned = false;          // entries are bound to the first writer's token
+  std::optional<Shape> shape;  // absent: any value
+  std::string text;            // the pattern as written, for messages
 };
 
 // Where a write lands: the entry the governing rule names, and its captures.
 struct WriteTarget {
   const Rule* rule = nullptr;
-  Keys entry;                                 // the entry's keys (pattern length)
+  Keys entry;  // the entry's keys (pattern length)
   std::map<std::string, std::string> captures;
 };
 

@@ -18,16 +18,16 @@ namespace {
 
 // Finds the entries (rule locations that are written whole) below `keys`,
 // checking each against its rule's shape. `tree` holds every seeded node.
-void collectEntries(const Rules& rules, const Json& tree, Keys& keys, const Json& value, std::set<std::string>& entries,
-                    const std::string& file) {
+void collectEntries(const Rules& rules, const Json& tree, Keys& keys, const Json& value,
+                    std::set<std::string>& entries, const std::string& file) {
   if (auto target = rules.writeTarget(keys)) {
     const std::string entry = dbpath::joinPath(target->entry);
     if (!entries.insert(entry).second) return;  // a shorter entry, already checked whole
     const Json* whole = findAt(tree, target->entry);
     if (whole != nullptr) {
       if (auto problem = Rules::shapeProblem(*target, *whole); !problem.empty()) {
-        throw std::runtime_error("--init file " + file + ": value at /" + entry + " does not match the rules: " +
-                                 problem);
+        throw std::runtime_error("--init file " + file + ": value at /" + entry +
+                                 " does not match the rules: " + problem);
       }
     }
     return;

@@ -34,7 +34,7 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
     exec("PRAGMA page_size=1024");
     exec("PRAGMA cache_size=-65536");
     exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");  // the log is flushed by sync()
+    exec("PRAGMA synchronous=NORMAL");    // the log is flushed by sync()
     exec("PRAGMA wal_autocheckpoint=0");  // see checkpointLoop()
     exec("CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     exec("CREATE TABLE IF NOT EXISTS owners (entry TEXT PRIMARY KEY, hash TEXT NOT NULL) WITHOUT ROWID");
@@ -87,7 +87,8 @@ void SqliteStore::close() noexcept {
     ::close(walFd_);
     walFd_ = -1;
   }
-  for (auto** stmt : {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_, &begin_, &commit_}) {
+  for (auto** stmt :
+       {&deleteExact_, &deleteRange_, &insertLeaf_, &bindOwner_, &releaseOwner_, &begin_, &commit_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -216,7 +217,8 @@ void SqliteStore::sync() {
       ::close(dir);
     }
   }
-  if (::fdatasync(walFd_) != 0) throw StoreError(std::string("sqlite: flushing the log failed: ") + std::strerror(errno));
+  if (::fdatasync(walFd_) != 0)
+    throw StoreError(std::string("sqlite: flushing the log failed: ") + std::strerror(errno));
 }
 
 void SqliteStore::rollback() noexcept {

@@ -23,7 +23,8 @@ struct PrefixedSha256 {
     digest = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     prefixed = EVP_MD_CTX_new();
     work = EVP_MD_CTX_new();
-    if (digest == nullptr || prefixed == nullptr || work == nullptr || EVP_DigestInit_ex(prefixed, digest, nullptr) != 1 ||
+    if (digest == nullptr || prefixed == nullptr || work == nullptr ||
+        EVP_DigestInit_ex(prefixed, digest, nullptr) != 1 ||
         EVP_DigestUpdate(prefixed, kDomain.data(), kDomain.size()) != 1) {
       throw std::runtime_error("SHA-256 is not available from libcrypto");
     }

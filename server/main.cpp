@@ -70,21 +70,21 @@ int main(int argc, char** argv) {
     if (!options.portFile.empty()) writePortFile(options.portFile, port);
 
     auto signals = std::make_unique<net::signal_set>(server.primary(), SIGTERM, SIGINT, SIGHUP);
-    std::function<void(const boost::system::error_code&, int)> onSignal =
-        [&](const boost::system::error_code& ec, int signal) {
-          if (ec) return;
-          if (signal == SIGHUP) {
-            try {
-              db.setRules(loadRules(options));
-              logLine("rules reloaded");
-            } catch (const std::exception& e) {
-              logLine(std::string("rules not reloaded, keeping the old ones: ") + e.what());
-            }
-            signals->async_wait(onSignal);
-            return;
-          }
-          server.drain();
-        };
+    std::function<void(const boost::system::error_code&, int)> onSignal = [&](const boost::system::error_code& ec,
+                                                                              int signal) {
+      if (ec) return;
+      if (signal == SIGHUP) {
+        try {
+          db.setRules(loadRules(options));
+          logLine("rules reloaded");
+        } catch (const std::exception& e) {
+          logLine(std::string("rules not reloaded, keeping the old ones: ") + e.what());
+        }
+        signals->async_wait(onSignal);
+        return;
+      }
+      server.drain();
+    };
     signals->async_wait(onSignal);
 
     server.run();

@@ -42,7 +42,8 @@ struct Scene {
     functions = &hub.addComponent<Functions>();
     functions->dm = data;
     cardsprites::loadCardSprites(*data);
-    std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
+    std::optional<std::string> csv =
+        engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
     if (!csv || PersistentManager::ParseCSVText(*csv, data->lJugadores) || data->lJugadores.size() < kPage) {
       state.SkipWithError("the packaged player database could not be read");
       return false;
@@ -54,7 +55,9 @@ struct Scene {
     return true;
   }
 
-  const JugadorZan& record(int i) const { return data->lJugadores[(next + static_cast<std::size_t>(i)) % data->lJugadores.size()]; }
+  const JugadorZan& record(int i) const {
+    return data->lJugadores[(next + static_cast<std::size_t>(i)) % data->lJugadores.size()];
+  }
   void turnPage() { next = (next + kPage) % data->lJugadores.size(); }
 };
 
@@ -62,7 +65,8 @@ void BM_MiniCardPage(benchmark::State& state) {
   Scene scene;
   if (!scene.build(state)) return;
   for (auto _ : state) {
-    for (int i = 0; i < kPage; ++i) scene.functions->CargarCartaMini(*scene.cards[static_cast<std::size_t>(i)], scene.record(i));
+    for (int i = 0; i < kPage; ++i)
+      scene.functions->CargarCartaMini(*scene.cards[static_cast<std::size_t>(i)], scene.record(i));
     benchmark::ClobberMemory();
     scene.turnPage();
   }
@@ -98,8 +102,8 @@ void BM_MiniCardPage_ScanBaseline(benchmark::State& state) {
       texts[0]->text = j.nombre;
       if (j.tipo >= 0 && static_cast<std::size_t>(j.tipo) < data.lTipoDeCartasMini.size()) {
         images[0]->sprite = data.lTipoDeCartasMini[static_cast<std::size_t>(j.tipo)];
-        Functions::ComprobarColorTipoCarta(j.tipo, texts[1], texts[2], texts[0], nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr);
+        Functions::ComprobarColorTipoCarta(j.tipo, texts[1], texts[2], texts[0], nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr);
       }
     }
     benchmark::ClobberMemory();

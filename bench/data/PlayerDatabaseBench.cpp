@@ -126,15 +126,14 @@ void reportThreadCost(const fs::path& assetsDir) {
 
 // Median milliseconds of Python's csv module reading the file into a list of rows.
 double timePythonCsv(const fs::path& file) {
-  const std::string script =
-      "import csv, statistics, sys, time\n"
-      "times = []\n"
-      "for _ in range(int(sys.argv[2])):\n"
-      "    start = time.perf_counter()\n"
-      "    with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-      "        rows = list(csv.reader(f))\n"
-      "    times.append((time.perf_counter() - start) * 1000)\n"
-      "print(statistics.median(times))\n";
+  const std::string script = "import csv, statistics, sys, time\n"
+                             "times = []\n"
+                             "for _ in range(int(sys.argv[2])):\n"
+                             "    start = time.perf_counter()\n"
+                             "    with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                             "        rows = list(csv.reader(f))\n"
+                             "    times.append((time.perf_counter() - start) * 1000)\n"
+                             "print(statistics.median(times))\n";
   const fs::path scriptFile = fs::temp_directory_path() / "pq_bench_python_csv.py";
   std::ofstream(scriptFile) << script;
   const std::string command = "python3 '" + scriptFile.string() + "' '" + file.string() + "' " +
@@ -167,8 +166,8 @@ int main() {
   reportThreadCost(PQ_BENCH_ASSETS_DIR);
 
   const char* shared = std::getenv("PQ_SHARED_DATA");
-  const fs::path publicFile =
-      fs::path(shared && *shared ? shared : PQ_BENCH_SHARED_DATA) / "public-players-2021" / "players_21.csv";
+  const fs::path publicFile = fs::path(shared && *shared ? shared : PQ_BENCH_SHARED_DATA) / "public-players-2021" /
+                              "players_21.csv";
   std::ifstream in(publicFile, std::ios::binary);
   if (!in) {
     std::printf("public dataset not found at %s: skipped\n", publicFile.string().c_str());

@@ -32,8 +32,11 @@ constexpr int kColumns = 6, kRows = 10;
 constexpr float kCardWidth = 104, kCardHeight = 118;
 
 struct Bench {
-  Bench() : target(720, 1280), fonts(front::locateFonts()), sprites(target.renderer(), fonts, "/nonexistent-assets"),
-            renderer(target.renderer(), fonts, sprites) {}
+  Bench()
+      : target(720, 1280),
+        fonts(front::locateFonts()),
+        sprites(target.renderer(), fonts, "/nonexistent-assets"),
+        renderer(target.renderer(), fonts, sprites) {}
   front::SdlSystem sdl;
   front::Offscreen target;
   front::Fonts fonts;
@@ -128,7 +131,8 @@ void RawSdlCards(benchmark::State& state) {
       SDL_SetRenderDrawColor(r, 0xE3, 0xC7, 0x70, 255);
       const SDL_Rect card{x, y, 104, 118};
       SDL_RenderFillRect(r, &card);
-      const SDL_Rect p{x + 38, y + 11, 56, 56}, f{x + 7, y + 53, 30, 20}, ra{x + 10, y + 12, 24, 26}, n{x + 17, y + 92, 70, 17};
+      const SDL_Rect p{x + 38, y + 11, 56, 56}, f{x + 7, y + 53, 30, 20}, ra{x + 10, y + 12, 24, 26},
+          n{x + 17, y + 92, 70, 17};
       SDL_RenderCopy(r, photo, nullptr, &p);
       SDL_RenderCopy(r, flag, nullptr, &f);
       SDL_RenderCopy(r, rating, nullptr, &ra);

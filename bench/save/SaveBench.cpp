@@ -114,8 +114,8 @@ int main() {
   });
 
   const auto reference = referenceMedians(dir, profile);
-  std::printf("Save file: a profile of %d collection entries (%zu bytes), medians of %d runs\n\n", kEntries,
-              bytes, kReps);
+  std::printf("Save file: a profile of %d collection entries (%zu bytes), medians of %d runs\n\n", kEntries, bytes,
+              kReps);
   std::printf("%-40s %12s %18s %10s\n", "", "ours (ms)", "reference (ms)", "ratio");
   auto row = [&](const char* what, double ours, const char* key) {
     auto it = reference.find(key);

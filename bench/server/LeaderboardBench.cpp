@@ -202,9 +202,10 @@ awaitable<HttpAnswer> readAnswer(tcp::socket& s, std::string& buf) {
 }
 
 std::string putRequest(const std::string& name, long long score, const std::string& token) {
-  const std::string body =
-      "{\"id\":\"bench-device\",\"username\":\"" + name + "\",\"score\":" + std::to_string(score) + "}";
-  return "PUT /zan21/" + name + ".json?auth=" + token + " HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n" +
+  const std::string body = "{\"id\":\"bench-device\",\"username\":\"" + name +
+                           "\",\"score\":" + std::to_string(score) + "}";
+  return "PUT /zan21/" + name + ".json?auth=" + token +
+         " HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n" +
          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
@@ -225,7 +226,8 @@ awaitable<void> httpWriter(int port, int id, Clock::time_point deadline, WriteSt
     std::mt19937 rng(static_cast<unsigned>(id));
     const std::string token = "bench-writer-token-" + std::to_string(id);
     for (int i = 0; Clock::now() < deadline; ++i) {
-      const std::string req = putRequest("w" + std::to_string(id) + "_" + std::to_string(i % 200), rng() % 1000000, token);
+      const std::string req =
+          putRequest("w" + std::to_string(id) + "_" + std::to_string(i % 200), rng() % 1000000, token);
       const auto t0 = Clock::now();
       co_await net::async_write(s, net::buffer(req), use_awaitable);
       const HttpAnswer a = co_await readAnswer(s, buf);
@@ -248,8 +250,8 @@ awaitable<void> redisWriter(int port, int id, Clock::time_point deadline, WriteS
     for (int i = 0; Clock::now() < deadline; ++i) {
       const std::string score = std::to_string(rng() % 1000000);
       const std::string name = "w" + std::to_string(id) + "_" + std::to_string(i % 200);
-      const std::string cmd = "*4\r\n$4\r\nZADD\r\n$5\r\nzan21\r\n$" + std::to_string(score.size()) + "\r\n" + score +
-                              "\r\n$" + std::to_string(name.size()) + "\r\n" + name + "\r\n";
+      const std::string cmd = "*4\r\n$4\r\nZADD\r\n$5\r\nzan21\r\n$" + std::to_string(score.size()) + "\r\n" +
+                              score + "\r\n$" + std::to_string(name.size()) + "\r\n" + name + "\r\n";
       const auto t0 = Clock::now();
       co_await net::async_write(s, net::buffer(cmd), use_awaitable);
       const std::size_t n = co_await net::async_read_until(s, net::dynamic_buffer(buf), "\r\n", use_awaitable);
@@ -278,7 +280,9 @@ struct StreamBoard {
   std::vector<std::pair<int, long long>> received;  // (marker, receive time) for every stream
 };
 
-long long nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 const std::string kTopQuery = "/zan21.json?orderBy=%22score%22&limitToLast=25";
 
@@ -288,7 +292,8 @@ awaitable<void> streamReader(int port, StreamBoard& board, bool trackMarkers) {
     const std::string req = "GET " + kTopQuery + " HTTP/1.1\r\nHost: bench\r\nAccept: text/event-stream\r\n\r\n";
     co_await net::async_write(s, net::buffer(req), use_awaitable);
     std::string buf;
-    const std::size_t headerEnd = co_await net::async_read_until(s, net::dynamic_buffer(buf), "\r\n\r\n", use_awaitable);
+    const std::size_t headerEnd =
+        co_await net::async_read_until(s, net::dynamic_buffer(buf), "\r\n\r\n", use_awaitable);
     if (buf.compare(9, 3, "200") != 0) throw std::runtime_error("stream refused");
     buf.erase(0, headerEnd);
     bool first = true;
@@ -346,7 +351,8 @@ awaitable<void> pacedWriter(int port, int id, double perSecond, bool markers, Cl
       if (markers) {
         marker = markerCount++;
         if (marker >= kMaxMarkers) break;
-        req = putRequest("mark" + std::to_string(marker), 100000000LL + marker, "bench-marker-token-" + std::to_string(marker));
+        req = putRequest("mark" + std::to_string(marker), 100000000LL + marker,
+                         "bench-marker-token-" + std::to_string(marker));
       } else {
         req = putRequest("p" + std::to_string(id) + "_" + std::to_string(i % 500), rng() % 1000000,
                          "bench-paced-token-" + std::to_string(id));
@@ -381,7 +387,8 @@ void openStreams(net::io_context& ioc, int port, int count, StreamBoard& board, 
 
 bool waitReady(StreamBoard& board, int count, std::chrono::seconds timeout) {
   const auto deadline = Clock::now() + timeout;
-  while (board.ready.load() + board.failed.load() < count && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  while (board.ready.load() + board.failed.load() < count && Clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
   return board.ready.load() >= count;
 }
 
@@ -448,7 +455,8 @@ int main(int argc, char** argv) {
     std::ifstream load("/proc/loadavg");
     std::string avg;
     load >> avg;
-    std::printf("machine load average %s on %u CPUs (figures drop when other work shares the CPUs)\n", avg.c_str(), cpus);
+    std::printf("machine load average %s on %u CPUs (figures drop when other work shares the CPUs)\n", avg.c_str(),
+                cpus);
   }
 
   // ---- the leaderboard server ----
@@ -478,7 +486,8 @@ int main(int argc, char** argv) {
     const double cpuBefore = cpuSeconds(server.pid);
     const double busyBefore = pinned ? busySeconds(serverCpus) : 0;
     const auto start = Clock::now();
-    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto deadline = start +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     runClient(clientThreads, [&](net::io_context& ioc) {
       for (int w = 0; w < writers; ++w) net::co_spawn(ioc, httpWriter(port, w, deadline, stats), net::detached);
     });
@@ -487,14 +496,17 @@ int main(int argc, char** argv) {
     const double serverCpu = cpuSeconds(server.pid) - cpuBefore;
     ours.cpuMicrosPerWrite = serverCpu * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
     // Other processes on the server's CPUs lower the figure: say how much.
-    const double otherShare = pinned ? std::max(0.0, busySeconds(serverCpus) - busyBefore - serverCpu) / (2 * runSeconds) : 0;
+    const double otherShare =
+        pinned ? std::max(0.0, busySeconds(serverCpus) - busyBefore - serverCpu) / (2 * runSeconds) : 0;
     std::this_thread::sleep_for(200ms);
     closeStreams(board, streamsIoc);
     streamsThread.join();
     std::printf("1. %d writers, %d streams on the top-25 query, %.0f s\n", writers, board.ready.load(), seconds);
-    std::printf("   pitchquiz-leaderboard PUT (durable)          %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
+    std::printf("   pitchquiz-leaderboard PUT (durable)          %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f "
+                "ms  "
                 "%5.1f CPU-us a write%s\n",
-                ours.perSecond, ours.p50, ours.p99, ours.cpuMicrosPerWrite, ours.refused ? "  (some refused!)" : "");
+                ours.perSecond, ours.p50, ours.p99, ours.cpuMicrosPerWrite,
+                ours.refused ? "  (some refused!)" : "");
     std::printf("   stream events delivered during the run     %9lld\n", board.events.load());
     if (pinned) {
       std::printf("   server CPUs 0-1: %.0f%% used by the server, %.0f%% by other processes%s\n",
@@ -531,12 +543,14 @@ int main(int argc, char** argv) {
     WriteStats stats;
     const double cpuBefore = cpuSeconds(r.pid);
     const auto start = Clock::now();
-    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto deadline = start +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     runClient(clientThreads, [&](net::io_context& ioc) {
       for (int w = 0; w < writers; ++w) net::co_spawn(ioc, redisWriter(rport, w, deadline, stats), net::detached);
     });
     auto res = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
-    res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 / std::max<double>(1, static_cast<double>(stats.acked));
+    res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 /
+                            std::max<double>(1, static_cast<double>(stats.acked));
     std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
                 "%5.1f CPU-us a write\n",
                 fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite);
@@ -561,11 +575,13 @@ int main(int argc, char** argv) {
     const int plainWriters = 40;  // each waits for its answer: many, so the rate holds
     const double plainRate = (latencyRate - markerRate) / plainWriters;
     const double latencySeconds = 5;
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(latencySeconds));
+    const auto until = Clock::now() +
+                       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(latencySeconds));
     runClient(2, [&](net::io_context& ioc) {
       net::co_spawn(ioc, pacedWriter(port, 0, markerRate, true, until, board, markerCount, stats), net::detached);
       for (int w = 1; w <= plainWriters; ++w) {
-        net::co_spawn(ioc, pacedWriter(port, w, plainRate, false, until, board, markerCount, stats), net::detached);
+        net::co_spawn(ioc, pacedWriter(port, w, plainRate, false, until, board, markerCount, stats),
+                      net::detached);
       }
     });
     std::this_thread::sleep_for(500ms);  // let the last events arrive
@@ -583,11 +599,13 @@ int main(int argc, char** argv) {
     p50 = percentile(latencies, 0.5);
     p99 = percentile(latencies, 0.99);
     std::printf("\n2. %d streams on the top-25 query, %.0f writes/s for %.0f s (%d markers entering the top 25)\n",
-                board.ready.load(), static_cast<double>(stats.acked) / latencySeconds, latencySeconds, markerCount.load());
-    std::printf("   answer -> event on each stream              p50 %6.2f ms  p99 %6.2f ms  (%zu samples, %d streams failed)\n",
+                board.ready.load(), static_cast<double>(stats.acked) / latencySeconds, latencySeconds,
+                markerCount.load());
+    std::printf("   answer -> event on each stream              p50 %6.2f ms  p99 %6.2f ms  (%zu samples, %d "
+                "streams failed)\n",
                 p50, p99, samples, board.failed.load());
-    std::printf("   write sent -> event on each stream          p50 %6.2f ms  p99 %6.2f ms\n", percentile(fromSend, 0.5),
-                percentile(fromSend, 0.99));
+    std::printf("   write sent -> event on each stream          p50 %6.2f ms  p99 %6.2f ms\n",
+                percentile(fromSend, 0.5), percentile(fromSend, 0.99));
   }
 
   // 3. Open streams and resident memory.
@@ -605,8 +623,8 @@ int main(int argc, char** argv) {
     rss = residentMegabytes(server.pid);
     closeStreams(board, streamsIoc);
     streamsThread.join();
-    std::printf("\n3. %d streams open at once: server RSS %.1f MB (%.1f MB before, %.1f KB a stream)\n", held, rss, before,
-                (rss - before) * 1024.0 / std::max(1, held));
+    std::printf("\n3. %d streams open at once: server RSS %.1f MB (%.1f MB before, %.1f KB a stream)\n", held, rss,
+                before, (rss - before) * 1024.0 / std::max(1, held));
   }
   server.stop();
 

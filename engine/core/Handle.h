@@ -21,7 +21,7 @@ namespace engine {
 class Object;
 
 struct ObjectId {
-  std::uint32_t index = 0;       // 0 is never a live slot
+  std::uint32_t index = 0;  // 0 is never a live slot
   std::uint32_t generation = 0;
   friend constexpr bool operator==(const ObjectId&, const ObjectId&) = default;
   explicit constexpr operator bool() const { return index != 0; }
@@ -42,7 +42,9 @@ class ObjectRegistry {
 
   // The thread handles may be used on (see above).
   void setMainThread(std::thread::id thread) { mainThread_ = thread; }
-  bool onMainThread() const { return mainThread_ == std::thread::id{} || mainThread_ == std::this_thread::get_id(); }
+  bool onMainThread() const {
+    return mainThread_ == std::thread::id{} || mainThread_ == std::this_thread::get_id();
+  }
 
  private:
   struct Slot {
@@ -59,7 +61,7 @@ class ObjectRegistry {
 class Object {
  public:
   Object() : id_(ObjectRegistry::instance().add(this)) {}
-  Object(const Object&) : Object() {}             // a copy is a new object
+  Object(const Object&) : Object() {}                 // a copy is a new object
   Object& operator=(const Object&) { return *this; }  // identity is not assigned
   virtual ~Object() { ObjectRegistry::instance().remove(id_); }
   ObjectId objectId() const { return id_; }
@@ -76,8 +78,7 @@ class Handle {
   Handle(T* object) : id_(object ? static_cast<const Object*>(object)->objectId() : ObjectId{}) {}
   Handle(T& object) : Handle(&object) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Handle(const Handle<U>& other) : id_(other.id()) {}
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : id_(other.id()) {}
 
   T* get() const {
     const ObjectRegistry& registry = ObjectRegistry::instance();

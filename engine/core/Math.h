@@ -28,11 +28,7 @@ struct Vec3 {
 
 enum class Axis { X, Y, Z };
 
-inline float& component(Vec3& v, Axis axis) {
-  return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z;
-}
-inline float component(const Vec3& v, Axis axis) {
-  return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z;
-}
+inline float& component(Vec3& v, Axis axis) { return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z; }
+inline float component(const Vec3& v, Axis axis) { return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z; }
 
 }  // namespace engine

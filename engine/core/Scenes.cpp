@@ -10,9 +10,7 @@
 
 namespace engine {
 
-void SceneManager::registerScene(int buildIndex, Builder builder) {
-  builders_[buildIndex] = std::move(builder);
-}
+void SceneManager::registerScene(int buildIndex, Builder builder) { builders_[buildIndex] = std::move(builder); }
 
 bool SceneManager::refuseUnknown(int buildIndex) const {
   if (hasScene(buildIndex)) return false;
@@ -52,8 +50,8 @@ void SceneManager::applyPending() {
     assert(!target);
     AsyncLoad& load = *async_;
     --load.framesLeft;
-    load.operation->progress_ =
-        0.9f * static_cast<float>(load.framesTotal - load.framesLeft) / static_cast<float>(load.framesTotal);
+    load.operation->progress_ = 0.9f * static_cast<float>(load.framesTotal - load.framesLeft) /
+                                static_cast<float>(load.framesTotal);
     if (load.framesLeft <= 0) {
       target = load.buildIndex;
       completed = load.operation;
@@ -63,7 +61,7 @@ void SceneManager::applyPending() {
   if (!target) return;
   world_.destroyScene();
   world_.beginConstruction();
-  builders_.at(*target)(world_);
+  builders_.at (*target)(world_);
   active_ = *target;
   ++loads_;
   world_.endConstruction();

@@ -35,7 +35,7 @@ namespace detail {
 
 // What a Connection sees of one listener.
 struct ListenerState {
-  ObjectId owner;      // null for an unbound listener
+  ObjectId owner;  // null for an unbound listener
   bool connected = true;
   bool live() const { return connected && (!owner || ObjectRegistry::instance().get(owner)); }
 };

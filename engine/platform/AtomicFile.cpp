@@ -56,8 +56,7 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         Durability durability) {
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, Durability durability) {
   std::filesystem::path temporary = target;
   temporary += ".tmp";
   try {

@@ -37,7 +37,6 @@ std::string readWholeFile(const std::filesystem::path& file, std::size_t maxByte
 
 // The whole content, or no value when the file is missing, unreadable or too
 // large. `why`, when given, receives the reason.
-std::optional<std::string> readFileIfPresent(const std::filesystem::path& file,
-                                             std::string* why = nullptr);
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file, std::string* why = nullptr);
 
 }  // namespace engine

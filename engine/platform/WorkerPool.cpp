@@ -44,8 +44,7 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::shared() {
-  static WorkerPool pool(
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxSharedThreads));
+  static WorkerPool pool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxSharedThreads));
   return pool;
 }
 
@@ -124,8 +123,7 @@ void WorkerPool::serve() {
       watchPeriods_.fetch_add(1, std::memory_order_relaxed);
       lock.unlock();
       watch([this, seen] {
-        return posted_.load(std::memory_order_acquire) != seen ||
-               bursts_.load(std::memory_order_acquire) == 0;
+        return posted_.load(std::memory_order_acquire) != seen || bursts_.load(std::memory_order_acquire) == 0;
       });
       lock.lock();
     }

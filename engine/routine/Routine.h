@@ -33,8 +33,8 @@ class World;
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame, Until };
   Kind kind = Kind::None;
-  double resumeAt = 0;        // scaled time, for Seconds
-  double seconds = 0;         // requested wait, turned into resumeAt on suspend
+  double resumeAt = 0;  // scaled time, for Seconds
+  double seconds = 0;   // requested wait, turned into resumeAt on suspend
   std::function<bool()> condition;
 };
 
@@ -42,9 +42,7 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -100,8 +98,7 @@ inline WaitNextFrame nextFrame() { return {}; }
 //   auto loaded = [op] { return op->isDone(); };
 //   co_await engine::until(loaded);
 template <class Condition>
-  requires std::is_invocable_r_v<bool, Condition&>
-WaitUntil until(Condition&& condition) {
+requires std::is_invocable_r_v<bool, Condition&> WaitUntil until(Condition&& condition) {
   static_assert(std::is_lvalue_reference_v<Condition> ||
                     std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
                 "a temporary condition that captures by value: name it before the co_await (see above)");

@@ -98,8 +98,7 @@ bool TweenSystem::isTweening(const GameObject& target) const {
 }
 
 bool TweenSystem::isRunning(TweenId id) const {
-  return std::any_of(records_.begin(), records_.end(),
-                     [&](const Record& r) { return r.id == id && !r.finished; });
+  return std::any_of(records_.begin(), records_.end(), [&](const Record& r) { return r.id == id && !r.finished; });
 }
 
 // Cancelling also silences a tween that finished this frame and waits for its
@@ -159,9 +158,7 @@ void TweenSystem::apply(Record& r, GameObject& target, float f) {
   Transform& t = target.transform();
   auto mix = [f](float a, float b) { return a + (b - a) * f; };
   switch (r.kind) {
-    case Kind::Scale:
-      t.localScale = {mix(r.from.x, r.to.x), mix(r.from.y, r.to.y), mix(r.from.z, r.to.z)};
-      break;
+    case Kind::Scale: t.localScale = {mix(r.from.x, r.to.x), mix(r.from.y, r.to.y), mix(r.from.z, r.to.z)}; break;
     case Kind::MoveLocal:
       t.localPosition = {mix(r.from.x, r.to.x), mix(r.from.y, r.to.y), mix(r.from.z, r.to.z)};
       break;
@@ -215,7 +212,8 @@ void TweenSystem::step(float scaled, float unscaled) {
     Record& after = records_[i];
     if (progress >= 1) {
       after.finished = true;
-      if (!after.onComplete.empty()) completing_.push_back({after.id, after.target.id(), std::move(after.onComplete)});
+      if (!after.onComplete.empty())
+        completing_.push_back({after.id, after.target.id(), std::move(after.onComplete)});
     }
   }
   // Drop finished records before the callbacks, which may add new ones.

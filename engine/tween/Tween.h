@@ -67,8 +67,7 @@ class TweenSystem {
   // Alpha of the target's own image and text label.
   TweenBuilder alpha(GameObject& target, float to, float duration);
   // A plain value from `from` to `to`, reported through `onUpdate` every step.
-  TweenBuilder value(GameObject& owner, float from, float to, float duration,
-                     std::function<void(float)> onUpdate);
+  TweenBuilder value(GameObject& owner, float from, float to, float duration, std::function<void(float)> onUpdate);
 
   bool isTweening(const GameObject& target) const;
   bool isRunning(TweenId id) const;

@@ -12,8 +12,14 @@ namespace engine {
 
 class AudioQueue {
  public:
-  void play(const std::string& clip, float volume) { pending_.push_back({clip, volume}); history_.push_back(clip); }
-  struct Play { std::string clip; float volume; };
+  void play(const std::string& clip, float volume) {
+    pending_.push_back({clip, volume});
+    history_.push_back(clip);
+  }
+  struct Play {
+    std::string clip;
+    float volume;
+  };
   // The front end takes the plays queued since it last asked.
   std::vector<Play> take() { return std::exchange(pending_, {}); }
   const std::vector<std::string>& history() const { return history_; }

@@ -51,7 +51,7 @@ void raycastInto(const GameObject& object, const ObjectGeometry& parent, Vec2 p,
   const ObjectGeometry g = childGeometry(parent, object);
   const bool inside = contains(g, p);
   if (inside && takesHits(object)) best = const_cast<GameObject*>(&object);  // later = drawn on top
-  if (!inside && object.getComponent<RectMask>()) return;  // clipped children cannot be hit here
+  if (!inside && object.getComponent<RectMask>()) return;                    // clipped children cannot be hit here
   for (const auto& child : object.children()) raycastInto(*child, g, p, best);
 }
 

@@ -78,14 +78,27 @@ class EventSystem {
   void process();
 
  private:
-  struct Down { Vec2 p; };
-  struct Move { Vec2 p; };
-  struct Up { Vec2 p; };
-  struct Typed { std::string text; };
+  struct Down {
+    Vec2 p;
+  };
+  struct Move {
+    Vec2 p;
+  };
+  struct Up {
+    Vec2 p;
+  };
+  struct Typed {
+    std::string text;
+  };
   struct Backspace {};
   struct Back {};
-  struct KeyDown { Key key; bool shift; };
-  struct KeyUp { Key key; };
+  struct KeyDown {
+    Key key;
+    bool shift;
+  };
+  struct KeyUp {
+    Key key;
+  };
   using Input = std::variant<Down, Move, Up, Typed, Backspace, Back, KeyDown, KeyUp>;
 
   void handleDown(Vec2 p);
@@ -109,9 +122,9 @@ class EventSystem {
   Handle<GameObject> focused_;       // object of the focused input field
   Handle<GameObject> keyFocus_;      // the ringed button, kept while the ring hides
   bool ringShown_ = false;
-  Handle<GameObject> keyPressed_;    // the button Enter or Space holds down
+  Handle<GameObject> keyPressed_;  // the button Enter or Space holds down
   Key keyHolding_ = Key::Enter;
-  bool swallowSpace_ = false;        // the text " " of a Space that pressed a button
+  bool swallowSpace_ = false;  // the text " " of a Space that pressed a button
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEvent {
-  Vec2 position;       // canvas units
-  Vec2 pressPosition;  // where the pointer went down
-  Vec2 delta;          // movement since the previous event
+  Vec2 position;           // canvas units
+  Vec2 pressPosition;      // where the pointer went down
+  Vec2 delta;              // movement since the previous event
   Handle<GameObject> hit;  // object under the pointer
 };
 

@@ -35,7 +35,8 @@ Rect canvasBounds(const GameObject& object) {
   const ObjectGeometry g = geometryOf(object);
   const Rect& r = g.rect;
   const Vec2 corners[4] = {g.toCanvas.apply({r.x, r.y}), g.toCanvas.apply({r.x + r.width, r.y}),
-                           g.toCanvas.apply({r.x, r.y + r.height}), g.toCanvas.apply({r.x + r.width, r.y + r.height})};
+                           g.toCanvas.apply({r.x, r.y + r.height}),
+                           g.toCanvas.apply({r.x + r.width, r.y + r.height})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (const Vec2& c : corners) {
     x0 = std::min(x0, c.x);
@@ -57,7 +58,8 @@ bool reachableByKeyboard(const EventSystem& events, const GameObject& object) {
   if (!(area >= kSmallestArea)) return false;
   // A button over the whole canvas is a modal's backdrop, not a control to walk to.
   const Rect bounds = canvasBounds(object);
-  if (bounds.width >= kCanvasWidth * kBackdropShare && bounds.height >= kCanvasHeight * kBackdropShare) return false;
+  if (bounds.width >= kCanvasWidth * kBackdropShare && bounds.height >= kCanvasHeight * kBackdropShare)
+    return false;
   // The centre, then four inner points: a button partly under another panel
   // stays reachable while a tap could still land on it.
   const Rect& r = g.rect;

@@ -9,8 +9,8 @@
 namespace engine {
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-          b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 std::optional<Affine> Affine::inverse() const {
@@ -62,15 +62,11 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 
 }  // namespace
 
-Rect parentRect(const GameObject& object) {
-  return object.parent() ? localRect(*object.parent()) : canvasRect();
-}
+Rect parentRect(const GameObject& object) { return object.parent() ? localRect(*object.parent()) : canvasRect(); }
 
 Rect localRect(const GameObject& object) { return rectIn(parentRect(object), layoutOf(object)); }
 
-Vec2 pivotInParent(const GameObject& object) {
-  return pivotIn(parentRect(object), layoutOf(object), object);
-}
+Vec2 pivotInParent(const GameObject& object) { return pivotIn(parentRect(object), layoutOf(object), object); }
 
 ObjectGeometry rootGeometry() {
   ObjectGeometry g;

@@ -21,8 +21,8 @@ struct Affine {
 };
 
 struct ObjectGeometry {
-  Rect rect;          // in the object's own space, relative to its pivot
-  Affine toCanvas;    // own space -> canvas
+  Rect rect;               // in the object's own space, relative to its pivot
+  Affine toCanvas;         // own space -> canvas
   bool showsBack = false;  // turned past 90 degrees about the vertical or horizontal axis
 };
 

@@ -21,7 +21,7 @@ class Image : public Component {
   bool fillClockwise = true;
   bool raycastTarget = true;  // takes pointer hits
   bool preserveAspect = false;
-  float cornerRadius = 0;     // rounded corners for flat images
+  float cornerRadius = 0;  // rounded corners for flat images
 
   // Resizes the owner's rectangle to the sprite's native size.
   void setNativeSize();

@@ -46,9 +46,8 @@ void Slider::remapReferences(const ObjectRemap& remap) {
 namespace {
 
 std::size_t utf8Length(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -69,7 +68,11 @@ void InputField::insertText(std::string_view typed) {
   std::size_t length = utf8Length(next);
   for (std::size_t i = 0; i < typed.size();) {
     const unsigned char lead = static_cast<unsigned char>(typed[i]);
-    std::size_t width = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t width = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 1;
     if (i + width > typed.size()) break;
     if (characterLimit > 0 && length >= static_cast<std::size_t>(characterLimit)) break;
     if (lead >= 0x20 && lead != 0x7F) {

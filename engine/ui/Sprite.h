@@ -8,7 +8,7 @@ namespace engine {
 
 struct Sprite {
   std::string name;
-  std::string kind;  // "flag", "crest", "photo", "icon", "card", "card-mini", ... (free text)
+  std::string kind;   // "flag", "crest", "photo", "icon", "card", "card-mini", ... (free text)
   float width = 100;  // native size, canvas units
   float height = 100;
 };

@@ -9,9 +9,15 @@
 namespace engine {
 
 enum class TextAlign {
-  TopLeft, Top, TopRight,
-  Left, Center, Right,
-  BottomLeft, Bottom, BottomRight,
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
 };
 
 enum class FontStyle { Body, Bold };
@@ -24,7 +30,7 @@ class Text : public Component {
   TextAlign alignment = TextAlign::Center;
   FontStyle fontStyle = FontStyle::Bold;
   bool wrap = true;
-  bool shrinkToFit = false;   // reduce the size until the text fits the rectangle
+  bool shrinkToFit = false;  // reduce the size until the text fits the rectangle
   float minFontSize = 10;
   bool raycastTarget = false;
 };

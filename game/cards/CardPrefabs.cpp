@@ -28,8 +28,8 @@ engine::GameObject& makeRoot(engine::World& world, engine::GameObject* parent, s
 // A child whose box is given from the card's top-left corner.
 engine::GameObject& placed(engine::GameObject& parent, const char* name, CardFrame frame, const Box& box) {
   engine::GameObject& child = parent.addChild(name);
-  child.addComponent<engine::RectTransform>().setCentered(
-      {box.width, box.height}, {box.cx - frame.width / 2, frame.height / 2 - box.cy});
+  child.addComponent<engine::RectTransform>().setCentered({box.width, box.height},
+                                                          {box.cx - frame.width / 2, frame.height / 2 - box.cy});
   return child;
 }
 
@@ -98,8 +98,8 @@ engine::GameObject& buildFullCard(engine::World& world, engine::GameObject* pare
     const int column = i / 3;
     const int row = i % 3;
     const Box box{panel.width / 4 + static_cast<float>(column) * panel.width / 2,
-                  (panel.height - 3 * layout::kAttributeRowHeight) / 2 + layout::kAttributeRowHeight *
-                      (static_cast<float>(row) + 0.5f),
+                  (panel.height - 3 * layout::kAttributeRowHeight) / 2 +
+                      layout::kAttributeRowHeight * (static_cast<float>(row) + 0.5f),
                   layout::kAttributeColumnWidth, layout::kAttributeRowHeight};
     addLabel(attributes, cardparts::kAttribute[static_cast<std::size_t>(i)], panel, box, layout::kAttributeFont);
   }

@@ -17,7 +17,8 @@ namespace {
 std::vector<engine::Sprite> backgrounds(std::string_view kind, float width, float height) {
   std::vector<engine::Sprite> out;
   out.reserve(kBackgroundNames.size());
-  for (std::string_view name : kBackgroundNames) out.push_back({std::string(name), std::string(kind), width, height});
+  for (std::string_view name : kBackgroundNames)
+    out.push_back({std::string(name), std::string(kind), width, height});
   return out;
 }
 

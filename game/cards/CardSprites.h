@@ -27,8 +27,8 @@ inline constexpr std::string_view kCrestKind = "crest";
 // The background names by type code, as a player reads them ("_" for a blank):
 // the special-card reveal shows them as captions.
 inline constexpr std::array<std::string_view, 11> kBackgroundNames = {
-    "Gold_Rare",   "Silver_Rare",  "Bronze_Rare", "Gold_Common", "Silver_Common", "Bronze_Common",
-    "Special",     "Rule_Breaker", "Final_Run",   "Rising_Star", "Hero",
+    "Gold_Rare", "Silver_Rare",  "Bronze_Rare", "Gold_Common", "Silver_Common", "Bronze_Common",
+    "Special",   "Rule_Breaker", "Final_Run",   "Rising_Star", "Hero",
 };
 
 // A deep bronze look with dark panels, for light labels on a bronze card.

@@ -57,7 +57,8 @@ void FlexibleGridLayout::calculateLayoutInputHorizontal() {
     const auto index = static_cast<std::int32_t>(i);
     const std::int32_t row = index / columns;
     const std::int32_t column = index - row * columns;
-    const float x = cellSize.x * static_cast<float>(column) + spacing.x * static_cast<float>(column) + padding.left;
+    const float x = cellSize.x * static_cast<float>(column) + spacing.x * static_cast<float>(column) +
+                    padding.left;
     const float y = cellSize.y * static_cast<float>(row) + spacing.y * static_cast<float>(row) + padding.top;
     setChildAlongAxis(*children[i], 0, x, cellSize.x);
     setChildAlongAxis(*children[i], 1, y, cellSize.y);

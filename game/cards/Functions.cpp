@@ -55,11 +55,10 @@ engine::Color Functions::ColorTipoCarta(std::int32_t tipo) {
   return engine::Color::black();
 }
 
-void Functions::ComprobarColorTipoCarta(std::int32_t tipo, engine::Text* media,
-                                        engine::Text* posicion, engine::Text* nombre,
-                                        engine::Text* pac, engine::Text* sho,
-                                        engine::Text* pas, engine::Text* dri,
-                                        engine::Text* def, engine::Text* phy) {
+void Functions::ComprobarColorTipoCarta(std::int32_t tipo, engine::Text* media, engine::Text* posicion,
+                                        engine::Text* nombre, engine::Text* pac, engine::Text* sho,
+                                        engine::Text* pas, engine::Text* dri, engine::Text* def,
+                                        engine::Text* phy) {
   assert(media && posicion && nombre && "a drawn card always has these three labels");
   const engine::Color color = ColorTipoCarta(tipo);
   media->color = color;

@@ -44,11 +44,9 @@ class Functions : public engine::Component {
 
   // Colours the rating, position and name labels of a drawn card, then its six
   // attribute labels when the first of them is present (a mini card has none).
-  static void ComprobarColorTipoCarta(std::int32_t tipo, engine::Text* media,
-                                      engine::Text* posicion, engine::Text* nombre,
-                                      engine::Text* pac, engine::Text* sho,
-                                      engine::Text* pas, engine::Text* dri,
-                                      engine::Text* def, engine::Text* phy);
+  static void ComprobarColorTipoCarta(std::int32_t tipo, engine::Text* media, engine::Text* posicion,
+                                      engine::Text* nombre, engine::Text* pac, engine::Text* sho,
+                                      engine::Text* pas, engine::Text* dri, engine::Text* def, engine::Text* phy);
 
   // The shared data whose sprite tables the cards are drawn with.
   engine::Handle<DataManager> dm;

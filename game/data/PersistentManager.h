@@ -140,8 +140,7 @@ class PersistentManager : public engine::Component {
   // lines give no record; a UTF-8 byte-order mark at the start is skipped; a text
   // that gives no record at all is an error (line 0). Large texts are read in
   // parts by the engine's worker pool; the call returns when every part is read.
-  static std::optional<CsvError> ParseCSVText(std::string_view text,
-                                              std::vector<JugadorZan>& into);
+  static std::optional<CsvError> ParseCSVText(std::string_view text, std::vector<JugadorZan>& into);
   // The crest check: one log line holding the club name for every record whose
   // club has no sprite in `escudos`. Returns the number of such records.
   static std::size_t ComprobarEscudos(const std::vector<JugadorZan>& jugadores,

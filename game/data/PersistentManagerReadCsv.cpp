@@ -34,8 +34,8 @@ namespace {
 
 // Columns the reader uses: 0 to 22 (the last column, the card type, is found apart).
 constexpr std::size_t kUsedColumns = 23;
-constexpr std::size_t kOutfieldColumns = 17;   // up to the outfield block, 11-16
-constexpr std::size_t kGoalkeeperColumns = 23; // up to the goalkeeper block, 17-22
+constexpr std::size_t kOutfieldColumns = 17;    // up to the outfield block, 11-16
+constexpr std::size_t kGoalkeeperColumns = 23;  // up to the goalkeeper block, 17-22
 
 // The columns of one line: up to kUsedColumns from the front, and the last one.
 using Columns = csv::SplitFields;
@@ -54,9 +54,8 @@ std::optional<CsvError> integerError(std::size_t line, std::size_t column, const
 
 std::optional<CsvError> shortLineError(std::size_t line, std::size_t columns, const char* what,
                                        std::size_t needed) {
-  return CsvError{line, "the line has " + std::to_string(columns) +
-                            (columns == 1 ? " column; " : " columns; ") + what + " needs at least " +
-                            std::to_string(needed)};
+  return CsvError{line, "the line has " + std::to_string(columns) + (columns == 1 ? " column; " : " columns; ") +
+                            what + " needs at least " + std::to_string(needed)};
 }
 
 // Whether a line gives a record: not an empty line (nor a lone carriage return,
@@ -138,18 +137,17 @@ constexpr std::size_t kMinChunkBytes = 32 * 1024;
 constexpr std::size_t kPartsPerThread = 4;
 
 std::size_t partsFor(std::size_t items, std::size_t minPerPart) {
-  return std::clamp<std::size_t>(items / minPerPart, 1,
-                                 engine::WorkerPool::shared().threads() * kPartsPerThread);
+  return std::clamp<std::size_t>(items / minPerPart, 1, engine::WorkerPool::shared().threads() * kPartsPerThread);
 }
 
 struct Chunk {
   std::string_view text;
-  bool last = false;          // holds the piece after the final line feed
-  std::size_t lines = 0;      // lines in the chunk
-  std::size_t records = 0;    // lines that give a record
-  std::size_t firstLine = 0;  // 1-based number of the chunk's first line
-  std::size_t firstRecord = 0;  // index of its first record in the list
-  std::size_t read = 0;       // records read before a bad line
+  bool last = false;                // holds the piece after the final line feed
+  std::size_t lines = 0;            // lines in the chunk
+  std::size_t records = 0;          // lines that give a record
+  std::size_t firstLine = 0;        // 1-based number of the chunk's first line
+  std::size_t firstRecord = 0;      // index of its first record in the list
+  std::size_t read = 0;             // records read before a bad line
   bool bareCarriageReturn = false;  // holds a carriage return that ends no line
   std::optional<CsvError> error;
 };
@@ -162,8 +160,7 @@ std::vector<Chunk> cutIntoChunks(std::string_view text) {
     std::size_t stop = i == count ? text.size() : std::max(start, text.size() * i / count);
     if (stop < text.size()) {
       const void* found = std::memchr(text.data() + stop, '\n', text.size() - stop);
-      stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1
-                   : text.size();
+      stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1 : text.size();
     }
     Chunk& chunk = chunks.emplace_back();
     chunk.text = text.substr(start, stop - start);
@@ -240,8 +237,7 @@ class CrestLookup {
 };
 
 // One log line holding the club name for each marked record, in list order.
-std::size_t logClubsWithoutCrest(const std::vector<JugadorZan>& jugadores,
-                                 const std::vector<char>& withoutCrest) {
+std::size_t logClubsWithoutCrest(const std::vector<JugadorZan>& jugadores, const std::vector<char>& withoutCrest) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < jugadores.size(); ++i) {
     if (!withoutCrest[i]) continue;
@@ -345,8 +341,7 @@ std::optional<CsvError> readRecords(std::string_view text, std::vector<JugadorZa
 
 }  // namespace
 
-std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text,
-                                                         std::vector<JugadorZan>& into) {
+std::optional<CsvError> PersistentManager::ParseCSVText(std::string_view text, std::vector<JugadorZan>& into) {
   return readRecords(text, into, nullptr, nullptr);
 }
 

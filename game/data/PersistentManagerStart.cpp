@@ -161,7 +161,8 @@ engine::Routine PersistentManager::CargarEscena(std::int32_t indexEscena) {
 void PersistentManager::CargarNuevaEscena(std::int32_t indexEscena) {
   // The games cannot draw a card from an empty database.
   if ((indexEscena == 1 || indexEscena == 2) && !HayCartas()) {
-    engine::log::warning("Scene " + std::to_string(indexEscena) + " needs the player database, which holds no card");
+    engine::log::warning("Scene " + std::to_string(indexEscena) +
+                         " needs the player database, which holds no card");
     return;
   }
   world().scenes().loadScene(indexEscena);

@@ -30,9 +30,15 @@ std::string dataDir() {
 }
 
 save::Profile toProfile(const Player& p) {
-  return {p.puntos,          p.aciertosTotalesJugador, p.fallosTotalesJugador,
-          p.highScore,       p.nomUsuario,             p.numPackAbiertos,
-          p.exp,             p.lMyItems,               p.challengeCodes};
+  return {p.puntos,
+          p.aciertosTotalesJugador,
+          p.fallosTotalesJugador,
+          p.highScore,
+          p.nomUsuario,
+          p.numPackAbiertos,
+          p.exp,
+          p.lMyItems,
+          p.challengeCodes};
 }
 
 Player toPlayer(save::Profile&& p) {

@@ -49,7 +49,8 @@ void CargarPista::update(float deltaTime) {
 
 void CargarPista::mostrarSegundos() {
   // Whole seconds, halves rounded up; never below 0 when the last frame overshoots.
-  if (textIndicator) textIndicator->text = std::to_string(static_cast<int>(std::lround(std::max(0.0f, currentamount))));
+  if (textIndicator)
+    textIndicator->text = std::to_string(static_cast<int>(std::lround(std::max(0.0f, currentamount))));
 }
 
 void CargarPista::PistaClick() {

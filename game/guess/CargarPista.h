@@ -26,7 +26,7 @@ class CargarPista : public engine::Component {
   engine::Handle<engine::Image> loadingBar;     // the countdown bar (fill amount)
   engine::Handle<engine::Text> textIndicator;   // the seconds left
   engine::Handle<engine::GameObject> txtPista;  // the hint name's label; its parent is the hint panel
-  float currentamount = kSegundosPista;          // seconds left; the scene sets the first round's value
+  float currentamount = kSegundosPista;         // seconds left; the scene sets the first round's value
 
   // The countdown is running.
   static inline bool empezarContador = false;

@@ -93,8 +93,16 @@ void GameManager::update(float) {
 }
 
 void GameManager::CargarStats() {
-  auto image = [&](int i) { return DatosJugador[static_cast<std::size_t>(i)] ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Image>() : nullptr; };
-  auto text = [&](int i) { return DatosJugador[static_cast<std::size_t>(i)] ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Text>() : nullptr; };
+  auto image = [&](int i) {
+    return DatosJugador[static_cast<std::size_t>(i)]
+               ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Image>()
+               : nullptr;
+  };
+  auto text = [&](int i) {
+    return DatosJugador[static_cast<std::size_t>(i)]
+               ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Text>()
+               : nullptr;
+  };
   fotoJugador = image(kElementoFoto);
   media = text(kElementoMedia);
   posicion = text(kElementoPosicion);
@@ -148,7 +156,8 @@ void GameManager::CargarDatosCarta() {
 
 void GameManager::CargarOpciones() {
   OpcionesRonda opciones(cartas, cartaJugador,
-                         {bMedia, bPosicion, bBandera, bEquipo, media ? media->text : std::to_string(cartaJugador.media),
+                         {bMedia, bPosicion, bBandera, bEquipo,
+                          media ? media->text : std::to_string(cartaJugador.media),
                           posicion ? posicion->text : cartaJugador.posicion});
   opciones.CargarOpciones();
   respuesta_ = opciones.respuesta();

@@ -41,10 +41,10 @@ class GameManager : public engine::Component {
   // (photo, rating, position, flag, crest, pac, sho, pas, dri, def, phy, name).
   std::array<engine::Handle<engine::GameObject>, 12> DatosJugador;
   std::array<engine::Handle<engine::Text>, 4> opcJugadores;  // each inside its own button
-  engine::Handle<engine::GameObject> cartaGuess;  // the card Functions draws
-  engine::Handle<engine::GameObject> cartaOro;    // carries the card; slides in from the side
-  engine::Handle<engine::Text> txtPista;          // the hint name; its parent is the hint panel
-  engine::Handle<CargarPista> cargarPista;        // the countdown
+  engine::Handle<engine::GameObject> cartaGuess;             // the card Functions draws
+  engine::Handle<engine::GameObject> cartaOro;               // carries the card; slides in from the side
+  engine::Handle<engine::Text> txtPista;                     // the hint name; its parent is the hint panel
+  engine::Handle<CargarPista> cargarPista;                   // the countdown
   engine::Handle<engine::Image> panelResultado;
   engine::Handle<engine::GameObject> panelRecord;  // the leaderboard offer
   engine::Handle<engine::GameObject> panelFin;
@@ -134,14 +134,15 @@ class GameManager : public engine::Component {
   void fallo();
   void guardarPerfil();
   engine::Button* botonDeOpcion(std::size_t i) const;
+
  public:
   // Keys 1 to 4: the options; H: the hint; Enter: the next round or play again.
   // Each presses its button through the tap path, so a disabled one ignores it.
   void TeclaPulsada(engine::Key key);
   // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
   void CopiarResultado();
- private:
 
+ private:
   std::optional<std::size_t> indiceObjetivo_;
   std::vector<int> descubiertasAlInicio_;
   int respuesta_ = 0;

@@ -14,8 +14,8 @@ namespace game {
 void GameManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(txtScoreFin ? txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, DataManager::jugador.highScore);
-  const std::string line =
-      "Pitch Quiz · Guess the player · " + std::to_string(score) + " points (best " + std::to_string(best) + ")";
+  const std::string line = "Pitch Quiz · Guess the player · " + std::to_string(score) + " points (best " +
+                           std::to_string(best) + ")";
   if (!engine::clipboard::copy(line)) engine::log::warning("guess game: the result could not be copied");
 }
 

@@ -11,14 +11,14 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 4> kPistasComunes = {"RATING", "POSITION", "NATION", "CLUB"};
-constexpr std::array<std::string_view, 6> kPistasCampo = {"PACE", "SHOOTING", "PASSING",
-                                                          "DRIBBLING", "DEFENSE", "PHYSICAL"};
-constexpr std::array<std::string_view, 6> kPistasPortero = {"DIVING", "HANDLING", "KICKING",
-                                                            "REFLEXES", "SPEED", "POSITIONING"};
+constexpr std::array<std::string_view, 6> kPistasCampo = {"PACE",      "SHOOTING", "PASSING",
+                                                          "DRIBBLING", "DEFENSE",  "PHYSICAL"};
+constexpr std::array<std::string_view, 6> kPistasPortero = {"DIVING",   "HANDLING", "KICKING",
+                                                            "REFLEXES", "SPEED",    "POSITIONING"};
 // Hint i of the list uncovers this element.
-constexpr std::array<int, 10> kElementoDeIndice = {kElementoMedia, kElementoPosicion, kElementoBandera,
-                                                   kElementoEscudo, kElementoPac,     kElementoSho,
-                                                   kElementoPas,    kElementoDri,     kElementoDef,
+constexpr std::array<int, 10> kElementoDeIndice = {kElementoMedia,  kElementoPosicion, kElementoBandera,
+                                                   kElementoEscudo, kElementoPac,      kElementoSho,
+                                                   kElementoPas,    kElementoDri,      kElementoDef,
                                                    kElementoPhy};
 
 }  // namespace

@@ -66,9 +66,9 @@ std::optional<int> elementoDePista(std::string_view pista);
 // the rating, position, flag and crest twice over (n and n + 4 are twins), 9-14
 // the six attributes.
 struct Descubrimiento {
-  int elemento;           // ElementoCarta
+  int elemento;            // ElementoCarta
   std::string_view pista;  // the hint name that leaves the list
-  int gemelo;             // the twin draw value, 0 for the attributes
+  int gemelo;              // the twin draw value, 0 for the attributes
 };
 Descubrimiento descubrimientoDe(int n, bool portero);
 // Draws 1 to 14 until the value differs from both values to avoid.

@@ -61,8 +61,8 @@ void OpcionesRonda::CargarOpciones() {
   Refinado refinado = Refinado::Ninguno;
   if (d.bEquipo) {
     recoger([&](const JugadorZan& c) { return c.equipo == objetivo_.equipo; });
-    refinado = d.bBandera ? Refinado::Bandera
-               : d.bMedia ? Refinado::Media
+    refinado = d.bBandera    ? Refinado::Bandera
+               : d.bMedia    ? Refinado::Media
                : d.bPosicion ? Refinado::Posicion
                              : Refinado::Ninguno;
   } else if (d.bBandera) {

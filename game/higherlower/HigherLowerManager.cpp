@@ -112,7 +112,8 @@ std::vector<engine::Text*> HigherLowerManager::labels(engine::Handle<engine::Gam
   return card->getComponentsInChildren<engine::Text>();
 }
 
-void HigherLowerManager::fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador, bool withRating) {
+void HigherLowerManager::fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador,
+                                    bool withRating) {
   if (texts.size() < 9) return;
   if (withRating) texts[0]->text = std::to_string(jugador.media);
   const auto& abbr = hl::abbreviations(hl::isGoalkeeper(jugador));
@@ -289,7 +290,8 @@ void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 void HigherLowerManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(txtScoreFin ? txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
-  if (!engine::clipboard::copy(hl::resultLine(score, best))) engine::log::warning("higher-or-lower: the result could not be copied");
+  if (!engine::clipboard::copy(hl::resultLine(score, best)))
+    engine::log::warning("higher-or-lower: the result could not be copied");
 }
 
 void HigherLowerManager::TeclaPulsada(engine::Key key) {

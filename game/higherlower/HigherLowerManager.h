@@ -76,7 +76,8 @@ class HigherLowerManager : public engine::Component {
   void AnimacionesInicioCartas();
   void CargarCartas();
   void CargarStats();
-  void CargarTipoCartas(const JugadorZan& jugador, engine::Image& carta, const std::vector<engine::Text*>& txtValues);
+  void CargarTipoCartas(const JugadorZan& jugador, engine::Image& carta,
+                        const std::vector<engine::Text*>& txtValues);
   void AtributoAlAzar();
   void AsignarPuntos();
   void ComprobarAcierto(int selected);

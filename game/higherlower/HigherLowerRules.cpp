@@ -7,8 +7,8 @@ namespace game::higherlower {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kWords = {"RATING", "PACE", "SHOOTING", "PASSING",
-                                                     "DRIBBLING", "DEFENSE", "PHYSICAL"};
+constexpr std::array<std::string_view, 7> kWords = {"RATING",    "PACE",    "SHOOTING", "PASSING",
+                                                    "DRIBBLING", "DEFENSE", "PHYSICAL"};
 constexpr std::array<std::string_view, 6> kOutfield = {" PAC", " SHO", " PAS", " DRI", " DEF", " PHY"};
 constexpr std::array<std::string_view, 6> kGoalkeeper = {" DIV", " HAN", " KIC", " REF", " SPE", " POS"};
 

@@ -58,15 +58,21 @@ void forEachCounter(A& a, Fn&& fn) {
 
 }  // namespace
 
-bool esDelantero(std::string_view p) { return oneOf(p, std::array<std::string_view, 5>{"ST", "RW", "LW", "RF", "CF"}); }
-bool esMedio(std::string_view p) { return oneOf(p, std::array<std::string_view, 5>{"CM", "CAM", "CDM", "LM", "RM"}); }
-bool esDefensa(std::string_view p) { return oneOf(p, std::array<std::string_view, 5>{"CB", "RB", "LB", "RWB", "LWB"}); }
+bool esDelantero(std::string_view p) {
+  return oneOf(p, std::array<std::string_view, 5>{"ST", "RW", "LW", "RF", "CF"});
+}
+bool esMedio(std::string_view p) {
+  return oneOf(p, std::array<std::string_view, 5>{"CM", "CAM", "CDM", "LM", "RM"});
+}
+bool esDefensa(std::string_view p) {
+  return oneOf(p, std::array<std::string_view, 5>{"CB", "RB", "LB", "RWB", "LWB"});
+}
 bool esPortero(std::string_view p) { return p == "GK"; }
 bool esEspecial(std::int32_t tipo) { return tipo >= 7 && tipo <= 10; }
 bool esPlataOBronce(std::int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4 || tipo == 5; }
 
-void contarAcierto(Attributos& a, const JugadorZan& j, std::int32_t pistas, bool onlyAtributes, std::int32_t puntos,
-                   float segundos) {
+void contarAcierto(Attributos& a, const JugadorZan& j, std::int32_t pistas, bool onlyAtributes,
+                   std::int32_t puntos, float segundos) {
   if (segundos < a.AciertoMasRapido) a.AciertoMasRapido = segundos;
   const bool delantero = esDelantero(j.posicion);
   const bool medio = esMedio(j.posicion);
@@ -126,7 +132,8 @@ std::string aJson(const Attributos& a) {
   out["AciertoMasRapido"] = a.AciertoMasRapido;
   forEachCounter(a, [&](const char* name, std::int32_t value) { out[name] = value; });
   nlohmann::ordered_json guessed = nlohmann::ordered_json::object();
-  for (const auto& [key, count] : a.aciertosPorJugador) guessed[key] = {{"nombre", count.nombre}, {"veces", count.veces}};
+  for (const auto& [key, count] : a.aciertosPorJugador)
+    guessed[key] = {{"nombre", count.nombre}, {"veces", count.veces}};
   out["aciertosPorJugador"] = std::move(guessed);
   out["masAcertado"] = a.masAcertado;
   out["masAcertadoVeces"] = a.masAcertadoVeces;
@@ -185,7 +192,8 @@ Attributos cargar() {
   if (std::optional<Attributos> read = deJson(*text)) return *read;
   std::error_code ec;
   std::filesystem::rename(file, std::filesystem::path(file) += ".corrupt", ec);
-  engine::log::warning("The achievement counters in " + file.string() + " could not be read; set aside, starting again");
+  engine::log::warning("The achievement counters in " + file.string() +
+                       " could not be read; set aside, starting again");
   return {};
 }
 

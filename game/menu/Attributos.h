@@ -20,8 +20,8 @@ namespace game {
 struct JugadorZan;
 
 struct Attributos {
-  std::int32_t cincoMinutos = 0;              // jugadoresSeguidos at 5 minutes of total play
-  float AciertoMasRapido = 99;                // fastest right answer, seconds
+  std::int32_t cincoMinutos = 0;  // jugadoresSeguidos at 5 minutes of total play
+  float AciertoMasRapido = 99;    // fastest right answer, seconds
   std::int32_t delanterosAcertadosTotal = 0;
   std::int32_t delanterosAcertadosEnRonda = 0;
   std::int32_t disparoMasOchenta = 0;
@@ -34,8 +34,8 @@ struct Attributos {
   std::int32_t pasesMasOchenta = 0;
   std::int32_t mediosMasOchentaCinco = 0;
   std::int32_t mediosAcertadosTotal = 0;
-  std::int32_t diezMinutos = 0;               // jugadoresSeguidos at 10 minutes of total play
-  std::int32_t gamesMasCienPuntos = 0;        // kept for the record; nothing counts it
+  std::int32_t diezMinutos = 0;         // jugadoresSeguidos at 10 minutes of total play
+  std::int32_t gamesMasCienPuntos = 0;  // kept for the record; nothing counts it
   std::int32_t cincoSegundos = 0;
   std::int32_t jugadoresSeguidos = 0;
   std::int32_t dribblingMasOchenta = 0;

@@ -14,7 +14,8 @@ void Banner::start() {
 }
 
 void Banner::RequestBanner() {
-  bannerView = ads::provider(world()).createBanner(ads::settings().bannerUnitId, ads::BannerSize::AdaptiveFullWidth,
+  bannerView = ads::provider(world()).createBanner(ads::settings().bannerUnitId,
+                                                   ads::BannerSize::AdaptiveFullWidth,
                                                    ads::ScreenPosition::Bottom);
   bannerView->setBottomInset(bottomInset);
   bannerView->load(ads::Request{});

@@ -32,7 +32,8 @@ void Bonificado::start() {
   ads::provider(world());  // the local provider draws in this world
   // Attached once, for as long as this component lives.
   rewardedAd->loadedEvent.connect(*this, [](Bonificado& b) { b.HandleRewardedAdLoaded(); });
-  rewardedAd->rewardedEvent.connect(*this, [](Bonificado& b, const ads::Reward& r) { b.HandleUserEarnedReward(r); });
+  rewardedAd->rewardedEvent.connect(*this,
+                                    [](Bonificado& b, const ads::Reward& r) { b.HandleUserEarnedReward(r); });
   rewardedAd->closedEvent.connect(*this, [](Bonificado& b) { b.HandleRewardedAdClosed(); });
   rewardedAd->failedEvent.connect(*this, [](Bonificado& b, const std::string& why) {
     if (!b.requested_) return;

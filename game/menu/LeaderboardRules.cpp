@@ -50,7 +50,8 @@ std::string upperName(std::string_view text) {
   return out;
 }
 
-bool isLeaderboardName(std::string_view typed, const std::array<std::optional<std::string>, kLeaderboardRows>& names) {
+bool isLeaderboardName(std::string_view typed,
+                       const std::array<std::optional<std::string>, kLeaderboardRows>& names) {
   const std::string wanted = upperName(typed);
   for (const auto& name : names) {
     if (name && upperName(*name) == wanted) return true;

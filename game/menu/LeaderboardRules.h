@@ -37,7 +37,8 @@ std::string namePart(std::string_view stored);
 std::string upperName(std::string_view text);
 
 // The typed name equals one of the names (upper-cased both; missing names skipped).
-bool isLeaderboardName(std::string_view typed, const std::array<std::optional<std::string>, kLeaderboardRows>& names);
+bool isLeaderboardName(std::string_view typed,
+                       const std::array<std::optional<std::string>, kLeaderboardRows>& names);
 
 // The typed name equals a banned word, upper-cased both (whole texts only).
 bool isBannedWord(std::string_view typed, const std::vector<std::string>& words);

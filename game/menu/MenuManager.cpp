@@ -13,10 +13,10 @@ namespace game {
 
 namespace {
 
-constexpr float kMove = 0.45f;      // a panel's slide or scale in the menu
-constexpr float kGameMove = 0.5f;   // the same over a game's end panel
-constexpr float kBarIn = 0.25f;     // the leaderboard's bar scaling in
-constexpr float kBarOut = 0.1f;     // and out
+constexpr float kMove = 0.45f;     // a panel's slide or scale in the menu
+constexpr float kGameMove = 0.5f;  // the same over a game's end panel
+constexpr float kBarIn = 0.25f;    // the leaderboard's bar scaling in
+constexpr float kBarOut = 0.1f;    // and out
 
 engine::Button* buttonOf(const engine::Handle<engine::Image>& image) {
   engine::Image* i = image.get();
@@ -30,7 +30,8 @@ void MenuManager::start() {
   btnMenuPulsado = kHome;
   BottomMenu(kHome);
   for (std::size_t i = 0; i < menuButtons.size(); ++i) {
-    if (engine::Button* button = buttonOf(menuButtons[i])) button->interactable = static_cast<std::int32_t>(i) != kHome;
+    if (engine::Button* button = buttonOf(menuButtons[i]))
+      button->interactable = static_cast<std::int32_t>(i) != kHome;
   }
 }
 
@@ -78,7 +79,8 @@ void MenuManager::BottomMenu(std::int32_t active) {
     // The icon is the second image among the button's, the background the first.
     std::vector<engine::Image*> images = background->gameObject().getComponentsInChildren<engine::Image>();
     if (images.size() > 1) images[1]->color = parts;
-    if (engine::Text* label = background->gameObject().getComponentInChildren<engine::Text>()) label->color = parts;
+    if (engine::Text* label = background->gameObject().getComponentInChildren<engine::Text>())
+      label->color = parts;
   }
   btnMenuPulsado = active;
 }

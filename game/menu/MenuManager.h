@@ -54,7 +54,7 @@ class MenuManager : public engine::Component {
   engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
   engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
   engine::Handle<engine::Text> txtTopTitle;
-  engine::Handle<engine::GameObject> pFinInsider;     // game scenes: the end panel's inner part, scale 1 / 0
+  engine::Handle<engine::GameObject> pFinInsider;  // game scenes: the end panel's inner part, scale 1 / 0
   engine::Color menuSelectedColor = engine::Color::white();
   engine::Color menuUnselectedColor = engine::Color::white();
   // The bottom-menu buttons' background images; each object carries the

@@ -27,9 +27,10 @@ void PlayerScore::start() {
 
 void PlayerScore::GetUsers() {
   if (nuevosDatos) nuevosDatos = false;
-  const cloud::Query query = reference->child(kLeaderboardNode).orderByChild("score").limitToLast(kLeaderboardRows);
-  subscriptions_.push_back(query.onValueChanged(
-      *this, [this](const cloud::DatabaseError* error, const cloud::DataSnapshot& snapshot) {
+  const cloud::Query query =
+      reference->child(kLeaderboardNode).orderByChild("score").limitToLast(kLeaderboardRows);
+  subscriptions_.push_back(
+      query.onValueChanged(*this, [this](const cloud::DatabaseError* error, const cloud::DataSnapshot& snapshot) {
         HandleValueChanged(error, snapshot);
       }));
 }

@@ -27,17 +27,17 @@ namespace game {
 class PlayerScore : public engine::Component {
  public:
   // Set by the scene.
-  engine::Handle<engine::Text> txtScore;            // "SCORE: " and the score to send
-  engine::Handle<engine::InputField> tmpNameText;   // the typed name (the name entry's txtArea)
+  engine::Handle<engine::Text> txtScore;           // "SCORE: " and the score to send
+  engine::Handle<engine::InputField> tmpNameText;  // the typed name (the name entry's txtArea)
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderUsuarios;  // row 0 = best
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderScores;
-  engine::Handle<DataManager> dm;                   // found by type when not set
+  engine::Handle<DataManager> dm;  // found by type when not set
 
   std::int32_t playerScore = 0;
   std::string playerName;
   std::optional<cloud::DatabaseReference> reference;  // the database root
-  std::int32_t i = kLeaderboardRows - 1;               // the row the next entry goes to
-  Player* jugador = nullptr;                            // the shared profile
+  std::int32_t i = kLeaderboardRows - 1;              // the row the next entry goes to
+  Player* jugador = nullptr;                          // the shared profile
 
   // The database used; null: the process's default instance. Tests set it.
   std::shared_ptr<cloud::Database> database;

@@ -78,10 +78,13 @@ void Record::ComprobarNombres() {
     // A name another install has written is theirs: ask the database first.
     if (btnRecord) btnRecord->interactable = false;
     const auto db = database ? database : cloud::Database::defaultInstance();
-    pending_ = db->rootReference().child(kLeaderboardNode).child(typed).getValueAsync(
-        *this, [this, typed](const cloud::DatabaseError* error, const cloud::DataSnapshot& entry) {
-          ownerAnswered(typed, error, entry);
-        });
+    pending_ = db->rootReference()
+                   .child(kLeaderboardNode)
+                   .child(typed)
+                   .getValueAsync(*this, [this, typed](const cloud::DatabaseError* error,
+                                                       const cloud::DataSnapshot& entry) {
+                     ownerAnswered(typed, error, entry);
+                   });
     return;
   }
   pending_.reset();

@@ -29,9 +29,9 @@ class Record : public engine::Component {
   engine::Handle<engine::GameObject> imgCheck;  // check icon of the check/edit toggle
   engine::Handle<engine::GameObject> txtCross;  // cross icon of the check/edit toggle
 
-  bool uRepetido = false;            // the last checked name is taken or banned
-  std::optional<std::string> usuario;  // the profile's name, cut before its first "_"
-  Player* jugador = nullptr;          // the shared profile
+  bool uRepetido = false;                // the last checked name is taken or banned
+  std::optional<std::string> usuario;    // the profile's name, cut before its first "_"
+  Player* jugador = nullptr;             // the shared profile
   std::vector<std::string> palabrasBan;  // the banned words
 
   // The database asked who owns a name; null: the process's default instance.

@@ -87,8 +87,8 @@ void ScoresAttributesManager::llenarPanel(const engine::Handle<engine::GameObjec
   }
   if (numero) numero->text = std::to_string(cuenta);
   if (numero && images.size() > 1) {
-    const std::int32_t porCiento = menurules::valorEnEscala99(std::min(static_cast<float>(cuenta), kMetaPanel), kMetaPanel)
-                                       .value_or(0);
+    const std::int32_t porCiento =
+        menurules::valorEnEscala99(std::min(static_cast<float>(cuenta), kMetaPanel), kMetaPanel).value_or(0);
     ColorPanelCircle(porCiento, *numero, *images[1]);
   }
 }

@@ -48,7 +48,7 @@ class ScoresAttributesManager : public engine::Component {
   engine::Color tabUnselected = engine::Color::white();
 
   // Counters.
-  float contadorInicio = 0;     // seconds since this component started (scene 1)
+  float contadorInicio = 0;  // seconds since this component started (scene 1)
   bool contadorActivo = true;
   static inline float contadorTotal = 0;  // seconds of guess game play in this process
   engine::Color green = engine::Color::white();

@@ -163,8 +163,7 @@ void ScrollSnapRect::InitPageSelection() {
   for (std::size_t i = 0; i < icons->childCount(); ++i) {
     engine::Image* image = icons->child(i).getComponent<engine::Image>();
     if (!image) {
-      engine::log::warning("Page selection icon at position " + std::to_string(i) +
-                           " is missing Image component");
+      engine::log::warning("Page selection icon at position " + std::to_string(i) + " is missing Image component");
     }
     _pageSelectionImages.emplace_back(image);
   }
@@ -175,7 +174,8 @@ void ScrollSnapRect::SetPageSelection(std::int32_t aPageIndex) {
   if (aPageIndex < 0 || aPageIndex >= static_cast<std::int32_t>(_pageSelectionImages.size())) return;
   // An icon without an image (already warned about) is skipped, not a crash.
   if (_previousPageSelectionIndex >= 0) {
-    if (engine::Image* previous = _pageSelectionImages[static_cast<std::size_t>(_previousPageSelectionIndex)].get()) {
+    if (engine::Image* previous =
+            _pageSelectionImages[static_cast<std::size_t>(_previousPageSelectionIndex)].get()) {
       previous->sprite = unselectedPage;
       previous->setNativeSize();
     }
@@ -207,8 +207,7 @@ void ScrollSnapRect::onEndDrag(const engine::PointerEvent&) {
   const float difference = _horizontal ? _startPosition.x - at.x : at.y - _startPosition.y;
   const double elapsed = world().time().unscaledTime - _timeStamp;
   const float distance = std::fabs(difference);
-  if (_dragging && elapsed < fastSwipeThresholdTime &&
-      distance > static_cast<float>(fastSwipeThresholdDistance) &&
+  if (_dragging && elapsed < fastSwipeThresholdTime && distance > static_cast<float>(fastSwipeThresholdDistance) &&
       distance < static_cast<float>(_fastSwipeThresholdMaxLimit)) {
     if (difference > 0) {
       NextScreen();

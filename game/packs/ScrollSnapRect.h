@@ -32,7 +32,7 @@ class ScrollSnapRect : public engine::Component, public engine::DragHandler {
  public:
   // Settings, set in the scene.
   std::int32_t startingPage = 0;
-  float fastSwipeThresholdTime = 0.3f;           // longest flick, seconds of real time
+  float fastSwipeThresholdTime = 0.3f;            // longest flick, seconds of real time
   std::int32_t fastSwipeThresholdDistance = 100;  // shortest flick, content units
   float decelerationRate = 10;                    // glide speed: share of the way per second
   engine::Handle<engine::GameObject> prevButton;

@@ -18,10 +18,11 @@ engine::Text* labelOf(const engine::Handle<engine::Button>& button) {
 }  // namespace
 
 void QuizChallengeManager::ComprobarPistasDisponibles() {
-  const bool fillsEverySlot = static_cast<std::size_t>(answerLength()) == botonesGrid1.size() + botonesGrid2.size();
+  const bool fillsEverySlot = static_cast<std::size_t>(answerLength()) ==
+                              botonesGrid1.size() + botonesGrid2.size();
   // A solve waiting to be recorded takes no more hints either.
-  const quiz::HintButtons on =
-      quiz::hintsAvailable(jug().puntos, fillsEverySlot, letrasQuitadas, completedShown() || pendingSolve_.has_value());
+  const quiz::HintButtons on = quiz::hintsAvailable(jug().puntos, fillsEverySlot, letrasQuitadas,
+                                                    completedShown() || pendingSolve_.has_value());
   if (btnPistaResultado) btnPistaResultado->interactable = on.resolver;
   if (btnPistaDelete) btnPistaDelete->interactable = on.quitarLetras;
   if (btnPistaLetra) btnPistaLetra->interactable = on.mostrarLetra;
@@ -80,9 +81,11 @@ void QuizChallengeManager::QuitarLetras() {
   std::vector<quiz::LetterButton> state;
   for (engine::Button* key : keys) {
     engine::Text* label = key->gameObject().getComponentInChildren<engine::Text>();
-    state.push_back({label ? label->text : std::string(), key->interactable, key->gameObject().transform().localScale.x});
+    state.push_back(
+        {label ? label->text : std::string(), key->interactable, key->gameObject().transform().localScale.x});
   }
-  for (std::size_t i : quiz::lettersToRemove(state, respuesta_)) keys[i]->gameObject().transform().localScale = {0, 0, 0};
+  for (std::size_t i : quiz::lettersToRemove(state, respuesta_))
+    keys[i]->gameObject().transform().localScale = {0, 0, 0};
   playSound(sonidoClick);
   jug().puntos -= quiz::kPriceRemoveLetters;
   save();
@@ -96,7 +99,8 @@ void QuizChallengeManager::Resolver() {
   if (jug().puntos < quiz::kPriceSolve) return;
   if (btnPistaResultado && f) f->AnimationZoom2(btnPistaResultado->gameObject());
   for (int j = 0; j < filaUno && j < static_cast<int>(botonesGrid1.size()); ++j) {
-    if (engine::Text* label = labelOf(botonesGrid1[static_cast<std::size_t>(j)])) label->text = respuesta_[static_cast<std::size_t>(j)];
+    if (engine::Text* label = labelOf(botonesGrid1[static_cast<std::size_t>(j)]))
+      label->text = respuesta_[static_cast<std::size_t>(j)];
     ++botonesCompletos;
   }
   if (gridLetrasRespuesta2 && gridLetrasRespuesta2->activeSelf()) {

@@ -32,7 +32,8 @@ void QuizChallengeManager::start() {
   world().events().unfocusedText.connect(*this, [](QuizChallengeManager& self, const std::string& typed) {
     for (const std::string& letter : quiz::letters(typed)) {
       std::string upper = letter;
-      if (upper.size() == 1 && upper[0] >= 'a' && upper[0] <= 'z') upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+      if (upper.size() == 1 && upper[0] >= 'a' && upper[0] <= 'z')
+        upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
       self.TeclaLetra(upper);
     }
   });
@@ -125,9 +126,12 @@ std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) 
   if (!lines || !dm) return out;
   // An entry the puzzle could not deal is left out; longer answers than the
   // rows or the letter buttons would never finish dealing.
-  const std::size_t row1 = gridLetrasRespuesta1 ? gridLetrasRespuesta1->getComponentsInChildren<engine::Button>(true).size() : 0;
-  const std::size_t row2 = gridLetrasRespuesta2 ? gridLetrasRespuesta2->getComponentsInChildren<engine::Button>(true).size() : 0;
-  const std::size_t keys = gridLetrasRandom ? gridLetrasRandom->getComponentsInChildren<engine::Button>(true).size() : 0;
+  const std::size_t row1 =
+      gridLetrasRespuesta1 ? gridLetrasRespuesta1->getComponentsInChildren<engine::Button>(true).size() : 0;
+  const std::size_t row2 =
+      gridLetrasRespuesta2 ? gridLetrasRespuesta2->getComponentsInChildren<engine::Button>(true).size() : 0;
+  const std::size_t keys =
+      gridLetrasRandom ? gridLetrasRandom->getComponentsInChildren<engine::Button>(true).size() : 0;
   std::vector<std::string> problems;
   for (const std::string& line : *lines) {
     const std::optional<quiz::RosterEntry> entry = quiz::parseRosterEntry(line);
@@ -141,9 +145,8 @@ std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) 
       problems.push_back("\"" + line + "\" is longer than the puzzle's rows or letters");
       continue;
     }
-    auto found = std::find_if(dm->lJugadores.begin(), dm->lJugadores.end(), [&](const JugadorZan& j) {
-      return j.playerId == entry->playerId && j.tipo <= 5;
-    });
+    auto found = std::find_if(dm->lJugadores.begin(), dm->lJugadores.end(),
+                              [&](const JugadorZan& j) { return j.playerId == entry->playerId && j.tipo <= 5; });
     if (found == dm->lJugadores.end()) {
       problems.push_back("\"" + line + "\" has no ordinary card with that id");
       continue;
@@ -153,7 +156,8 @@ std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) 
   }
   if (!problems.empty() && !loggedBadEntries_) {
     loggedBadEntries_ = true;
-    for (const std::string& p : problems) engine::log::warning("quiz: left out of league " + std::to_string(numChallenge) + ": " + p);
+    for (const std::string& p : problems)
+      engine::log::warning("quiz: left out of league " + std::to_string(numChallenge) + ": " + p);
   }
   return out;
 }
@@ -217,7 +221,8 @@ void QuizChallengeManager::ReiniciarNivelesChallenge() {
     go.transform().localScale = {0, 0, 0};
     std::vector<engine::Image*> images = go.getComponentsInChildren<engine::Image>();
     if (!images.empty()) images.back()->gameObject().transform().localScale = {0, 0, 0};
-    if (engine::Text* name = go.getComponentInChildren<engine::Text>()) name->gameObject().transform().localScale = {0, 0, 0};
+    if (engine::Text* name = go.getComponentInChildren<engine::Text>())
+      name->gameObject().transform().localScale = {0, 0, 0};
     if (images.size() >= 3) images[2]->color = engine::Color::black();
   }
   if (panelPrincipalLevels) world().tweens().scale(*panelPrincipalLevels, {1, 1, 1}, 0.5f);

@@ -73,7 +73,8 @@ void QuizChallengeManager::CargarPanelQuizGame(int nBoton) {
   if (cartaQuizGame && f) f->CargarCarta(*cartaQuizGame, jugador);
   std::vector<engine::Button*> cards = cardButtons();
   if (static_cast<std::size_t>(nBoton) < cards.size()) {
-    std::vector<engine::Image*> images = cards[static_cast<std::size_t>(nBoton)]->gameObject().getComponentsInChildren<engine::Image>();
+    std::vector<engine::Image*> images =
+        cards[static_cast<std::size_t>(nBoton)]->gameObject().getComponentsInChildren<engine::Image>();
     if (!images.empty() && images.back()->gameObject().transform().localScale.x > 0) CargarNivelCompleted();
   }
   if (btnRestart) btnRestart->gameObject().setActive(false);
@@ -93,9 +94,11 @@ void QuizChallengeManager::SetBotonesGridRespuesta(int nBoton) {
   if (filaDos == 0) {
     if (gridLetrasRespuesta2) gridLetrasRespuesta2->setActive(false);
   } else {
-    for (std::size_t i = static_cast<std::size_t>(filaDos); i < botonesGrid2.size(); ++i) botonesGrid2[i]->gameObject().setActive(false);
+    for (std::size_t i = static_cast<std::size_t>(filaDos); i < botonesGrid2.size(); ++i)
+      botonesGrid2[i]->gameObject().setActive(false);
   }
-  for (std::size_t i = static_cast<std::size_t>(filaUno); i < botonesGrid1.size(); ++i) botonesGrid1[i]->gameObject().setActive(false);
+  for (std::size_t i = static_cast<std::size_t>(filaUno); i < botonesGrid1.size(); ++i)
+    botonesGrid1[i]->gameObject().setActive(false);
 }
 
 std::string QuizChallengeManager::GetLetter() {
@@ -130,7 +133,8 @@ void QuizChallengeManager::AnimarPanelQuiz() {
 }
 
 engine::Handle<engine::Button> QuizChallengeManager::targetSlot() const {
-  auto freeIn = [](const std::vector<engine::Handle<engine::Button>>& row, int length) -> engine::Handle<engine::Button> {
+  auto freeIn = [](const std::vector<engine::Handle<engine::Button>>& row,
+                   int length) -> engine::Handle<engine::Button> {
     for (int i = 0; i < length && i < static_cast<int>(row.size()); ++i) {
       const engine::Handle<engine::Button>& slot = row[static_cast<std::size_t>(i)];
       engine::Text* label = labelOf(slot);
@@ -169,7 +173,8 @@ void QuizChallengeManager::LetraDevuelta(engine::GameObject& buttonObj) {
     keyLabel->text = label->text;
     label->text.clear();
     --botonesCompletos;
-    std::erase_if(placedOrder_, [&](const engine::Handle<engine::Button>& b) { return !b || &b->gameObject() == &buttonObj; });
+    std::erase_if(placedOrder_,
+                  [&](const engine::Handle<engine::Button>& b) { return !b || &b->gameObject() == &buttonObj; });
     if (botonesCompletos == 0 && btnRestart) btnRestart->gameObject().setActive(false);
     return;
   }

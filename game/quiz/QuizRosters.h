@@ -11,10 +11,10 @@ namespace game::quiz {
 
 // The roster files' names, in challenge-number order.
 inline constexpr std::array<std::string_view, 6> kRosterNames = {"premierLeague", "LaLiga", "SerieA",
-                                                                  "Bundesliga",    "Brazil", "France"};
+                                                                 "Bundesliga",    "Brazil", "France"};
 // The leagues as the league panel names them.
 inline constexpr std::array<std::string_view, 6> kLeagueTitles = {"ENGLAND", "SPAIN",  "ITALY",
-                                                                   "GERMANY", "BRAZIL", "FRANCE"};
+                                                                  "GERMANY", "BRAZIL", "FRANCE"};
 
 // The lines of one roster (carriage returns and empty lines dropped); empty and
 // logged when the file cannot be read.

@@ -25,9 +25,9 @@ int unlockThreshold(int numChallenge);
 
 // One roster line: "NAME.id[.anything]". The id must be a decimal 32-bit integer.
 struct RosterEntry {
-  std::string nombre;    // the answer as the puzzle spells it, row break included
-  std::string playerId;  // as written in the player database
-  std::int32_t code = 0; // the id as an integer, the profile's record of a solve
+  std::string nombre;     // the answer as the puzzle spells it, row break included
+  std::string playerId;   // as written in the player database
+  std::int32_t code = 0;  // the id as an integer, the profile's record of a solve
 };
 std::optional<RosterEntry> parseRosterEntry(std::string_view line);
 // The id of a record (its playerId text) as the profile records it.

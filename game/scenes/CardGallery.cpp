@@ -76,7 +76,8 @@ GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount) 
   // Best-rated first; equal ratings keep the file order.
   std::vector<std::size_t> order(all.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return all[a].media > all[b].media; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return all[a].media > all[b].media; });
 
   GalleryCards out;
   std::set<std::string> used;
@@ -110,7 +111,8 @@ GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount) 
   out.full.push_back({*keeper, "Goalkeeper"});
 
   // A club without a crest: a free agent (no club sprite is named so).
-  JugadorZan noCrest = best([](const JugadorZan& j) { return j.tipo == 4 && j.posicion != "GK"; }).value_or(samplePlayer());
+  JugadorZan noCrest =
+      best([](const JugadorZan& j) { return j.tipo == 4 && j.posicion != "GK"; }).value_or(samplePlayer());
   noCrest.equipo = kFreeAgent;
   if (noCrest.tipo < 0) noCrest.tipo = 4;
   out.full.push_back({std::move(noCrest), "No Crest"});
@@ -138,12 +140,14 @@ void makeTappable(GameObject& card, Functions& functions) {
 // the packaged database.
 DataManager& sharedData(engine::World& world) {
   if (DataManager* existing = world.findObjectOfType<DataManager>()) {
-    if (existing->lTipoDeCartas.size() < cardsprites::kBackgroundNames.size()) cardsprites::loadCardSprites(*existing);
+    if (existing->lTipoDeCartas.size() < cardsprites::kBackgroundNames.size())
+      cardsprites::loadCardSprites(*existing);
     return *existing;
   }
   DataManager& data = world.createObject("Datos").addComponent<DataManager>();
   cardsprites::loadCardSprites(data);
-  if (std::optional<std::string> csv = engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
+  if (std::optional<std::string> csv =
+          engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile))) {
     if (std::optional<CsvError> error = PersistentManager::ParseCSVText(*csv, data.lJugadores)) {
       engine::log::warning("Card gallery: the player database stops at " + error->describe());
     }
@@ -176,8 +180,8 @@ void buildGallery(engine::World& world) {
 
   const bool sample = data.lJugadores.empty();
   view.titulo = &ui::label(root, layout::kTitle, layout::kTitleText, ui::text::kTitle);
-  view.subtitulo = &ui::label(root, layout::kSubtitle, sample ? layout::kSubtitleSampleText : layout::kSubtitleText,
-                              ui::text::kSmallBody);
+  view.subtitulo = &ui::label(root, layout::kSubtitle,
+                              sample ? layout::kSubtitleSampleText : layout::kSubtitleText, ui::text::kSmallBody);
 
   // The templates the pages copy, kept out of sight.
   GameObject& templates = root.addChild(layout::kTemplates);
@@ -206,8 +210,8 @@ void buildGallery(engine::World& world) {
       functions.CargarCarta(card, chosen.full[first + i].jugador);
       makeTappable(card, functions);
       view.cartasCompletas.push_back(viewOfCard(card));
-      ui::label(pageObject, layout::kCaptionBox.movedTo({x, layout::kCaptionBox.at.y}), chosen.full[first + i].caption,
-                layout::kCaptionText);
+      ui::label(pageObject, layout::kCaptionBox.movedTo({x, layout::kCaptionBox.at.y}),
+                chosen.full[first + i].caption, layout::kCaptionText);
     }
   }
   ui::pageIcons(root, layout::kPageIcons, view.cartas, fullPages);
@@ -230,7 +234,8 @@ void buildGallery(engine::World& world) {
     for (int i = 0; i < perMiniPage; ++i) {
       const std::size_t index = static_cast<std::size_t>(p * perMiniPage + i);
       if (index >= chosen.mini.size()) break;
-      ui::CardSlotView slot = ui::cardSlot(pageObject, ui::centred(layout::kMiniCell + std::to_string(i + 1), {}, miniSize));
+      ui::CardSlotView slot =
+          ui::cardSlot(pageObject, ui::centred(layout::kMiniCell + std::to_string(i + 1), {}, miniSize));
       GameObject& card = ui::fillSlot(world, slot, miniPrefab);
       functions.CargarCartaMini(card, chosen.mini[index]);
       makeTappable(card, functions);
@@ -244,7 +249,8 @@ void buildGallery(engine::World& world) {
   view.anterior = ui::iconButton(controls, layout::kPrevious, "back");
   view.siguiente = ui::iconButton(controls, layout::kNext, "next");
   view.numero = &ui::label(controls, layout::kNumber, "1", layout::kCounterText.aligned(engine::TextAlign::Right));
-  view.total = &ui::label(controls, layout::kTotal, "", layout::kCounterText.aligned(engine::TextAlign::Left).in(ui::colour::kSecondaryText));
+  view.total = &ui::label(controls, layout::kTotal, "",
+                          layout::kCounterText.aligned(engine::TextAlign::Left).in(ui::colour::kSecondaryText));
   ui::pageControls(view.minis, *view.anterior.root, *view.siguiente.root, *view.numero, *view.total, miniPages);
 
   ui::label(root, layout::kHelp, layout::kHelpText, ui::text::kSmallBody);

@@ -50,8 +50,8 @@ struct CardGalleryView {
   engine::Handle<engine::GameObject> root;
   engine::Handle<engine::Text> titulo;
   engine::Handle<engine::Text> subtitulo;
-  ui::CarouselView cartas;  // the full cards' carousel
-  ui::CarouselView minis;   // the mini cards' carousel
+  ui::CarouselView cartas;                // the full cards' carousel
+  ui::CarouselView minis;                 // the mini cards' carousel
   std::vector<CardView> cartasCompletas;  // in page order
   std::vector<CardView> cartasMini;
   ui::ButtonView anterior;

@@ -17,7 +17,7 @@ inline constexpr const char* kRoot = "Galeria";
 inline constexpr const char* kTemplates = "Plantillas";  // the hidden card templates
 inline constexpr const char* kFullCardName = "Carta";    // "Carta1", "Carta2", ... in page order
 inline constexpr const char* kCaption = "Leyenda";
-inline constexpr const char* kMiniCell = "Celda";        // "Celda1" ... within a mini page
+inline constexpr const char* kMiniCell = "Celda";  // "Celda1" ... within a mini page
 
 inline constexpr Box kTitle = centred("Titulo", {0, 584}, {672, 56});
 inline constexpr Box kSubtitle = centred("Subtitulo", {0, 545}, {672, 30});
@@ -25,7 +25,7 @@ inline constexpr Box kSubtitle = centred("Subtitulo", {0, 545}, {672, 30});
 // Full cards, two to a page, with their captions under them.
 inline constexpr Box kFullCarousel = centred("Cartas", {0, 290}, {720, 480});
 inline constexpr int kCardsPerFullPage = 2;
-inline constexpr float kFullCardX = 168;   // either side of the page's centre
+inline constexpr float kFullCardX = 168;  // either side of the page's centre
 inline constexpr float kFullCardY = 24;
 inline constexpr Box kCaptionBox = centred(kCaption, {0, -218}, {300, 30});
 inline constexpr ui::TextStyle kCaptionText = ui::text::kBodyBold.sized(24).in(ui::colour::kGold);

@@ -37,7 +37,8 @@ void BottomMenu::remapReferences(const engine::ObjectRemap& remap) {
   onSelect.remapOwners(remap);
 }
 
-BottomMenuView bottomMenu(engine::GameObject& parent, const std::array<BottomMenuEntry, metric::kBottomMenuEntries>& entries,
+BottomMenuView bottomMenu(engine::GameObject& parent,
+                          const std::array<BottomMenuEntry, metric::kBottomMenuEntries>& entries,
                           engine::Color selected, int selectedIndex, const Box& box) {
   BottomMenuView view;
   engine::GameObject& bar = node(parent, box);
@@ -54,8 +55,8 @@ BottomMenuView bottomMenu(engine::GameObject& parent, const std::array<BottomMen
     ButtonView entry = makeButton(e, engine::Color::white(), 0);
     entry.background->color = engine::Color::clear();  // the whole cell takes the tap, nothing is drawn
     entry.icon = &icon(e, centred("icon", {0, 16}, {48, 48}), entries[i].icon);
-    entry.label = &label(e, centred("label", {0, -32}, {width - 4, 30}), std::string(entries[i].label),
-                         text::kSmall);
+    entry.label =
+        &label(e, centred("label", {0, -32}, {width - 4, 30}), std::string(entries[i].label), text::kSmall);
     const int index = static_cast<int>(i);
     onClick(*entry.button, menu, [index](BottomMenu& m) { m.choose(index); });
     menu.entries.push_back(entry.root);

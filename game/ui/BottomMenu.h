@@ -50,7 +50,9 @@ struct BottomMenuEntry {
   std::string_view label;  // text shown, e.g. "Cards"
 };
 
-inline constexpr Box kBottomMenuBox{"menu", Anchor::Bottom, {0, 0},
+inline constexpr Box kBottomMenuBox{"menu",
+                                    Anchor::Bottom,
+                                    {0, 0},
                                     {metric::kCanvasWidth, metric::kBottomMenuHeight}};
 
 struct BottomMenuView {
@@ -59,7 +61,8 @@ struct BottomMenuView {
   std::vector<ButtonView> entries;
 };
 
-BottomMenuView bottomMenu(engine::GameObject& parent, const std::array<BottomMenuEntry, metric::kBottomMenuEntries>& entries,
+BottomMenuView bottomMenu(engine::GameObject& parent,
+                          const std::array<BottomMenuEntry, metric::kBottomMenuEntries>& entries,
                           engine::Color selected = colour::kGold, int selectedIndex = 0,
                           const Box& box = kBottomMenuBox);
 

@@ -40,7 +40,7 @@ enum class Anchor {
 struct Box {
   std::string_view name;
   Anchor anchor = Anchor::Center;
-  engine::Vec2 at{};    // offset of the box's pivot from the anchor point
+  engine::Vec2 at{};  // offset of the box's pivot from the anchor point
   engine::Vec2 size{};
 
   // The same box under another name, or moved.

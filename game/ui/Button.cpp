@@ -37,7 +37,8 @@ void PressLook::onPointerDown(const engine::PointerEvent&) {
   cancelOwnTweens();
   pressed_ = true;
   releasePending_ = false;
-  shrink_ = world().tweens().scale(gameObject(), scaled(gameObject(), restScale * pressedScale), pressSeconds).id();
+  shrink_ =
+      world().tweens().scale(gameObject(), scaled(gameObject(), restScale * pressedScale), pressSeconds).id();
   if (!clip.empty()) world().audio().play(clip, 0.8f);
 }
 

@@ -68,8 +68,10 @@ CoinCounterView coinCounter(engine::GameObject& parent, const Box& box, std::int
   const float iconSize = std::min(56.0f, box.size.y);
   view.icon = &icon(root, {"icon", Anchor::Left, {0, 0}, {iconSize, iconSize}}, "coin");
   const float gap = 7;
-  view.amount = &label(root, {"amount", Anchor::Left, {iconSize + gap, 0}, {box.size.x - iconSize - gap, std::min(60.0f, box.size.y)}},
-                       formatCoins(amount), text::kNumber.aligned(engine::TextAlign::Left));
+  view.amount = &label(
+      root,
+      {"amount", Anchor::Left, {iconSize + gap, 0}, {box.size.x - iconSize - gap, std::min(60.0f, box.size.y)}},
+      formatCoins(amount), text::kNumber.aligned(engine::TextAlign::Left));
   auto& counter = root.addComponent<CoinCounter>();
   counter.amountLabel = view.amount;
   counter.setAmount(amount);

@@ -46,8 +46,8 @@ class CoinCounter : public engine::Component {
 
 struct CoinCounterView {
   engine::Handle<engine::GameObject> root;
-  engine::Handle<engine::Image> icon;    // child "icon"
-  engine::Handle<engine::Text> amount;   // child "amount"
+  engine::Handle<engine::Image> icon;   // child "icon"
+  engine::Handle<engine::Text> amount;  // child "amount"
   engine::Handle<CoinCounter> counter;
 };
 

@@ -19,14 +19,34 @@ struct TextStyle {
   engine::FontStyle face = engine::FontStyle::Bold;
   engine::Color colour = colour::kPrimaryText;
   engine::TextAlign align = engine::TextAlign::Center;
-  bool wrap = false;        // one line, shrunk to fit; wrapping text keeps its size
-  float minSize = 10;       // how far a one-line label may shrink
+  bool wrap = false;   // one line, shrunk to fit; wrapping text keeps its size
+  float minSize = 10;  // how far a one-line label may shrink
 
-  constexpr TextStyle in(engine::Color c) const { TextStyle s = *this; s.colour = c; return s; }
-  constexpr TextStyle aligned(engine::TextAlign a) const { TextStyle s = *this; s.align = a; return s; }
-  constexpr TextStyle sized(float points) const { TextStyle s = *this; s.size = points; return s; }
-  constexpr TextStyle wrapping() const { TextStyle s = *this; s.wrap = true; return s; }
-  constexpr TextStyle bodyFace() const { TextStyle s = *this; s.face = engine::FontStyle::Body; return s; }
+  constexpr TextStyle in(engine::Color c) const {
+    TextStyle s = *this;
+    s.colour = c;
+    return s;
+  }
+  constexpr TextStyle aligned(engine::TextAlign a) const {
+    TextStyle s = *this;
+    s.align = a;
+    return s;
+  }
+  constexpr TextStyle sized(float points) const {
+    TextStyle s = *this;
+    s.size = points;
+    return s;
+  }
+  constexpr TextStyle wrapping() const {
+    TextStyle s = *this;
+    s.wrap = true;
+    return s;
+  }
+  constexpr TextStyle bodyFace() const {
+    TextStyle s = *this;
+    s.face = engine::FontStyle::Body;
+    return s;
+  }
 };
 
 namespace text {

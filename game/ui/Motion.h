@@ -16,6 +16,7 @@ namespace game::ui {
 engine::TweenBuilder slideIn(engine::GameObject& object, engine::Vec2 offset,
                              float seconds = motion::kPanelSlideSeconds);
 // Slides the object from where it is to `to` (its local position).
-engine::TweenBuilder slideTo(engine::GameObject& object, engine::Vec2 to, float seconds = motion::kPanelSlideSeconds);
+engine::TweenBuilder slideTo(engine::GameObject& object, engine::Vec2 to,
+                             float seconds = motion::kPanelSlideSeconds);
 
 }  // namespace game::ui

@@ -22,8 +22,8 @@ engine::Image& shape(engine::GameObject& parent, const Box& box, engine::Color c
   return setShape(node(parent, box), colour, radius, hits);
 }
 
-engine::Image& setSprite(engine::GameObject& object, std::string_view name, std::string_view kind, engine::Vec2 size,
-                         engine::Color tint) {
+engine::Image& setSprite(engine::GameObject& object, std::string_view name, std::string_view kind,
+                         engine::Vec2 size, engine::Color tint) {
   engine::Image& i = setShape(object, tint);
   i.sprite = engine::Sprite{std::string(name), std::string(kind), size.x, size.y};
   return i;
@@ -50,8 +50,9 @@ engine::GameObject& softShadow(engine::GameObject& parent, engine::Vec2 size, en
 engine::GameObject& border(engine::GameObject& object, engine::Vec2 size, float radius, engine::Color colour) {
   engine::GameObject& b = node(object, {"border", Anchor::Stretch, {}, {}});
   // The outline painter reads the radius and the width from the name.
-  setSprite(b, std::to_string(static_cast<int>(std::lround(radius))) + "/" +
-                   std::to_string(static_cast<int>(metric::kBorderWidth)),
+  setSprite(b,
+            std::to_string(static_cast<int>(std::lround(radius))) + "/" +
+                std::to_string(static_cast<int>(metric::kBorderWidth)),
             "outline", size, colour);
   return b;
 }

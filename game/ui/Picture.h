@@ -15,15 +15,16 @@ namespace game::ui {
 enum class Hits { Pass, Take };
 
 // A flat colour (rounded by `radius`) on an existing object.
-engine::Image& setShape(engine::GameObject& object, engine::Color colour, float radius = 0, Hits hits = Hits::Pass);
+engine::Image& setShape(engine::GameObject& object, engine::Color colour, float radius = 0,
+                        Hits hits = Hits::Pass);
 // A new child with a flat colour.
 engine::Image& shape(engine::GameObject& parent, const Box& box, engine::Color colour, float radius = 0,
                      Hits hits = Hits::Pass);
 
 // A sprite of a kind ("icon", "flag", "crest", "photo", "backdrop", ...) by name,
 // shown at the box's size, tinted by `tint`.
-engine::Image& setSprite(engine::GameObject& object, std::string_view name, std::string_view kind, engine::Vec2 size,
-                         engine::Color tint = engine::Color::white());
+engine::Image& setSprite(engine::GameObject& object, std::string_view name, std::string_view kind,
+                         engine::Vec2 size, engine::Color tint = engine::Color::white());
 engine::Image& sprite(engine::GameObject& parent, const Box& box, std::string_view name, std::string_view kind,
                       engine::Color tint = engine::Color::white());
 // An icon of the front end's icon set (coin, home, cards, trophy, chart, pack,

@@ -21,8 +21,8 @@ struct ProgressBarView {
 };
 
 // Rounded by half the box's height.
-ProgressBarView progressBar(engine::GameObject& parent, const Box& box, engine::Color fill,
-                            float progress = 1, engine::Color track = colour::kBorder);
+ProgressBarView progressBar(engine::GameObject& parent, const Box& box, engine::Color fill, float progress = 1,
+                            engine::Color track = colour::kBorder);
 // Sets the fill, clamped to 0..1.
 void setProgress(const ProgressBarView& view, float progress);
 float progressOf(const ProgressBarView& view);

@@ -20,7 +20,8 @@ TextFieldView textField(engine::GameObject& parent, const Box& box, std::string 
   view.input = &input;
   const Box inner = centred("text", {}, {box.size.x - 40, box.size.y});
   view.text = &label(field, inner, "", style);
-  view.placeholder = &label(field, inner.named("placeholder"), std::move(placeholder), style.in(colour::kDisabled));
+  view.placeholder =
+      &label(field, inner.named("placeholder"), std::move(placeholder), style.in(colour::kDisabled));
   input.textComponent = view.text;
   input.placeholder = view.placeholder;
   return view;

@@ -28,7 +28,8 @@ struct TextFieldView {
 };
 
 // `characterLimit` 0: no limit (counted in UTF-8 characters).
-TextFieldView textField(engine::GameObject& parent, const Box& box, std::string placeholder, int characterLimit = 0,
+TextFieldView textField(engine::GameObject& parent, const Box& box, std::string placeholder,
+                        int characterLimit = 0,
                         const TextStyle& style = text::kBody.aligned(engine::TextAlign::Left));
 
 }  // namespace game::ui

@@ -21,7 +21,9 @@ class Text;
 
 namespace game::ui {
 
-inline constexpr Box kTopBarBox{"topBar", Anchor::Top, {0, -metric::kSafeMargin},
+inline constexpr Box kTopBarBox{"topBar",
+                                Anchor::Top,
+                                {0, -metric::kSafeMargin},
                                 {metric::kContentWidth, metric::kTopBarHeight}};
 // The title under the bar, as a child of the bar's parent.
 inline constexpr Box kTopBarTitleBox{"title", Anchor::Top, {0, -144}, {metric::kContentWidth, 56}};

@@ -16,14 +16,14 @@
 namespace game::ui {
 
 template <class Owner, class Fn>
-  requires std::derived_from<Owner, engine::Object>
-engine::Connection onClick(engine::Button& button, Owner& owner, Fn&& fn) {
+requires std::derived_from<Owner, engine::Object> engine::Connection onClick(engine::Button& button, Owner& owner,
+                                                                             Fn&& fn) {
   return button.onClick.connect(owner, std::forward<Fn>(fn));
 }
 
 template <class Owner, class Fn>
-  requires std::derived_from<Owner, engine::Object>
-engine::Connection onClick(const engine::Handle<engine::Button>& button, Owner& owner, Fn&& fn) {
+requires std::derived_from<Owner, engine::Object> engine::Connection onClick(
+    const engine::Handle<engine::Button>& button, Owner& owner, Fn&& fn) {
   return onClick(*button, owner, std::forward<Fn>(fn));
 }
 

@@ -34,7 +34,9 @@ Provider& provider(engine::World& world) {
 
 void setProvider(std::unique_ptr<Provider> provider) { installed() = std::move(provider); }
 
-void initialize(engine::World& world, std::function<void()> onComplete) { provider(world).initialize(std::move(onComplete)); }
+void initialize(engine::World& world, std::function<void()> onComplete) {
+  provider(world).initialize(std::move(onComplete));
+}
 
 RewardedVideo& RewardedVideo::shared() {
   static RewardedVideo video;

@@ -186,9 +186,14 @@ class VideoPanel : public engine::Component {
   void spin() {
     world().tweens().rotateBy(*ball, engine::Axis::Z, -360, 1.2f);
     world().tweens().moveLocalY(*ball, 60, 0.6f).setEase(engine::Ease::OutQuad);
-    world().tweens().moveLocalY(*ball, -20, 0.6f).setDelay(0.6f).setEase(engine::Ease::InQuad).setOnComplete(*this, [](VideoPanel& p) {
-      if (!p.rewarded) p.spin();
-    });
+    world()
+        .tweens()
+        .moveLocalY(*ball, -20, 0.6f)
+        .setDelay(0.6f)
+        .setEase(engine::Ease::InQuad)
+        .setOnComplete(*this, [](VideoPanel& p) {
+          if (!p.rewarded) p.spin();
+        });
   }
   void update(float) override {
     if (rewarded) return;

@@ -43,7 +43,8 @@ DependencyCheck App::checkAndFixDependenciesAsync() {
       return DependencyCheck(DependencyStatus::UnavailableInvalid);
     }
     static const CURLcode curlReady = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return DependencyCheck(curlReady == CURLE_OK ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled);
+    return DependencyCheck(curlReady == CURLE_OK ? DependencyStatus::Available
+                                                 : DependencyStatus::UnavailableDisabled);
   }
   std::error_code ec;
   const auto dir = engine::paths::persistentDataDir();

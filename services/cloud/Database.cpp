@@ -82,7 +82,8 @@ DatabaseReference DatabaseReference::child(std::string_view path) const {
   std::size_t begin = 0;
   while (true) {
     const std::size_t end = path.find('/', begin);
-    const std::string key(path.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+    const std::string key(
+        path.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
     if (error.empty()) error = pq::dbpath::keyProblem(key);
     spec.path.push_back(key);
     if (end == std::string_view::npos) break;

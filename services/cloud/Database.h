@@ -75,8 +75,8 @@ class DatabaseReference : public Query {
 };
 
 struct RemoteOptions {
-  std::string url;     // the server's base URL ("http://127.0.0.1:8080")
-  std::string secret;  // the auth token of writes
+  std::string url;                               // the server's base URL ("http://127.0.0.1:8080")
+  std::string secret;                            // the auth token of writes
   std::chrono::milliseconds loadTimeout{10000};  // no first answer within this: a load error
   std::chrono::milliseconds minBackoff{500};     // first wait before reconnecting a stream
   std::chrono::milliseconds maxBackoff{30000};

@@ -77,7 +77,8 @@ std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, 
   }
   const auto score = value.find("score");
   if (score == value.end() || !score->is_number_integer() || score->get<std::int64_t>() < 0 ||
-      score->get<std::int64_t>() > 2147483647 || (score->is_number_unsigned() && score->get<std::uint64_t>() > 2147483647u)) {
+      score->get<std::int64_t>() > 2147483647 ||
+      (score->is_number_unsigned() && score->get<std::uint64_t>() > 2147483647u)) {
     return "score must be from 0 to 2147483647";
   }
   return "";

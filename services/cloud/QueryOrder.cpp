@@ -64,9 +64,7 @@ DataSnapshot makeSnapshot(const QuerySpec& spec, const Json& location) {
   auto byKey = [](const Item& a, const Item& b) { return *a.key < *b.key; };
   switch (spec.order) {
     case QuerySpec::Order::None:
-    case QuerySpec::Order::Key:
-      std::sort(items.begin(), items.end(), byKey);
-      break;
+    case QuerySpec::Order::Key: std::sort(items.begin(), items.end(), byKey); break;
     case QuerySpec::Order::Value:
     case QuerySpec::Order::Child:
       std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {

@@ -160,17 +160,12 @@ std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec&
   std::string url = pathUrl(base, spec.path);
   std::vector<std::string> params;
   switch (spec.order) {
-    case QuerySpec::Order::None:
-      break;
+    case QuerySpec::Order::None: break;
     case QuerySpec::Order::Child:
       params.push_back("orderBy=" + percentEncode(Json(spec.orderChild).dump()));
       break;
-    case QuerySpec::Order::Key:
-      params.push_back("orderBy=" + percentEncode("\"$key\""));
-      break;
-    case QuerySpec::Order::Value:
-      params.push_back("orderBy=" + percentEncode("\"$value\""));
-      break;
+    case QuerySpec::Order::Key: params.push_back("orderBy=" + percentEncode("\"$key\"")); break;
+    case QuerySpec::Order::Value: params.push_back("orderBy=" + percentEncode("\"$value\"")); break;
   }
   if (spec.limitToFirst) params.push_back("limitToFirst=" + std::to_string(*spec.limitToFirst));
   if (spec.limitToLast) params.push_back("limitToLast=" + std::to_string(*spec.limitToLast));

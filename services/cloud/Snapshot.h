@@ -15,7 +15,7 @@ namespace cloud {
 using Json = nlohmann::json;
 
 struct DatabaseError {
-  int code = 0;             // HTTP status when the server answered, else 0
+  int code = 0;  // HTTP status when the server answered, else 0
   std::string message;
 };
 

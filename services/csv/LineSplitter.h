@@ -33,10 +33,10 @@ template <class Fn>
 bool forEachLine(std::string_view text, bool withLastPiece, Fn&& fn) {
   std::size_t start = 0;
   while (start < text.size() || (withLastPiece && start == text.size())) {
-    const void* found =
-        start < text.size() ? std::memchr(text.data() + start, '\n', text.size() - start) : nullptr;
-    const std::size_t stop =
-        found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    const void* found = start < text.size() ? std::memchr(text.data() + start, '\n', text.size() - start)
+                                            : nullptr;
+    const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                                   : text.size();
     if (!fn(text.substr(start, stop - start))) return false;
     if (!found) break;
     start = stop + 1;

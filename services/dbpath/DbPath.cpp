@@ -70,11 +70,15 @@ std::string keyProblem(std::string_view key) {
         return "key " + quoted(key) + " contains a control character";
       }
       switch (c) {
-        case '.': case '$': case '#': case '[': case ']': case '/':
+        case '.':
+        case '$':
+        case '#':
+        case '[':
+        case ']':
+        case '/':
           return "key " + quoted(key) + " contains '" + std::string(1, key[i]) +
                  "' (keys must not contain . $ # [ ] /)";
-        default:
-          break;
+        default: break;
       }
     }
     i += len;

@@ -30,8 +30,8 @@ std::int32_t ByteReader::count(std::string_view what, std::size_t minBytesEach) 
   const std::int32_t value = i32();
   if (value < 0) failAt("negative " + std::string(what) + " " + std::to_string(value), start);
   if (minBytesEach > 0 && static_cast<std::size_t>(value) > remaining() / minBytesEach) {
-    failAt(std::string(what) + " " + std::to_string(value) + " exceeds the " +
-               std::to_string(remaining()) + " bytes that remain",
+    failAt(std::string(what) + " " + std::to_string(value) + " exceeds the " + std::to_string(remaining()) +
+               " bytes that remain",
            start);
   }
   return value;

@@ -48,13 +48,12 @@ class ByteReader {
   std::int32_t count(std::string_view what, std::size_t minBytesEach);
 
   [[noreturn]] void fail(const std::string& what) const { throw FormatError(what, pos_); }
-  [[noreturn]] void failAt(const std::string& what, std::size_t at) const {
-    throw FormatError(what, at);
-  }
+  [[noreturn]] void failAt(const std::string& what, std::size_t at) const { throw FormatError(what, at); }
 
  private:
   void need(std::size_t count, std::string_view what) const {
-    if (count > remaining()) [[unlikely]] truncated(count, what);
+    if (count > remaining()) [[unlikely]]
+      truncated(count, what);
   }
   [[noreturn]] void truncated(std::size_t count, std::string_view what) const;
 

@@ -96,8 +96,8 @@ class ProfileReader {
       throw FormatError(std::string(name) + "._items is not an array");
     }
     if (size < 0 || size > items.length) {
-      throw FormatError(std::string(name) + " size " + std::to_string(size) +
-                        " is outside its array of length " + std::to_string(items.length));
+      throw FormatError(std::string(name) + " size " + std::to_string(size) + " is outside its array of length " +
+                        std::to_string(items.length));
     }
     return {&items, size};
   }

@@ -80,8 +80,8 @@ class Writer {
   void primitive(PrimitiveType type) { u8(static_cast<std::uint8_t>(type)); }
 
   // A list's record: "_items" (a reference to its array), "_size", "_version".
-  void listRecord(std::int32_t id, std::string_view className, BinaryType itemsType,
-                  std::int32_t itemsId, std::int32_t size) {
+  void listRecord(std::int32_t id, std::string_view className, BinaryType itemsType, std::int32_t itemsId,
+                  std::int32_t size) {
     record(RecordType::SystemClassWithMembersAndTypes);
     i32(id);
     string(className);
@@ -135,9 +135,15 @@ std::string encodeProfile(const Profile& p) {
   w.i32(kLibraryId);
   w.string(kLibraryName);
 
-  static constexpr std::string_view kMembers[] = {
-      "puntos", "aciertosTotalesJugador", "fallosTotalesJugador", "highScore", "nomUsuario",
-      "numPackAbiertos", "exp", "lMyItems", "challengeCodes"};
+  static constexpr std::string_view kMembers[] = {"puntos",
+                                                  "aciertosTotalesJugador",
+                                                  "fallosTotalesJugador",
+                                                  "highScore",
+                                                  "nomUsuario",
+                                                  "numPackAbiertos",
+                                                  "exp",
+                                                  "lMyItems",
+                                                  "challengeCodes"};
   w.record(RecordType::ClassWithMembersAndTypes);
   w.i32(kRootId);
   w.string(kProfileClassName);

@@ -62,12 +62,24 @@ struct Metadata {
 enum class Context { TopLevel, Member, ArrayElement };
 
 std::string recordName(std::uint8_t type) {
-  static constexpr const char* kNames[] = {
-      "SerializedStreamHeader", "ClassWithId", "SystemClassWithMembers", "ClassWithMembers",
-      "SystemClassWithMembersAndTypes", "ClassWithMembersAndTypes", "BinaryObjectString",
-      "BinaryArray", "MemberPrimitiveTyped", "MemberReference", "ObjectNull", "MessageEnd",
-      "BinaryLibrary", "ObjectNullMultiple256", "ObjectNullMultiple", "ArraySinglePrimitive",
-      "ArraySingleObject", "ArraySingleString"};
+  static constexpr const char* kNames[] = {"SerializedStreamHeader",
+                                           "ClassWithId",
+                                           "SystemClassWithMembers",
+                                           "ClassWithMembers",
+                                           "SystemClassWithMembersAndTypes",
+                                           "ClassWithMembersAndTypes",
+                                           "BinaryObjectString",
+                                           "BinaryArray",
+                                           "MemberPrimitiveTyped",
+                                           "MemberReference",
+                                           "ObjectNull",
+                                           "MessageEnd",
+                                           "BinaryLibrary",
+                                           "ObjectNullMultiple256",
+                                           "ObjectNullMultiple",
+                                           "ArraySinglePrimitive",
+                                           "ArraySingleObject",
+                                           "ArraySingleString"};
   if (type < std::size(kNames)) return kNames[type];
   return "record type " + std::to_string(type);
 }
@@ -77,24 +89,19 @@ std::size_t fixedSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-      return 1;
+    case PrimitiveType::SByte: return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-      return 2;
+    case PrimitiveType::UInt16: return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-      return 4;
+    case PrimitiveType::Single: return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-      return 8;
+    case PrimitiveType::DateTime: return 8;
     case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-      return 0;
+    case PrimitiveType::Decimal: return 0;
   }
   return 0;
 }
@@ -116,19 +123,16 @@ class Parser {
     }
     for (const auto& [id, at] : references_) {
       if (!out_.contains(id)) {
-        in_.failAt("reference to object id " + std::to_string(id) + ", which the stream never defines",
-                   at);
+        in_.failAt("reference to object id " + std::to_string(id) + ", which the stream never defines", at);
       }
     }
     for (const auto& [id, at] : libraryUses_) {
       if (!libraries_.contains(id)) {
-        in_.failAt("member type names library id " + std::to_string(id) + ", which is never defined",
-                   at);
+        in_.failAt("member type names library id " + std::to_string(id) + ", which is never defined", at);
       }
     }
     if (!out_.contains(out_.rootId)) {
-      throw FormatError("the root object id " + std::to_string(out_.rootId) +
-                        " is not defined in the stream");
+      throw FormatError("the root object id " + std::to_string(out_.rootId) + " is not defined in the stream");
     }
     return std::move(out_);
   }
@@ -151,8 +155,7 @@ class Parser {
   // Reads one record whose type byte has been read. Returns the value it stands
   // for; `nullRun`, in array context, receives the number of nulls a
   // null-multiple record stands for.
-  Value readRecord(std::uint8_t type, std::size_t at, int depth, Context context,
-                   std::int32_t* nullRun) {
+  Value readRecord(std::uint8_t type, std::size_t at, int depth, Context context, std::int32_t* nullRun) {
     if (depth > kMaxDepth) in_.failAt("records nested more than " + std::to_string(kMaxDepth) + " deep", at);
     const bool inObject = context != Context::TopLevel;
     switch (static_cast<RecordType>(type)) {
@@ -172,10 +175,8 @@ class Parser {
         return ObjectRef{id};
       }
       case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString:
-        return ObjectRef{readObjectArray(at, depth)};
-      case RecordType::ArraySinglePrimitive:
-        return ObjectRef{readPrimitiveArray(at)};
+      case RecordType::ArraySingleString: return ObjectRef{readObjectArray(at, depth)};
+      case RecordType::ArraySinglePrimitive: return ObjectRef{readPrimitiveArray(at)};
       case RecordType::MemberReference: {
         if (!inObject) break;
         const std::int32_t id = in_.i32();
@@ -192,20 +193,16 @@ class Parser {
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
         if (context != Context::ArrayElement) break;
-        const std::int32_t count = type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
-                                       ? in_.u8()
-                                       : in_.i32();
+        const std::int32_t count =
+            type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256) ? in_.u8() : in_.i32();
         if (count < 1) in_.failAt("null run of " + std::to_string(count) + " elements", at);
         *nullRun = count;
         return NullValue{};
       }
       case RecordType::SerializedStreamHeader:
-      case RecordType::MessageEnd:
-        break;
-      case RecordType::BinaryArray:
-        in_.failAt("unsupported record BinaryArray", at);
-      default:
-        in_.failAt("unknown record type " + std::to_string(type), at);
+      case RecordType::MessageEnd: break;
+      case RecordType::BinaryArray: in_.failAt("unsupported record BinaryArray", at);
+      default: in_.failAt("unknown record type " + std::to_string(type), at);
     }
     in_.failAt("unexpected " + recordName(type) + " record " +
                    (context == Context::TopLevel ? "between objects" : "inside an object"),
@@ -235,8 +232,7 @@ class Parser {
 
   void useLibrary(std::int32_t id, std::size_t at) {
     if (!libraries_.contains(id)) {
-      in_.failAt("class record names library id " + std::to_string(id) + ", which is not defined before it",
-                 at);
+      in_.failAt("class record names library id " + std::to_string(id) + ", which is not defined before it", at);
     }
   }
 
@@ -269,7 +265,11 @@ class Parser {
   void readChar() {
     const std::size_t at = in_.offset();
     const std::uint8_t lead = in_.u8();
-    std::size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 4;
+    std::size_t extra = lead < 0x80             ? 0
+                        : (lead & 0xE0) == 0xC0 ? 1
+                        : (lead & 0xF0) == 0xE0 ? 2
+                        : (lead & 0xF8) == 0xF0 ? 3
+                                                : 4;
     if (extra == 4) in_.failAt("invalid UTF-8 character", at);
     std::string text(1, static_cast<char>(lead));
     text += in_.take(extra);
@@ -303,8 +303,7 @@ class Parser {
       for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t nameAt = in_.offset();
         std::string name(in_.lengthPrefixedString());
-        if (std::find(layout->memberNames.begin(), layout->memberNames.end(), name) !=
-            layout->memberNames.end()) {
+        if (std::find(layout->memberNames.begin(), layout->memberNames.end(), name) != layout->memberNames.end()) {
           in_.failAt("member name '" + name + "' appears twice in class '" + layout->name + "'", nameAt);
         }
         layout->memberNames.push_back(std::move(name));
@@ -346,20 +345,15 @@ class Parser {
     for (auto& type : types) {
       switch (type.binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-          type.primitive = primitiveType(true);
-          break;
-        case BinaryType::SystemClass:
-          in_.lengthPrefixedString();
-          break;
+        case BinaryType::PrimitiveArray: type.primitive = primitiveType(true); break;
+        case BinaryType::SystemClass: in_.lengthPrefixedString(); break;
         case BinaryType::Class: {
           in_.lengthPrefixedString();
           const std::size_t at = in_.offset();
           libraryUses_.emplace_back(in_.i32(), at);
           break;
         }
-        default:
-          break;
+        default: break;
       }
     }
     return types;

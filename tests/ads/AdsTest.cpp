@@ -69,7 +69,11 @@ class Adverts : public ::testing::Test {
     h.frames(2);
   }
   engine::Button& reward() { return *h.object("Escena/Reward")->getComponent<engine::Button>(); }
-  std::string state(int scene) { return h.object(scene == 1 ? "Escena/Reward/Segundo" : "Escena/Reward/Primero")->getComponent<engine::Text>()->text; }
+  std::string state(int scene) {
+    return h.object(scene == 1 ? "Escena/Reward/Segundo" : "Escena/Reward/Primero")
+        ->getComponent<engine::Text>()
+        ->text;
+  }
   bool videoShown() { return h.world().find(ads::LocalProvider::kVideoName) != nullptr; }
   void watchToTheEnd() {
     ASSERT_TRUE(h.tap("Escena/Reward"));
@@ -91,7 +95,8 @@ TEST_F(Adverts, EachSceneStartReplacesItsBannerAtTheBottom) {
   for (const auto& root : h.world().roots()) banners += root->name() == ads::LocalProvider::kBannerName;
   EXPECT_EQ(banners, 1);
   h.wait(6.5);  // the promotion rotates
-  EXPECT_NE(h.object(std::string(ads::LocalProvider::kBannerName) + "/Titulo")->getComponent<engine::Text>()->text, "OPEN A PACK");
+  EXPECT_NE(h.object(std::string(ads::LocalProvider::kBannerName) + "/Titulo")->getComponent<engine::Text>()->text,
+            "OPEN A PACK");
 }
 
 TEST_F(Adverts, AVideoWatchedAfterALostGuessGameGoesOnWithTheScore) {
@@ -129,7 +134,9 @@ TEST_F(Adverts, VideosWatchedInTheMenuOpenOnePackEach) {
     EXPECT_EQ(paid, 1);
     ads::RewardedVideo::shared().rewardedEvent.disconnectAll();
     ads::RewardedVideo::shared().rewardedEvent.connect(*h.object("Escena")->getComponent<Bonificado>(),
-                                                       [](Bonificado& b, const ads::Reward& r) { b.HandleUserEarnedReward(r); });
+                                                       [](Bonificado& b, const ads::Reward& r) {
+                                                         b.HandleUserEarnedReward(r);
+                                                       });
   }
 }
 

@@ -147,12 +147,12 @@ TEST_P(CardColours, EveryLabelTakesTheColourOfTheTypeCode) {
   EXPECT_EQ(images(mini)[0]->sprite->kind, "card-mini");
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CardColours,
-                         ::testing::Values(ColourCase{0, kDarkGrey, "Gold_Rare"}, ColourCase{2, kDarkGrey, "Bronze_Rare"},
-                                           ColourCase{5, kDarkGrey, "Bronze_Common"},
-                                           ColourCase{6, kYellow, "Special"}, ColourCase{7, kYellow, "Rule_Breaker"},
-                                           ColourCase{8, kCyan, "Final_Run"}, ColourCase{9, kYellow, "Rising_Star"},
-                                           ColourCase{10, kYellow, "Hero"}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CardColours,
+    ::testing::Values(ColourCase{0, kDarkGrey, "Gold_Rare"}, ColourCase{2, kDarkGrey, "Bronze_Rare"},
+                      ColourCase{5, kDarkGrey, "Bronze_Common"}, ColourCase{6, kYellow, "Special"},
+                      ColourCase{7, kYellow, "Rule_Breaker"}, ColourCase{8, kCyan, "Final_Run"},
+                      ColourCase{9, kYellow, "Rising_Star"}, ColourCase{10, kYellow, "Hero"}));
 
 TEST_F(Cards, MissingCrestLeavesAnEmptyImageAndDrawsTheRest) {
   GameObject& card = buildFullCard(h.world(), nullptr);
@@ -173,12 +173,16 @@ TEST_F(Cards, MissingCrestLeavesAnEmptyImageAndDrawsTheRest) {
 }
 
 TEST_F(Cards, TwoSpritesOfOneNameGiveTheFirst) {
-  data.escudos = {{"Lowmoor Athletic", "crest"}, {"Radgate Town", "crest", 10, 10}, {"Radgate Town", "crest", 20, 20}};
+  data.escudos = {{"Lowmoor Athletic", "crest"},
+                  {"Radgate Town", "crest", 10, 10},
+                  {"Radgate Town", "crest", 20, 20}};
   auto crest = f.CargarEquipo("Radgate Town");
   ASSERT_TRUE(crest.has_value());
   EXPECT_FLOAT_EQ(crest->width, 10);
   // Refilled with the same length, the order now differs: the look-up follows.
-  data.escudos = {{"Radgate Town", "crest", 30, 30}, {"Radgate Town", "crest", 10, 10}, {"Lowmoor Athletic", "crest"}};
+  data.escudos = {{"Radgate Town", "crest", 30, 30},
+                  {"Radgate Town", "crest", 10, 10},
+                  {"Lowmoor Athletic", "crest"}};
   EXPECT_FLOAT_EQ(f.CargarEquipo("Radgate Town")->width, 30);
   data.escudos[0].name = "Elsewhere";
   EXPECT_FLOAT_EQ(f.CargarEquipo("Radgate Town")->width, 10);

@@ -32,7 +32,9 @@ class Gallery : public ::testing::Test {
     ASSERT_NE(data, nullptr);
     if (data->lJugadores.empty()) GTEST_SKIP() << "no packaged player database";
   }
-  GameObject& fullCard(int n) { return *h.object("Galeria/Cartas/Paginas/Pagina" + std::to_string((n + 1) / 2) + "/Carta" + std::to_string(n)); }
+  GameObject& fullCard(int n) {
+    return *h.object("Galeria/Cartas/Paginas/Pagina" + std::to_string((n + 1) / 2) + "/Carta" + std::to_string(n));
+  }
   std::string background(GameObject& card) {
     auto* image = card.getComponent<engine::Image>();
     return image->sprite ? image->sprite->name : "<none>";

@@ -63,13 +63,15 @@ TEST_P(CardLooks, LabelsStayReadableOnTheirBackground) {
   namespace full = cardlayout::full;
   namespace mini = cardlayout::mini;
   const front::Raster big = paint(name, false, 1);
-  for (const LabelArea& area : {LabelArea{"rating", full::kRating, 3}, LabelArea{"position", full::kPosition, 3},
-                                LabelArea{"name", full::kName, 3}, LabelArea{"attributes", full::kAttributes, 3}}) {
+  for (const LabelArea& area :
+       {LabelArea{"rating", full::kRating, 3}, LabelArea{"position", full::kPosition, 3},
+        LabelArea{"name", full::kName, 3}, LabelArea{"attributes", full::kAttributes, 3}}) {
     EXPECT_GE(contrastInBox(big, area.box, label, 1), area.needed) << name << " full card, " << area.name;
   }
   const front::Raster small = paint(name, true, 2);
-  for (const LabelArea& area : {LabelArea{"rating", mini::kRating, 3}, LabelArea{"position", mini::kPosition, 4.5f},
-                                LabelArea{"name", mini::kName, 4.5f}}) {
+  for (const LabelArea& area :
+       {LabelArea{"rating", mini::kRating, 3}, LabelArea{"position", mini::kPosition, 4.5f},
+        LabelArea{"name", mini::kName, 4.5f}}) {
     EXPECT_GE(contrastInBox(small, area.box, label, 2), area.needed) << name << " mini card, " << area.name;
   }
 }
@@ -90,7 +92,8 @@ TEST(CardLooks, EveryLookDiffersFromEveryOther) {
           ++pixels;
         }
       }
-      EXPECT_GT(difference / pixels, 0.08) << cardsprites::kBackgroundNames[a] << " and " << cardsprites::kBackgroundNames[b];
+      EXPECT_GT(difference / pixels, 0.08)
+          << cardsprites::kBackgroundNames[a] << " and " << cardsprites::kBackgroundNames[b];
     }
   }
 }

@@ -33,12 +33,7 @@ TEST(CardPhoto, ShowsInitialsOfAPlayerNameAndNothingForAPhotoId) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"Luca Moretti", {"LM"}},
-      {"Émile Laurent", {"ÉL"}},
-      {"100000", {}},
-      {"0", {}},
-      {"158023.png", {}},
-      {"", {}},
+      {"Luca Moretti", {"LM"}}, {"Émile Laurent", {"ÉL"}}, {"100000", {}}, {"0", {}}, {"158023.png", {}}, {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(textOnPhoto(c.name), c.expected) << '"' << c.name << '"';
 }

@@ -146,7 +146,8 @@ TEST_P(GridLeftAlone, KeepsItsValuesAndChildren) {
   grid.fitX = grid.fitY = true;
   grid.cellSize = {33, 44};
   addChildren(c.children);
-  for (int i = 0; i < c.children; ++i) panel.child(static_cast<std::size_t>(i)).transform().localPosition = {5, 7, 0};
+  for (int i = 0; i < c.children; ++i)
+    panel.child(static_cast<std::size_t>(i)).transform().localPosition = {5, 7, 0};
   h.frames(2);
   EXPECT_EQ(grid.rows, c.rows);
   EXPECT_EQ(grid.columns, c.columns);

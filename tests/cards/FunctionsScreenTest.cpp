@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the last one brings it upright by 0.5 s.
         AnimationCase{"ShakeGrowsAndReturns",
                       Animation::Shake,
-                      {{0.1, 1.0f + 0.05f * 0.1f / 0.35f, 0.8f}, {0.45, 1.05f, -0.016f}, {0.5, 1.05f, 0}, {0.6, 1.04f, 0}, {1.0, 1, 0}}}),
+                      {{0.1, 1.0f + 0.05f * 0.1f / 0.35f, 0.8f},
+                       {0.45, 1.05f, -0.016f},
+                       {0.5, 1.05f, 0},
+                       {0.6, 1.04f, 0},
+                       {1.0, 1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Animations, ShakeTiltsOneWayThenTheOther) {

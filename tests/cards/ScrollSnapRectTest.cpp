@@ -130,16 +130,15 @@ TEST_P(CarouselDrag, EndsOnThePageItShould) {
   EXPECT_EQ(numberText(), std::to_string(c.expectedPage + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CarouselDrag,
-    ::testing::Values(DragCase{"QuickFlickLeftGoesToTheNextPage", 0, -150, 0.2, 1},
-                      DragCase{"QuickFlickRightGoesToThePreviousPage", 1, 150, 0.2, 0},
-                      DragCase{"SlowDragSnapsBack", 0, -150, 0.4, 0},
-                      DragCase{"ShortDragSnapsBack", 0, -80, 0.2, 0},
-                      DragCase{"SlowDragPastHalfAPageSnapsToThatPage", 0, -420, 1.0, 1},
-                      DragCase{"QuickDragOfMoreThanAPageIsNoFlick", 0, -900, 0.2, 1},
-                      DragCase{"FlickOnTheLastPageStaysThere", 2, -150, 0.2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CarouselDrag,
+                         ::testing::Values(DragCase{"QuickFlickLeftGoesToTheNextPage", 0, -150, 0.2, 1},
+                                           DragCase{"QuickFlickRightGoesToThePreviousPage", 1, 150, 0.2, 0},
+                                           DragCase{"SlowDragSnapsBack", 0, -150, 0.4, 0},
+                                           DragCase{"ShortDragSnapsBack", 0, -80, 0.2, 0},
+                                           DragCase{"SlowDragPastHalfAPageSnapsToThatPage", 0, -420, 1.0, 1},
+                                           DragCase{"QuickDragOfMoreThanAPageIsNoFlick", 0, -900, 0.2, 1},
+                                           DragCase{"FlickOnTheLastPageStaysThere", 2, -150, 0.2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Carousel, FlickThresholdIsRealTimeNotScaledTime) {
   start(3);
@@ -249,7 +248,9 @@ class CarouselIcons : public Carousel {
       if (i != withoutImage) icon.addComponent<engine::Image>().raycastTarget = false;
     }
   }
-  const engine::Image& icon(int i) { return *icons.child(static_cast<std::size_t>(i)).getComponent<engine::Image>(); }
+  const engine::Image& icon(int i) {
+    return *icons.child(static_cast<std::size_t>(i)).getComponent<engine::Image>();
+  }
   void useSprites() {
     snap.pageSelectionIcons = &icons;
     snap.unselectedPage = iconSprite("dot", 16);
@@ -331,8 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IconWarningCase{"CountDiffers", 2, -1, true,
                         "Different count of pages and selection icons - will not show page selection", false},
-        IconWarningCase{"IconWithoutImage", 3, 1, true, "Page selection icon at position 1 is missing Image component",
-                        true},
+        IconWarningCase{"IconWithoutImage", 3, 1, true,
+                        "Page selection icon at position 1 is missing Image component", true},
         IconWarningCase{"OneSpriteMissingMeansNoIconsAndNoWarning", 2, -1, false, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

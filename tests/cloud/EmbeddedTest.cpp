@@ -77,7 +77,7 @@ TEST_F(Embedded, WritesSurviveARestartAndReplaceTheWholeEntry) {
 TEST_F(Embedded, EachChangeOfTheWindowIsDeliveredAndOthersAreNot) {
   probe.follow(top25());
   h.frames(1);
-  write("low", 5);       // below the 25th: the window does not change
+  write("low", 5);  // below the 25th: the window does not change
   h.frames(1);
   EXPECT_EQ(probe.deliveries.size(), 1u);
   write("top", 999);
@@ -98,16 +98,16 @@ TEST_F(Embedded, RefusedWritesChangeNothing) {
     const char* path;
     std::string json;
   } refused[] = {
-      {"zan21/ann", R"({"id":"d","username":"bob","score":1})"},      // name differs from the key
-      {"zan21/ann", R"({"id":"d","username":"ann","score":-1})"},     // negative score
+      {"zan21/ann", R"({"id":"d","username":"bob","score":1})"},   // name differs from the key
+      {"zan21/ann", R"({"id":"d","username":"ann","score":-1})"},  // negative score
       {"zan21/ann", R"({"id":"d","username":"ann","score":2147483648})"},
       {"zan21/ann", R"({"id":"d","username":"ann","score":1.5})"},
       {"zan21/ann", R"({"id":"d","username":"ann","score":"1"})"},
       {"zan21/ann", R"({"id":"","username":"ann","score":1})"},
       {"zan21/ann", R"({"id":"d","username":"ann","score":1,"x":1})"},
       {"zan21/ann", R"([1,2])"},
-      {"zan21/ann", R"({"id":"d","username":"ann",)"},                // not JSON
-      {"zan21", R"({})"},                                             // the whole board
+      {"zan21/ann", R"({"id":"d","username":"ann",)"},  // not JSON
+      {"zan21", R"({})"},                               // the whole board
       {"zan21/ann/score", "5"},
       {"other", R"(1)"},
   };
@@ -158,7 +158,9 @@ TEST_F(Embedded, NothingIsDeliveredToADroppedSubscriptionOrADestroyedOwner) {
 TEST_F(Embedded, AOneShotReadSeesTheEntryOrNull) {
   write("ann", 7);
   std::vector<pqtest::Delivery> reads;
-  auto recorder = [&](const cloud::DatabaseError* e, const cloud::DataSnapshot& s) { reads.push_back({e != nullptr, "", s}); };
+  auto recorder = [&](const cloud::DatabaseError* e, const cloud::DataSnapshot& s) {
+    reads.push_back({e != nullptr, "", s});
+  };
   auto a = db->getReference("zan21/ann").getValueAsync(probe, recorder);
   auto b = db->getReference("zan21/nobody").getValueAsync(probe, recorder);
   auto c = db->getReference("zan21/a#b").getValueAsync(probe, recorder);

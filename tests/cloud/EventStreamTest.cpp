@@ -9,10 +9,9 @@ namespace {
 using cloud::Json;
 
 TEST(EventStreamParser, EventsSplitAnywhereComeOutWhole) {
-  const std::string wire =
-      "event: put\ndata: {\"path\":\"/\",\"data\":{\"a\":1}}\n\n"
-      "event: keep-alive\r\ndata: null\r\n\r\n"
-      ": a comment\nevent: patch\ndata: {\"path\":\"/\",\ndata: \"data\":{}}\n\n";
+  const std::string wire = "event: put\ndata: {\"path\":\"/\",\"data\":{\"a\":1}}\n\n"
+                           "event: keep-alive\r\ndata: null\r\n\r\n"
+                           ": a comment\nevent: patch\ndata: {\"path\":\"/\",\ndata: \"data\":{}}\n\n";
   for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{7}, wire.size()}) {
     cloud::EventStreamParser parser;
     std::vector<cloud::StreamEvent> events;

@@ -15,7 +15,8 @@ std::vector<std::string> keysOf(const cloud::DataSnapshot& s) {
   return out;
 }
 
-QuerySpec byScore(std::optional<std::size_t> last = std::nullopt, std::optional<std::size_t> first = std::nullopt) {
+QuerySpec byScore(std::optional<std::size_t> last = std::nullopt,
+                  std::optional<std::size_t> first = std::nullopt) {
   QuerySpec spec;
   spec.path = {"zan21"};
   spec.order = QuerySpec::Order::Child;
@@ -40,8 +41,8 @@ TEST(WindowOrder, ChildValuesOrderByTypeThenValueThenKey) {
     "scal":  3
   })");
   const auto snapshot = cloud::makeSnapshot(byScore(), node);
-  EXPECT_EQ(keysOf(snapshot), (std::vector<std::string>{"none", "scal", "no", "yes", "neg", "half", "a", "b", "big",
-                                                        "str", "obj"}));
+  EXPECT_EQ(keysOf(snapshot),
+            (std::vector<std::string>{"none", "scal", "no", "yes", "neg", "half", "a", "b", "big", "str", "obj"}));
   EXPECT_EQ(snapshot.key(), "zan21");
   EXPECT_EQ(snapshot.children()[6].value(), Json::parse(R"({"score": 7})"));
 }
@@ -54,8 +55,8 @@ TEST(WindowOrder, LimitsKeepTheRightEnd) {
     std::size_t count;
     int lowest, highest;
   };
-  for (const Case& c : {Case{25, std::nullopt, 25, 5, 29}, Case{std::nullopt, 3, 3, 0, 2}, Case{40, std::nullopt, 30, 0, 29},
-                        Case{0, std::nullopt, 0, -1, -1}}) {
+  for (const Case& c : {Case{25, std::nullopt, 25, 5, 29}, Case{std::nullopt, 3, 3, 0, 2},
+                        Case{40, std::nullopt, 30, 0, 29}, Case{0, std::nullopt, 0, -1, -1}}) {
     const auto s = cloud::makeSnapshot(byScore(c.last, c.first), node);
     ASSERT_EQ(s.childrenCount(), c.count);
     if (c.count == 0) {

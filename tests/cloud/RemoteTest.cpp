@@ -62,14 +62,15 @@ class Server {
     std::filesystem::remove(portFile);
     child_.reset();
     child_.emplace(std::vector<std::string>{pqtest::server::serverBinary(), "--listen",
-                                            "127.0.0.1:" + std::to_string(port_), "--port-file", portFile, "--store",
-                                            "sqlite:" + dir_.file("board.db"), "--access-log", dir_.file("access.log"),
-                                            "--writes-per-second-per-address", "0", "--writes-per-second-per-token",
-                                            "0"},
+                                            "127.0.0.1:" + std::to_string(port_), "--port-file", portFile,
+                                            "--store", "sqlite:" + dir_.file("board.db"), "--access-log",
+                                            dir_.file("access.log"), "--writes-per-second-per-address", "0",
+                                            "--writes-per-second-per-token", "0"},
                    false, dir_.file("server.log"));
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!std::filesystem::exists(portFile)) {
-      if (child_->wait(0ms)) throw std::runtime_error("server exited: " + pqtest::server::readFile(dir_.file("server.log")));
+      if (child_->wait(0ms))
+        throw std::runtime_error("server exited: " + pqtest::server::readFile(dir_.file("server.log")));
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("server did not start");
       std::this_thread::sleep_for(5ms);
     }
@@ -79,14 +80,18 @@ class Server {
     child_->signal(SIGTERM);
     ASSERT_TRUE(child_->wait(15s));
   }
-  std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path = "") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   void put(const std::string& name, int score, const std::string& token = kSeedToken) {
-    const auto reply = pqtest::server::send("PUT", url("/zan21/" + name + ".json?auth=" + token), entry(name, score));
+    const auto reply =
+        pqtest::server::send("PUT", url("/zan21/" + name + ".json?auth=" + token), entry(name, score));
     ASSERT_EQ(reply.status, 200) << reply.body;
   }
   std::string accessLog() const { return pqtest::server::readFile(dir_.file("access.log")); }
   Json top(int n) const {
-    return Json::parse(pqtest::server::get(url("/zan21.json?orderBy=%22score%22&limitToLast=" + std::to_string(n))).body);
+    return Json::parse(
+        pqtest::server::get(url("/zan21.json?orderBy=%22score%22&limitToLast=" + std::to_string(n))).body);
   }
 
  private:
@@ -137,7 +142,8 @@ TEST_F(Remote, TheWindowComesInQueryOrderAndAWriteShowsInIt) {
   EXPECT_EQ(probe.deliveries.back().keys().back(), "ann");
   EXPECT_EQ(server.top(1)["ann"]["score"], 1000);
   // The entry belongs to this install's secret now: another token may not replace it.
-  EXPECT_EQ(pqtest::server::send("PUT", server.url("/zan21/ann.json?auth=thief-token-0123456789"), entry("ann", 1)).status,
+  EXPECT_EQ(pqtest::server::send("PUT", server.url("/zan21/ann.json?auth=thief-token-0123456789"), entry("ann", 1))
+                .status,
             401);
 }
 
@@ -221,7 +227,8 @@ TEST_F(Remote, AWriteByOneClientReachesAnotherWithinASecond) {
   ASSERT_TRUE(pqtest::runUntil(worldB, [&] { return !probeB.deliveries.empty(); }));
   dbA->getReference("zan21/ann").setRawJsonValueAsync(R"({"id":"devA","username":"ann","score":77})");
   const auto sent = std::chrono::steady_clock::now();
-  ASSERT_TRUE(pqtest::runUntil(worldB, [&] { return probeB.deliveries.size() >= 2; }, 1s));
+  ASSERT_TRUE(pqtest::runUntil(
+      worldB, [&] { return probeB.deliveries.size() >= 2; }, 1s));
   EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
   EXPECT_EQ(probeB.deliveries.back().keys().back(), "ann");
   probeB.subscription.reset();

@@ -20,10 +20,10 @@ namespace {
 
 // A line of the layout: the outfield block in columns 11-16, the goalkeeper block in 17-22.
 std::string line(const std::string& id, const std::string& position, const std::string& outfield,
-                 const std::string& goalkeeper, const std::string& type = "Rare",
-                 const std::string& media = "80", const std::string& reputation = "2") {
-  return id + ",ph" + id + ",Name " + id + ",Full Name,Spain,Club " + id + ",League,27," + media +
-         "," + position + "," + reputation + "," + outfield + "," + goalkeeper + "," + type;
+                 const std::string& goalkeeper, const std::string& type = "Rare", const std::string& media = "80",
+                 const std::string& reputation = "2") {
+  return id + ",ph" + id + ",Name " + id + ",Full Name,Spain,Club " + id + ",League,27," + media + "," + position +
+         "," + reputation + "," + outfield + "," + goalkeeper + "," + type;
 }
 const std::string kOutfield = "81,82,83,84,85,86";
 const std::string kKeeper = "91,92,93,94,95,96";
@@ -61,9 +61,9 @@ struct PositionCase {
 
 TEST(CsvReader, GoalkeeperSwitchAndCutPosition) {
   const PositionCase cases[] = {
-      {"GK", "GK", true},       {"GK.CB", "GK", true}, {"CB.GK", "CB", false}, {"gk", "gk", false},
-      {"GK ", "GK ", false},    {" GK", " GK", false}, {"ST.CF.LW", "ST", false},
-      {".GK", "", false},       {"GK.", "GK", true},
+      {"GK", "GK", true},        {"GK.CB", "GK", true}, {"CB.GK", "CB", false},
+      {"gk", "gk", false},       {"GK ", "GK ", false}, {" GK", " GK", false},
+      {"ST.CF.LW", "ST", false}, {".GK", "", false},    {"GK.", "GK", true},
   };
   for (const PositionCase& c : cases) {
     const std::vector<JugadorZan> records = read(line("1", c.position, kOutfield, kKeeper));
@@ -91,12 +91,26 @@ struct IntegerCase {
 
 TEST(CsvReader, IntegersTakeWhiteSpaceAndASign) {
   const IntegerCase cases[] = {
-      {"75", 75},       {" 75", 75},     {"75 ", 75},          {"\t75\t", 75},
-      {"+75", 75},      {"-3", -3},      {"0", 0},             {"007", 7},
-      {"2147483647", 2147483647},        {"-2147483648", INT32_MIN},
-      {"2147483648", std::nullopt},      {"", std::nullopt},   {" ", std::nullopt},
-      {"7 5", std::nullopt}, {"+-7", std::nullopt}, {"- 7", std::nullopt}, {"7.0", std::nullopt},
-      {"x", std::nullopt},   {"0x10", std::nullopt}, {"+", std::nullopt},
+      {"75", 75},
+      {" 75", 75},
+      {"75 ", 75},
+      {"\t75\t", 75},
+      {"+75", 75},
+      {"-3", -3},
+      {"0", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"7 5", std::nullopt},
+      {"+-7", std::nullopt},
+      {"- 7", std::nullopt},
+      {"7.0", std::nullopt},
+      {"x", std::nullopt},
+      {"0x10", std::nullopt},
+      {"+", std::nullopt},
   };
   for (const IntegerCase& c : cases) {
     std::optional<CsvError> error;
@@ -119,11 +133,10 @@ TEST(CsvReader, SkippedLinesGiveNoRecord) {
       "player_id,photo,name,full_name,nationality,club,league,age,overall,positions,reputation,"
       "pace,shooting,passing,dribbling,defending,physic,"
       "gk_diving,gk_handling,gk_kicking,gk_reflexes,gk_speed,gk_positioning,card_type";
-  const std::string text = header + "\n" +
-                           "\n" +                               // an empty line
-                           "\r\n" +                             // a CRLF file's blank line
-                           "5,,no photo,x,y,z,w,1,nonsense\n" +  // column 1 empty: skipped whatever follows
-                           "player_id\n" +                      // a header alone
+  const std::string text = header + "\n" + "\n" +                      // an empty line
+                           "\r\n" +                                    // a CRLF file's blank line
+                           "5,,no photo,x,y,z,w,1,nonsense\n" +        // column 1 empty: skipped whatever follows
+                           "player_id\n" +                             // a header alone
                            line("9", "CB", kOutfield, kEmpty) + "\n";  // the empty piece after it
   std::optional<CsvError> error;
   const std::vector<JugadorZan> records = read(text, &error);
@@ -166,8 +179,9 @@ TEST(CsvReader, ATextWithoutRecordsIsAnError) {
       {"the header alone", kHeader + "\n", "no player records"},
       {"a mark and the header", "\xEF\xBB\xBF" + kHeader + "\r\n", "no player records"},
       {"blank lines", "\n\r\n\n", "no player records"},
-      {"carriage returns alone", kHeader + "\r" + line("1", "CM", kOutfield, kEmpty) + "\r" +
-                                     line("2", "CM", kOutfield, kEmpty) + "\r", crOnly},
+      {"carriage returns alone",
+       kHeader + "\r" + line("1", "CM", kOutfield, kEmpty) + "\r" + line("2", "CM", kOutfield, kEmpty) + "\r",
+       crOnly},
   };
   for (const NoRecordCase& c : cases) {
     std::optional<CsvError> error;
@@ -203,7 +217,8 @@ TEST(CsvReader, CarriageReturnsStayInTheTypeColumn) {
   EXPECT_EQ(records[0].tipo, 0);
   EXPECT_EQ(records[1].tipo, 9);
   for (const JugadorZan& r : records) {
-    for (const std::string* field : {&r.nombre, &r.playerId, &r.urlFoto, &r.equipo, &r.nacionalidad, &r.posicion}) {
+    for (const std::string* field :
+         {&r.nombre, &r.playerId, &r.urlFoto, &r.equipo, &r.nacionalidad, &r.posicion}) {
       EXPECT_EQ(field->find('\r'), std::string::npos);
     }
   }
@@ -229,8 +244,8 @@ TEST(CsvReader, TheLastColumnIsTheTypeWhateverTheColumnCount) {
 TEST(CsvReader, LongFieldsAreKeptWhole) {
   const std::string name(300, 'n');
   const std::string club = "A club name far longer than the sixty-four bytes of one scanning block";
-  const std::string text = "1,photo," + name + ",F,Spain," + club + ",L,20,70,CM,1," + kOutfield + "," +
-                           kEmpty + ",Rare";
+  const std::string text = "1,photo," + name + ",F,Spain," + club + ",L,20,70,CM,1," + kOutfield + "," + kEmpty +
+                           ",Rare";
   const std::vector<JugadorZan> records = read(text);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].nombre, name);

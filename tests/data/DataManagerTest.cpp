@@ -53,9 +53,7 @@ class MenuStarts : public ::testing::Test {
       hub.d = &data;
       hub.f = &hubObject.addComponent<Functions>();  // the hub's start-up reads the database
     });
-    world.scenes().registerScene(1, [](engine::World& w) {
-      w.createObject("Game").addComponent<FindsHolder>();
-    });
+    world.scenes().registerScene(1, [](engine::World& w) { w.createObject("Game").addComponent<FindsHolder>(); });
   }
 
   std::vector<DataManager*> holders() { return harness.world().findObjectsOfType<DataManager>(); }

@@ -29,8 +29,7 @@ class DbTool : public ::testing::Test {
   // Runs the tool with the arguments (already quoted).
   ToolRun run(const std::string& args) {
     const fs::path errFile = dir / "stderr.txt";
-    const std::string command =
-        std::string("'") + PQ_DB_TOOL + "' " + args + " 2>'" + errFile.string() + "'";
+    const std::string command = std::string("'") + PQ_DB_TOOL + "' " + args + " 2>'" + errFile.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -142,9 +141,8 @@ TEST_F(DbTool, ImportLeavesOutBadBytesAndBlankNamesWithTheirLines) {
   const std::string tail = ",25,Spain,Club,Liga,70,ST,1,No,71,72,73,74,35,60,,,,,,";
   using namespace std::string_literals;
   const std::string from = file("public.csv", header + "\n" + "1,A. Good,Al Good" + tail + "\n" +
-                                                  "2,\xff\xfe,Bad Bytes" + tail + "\n" +
-                                                  "3,C. Nul,Cy\0Nul"s + tail + "\n" +
-                                                  "4,  ,Blank" + tail + "\n");
+                                                  "2,\xff\xfe,Bad Bytes" + tail + "\n" + "3,C. Nul,Cy\0Nul"s +
+                                                  tail + "\n" + "4,  ,Blank" + tail + "\n");
   const ToolRun result = run("import --from " + from + " --out '" + (dir / "out").string() + "'");
   EXPECT_EQ(result.status, 3) << result.err;
   for (const std::string_view expected :

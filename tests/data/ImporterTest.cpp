@@ -41,9 +41,9 @@ std::string csvOf(const pqdb::Database& database) {
 }
 
 TEST(Importer, AwkwardRowsAreConverted) {
-  const std::string text = "\xEF\xBB\xBF" + kHeader + "\r\n" +
-      "1,A. Quote,\"Ann \"\"The Wall\"\" Quote\",25,Spain,Real Uno,Liga A," + kOutfieldTail + "\r\n" +
-      "2,B. Keeper,Bob Keeper,30,Brazil,Club Dois,Liga B," + kKeeperTail + "\r\n" +
+  const std::string text =
+      "\xEF\xBB\xBF" + kHeader + "\r\n" + "1,A. Quote,\"Ann \"\"The Wall\"\" Quote\",25,Spain,Real Uno,Liga A," +
+      kOutfieldTail + "\r\n" + "2,B. Keeper,Bob Keeper,30,Brazil,Club Dois,Liga B," + kKeeperTail + "\r\n" +
       "3,C. Free,Carl Free,31,Mexico,,," + kOutfieldTail + "\r\n" +
       "4,Dï Ünïcödé,Dï Ünïcödé,22,Côte d'Ivoire,Föhr,Liga C," + kOutfieldTail + "\r\n" +
       // a goalkeeper listed first as GK without goalkeeper ratings: made from the details
@@ -75,15 +75,14 @@ TEST(Importer, AwkwardRowsAreConverted) {
 }
 
 TEST(Importer, RecordsTheLayoutCannotHoldAreReportedWithTheirLine) {
-  const std::string text = kHeader + "\n" +
-      "1,A. Good,Al Good,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "2,B. Comma,\"Bea, Comma\",25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "3,C. Club,Cy Club,25,Spain,\"Club, The\",Liga," + kOutfieldTail + "\n" +
-      "4,D. Break,\"Dee\nBreak\",25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "5,E. Short,Ed Short,25,Spain\n" +
-      "x6,F. Id,Fay Id,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "7,G. Keeper,Gus Keeper,25,Spain,Club,Liga,80,GK,1,No,,,,,,,,,,,,,,,,,,,\n" +
-      "8,H. Good,Hal Good,25,Spain,Club,Liga," + kOutfieldTail + "\n";
+  const std::string text = kHeader + "\n" + "1,A. Good,Al Good,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "2,B. Comma,\"Bea, Comma\",25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "3,C. Club,Cy Club,25,Spain,\"Club, The\",Liga," + kOutfieldTail + "\n" +
+                           "4,D. Break,\"Dee\nBreak\",25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "5,E. Short,Ed Short,25,Spain\n" + "x6,F. Id,Fay Id,25,Spain,Club,Liga," +
+                           kOutfieldTail + "\n" +
+                           "7,G. Keeper,Gus Keeper,25,Spain,Club,Liga,80,GK,1,No,,,,,,,,,,,,,,,,,,,\n" +
+                           "8,H. Good,Hal Good,25,Spain,Club,Liga," + kOutfieldTail + "\n";
   const pqdb::ImportResult result = import(text);
   ASSERT_EQ(result.database.rows.size(), 2u);
   EXPECT_EQ(result.database.rows[1].playerId, "8");
@@ -106,13 +105,12 @@ TEST(Importer, RecordsTheLayoutCannotHoldAreReportedWithTheirLine) {
 // Bytes a card cannot show: refused with their line, never copied into the output.
 TEST(Importer, BlankNamesControlBytesAndBadUtf8AreLeftOut) {
   using namespace std::string_literals;
-  const std::string text = kHeader + "\n" +
-      "1,   ,Blank Name,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "2,B. Bad\xff,Bad Byte,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "3,C. Nul,Cy Nul,25,Spain,Club\0Nul,Liga,"s + kOutfieldTail + "\n" +
-      "4,D. Tab,Dee Tab,25,Spain\t,Club,Liga," + kOutfieldTail + "\n" +
-      "5,E. Over,\xc0\xaf,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
-      "6,F. Good,Fay Good,25,Spain,   ,Liga," + kOutfieldTail + "\n";
+  const std::string text = kHeader + "\n" + "1,   ,Blank Name,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "2,B. Bad\xff,Bad Byte,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "3,C. Nul,Cy Nul,25,Spain,Club\0Nul,Liga,"s + kOutfieldTail + "\n" +
+                           "4,D. Tab,Dee Tab,25,Spain\t,Club,Liga," + kOutfieldTail + "\n" +
+                           "5,E. Over,\xc0\xaf,25,Spain,Club,Liga," + kOutfieldTail + "\n" +
+                           "6,F. Good,Fay Good,25,Spain,   ,Liga," + kOutfieldTail + "\n";
   const pqdb::ImportResult result = import(text);
   ASSERT_EQ(result.database.rows.size(), 1u);
   EXPECT_EQ(result.database.rows[0].playerId, "6");
@@ -137,9 +135,9 @@ TEST(Importer, BlankNamesControlBytesAndBadUtf8AreLeftOut) {
 
 TEST(Importer, RareWithRenownOrARealFace) {
   const std::string text = kHeader + "\n" +
-      "1,A,A,25,Spain,Club,Liga,70,CM,2,No,71,72,73,74,35,60,,,,,,,,,,,,,\n" +
-      "2,B,B,25,Spain,Club,Liga,70,CM,1,Yes,71,72,73,74,35,60,,,,,,,,,,,,,\n" +
-      "3,C,C,25,Spain,Club,Liga,90,CM,1,No,71,72,73,74,35,60,,,,,,,,,,,,,\n";
+                           "1,A,A,25,Spain,Club,Liga,70,CM,2,No,71,72,73,74,35,60,,,,,,,,,,,,,\n" +
+                           "2,B,B,25,Spain,Club,Liga,70,CM,1,Yes,71,72,73,74,35,60,,,,,,,,,,,,,\n" +
+                           "3,C,C,25,Spain,Club,Liga,90,CM,1,No,71,72,73,74,35,60,,,,,,,,,,,,,\n";
   const pqdb::ImportResult result = import(text);
   ASSERT_EQ(result.database.rows.size(), 3u);
   EXPECT_EQ(result.database.rows[0].cardType, "Rare");
@@ -156,14 +154,15 @@ TEST(Importer, InputThatCannotBeConvertedAtAll) {
 
 TEST(Importer, ThePublicDatasetReadsBackWhole) {
   const char* shared = std::getenv("PQ_SHARED_DATA");
-  const std::filesystem::path file =
-      std::filesystem::path(shared ? shared : "") / "public-players-2021" / "players_21.csv";
+  const std::filesystem::path file = std::filesystem::path(shared ? shared : "") / "public-players-2021" /
+                                     "players_21.csv";
   std::ifstream in(file, std::ios::binary);
   if (!shared || !in) GTEST_SKIP() << "no copy of the public dataset at " << file;
   std::ostringstream text;
   text << in.rdbuf();
   const pqdb::ImportResult result = import(text.str());
-  EXPECT_TRUE(result.problems.empty()) << result.problems.size() << " left out, first: " << result.problems.front();
+  EXPECT_TRUE(result.problems.empty()) << result.problems.size()
+                                       << " left out, first: " << result.problems.front();
   EXPECT_EQ(result.records, 18944u);
   for (const auto& roster : result.database.rosters) EXPECT_EQ(roster.size(), 32u);
   const pqdb::CheckReport report =

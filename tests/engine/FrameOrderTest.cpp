@@ -78,18 +78,20 @@ TEST(FrameOrder, EveryPhaseRunsInTheDocumentedOrder) {
   driver.doomed = &doomed;
   driver.startRoutine(driver.waitOneFrame());
 
-  world.tweens()
-      .value(keeper, 0, 1, 0, [&](float) { marks.push_back("tween value"); })
-      .setOnComplete(keeper, [&] { marks.push_back("tween complete"); });
-  world.scenes().sceneChanged.connect(keeper, [&](int index) { marks.push_back("sceneChanged " + std::to_string(index)); });
+  world.tweens().value(keeper, 0, 1, 0, [&](float) { marks.push_back("tween value"); }).setOnComplete(keeper, [&] {
+    marks.push_back("tween complete");
+  });
+  world.scenes().sceneChanged.connect(keeper, [&](int index) {
+    marks.push_back("sceneChanged " + std::to_string(index));
+  });
   world.events().pointerDown({0, 0});
   world.events().pointerUp({0, 0});
   world.post([&] { marks.push_back("posted"); });
 
   ASSERT_TRUE(marks.empty()) << "nothing runs before the frame";
   h.frames(1);
-  EXPECT_EQ(marks, (Marks{"posted", "input", "start", "update", "routine", "tween value", "tween complete", "layout",
-                          "destroy", "scene built", "new scene awake", "sceneChanged 1"}));
+  EXPECT_EQ(marks, (Marks{"posted", "input", "start", "update", "routine", "tween value", "tween complete",
+                          "layout", "destroy", "scene built", "new scene awake", "sceneChanged 1"}));
 }
 
 }  // namespace

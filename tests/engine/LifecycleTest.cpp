@@ -40,8 +40,8 @@ TEST(Lifecycle, SceneAwakesAllBeforeAnyStartAndStartsBeforeFirstUpdate) {
   h.loadScene(0);
   EXPECT_EQ(j.entries, (std::vector<std::string>{"a.awake", "b.awake"}));
   h.frames(1);
-  EXPECT_EQ(j.entries, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update",
-                                                 "b.update"}));
+  EXPECT_EQ(j.entries,
+            (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update", "b.update"}));
 }
 
 TEST(Lifecycle, InactiveObjectsGetNoUpdatesAndAwakeOnFirstActivation) {

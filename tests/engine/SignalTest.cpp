@@ -197,7 +197,9 @@ TEST(Signals, CopiedSliderAndFieldReportToTheirCopies) {
   slider.maxValue = 10;
   slider.onValueChanged.connect(tally, [](Tally& t, float v) { t.seen.push_back(static_cast<int>(v)); });
   auto& field = root.addChild("field").addComponent<engine::InputField>();
-  field.onValueChanged.connect(tally, [](Tally& t, const std::string& s) { t.seen.push_back(static_cast<int>(s.size())); });
+  field.onValueChanged.connect(tally, [](Tally& t, const std::string& s) {
+    t.seen.push_back(static_cast<int>(s.size()));
+  });
 
   engine::GameObject& copy = h.world().instantiate(root);
   copy.find("slider")->getComponent<engine::Slider>()->setValue(7);

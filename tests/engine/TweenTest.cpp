@@ -19,9 +19,7 @@ struct EaseCase {
   float expected;
 };
 
-void PrintTo(const EaseCase& c, std::ostream* os) {
-  *os << "ease " << static_cast<int>(c.ease) << " at " << c.t;
-}
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << "ease " << static_cast<int>(c.ease) << " at " << c.t; }
 
 class EasingValues : public ::testing::TestWithParam<EaseCase> {};
 
@@ -38,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
                       // Back curves dip below 0 and overshoot 1.
                       EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
-                      EaseCase{Ease::InOutBack, 0.25f, -0.0996818f},
-                      EaseCase{Ease::InOutBack, 0.5f, 0.5f}, EaseCase{Ease::InOutBack, 0.75f, 1.0996818f},
-                      EaseCase{Ease::InOutBack, 1.0f, 1.0f}, EaseCase{Ease::OutElastic, 1.0f, 1.0f}));
+                      EaseCase{Ease::InOutBack, 0.25f, -0.0996818f}, EaseCase{Ease::InOutBack, 0.5f, 0.5f},
+                      EaseCase{Ease::InOutBack, 0.75f, 1.0996818f}, EaseCase{Ease::InOutBack, 1.0f, 1.0f},
+                      EaseCase{Ease::OutElastic, 1.0f, 1.0f}));
 
 TEST(EasingValues, InOutBackOvershootPeaksAboveOne) {
   float peak = 0;
@@ -194,7 +192,8 @@ TEST_F(Tweens, CompletionFiresOnceOnlyForATweenThatFinishes) {
     }
     h.frames(12);
     EXPECT_EQ(hides, c.expected);
-    const bool targetStayed = c.end == End::Finishes || c.end == End::CancelledById || c.end == End::OwnerDestroyed;
+    const bool targetStayed = c.end == End::Finishes || c.end == End::CancelledById ||
+                              c.end == End::OwnerDestroyed;
     EXPECT_EQ(unbound, targetStayed ? 1 : 0);
     EXPECT_EQ(tweens.count(), 0u);
     if (c.end != End::TargetDestroyed) target.destroy();

@@ -39,13 +39,13 @@ TEST_P(Letterboxing, ScalesUniformlyAndCentresTheCanvas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WindowShapes, Letterboxing,
-    ::testing::Values(MappingCase{"Reference", 720, 1280, 1, 0, 0}, MappingCase{"Double", 1440, 2560, 2, 0, 0},
-                      MappingCase{"WideBarsLeftAndRight", 1280, 1280, 1, 280, 0},
-                      MappingCase{"TallBarsTopAndBottom", 720, 2000, 1, 0, 360},
-                      MappingCase{"SmallWide", 900, 640, 0.5f, 270, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WindowShapes, Letterboxing,
+                         ::testing::Values(MappingCase{"Reference", 720, 1280, 1, 0, 0},
+                                           MappingCase{"Double", 1440, 2560, 2, 0, 0},
+                                           MappingCase{"WideBarsLeftAndRight", 1280, 1280, 1, 280, 0},
+                                           MappingCase{"TallBarsTopAndBottom", 720, 2000, 1, 0, 360},
+                                           MappingCase{"SmallWide", 900, 640, 0.5f, 270, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasMapping, WindowPointsOnAHighDensityScreenReachTheSameCanvasPoint) {
   // 720 x 1280 points drawn with 1440 x 2560 pixels: a point is two pixels.

@@ -47,7 +47,8 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, HeadlessRunWritesAPngOfTheDemo) {
   const fs::path png = dir / "frame.png";
-  ASSERT_EQ(run("--headless --scene 100 --frames 5 --seed 3 --screenshot '" + png.string() + "'"), 0) << read("err.txt");
+  ASSERT_EQ(run("--headless --scene 100 --frames 5 --seed 3 --screenshot '" + png.string() + "'"), 0)
+      << read("err.txt");
   ASSERT_TRUE(fs::exists(png));
   std::ifstream in(png, std::ios::binary);
   char magic[8] = {};
@@ -57,14 +58,14 @@ TEST_F(CommandLine, HeadlessRunWritesAPngOfTheDemo) {
 }
 
 TEST_F(CommandLine, AFailingCheckExitsNonZeroNamingTheLine) {
-  const fs::path script = write("check.txt",
-                                "frames 2\n"
-                                "expect demo/title text \"MATCH DAY\"\n"
-                                "expect demo/title text \"KICK OFF\"\n"
-                                "shot never.png\n");
+  const fs::path script = write("check.txt", "frames 2\n"
+                                             "expect demo/title text \"MATCH DAY\"\n"
+                                             "expect demo/title text \"KICK OFF\"\n"
+                                             "shot never.png\n");
   EXPECT_EQ(run("--headless --scene 100 --script '" + script.string() + "'"), 1);
   const std::string err = read("err.txt");
-  EXPECT_NE(err.find("check.txt:3: expect demo/title text \"KICK OFF\": expected text \"KICK OFF\", found \"MATCH DAY\""),
+  EXPECT_NE(err.find("check.txt:3: expect demo/title text \"KICK OFF\": expected text \"KICK OFF\", found \"MATCH "
+                     "DAY\""),
             std::string::npos)
       << err;
   EXPECT_FALSE(fs::exists("never.png"));
@@ -86,10 +87,9 @@ TEST_F(CommandLine, AScriptThatPassesTakesShotsAndExitsZero) {
 }
 
 TEST_F(CommandLine, ThePlayCommandOpensTheMenu) {
-  const fs::path script = write("menu.txt",
-                                "frames 2\n"
-                                "expect Menu/TopBar/txtTopTitle text \"HOME\"\n"
-                                "expect Menu/panelGDPR active\n");
+  const fs::path script = write("menu.txt", "frames 2\n"
+                                            "expect Menu/TopBar/txtTopTitle text \"HOME\"\n"
+                                            "expect Menu/panelGDPR active\n");
   EXPECT_EQ(run("--headless --script '" + script.string() + "'"), 0) << read("err.txt");
 }
 
@@ -127,7 +127,8 @@ TEST_F(CommandLine, AnUnknownSceneIsRefusedListingEveryRegisteredOne) {
 }
 
 TEST_F(CommandLine, AScriptMayBeginWithAByteOrderMark) {
-  const fs::path script = write("bom.txt", "\xEF\xBB\xBF" "frames 1\nexpect demo/title text \"MATCH DAY\"\n");
+  const fs::path script = write("bom.txt", "\xEF\xBB\xBF"
+                                           "frames 1\nexpect demo/title text \"MATCH DAY\"\n");
   EXPECT_EQ(run("--headless --scene 100 --script '" + script.string() + "'"), 0) << read("err.txt");
 }
 
@@ -139,9 +140,9 @@ TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
   const fs::path missing = dir / "no-such-folder";
   const fs::path script = write("shot.txt", "frames 1\nshot \"" + (missing / "a.png").string() + "\"\n");
   const Case cases[] = {
-      {"--headless --script '" + script.string() + "'",
-       "shot.txt:2: shot \"" + (missing / "a.png").string() + "\": cannot write " + (missing / "a.png").string() +
-           ": there is no folder " + missing.string()},
+      {"--headless --script '" + script.string() + "'", "shot.txt:2: shot \"" + (missing / "a.png").string() +
+                                                            "\": cannot write " + (missing / "a.png").string() +
+                                                            ": there is no folder " + missing.string()},
       {"--headless --frames 1 --screenshot '" + (missing / "b.png").string() + "'",
        "cannot write " + (missing / "b.png").string() + ": there is no folder"},
   };

@@ -126,10 +126,10 @@ TEST_F(Input, KeysReachTheScreenOnceWithoutShortcutsOrRepeats) {
   send(key(SDLK_h));
   send(key(SDLK_UP));
   send(key(SDLK_KP_ENTER));
-  send(key(SDLK_h, KMOD_NONE, true));   // held: no repeat
-  send(key(SDLK_c, KMOD_LCTRL));        // a desktop shortcut
+  send(key(SDLK_h, KMOD_NONE, true));  // held: no repeat
+  send(key(SDLK_c, KMOD_LCTRL));       // a desktop shortcut
   send(key(SDLK_F4, KMOD_LALT));
-  send(key(SDLK_F1));                   // no key of the game's
+  send(key(SDLK_F1));  // no key of the game's
   h.frames(1);
   using engine::Key;
   EXPECT_EQ(keys, (std::vector<Key>{Key::Digit1, Key::Digit4, Key::H, Key::Up, Key::Enter}));
@@ -152,7 +152,8 @@ TEST_F(Input, TabShiftTabAndEnterDriveTheRingAndTheButton) {
   send(key(SDLK_RETURN, KMOD_NONE, false, SDL_KEYUP));
   h.frames(1);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(translator.translate(key(SDLK_m, KMOD_LCTRL), mapping, events), front::InputTranslator::Outcome::ToggleMute);
+  EXPECT_EQ(translator.translate(key(SDLK_m, KMOD_LCTRL), mapping, events),
+            front::InputTranslator::Outcome::ToggleMute);
 }
 
 TEST_F(Input, ClosingTheWindowAsksToQuit) {

@@ -44,8 +44,8 @@ class Keyboard : public ::testing::Test {
   }
 
   ui::ButtonView add(std::string_view name, engine::Vec2 at, GameObject* parent = nullptr) {
-    ui::ButtonView v = ui::pillButton(parent ? *parent : *root, ui::centred(name, at, {300, 96}), std::string(name),
-                                      ui::colour::kRightButton);
+    ui::ButtonView v = ui::pillButton(parent ? *parent : *root, ui::centred(name, at, {300, 96}),
+                                      std::string(name), ui::colour::kRightButton);
     v.button->onClick.connect([this, n = std::string(name)] { clicks.push_back(n); });
     views.push_back(v);
     return v;
@@ -112,10 +112,14 @@ TEST_F(Keyboard, LeavesOutButtonsATapCouldNotPress) {
       {"disabled", [](Keyboard& t, bool on) { ui::setEnabled(t.view("medioIzq"), !on); }},
       {"hidden", [](Keyboard& t, bool on) { t.view("medioIzq").root->setActive(!on); }},
       {"scaled to nothing",
-       [](Keyboard& t, bool on) { t.view("medioIzq").root->transform().localScale = on ? engine::Vec3{0, 0, 1} : engine::Vec3{1, 1, 1}; }},
+       [](Keyboard& t, bool on) {
+         t.view("medioIzq").root->transform().localScale = on ? engine::Vec3{0, 0, 1} : engine::Vec3{1, 1, 1};
+       }},
       {"covered", [&cover](Keyboard&, bool on) { cover.setActive(on); }},
       {"parked beside the canvas",
-       [](Keyboard& t, bool on) { t.view("medioIzq").root->transform().localPosition.x = on ? -900.0f : -180.0f; }},
+       [](Keyboard& t, bool on) {
+         t.view("medioIzq").root->transform().localPosition.x = on ? -900.0f : -180.0f;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -248,7 +252,8 @@ TEST_F(Keyboard, ScreensGetTheirKeysOnlyWhileNoFieldHasTheFocus) {
   int erased = 0;
   events().keyPressed.connect([&](Key k) { screenKeys.push_back(k); });
   events().unfocusedBackspace.connect([&] { ++erased; });
-  const std::vector<Key> keys{Key::Digit1, Key::Digit4, Key::H, Key::L, Key::Up, Key::Down, Key::Enter, Key::Space};
+  const std::vector<Key> keys{Key::Digit1, Key::Digit4, Key::H,     Key::L,
+                              Key::Up,     Key::Down,   Key::Enter, Key::Space};
   for (Key k : keys) events().pressKey(k);
   events().pressKey(Key::Backspace);
   h.frames(1);

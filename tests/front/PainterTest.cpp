@@ -30,8 +30,12 @@ TEST(FlagDesigns, AMalformedDesignIsReported) {
 TEST(SpritePainters, EveryKindDrawsSomethingForAnyName) {
   front::SpritePainters painters;
   front::registerBuiltInPainters(painters);
-  for (auto [kind, name] : {std::pair{"flag", "Japan"}, {"flag", "Nowhere Land"}, {"crest", "FC Example"},
-                            {"photo", "Ana Example"}, {"icon", "coin"}, {"icon", "no such icon"},
+  for (auto [kind, name] : {std::pair{"flag", "Japan"},
+                            {"flag", "Nowhere Land"},
+                            {"crest", "FC Example"},
+                            {"photo", "Ana Example"},
+                            {"icon", "coin"},
+                            {"icon", "no such icon"},
                             {"backdrop", "pitch"}}) {
     const front::SpritePainter* painter = painters.find(kind);
     ASSERT_NE(painter, nullptr) << kind;

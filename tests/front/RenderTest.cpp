@@ -47,7 +47,8 @@ class RenderedFrame : public ::testing::Test {
   }
 
   // Renders on a target of this size and returns it for pixel reads.
-  front::Offscreen& render(int width = 720, int height = 1280, const std::filesystem::path& assets = "/nonexistent-assets") {
+  front::Offscreen& render(int width = 720, int height = 1280,
+                           const std::filesystem::path& assets = "/nonexistent-assets") {
     target = std::make_unique<front::Offscreen>(width, height);
     fonts = std::make_unique<front::Fonts>(front::locateFonts());
     sprites = std::make_unique<front::SpriteLibrary>(target->renderer(), *fonts, assets);
@@ -64,9 +65,7 @@ class RenderedFrame : public ::testing::Test {
   }
 
   // The pixel at a canvas point on a 720 x 1280 target.
-  Uint32 at(float x, float y) const {
-    return target->rgbAt(static_cast<int>(x + 360), static_cast<int>(640 - y));
-  }
+  Uint32 at(float x, float y) const { return target->rgbAt(static_cast<int>(x + 360), static_cast<int>(640 - y)); }
 
   static std::unique_ptr<front::SdlSystem> sdl;
   engine::World world;

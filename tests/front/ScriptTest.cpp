@@ -62,11 +62,16 @@ class ScriptFixture : public ::testing::Test {
       return {2, error};
     }
     int frames = 0;
-    front::ScriptRunner runner(h.driver(), [&] { ++frames; return true; },
-                               [&](const std::string& file, std::string*) {
-                                 if (shots) shots->push_back(file);
-                                 return true;
-                               });
+    front::ScriptRunner runner(
+        h.driver(),
+        [&] {
+          ++frames;
+          return true;
+        },
+        [&](const std::string& file, std::string*) {
+          if (shots) shots->push_back(file);
+          return true;
+        });
     auto result = runner.run(script);
     framesRun = frames;
     return result;
@@ -78,21 +83,20 @@ class ScriptFixture : public ::testing::Test {
 
 TEST_F(ScriptFixture, APassingScriptDrivesTheSceneAndChecksWhatItShows) {
   std::vector<std::string> shots;
-  const auto result = run(
-      "# a tap, then its effects\n"
-      "expect screen/title text \"Ready\"\n"
-      "expect screen/panel active\n"
-      "tap \"screen/go button\"\n"
-      "expect screen/title text \"Go!\"\n"
-      "expect screen/panel inactive\n"
-      "expect \"screen/go button\" scale 1.5 1.5\n"
-      "tap screen/field\n"
-      "type \"Luca \\\"the boot\\\"\"\n"
-      "expect screen/field/text text \"Luca \\\"the boot\\\"\"\n"
-      "wait 0.5\n"
-      "frames 3\n"
-      "shot out/frame.png\n",
-      &shots);
+  const auto result = run("# a tap, then its effects\n"
+                          "expect screen/title text \"Ready\"\n"
+                          "expect screen/panel active\n"
+                          "tap \"screen/go button\"\n"
+                          "expect screen/title text \"Go!\"\n"
+                          "expect screen/panel inactive\n"
+                          "expect \"screen/go button\" scale 1.5 1.5\n"
+                          "tap screen/field\n"
+                          "type \"Luca \\\"the boot\\\"\"\n"
+                          "expect screen/field/text text \"Luca \\\"the boot\\\"\"\n"
+                          "wait 0.5\n"
+                          "frames 3\n"
+                          "shot out/frame.png\n",
+                          &shots);
   EXPECT_EQ(result.exitCode, 0) << result.message;
   EXPECT_EQ(shots, std::vector<std::string>{"out/frame.png"});
   EXPECT_EQ(framesRun, 2 + 2 + 1 + 30 + 3) << "taps take two frames, typing one, waits whole frames";
@@ -101,12 +105,11 @@ TEST_F(ScriptFixture, APassingScriptDrivesTheSceneAndChecksWhatItShows) {
 TEST_F(ScriptFixture, KeysReachTheRingedButtonAndTheScreen) {
   std::vector<engine::Key> screenKeys;
   h.world().events().keyPressed.connect([&](engine::Key k) { screenKeys.push_back(k); });
-  const auto result = run(
-      "key h\n"
-      "key 3\n"
-      "key tab\n"
-      "key enter\n"
-      "expect screen/title text \"Go!\"\n");
+  const auto result = run("key h\n"
+                          "key 3\n"
+                          "key tab\n"
+                          "key enter\n"
+                          "expect screen/title text \"Go!\"\n");
   EXPECT_EQ(result.exitCode, 0) << result.message;
   EXPECT_EQ(screenKeys, (std::vector<engine::Key>{engine::Key::H, engine::Key::Digit3}));
 }
@@ -171,35 +174,38 @@ TEST_P(ScriptSyntax, IsRejectedBeforeAnythingRunsNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptSyntax,
-    ::testing::Values(SyntaxCase{"UnknownCommand", "wait 1\npress screen/go\n", "bad.txt:2: unknown command \"press\""},
-                      SyntaxCase{"MissingQuote", "expect a text \"open\n", "bad.txt:1: missing closing quote"},
-                      SyntaxCase{"NotANumber", "\n\nwait soon\n", "bad.txt:3: wait needs a number"},
-                      SyntaxCase{"KeysWithoutText", "keys\n", "bad.txt:1: usage: keys TEXT"},
-                      SyntaxCase{"NegativeWait", "wait -1\n", "bad.txt:1: wait needs a number"},
-                      SyntaxCase{"FractionOfAFrame", "frames 1.5\n", "bad.txt:1: frames needs a whole number"},
-                      // Times and counts that would overflow the frame count.
-                      SyntaxCase{"WaitOfABillionSeconds", "wait 1e9\n",
-                                 "bad.txt:1: wait needs a number of seconds from 0 to 3600"},
-                      SyntaxCase{"WaitJustOverAnHour", "wait 3600.5\n", "bad.txt:1: wait needs a number"},
-                      SyntaxCase{"InfiniteWait", "wait inf\n", "bad.txt:1: wait needs a number"},
-                      SyntaxCase{"WaitThatIsNoNumber", "wait nan\n", "bad.txt:1: wait needs a number"},
-                      SyntaxCase{"LongDrag", "drag a 1 2 1e9\n", "bad.txt:1: drag needs numbers DX DY and SECONDS (from 0 to 3600)"},
-                      SyntaxCase{"NegativeDrag", "drag a 1 2 -0.5\n", "bad.txt:1: drag needs numbers"},
-                      SyntaxCase{"InfiniteDrag", "drag a 1 2 inf\n", "bad.txt:1: drag needs numbers"},
-                      SyntaxCase{"TooManyFrames", "frames 216001\n", "bad.txt:1: frames needs a whole number from 0 to 216000"},
-                      SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
-                      SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
-                      SyntaxCase{"UnknownKey", "key f13\n", "bad.txt:1: unknown key f13"},
-                      SyntaxCase{"KeyWithoutName", "key\n", "bad.txt:1: usage: key NAME"},
-                      SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
-                      SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",
-                                 "bad.txt:1: usage: expect PATH text"}),
+    ::testing::Values(
+        SyntaxCase{"UnknownCommand", "wait 1\npress screen/go\n", "bad.txt:2: unknown command \"press\""},
+        SyntaxCase{"MissingQuote", "expect a text \"open\n", "bad.txt:1: missing closing quote"},
+        SyntaxCase{"NotANumber", "\n\nwait soon\n", "bad.txt:3: wait needs a number"},
+        SyntaxCase{"KeysWithoutText", "keys\n", "bad.txt:1: usage: keys TEXT"},
+        SyntaxCase{"NegativeWait", "wait -1\n", "bad.txt:1: wait needs a number"},
+        SyntaxCase{"FractionOfAFrame", "frames 1.5\n", "bad.txt:1: frames needs a whole number"},
+        // Times and counts that would overflow the frame count.
+        SyntaxCase{"WaitOfABillionSeconds", "wait 1e9\n",
+                   "bad.txt:1: wait needs a number of seconds from 0 to 3600"},
+        SyntaxCase{"WaitJustOverAnHour", "wait 3600.5\n", "bad.txt:1: wait needs a number"},
+        SyntaxCase{"InfiniteWait", "wait inf\n", "bad.txt:1: wait needs a number"},
+        SyntaxCase{"WaitThatIsNoNumber", "wait nan\n", "bad.txt:1: wait needs a number"},
+        SyntaxCase{"LongDrag", "drag a 1 2 1e9\n",
+                   "bad.txt:1: drag needs numbers DX DY and SECONDS (from 0 to 3600)"},
+        SyntaxCase{"NegativeDrag", "drag a 1 2 -0.5\n", "bad.txt:1: drag needs numbers"},
+        SyntaxCase{"InfiniteDrag", "drag a 1 2 inf\n", "bad.txt:1: drag needs numbers"},
+        SyntaxCase{"TooManyFrames", "frames 216001\n", "bad.txt:1: frames needs a whole number from 0 to 216000"},
+        SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
+        SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
+        SyntaxCase{"UnknownKey", "key f13\n", "bad.txt:1: unknown key f13"},
+        SyntaxCase{"KeyWithoutName", "key\n", "bad.txt:1: usage: key NAME"},
+        SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
+        SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",
+                   "bad.txt:1: usage: expect PATH text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptParsing, CommentsBlankLinesAndWindowsLineEndingsAreSkipped) {
   front::Script script;
   std::string error;
-  ASSERT_TRUE(front::parseScript("# comment\r\n\r\n  wait 0.25\r\ntype two words\r\n", "s", script, error)) << error;
+  ASSERT_TRUE(front::parseScript("# comment\r\n\r\n  wait 0.25\r\ntype two words\r\n", "s", script, error))
+      << error;
   ASSERT_EQ(script.commands.size(), 2u);
   EXPECT_EQ(script.commands[0].line, 3);
   EXPECT_DOUBLE_EQ(script.commands[0].seconds, 0.25);
@@ -209,13 +215,18 @@ TEST(ScriptParsing, CommentsBlankLinesAndWindowsLineEndingsAreSkipped) {
 TEST(ScriptParsing, TheLimitsThemselvesAndAByteOrderMarkAreAccepted) {
   front::Script script;
   std::string error;
-  ASSERT_TRUE(front::parseScript("\xEF\xBB\xBF" "wait 3600\nframes 216000\ndrag a 1 2 3600\n", "s", script, error)) << error;
+  ASSERT_TRUE(front::parseScript("\xEF\xBB\xBF"
+                                 "wait 3600\nframes 216000\ndrag a 1 2 3600\n",
+                                 "s", script, error))
+      << error;
   ASSERT_EQ(script.commands.size(), 3u);
   EXPECT_EQ(script.commands[0].line, 1);
   EXPECT_DOUBLE_EQ(script.commands[0].seconds, 3600);
   EXPECT_EQ(script.commands[1].count, 216000);
   // A mark anywhere else is part of the line.
-  EXPECT_FALSE(front::parseScript("wait 1\n\xEF\xBB\xBF" "wait 1\n", "s", script, error));
+  EXPECT_FALSE(front::parseScript("wait 1\n\xEF\xBB\xBF"
+                                  "wait 1\n",
+                                  "s", script, error));
   EXPECT_EQ(error.rfind("s:2: unknown command", 0), 0u) << error;
 }
 

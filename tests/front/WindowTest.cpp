@@ -90,7 +90,8 @@ TEST(WindowPlacement, F11AsksForFullScreenOnce) {
   EXPECT_EQ(input.translate(e, front::CanvasMapping(720, 1280), world.events()),
             front::InputTranslator::Outcome::ToggleFullscreen);
   e.key.repeat = 1;
-  EXPECT_EQ(input.translate(e, front::CanvasMapping(720, 1280), world.events()), front::InputTranslator::Outcome::None);
+  EXPECT_EQ(input.translate(e, front::CanvasMapping(720, 1280), world.events()),
+            front::InputTranslator::Outcome::None);
 }
 
 // SDL's offscreen video driver probes the system's EGL libraries, which keep a

@@ -17,8 +17,8 @@ class GuessFromMenu : public pqtest::MenuFixture {
     std::string rows;
     for (int i = 1; i <= 12; ++i) {
       const std::string id = std::to_string(i);
-      rows += id + "," + id + ",Player " + id + ",Player " + id + ",Spain,Club " + std::to_string(i % 3) + ",L,25," +
-              std::to_string(60 + 3 * i) + ",ST,1,60,61,62,63,64,65,,,,,,,Rare\n";
+      rows += id + "," + id + ",Player " + id + ",Player " + id + ",Spain,Club " + std::to_string(i % 3) +
+              ",L,25," + std::to_string(60 + 3 * i) + ",ST,1,60,61,62,63,64,65,,,,,,,Rare\n";
     }
     writeDatabase(rows);
     game::registerGuessScene(harness.world());

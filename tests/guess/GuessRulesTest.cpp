@@ -17,7 +17,7 @@ TEST(GuessBands, EdgesOfGoldSilverAndBronze) {
   struct Case {
     int media;
     Banda banda;
-  } cases[] = {{99, Banda::Oro}, {75, Banda::Oro}, {74, Banda::Plata}, {65, Banda::Plata},
+  } cases[] = {{99, Banda::Oro},    {75, Banda::Oro},   {74, Banda::Plata}, {65, Banda::Plata},
                {64, Banda::Bronce}, {1, Banda::Bronce}, {0, Banda::Bronce}};
   for (const Case& c : cases) EXPECT_EQ(bandaDeMedia(c.media), c.banda) << c.media;
 }
@@ -51,12 +51,12 @@ TEST(GuessPoints, EveryCellOfTheTable) {
 }
 
 TEST(GuessHints, OutfieldAndGoalkeeperNamesInListOrder) {
-  EXPECT_EQ(nombresPistas(false), (std::vector<std::string>{"RATING", "POSITION", "NATION", "CLUB", "PACE",
-                                                            "SHOOTING", "PASSING", "DRIBBLING", "DEFENSE",
-                                                            "PHYSICAL"}));
-  EXPECT_EQ(nombresPistas(true), (std::vector<std::string>{"RATING", "POSITION", "NATION", "CLUB", "DIVING",
-                                                           "HANDLING", "KICKING", "REFLEXES", "SPEED",
-                                                           "POSITIONING"}));
+  EXPECT_EQ(nombresPistas(false),
+            (std::vector<std::string>{"RATING", "POSITION", "NATION", "CLUB", "PACE", "SHOOTING", "PASSING",
+                                      "DRIBBLING", "DEFENSE", "PHYSICAL"}));
+  EXPECT_EQ(nombresPistas(true),
+            (std::vector<std::string>{"RATING", "POSITION", "NATION", "CLUB", "DIVING", "HANDLING", "KICKING",
+                                      "REFLEXES", "SPEED", "POSITIONING"}));
 }
 
 TEST(GuessHints, EachNameUncoversItsElement) {

@@ -306,7 +306,8 @@ TEST_F(GuessScene, RightAnswerScoresByUncoveredElementsAndBand) {
     int media;
     int uncoverMore;
     int points;
-  } cases[] = {{80, 0, 10}, {75, 1, 8}, {74, 0, 20}, {65, 2, 14}, {64, 0, 30}, {50, 8, 3}, {90, 8, 1}, {70, 4, 10}};
+  } cases[] = {{80, 0, 10}, {75, 1, 8}, {74, 0, 20}, {65, 2, 14},
+               {64, 0, 30}, {50, 8, 3}, {90, 8, 1},  {70, 4, 10}};
   for (const Case& c : cases) {
     engine::prefs::setInt("score", 5);
     GameManager& m = round(deck(c.media));
@@ -394,7 +395,9 @@ TEST_F(GuessScene, ScoreLabelsShowTheBestAndTurnYellowAtIt) {
     int score, best;
     std::string bestLabel;
     bool yellow;
-  } cases[] = {{10, 30, "HIGHSCORE: 30", false}, {30, 30, "HIGHSCORE: 30", true}, {40, 30, "HIGHSCORE: 40", true},
+  } cases[] = {{10, 30, "HIGHSCORE: 30", false},
+               {30, 30, "HIGHSCORE: 30", true},
+               {40, 30, "HIGHSCORE: 40", true},
                {10, 0, "HIGHSCORE: 0", false}};
   for (const Case& c : cases) {
     engine::prefs::setInt("score", c.score);
@@ -686,4 +689,3 @@ TEST_F(GuessScene, CopyResultPutsTheLostGameOnTheClipboard) {
 }
 
 }  // namespace
-

@@ -32,7 +32,8 @@ JugadorZan carta(std::string nombre, std::string equipo, std::string nacionalida
 std::vector<JugadorZan> base(const std::vector<JugadorZan>& extra, int others = 2000) {
   std::vector<JugadorZan> cartas{carta("Target", "Club A", "Nation X", 80, "ST")};
   cartas.insert(cartas.end(), extra.begin(), extra.end());
-  for (int i = 0; i < others; ++i) cartas.push_back(carta("Other " + std::to_string(i), "Elsewhere", "Nowhere", 50, "GK"));
+  for (int i = 0; i < others; ++i)
+    cartas.push_back(carta("Other " + std::to_string(i), "Elsewhere", "Nowhere", 50, "GK"));
   return cartas;
 }
 
@@ -104,10 +105,11 @@ TEST(GuessOptions, RandomFillSwitchesToTheWholeDatabaseAtItsThresholds) {
 }
 
 TEST(GuessOptions, EachUncoveredAttributeChoosesItsCandidates) {
-  const std::vector<JugadorZan> extra{
-      carta("Same Club", "Club A", "Nation Y", 60, "CB"),   carta("Same Nation", "Club B", "Nation X", 60, "CB"),
-      carta("Same Rating", "Club C", "Nation Z", 80, "CB"), carta("Same Position", "Club D", "Nation Z", 60, "ST"),
-      carta("Rating And Position", "Club E", "Nation Z", 80, "ST")};
+  const std::vector<JugadorZan> extra{carta("Same Club", "Club A", "Nation Y", 60, "CB"),
+                                      carta("Same Nation", "Club B", "Nation X", 60, "CB"),
+                                      carta("Same Rating", "Club C", "Nation Z", 80, "CB"),
+                                      carta("Same Position", "Club D", "Nation Z", 60, "ST"),
+                                      carta("Rating And Position", "Club E", "Nation Z", 80, "ST")};
   const auto cartas = base(extra);
   struct Case {
     DescubiertoEnRonda d;

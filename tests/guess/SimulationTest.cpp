@@ -39,7 +39,8 @@ class Simulation : public ::testing::Test {
     std::filesystem::create_directories(assets);
     std::ofstream csv(assets / "players_21.csv");
     csv << "player_id,photo,name,full_name,nationality,club,league,age,overall,positions,reputation,pace,shooting,"
-           "passing,dribbling,defending,physic,gk_diving,gk_handling,gk_kicking,gk_reflexes,gk_speed,gk_positioning,"
+           "passing,dribbling,defending,physic,gk_diving,gk_handling,gk_kicking,gk_reflexes,gk_speed,gk_"
+           "positioning,"
            "card_type\n";
     for (int i = 1; i <= 40; ++i) {
       const Row row{"Player " + std::to_string(i), "Club " + std::to_string(i % 4), 55 + i, i % 10 == 0};
@@ -83,7 +84,8 @@ TEST_F(Simulation, EachLineAgreesWithTheDatabaseAndTheRoundsRules) {
     for (const std::string& hint : round.hints) {
       const auto keeperNames = game::nombresPistas(true), outfieldNames = game::nombresPistas(false);
       const bool keeperName = std::find(keeperNames.begin() + 4, keeperNames.end(), hint) != keeperNames.end();
-      const bool outfieldName = std::find(outfieldNames.begin() + 4, outfieldNames.end(), hint) != outfieldNames.end();
+      const bool outfieldName = std::find(outfieldNames.begin() + 4, outfieldNames.end(), hint) !=
+                                outfieldNames.end();
       EXPECT_FALSE(keeperName && !target.keeper) << hint;
       EXPECT_FALSE(outfieldName && target.keeper) << hint;
       const std::string element(game::nombreElemento(*game::elementoDePista(hint)));

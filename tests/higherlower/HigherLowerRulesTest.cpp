@@ -25,8 +25,8 @@ JugadorZan card(std::string id, std::string pos, int media, int pac = 50) {
 }
 
 TEST(HigherLowerRules, AttributeDrawAsksRatingFourTimesInTenAndAlwaysForGoalkeepers) {
-  const char* expected[10] = {"RATING", "PACE", "SHOOTING", "PASSING", "DRIBBLING",
-                              "DEFENSE", "PHYSICAL", "RATING", "RATING", "RATING"};
+  const char* expected[10] = {"RATING",  "PACE",     "SHOOTING", "PASSING", "DRIBBLING",
+                              "DEFENSE", "PHYSICAL", "RATING",   "RATING",  "RATING"};
   for (int r = 0; r < 10; ++r) {
     EXPECT_EQ(attributeWord(r, false), expected[r]) << r;
     EXPECT_EQ(attributeWord(r, true), "RATING") << r;
@@ -35,18 +35,21 @@ TEST(HigherLowerRules, AttributeDrawAsksRatingFourTimesInTenAndAlwaysForGoalkeep
 
 TEST(HigherLowerRules, EachWordComparesItsFieldAndAnythingElseTheRating) {
   const JugadorZan j = card("1", "ST", 80, 60);
-  const std::pair<const char*, int> cases[] = {{"PACE", 60},     {"SHOOTING", 61}, {"PASSING", 62},
+  const std::pair<const char*, int> cases[] = {{"PACE", 60},      {"SHOOTING", 61}, {"PASSING", 62},
                                                {"DRIBBLING", 63}, {"DEFENSE", 64},  {"PHYSICAL", 65},
-                                               {"RATING", 80},   {"pace", 80},     {"", 80}};
+                                               {"RATING", 80},    {"pace", 80},     {"", 80}};
   for (const auto& [word, value] : cases) EXPECT_EQ(attributeValue(j, word), value) << word;
 }
 
 TEST(HigherLowerRules, EqualValuesLoseWithEitherButtonAndTheSentenceNamesTheOtherOne) {
-  struct Case { int v1, v2, selected; bool right; const char* shown; };
+  struct Case {
+    int v1, v2, selected;
+    bool right;
+    const char* shown;
+  };
   const Case cases[] = {
-      {80, 70, kHigher, true, "HIGHER"}, {80, 70, 0, false, "HIGHER"},
-      {70, 80, 0, true, "LOWER"},        {70, 80, kHigher, false, "LOWER"},
-      {75, 75, kHigher, false, "LOWER"}, {75, 75, 0, false, "HIGHER"},
+      {80, 70, kHigher, true, "HIGHER"}, {80, 70, 0, false, "HIGHER"},      {70, 80, 0, true, "LOWER"},
+      {70, 80, kHigher, false, "LOWER"}, {75, 75, kHigher, false, "LOWER"}, {75, 75, 0, false, "HIGHER"},
       {75, 75, 7, false, "HIGHER"},  // any value other than 1 means LOWER
   };
   for (const Case& c : cases) {
@@ -65,10 +68,16 @@ TEST(HigherLowerRules, RatingEarnsTenAndEveryOtherAttributeFifteen) {
 
 TEST(HigherLowerRules, CardLookTableRecoloursOnlyItsFourLooks) {
   const engine::Color yellow{1.0f, 0.9215686f, 0.0156863f, 1.0f};
-  struct Case { int tipo, index; std::optional<engine::Color> colour; };
-  const Case cases[] = {{-1, 0, {}}, {0, 0, {}}, {1, 1, {}}, {2, 2, {}}, {3, 0, {}}, {4, 0, {}},
-                        {5, 4, yellow}, {6, 0, {}}, {7, 6, yellow}, {8, 7, engine::Color::white()},
-                        {9, 0, {}}, {10, 9, engine::htmlColor("#ff6481")}};
+  struct Case {
+    int tipo, index;
+    std::optional<engine::Color> colour;
+  };
+  const Case cases[] = {{-1, 0, {}},    {0, 0, {}},
+                        {1, 1, {}},     {2, 2, {}},
+                        {3, 0, {}},     {4, 0, {}},
+                        {5, 4, yellow}, {6, 0, {}},
+                        {7, 6, yellow}, {8, 7, engine::Color::white()},
+                        {9, 0, {}},     {10, 9, engine::htmlColor("#ff6481")}};
   for (const Case& c : cases) {
     const CardLook look = cardLook(c.tipo);
     EXPECT_EQ(look.lookIndex, c.index) << c.tipo;

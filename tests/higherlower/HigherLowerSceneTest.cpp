@@ -67,7 +67,9 @@ class HigherLower : public ::testing::Test {
     h.wait(1.2);  // the cards' entry
   }
   HigherLowerManager& manager() { return *h.world().findObjectOfType<HigherLowerManager>(); }
-  std::string text(const std::string& path) { return h.object("HigherLower/" + path)->getComponent<engine::Text>()->text; }
+  std::string text(const std::string& path) {
+    return h.object("HigherLower/" + path)->getComponent<engine::Text>()->text;
+  }
   std::vector<engine::Text*> labels(const char* cardName) {
     return h.object(std::string("HigherLower/") + cardName)->getComponentsInChildren<engine::Text>();
   }
@@ -119,7 +121,8 @@ TEST_F(HigherLower, EqualValuesLoseWithEitherButton) {
     EXPECT_FALSE(manager().btnHigher->interactable);
     EXPECT_EQ(PanelFin::hl, higher ? "LOWER" : "HIGHER");
     h.wait(2);
-    EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), "Player 1 HAS " + std::string(higher ? "LOWER " : "HIGHER ") + text("Pregunta/Attribute"));
+    EXPECT_EQ(text("Fin/pFinInsider/Mensaje"),
+              "Player 1 HAS " + std::string(higher ? "LOWER " : "HIGHER ") + text("Pregunta/Attribute"));
     EXPECT_FLOAT_EQ(h.object("HigherLower/Fin")->transform().localPosition.y, 0);
     EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider/Menu")->transform().localScale.x, 1);
   }
@@ -167,7 +170,11 @@ TEST_F(HigherLower, AnyOtherRightAnswerEarnsFifteen) {
 }
 
 TEST_F(HigherLower, TheLeaderboardOfferStartsAtSeventyFiveUnlessTheBoardFailedToLoad) {
-  struct Case { int score; bool loadFailed; bool offer; };
+  struct Case {
+    int score;
+    bool loadFailed;
+    bool offer;
+  };
   for (Case c : {Case{74, false, false}, Case{75, false, true}, Case{75, true, false}}) {
     SCOPED_TRACE(c.score);
     DataManager::AdMostrado = false;
@@ -228,8 +235,8 @@ TEST_F(HigherLower, ACarriedCardNoLongerInTheDatabaseIsDropped) {
 }
 
 TEST_F(HigherLower, ADeckWithoutTwoDifferentPlayersShowsTheEndPanelsMessage) {
-  for (std::vector<JugadorZan> deck : {std::vector<JugadorZan>{}, std::vector<JugadorZan>{card("1", "ST", 80, 70),
-                                                                                          card("1", "ST", 90, 70)}}) {
+  for (std::vector<JugadorZan> deck :
+       {std::vector<JugadorZan>{}, std::vector<JugadorZan>{card("1", "ST", 80, 70), card("1", "ST", 90, 70)}}) {
     deal(deck);
     EXPECT_FALSE(manager().dealt());
     h.wait(2);
@@ -328,4 +335,3 @@ TEST_F(HigherLower, CopyResultPutsTheGameOnTheClipboard) {
 }
 
 }  // namespace
-

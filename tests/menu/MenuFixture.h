@@ -67,7 +67,9 @@ class HeldBoard : public cloud::Backend {
   void set(const std::vector<std::string>& path, cloud::Json value, cloud::WriteDone done) override {
     inner_.set(path, std::move(value), std::move(done));
   }
-  void get(const std::vector<std::string>& path, cloud::ReadDone done) override { inner_.get(path, std::move(done)); }
+  void get(const std::vector<std::string>& path, cloud::ReadDone done) override {
+    inner_.get(path, std::move(done));
+  }
 
   // The held subscriptions get their answers now.
   void release() {
@@ -77,7 +79,8 @@ class HeldBoard : public cloud::Backend {
   // The held subscriptions fail.
   void fail() {
     holding = false;
-    for (auto& [spec, sink] : std::exchange(held_, {})) sink(cloud::ValueEvent{cloud::DatabaseError{0, "offline"}, {}});
+    for (auto& [spec, sink] : std::exchange(held_, {}))
+      sink(cloud::ValueEvent{cloud::DatabaseError{0, "offline"}, {}});
   }
 
   static cloud::Json seed() {
@@ -126,7 +129,9 @@ class MenuFixture : public ::testing::Test {
     game::ScoresAttributesManager::contadorTotal = 0;
   }
 
-  void writeDatabase(const std::string& rows) { std::ofstream(assets / "players_21.csv") << kDatabaseHeader << rows; }
+  void writeDatabase(const std::string& rows) {
+    std::ofstream(assets / "players_21.csv") << kDatabaseHeader << rows;
+  }
 
   // Builds the menu and runs its first frame (the start-up); unless the board
   // is held, a few more until the leaderboard has answered.

@@ -51,8 +51,14 @@ class MenuNavigation : public MenuFixture {
       case Shown::Home: break;
       case Shown::PackOpener: openHosted(path::kPackOpener, "Pack Opener"); break;
       case Shown::Items: openHosted(path::kItems, "MY ITEMS"); break;
-      case Shown::Scores: ASSERT_TRUE(harness.tap(path::kBottomScores)); harness.wait(1.0); break;
-      case Shown::Ranking: ASSERT_TRUE(harness.tap(path::kBottomRankingButton)); harness.wait(1.0); break;
+      case Shown::Scores:
+        ASSERT_TRUE(harness.tap(path::kBottomScores));
+        harness.wait(1.0);
+        break;
+      case Shown::Ranking:
+        ASSERT_TRUE(harness.tap(path::kBottomRankingButton));
+        harness.wait(1.0);
+        break;
     }
   }
 
@@ -193,7 +199,7 @@ TEST_F(MenuNavigation, HomeAtHomeMovesNothingAndFreesTheButtonsAtOnce) {
 TEST_F(MenuNavigation, GoingHomeFromThePackOpenerClosesItsResultViewFirst) {
   reach(Shown::PackOpener);
   at(path::kPackResult).transform().localScale = {1, 1, 1};  // a pack's cards on show
-  at(path::kBottomMenu).setActive(false);                   // the pack opener hid the bar
+  at(path::kBottomMenu).setActive(false);                    // the pack opener hid the bar
   int closed = 0;
   menu().cerrarPackResultado.connect(hub(), [&closed] { ++closed; });
   menu().ButtonHome(0);

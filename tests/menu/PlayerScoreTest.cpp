@@ -29,8 +29,10 @@ class LeaderboardRows : public ::testing::Test {
   cloud::Json stored(const std::string& name) {
     cloud::Json out;
     auto& holder = h.world().createObject("reader").addComponent<engine::Component>();
-    auto read = db->getReference("zan21/" + name).getValueAsync(
-        holder, [&](const cloud::DatabaseError*, const cloud::DataSnapshot& s) { out = s.value(); });
+    auto read = db->getReference("zan21/" + name)
+                    .getValueAsync(holder, [&](const cloud::DatabaseError*, const cloud::DataSnapshot& s) {
+                      out = s.value();
+                    });
     h.frames(1);
     return out;
   }
@@ -63,7 +65,8 @@ TEST_F(LeaderboardRows, ABoardOf24IsAFailedLoadAndTheRowsKeepTheirTexts) {
 TEST_F(LeaderboardRows, AnInvalidEntryMakesTheBoardShort) {
   // The embedded board refuses such writes, so the file is made by hand.
   cloud::Json node = cloud::Json::object();
-  for (int k = 0; k < 25; ++k) node["p" + std::to_string(k)] = {{"id", "d"}, {"username", "p" + std::to_string(k)}, {"score", 100 + k}};
+  for (int k = 0; k < 25; ++k)
+    node["p" + std::to_string(k)] = {{"id", "d"}, {"username", "p" + std::to_string(k)}, {"score", 100 + k}};
   node["p3"]["score"] = 4294967296LL;  // beyond 32 bits: not an entry
   node["zz"] = {{"id", "d"}, {"username", 5}, {"score", 1}};
   engine::writeFileAtomically(h.dataDir() / "bad.json", cloud::Json{{"zan21", node}}.dump());

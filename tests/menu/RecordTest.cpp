@@ -27,8 +27,8 @@ class NameEntry : public ::testing::Test {
 
   void SetUp() override {
     pqtest::resetLeaderboardState();
-    pqtest::writeEntries(*db, 25);  // p0..p24 on the board
-    write("Ghost", 1, "another-install");           // below the 25 best, owned by another install
+    pqtest::writeEntries(*db, 25);                         // p0..p24 on the board
+    write("Ghost", 1, "another-install");                  // below the 25 best, owned by another install
     write("Mine", 2, engine::device::uniqueIdentifier());  // below the 25 best, this install's
   }
   void TearDown() override { pqtest::resetLeaderboardState(); }
@@ -47,8 +47,8 @@ class NameEntry : public ::testing::Test {
     h.frames(1);
   }
   bool accepted() const {
-    return panel->btnRecord->interactable && !panel->field->interactable && panel->fieldBackground->color == kGreen &&
-           panel->imgCheck->transform().localScale == Vec3{0, 0, 0} &&
+    return panel->btnRecord->interactable && !panel->field->interactable &&
+           panel->fieldBackground->color == kGreen && panel->imgCheck->transform().localScale == Vec3{0, 0, 0} &&
            panel->txtCross->transform().localScale == Vec3{1, 1, 0};
   }
   bool refused() const {
@@ -63,22 +63,15 @@ TEST_F(NameEntry, EachCheckRefusesOrAccepts) {
     bool repeated;  // uRepetido afterwards
   };
   const Case cases[] = {
-      {"P7", false, true},            // a leaderboard name in another case
-      {"dArN", false, true},          // a banned word in another case
-      {"Darnell", true, false},       // a banned word inside a longer name
-      {"", false, false},
-      {"a/b", false, false},
-      {"/", false, false},
-      {"_", false, false},
-      {"ann_x", false, false},
-      {"   ", false, false},
-      {"a.b", false, false},          // the database's forbidden key characters
-      {"a#b", false, false},
-      {"ghost", true, false},         // names are keys: another case is another entry
-      {"Ghost", false, true},         // owned by another install
-      {"Mine", true, false},          // this install's own entry
-      {"New Player", true, false},
-      {"Zoë", true, false},
+      {"P7", false, true},       // a leaderboard name in another case
+      {"dArN", false, true},     // a banned word in another case
+      {"Darnell", true, false},  // a banned word inside a longer name
+      {"", false, false},          {"a/b", false, false},  {"/", false, false},   {"_", false, false},
+      {"ann_x", false, false},     {"   ", false, false},  {"a.b", false, false},  // the database's forbidden key characters
+      {"a#b", false, false},       {"ghost", true, false},  // names are keys: another case is another entry
+      {"Ghost", false, true},                               // owned by another install
+      {"Mine", true, false},                                // this install's own entry
+      {"New Player", true, false}, {"Zoë", true, false},
   };
   open();
   ASSERT_FALSE(panel->btnRecord->interactable) << "no name yet: sending waits for one";

@@ -199,8 +199,8 @@ TEST(Counters, TheColourBandsAndTheSliderScale) {
     std::optional<std::int32_t> scaled;
   };
   const Case cases[] = {
-      {59, 99, 59}, {60, 99, 60}, {121, 198, 60}, {119, 198, 60}, {117, 198, 58}, {1, 2, 50},
-      {0.5f, 1, 50}, {3, 0, std::nullopt}, {50, 50, 99},
+      {59, 99, 59}, {60, 99, 60},  {121, 198, 60},       {119, 198, 60}, {117, 198, 58},
+      {1, 2, 50},   {0.5f, 1, 50}, {3, 0, std::nullopt}, {50, 50, 99},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menurules::valorEnEscala99(c.value, c.max), c.scaled) << c.value << " of " << c.max;

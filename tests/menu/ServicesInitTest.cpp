@@ -28,9 +28,7 @@ class CloudStartUp : public ::testing::Test {
     cloud::settings::setDatabaseUrl("");
     ::unsetenv("PITCHQUIZ_LEADERBOARD_URL");
   }
-  void TearDown() override {
-    SetUp();
-  }
+  void TearDown() override { SetUp(); }
   game::ServicesInit& addStartUp(game::DataManager& dm) {
     auto& init = h.world().createObject("Services").addComponent<game::ServicesInit>();
     init.dm = &dm;

@@ -15,7 +15,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool runBoth(engine::World& a, engine::World& b, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+bool runBoth(engine::World& a, engine::World& b, const std::function<bool()>& done,
+             std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -36,11 +37,13 @@ cloud::RemoteOptions client(const std::string& url, const std::string& secret) {
 TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   pqtest::resetLeaderboardState();
   pqtest::server::TempDir dir;
-  pqtest::server::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0"});
+  pqtest::server::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token",
+                                          "0"});
   for (int k = 0; k < 25; ++k) {
     const std::string name = "p" + std::to_string(k);
     ASSERT_EQ(pqtest::server::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
-                             R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(10 * (k + 1)) + "}")
+                                   R"({"id":"house","username":")" + name + R"(","score":)" +
+                                       std::to_string(10 * (k + 1)) + "}")
                   .status,
               200);
   }
@@ -48,16 +51,19 @@ TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   engine::World worldB;
   pqtest::LeaderboardPanel a(h.world(), cloud::Database::remote(client(server.url(""), "install-a-secret-0123")));
   pqtest::LeaderboardPanel b(worldB, cloud::Database::remote(client(server.url(""), "install-b-secret-0123")));
-  ASSERT_TRUE(runBoth(h.world(), worldB, [&] { return b.rowName(0) == "p24" && a.rowName(0) == "p24"; }, 5s));
+  ASSERT_TRUE(runBoth(
+      h.world(), worldB, [&] { return b.rowName(0) == "p24" && a.rowName(0) == "p24"; }, 5s));
 
   a.txtScore->text = "SCORE: 4000";
   a.field->setText("Alpha");
   a.playerScore->EnviarPuntos();
   const auto sent = std::chrono::steady_clock::now();
-  ASSERT_TRUE(runBoth(h.world(), worldB, [&] { return b.rowName(0) == "Alpha"; }, 1s));
+  ASSERT_TRUE(runBoth(
+      h.world(), worldB, [&] { return b.rowName(0) == "Alpha"; }, 1s));
   const auto took = std::chrono::steady_clock::now() - sent;
   EXPECT_LT(took, 1s);
-  RecordProperty("milliseconds", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  RecordProperty("milliseconds",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   EXPECT_EQ(b.rowScore(0), "4000");
   EXPECT_EQ(b.rowName(1), "p24");
   EXPECT_EQ(b.dm->minPuntosRecord, 20);
@@ -86,17 +92,19 @@ TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeR
     pqtest::resetLeaderboardState();
     pqtest::server::TempDir dir;
     pqtest::server::writeFile(dir.file("rules.json"), rules(readable));
-    pqtest::server::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0",
-                                      "--writes-per-second-per-token", "0"});
+    pqtest::server::TestServer server(dir, {"--rules", dir.file("rules.json"), "--writes-per-second-per-address",
+                                            "0", "--writes-per-second-per-token", "0"});
     for (int k = 0; k < 25; ++k) {
       const std::string name = "p" + std::to_string(k);
       pqtest::server::send("PUT", server.url("/zan21/" + name + ".json?auth=house-token-0123456789"),
-                     R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(100 + k) + "}");
+                           R"({"id":"house","username":")" + name + R"(","score":)" + std::to_string(100 + k) +
+                               "}");
     }
     pqtest::server::send("PUT", server.url("/zan21/Ghost.json?auth=ghost-token-0123456789"),
-                   R"({"id":"ghost-device","username":"Ghost","score":1})");
+                         R"({"id":"ghost-device","username":"Ghost","score":1})");
     pqtest::Harness h;
-    pqtest::LeaderboardPanel panel(h.world(), cloud::Database::remote(client(server.url(""), "this-install-0123456")));
+    pqtest::LeaderboardPanel panel(h.world(),
+                                   cloud::Database::remote(client(server.url(""), "this-install-0123456")));
     ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return game::PlayerScore::cargarRanking; }));
     panel.field->setText("Ghost");
     panel.record->ComprobarNombres();
@@ -107,7 +115,8 @@ TEST(OwnerCheck, ANameOwnedByAnotherInstallIsRefusedWhereTheServerLetsEntriesBeR
       // Let through, but the server keeps the entry for its owner.
       panel.txtScore->text = "SCORE: 9999";
       panel.btnRecord->click();
-      ASSERT_TRUE(pqtest::runUntil(h.world(), [&] { return server.accessLog().find(" 401 ") != std::string::npos; }));
+      ASSERT_TRUE(
+          pqtest::runUntil(h.world(), [&] { return server.accessLog().find(" 401 ") != std::string::npos; }));
       const auto top = cloud::Json::parse(
           pqtest::server::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=100")).body);
       EXPECT_EQ(top["Ghost"]["score"], 1);

@@ -10,7 +10,13 @@ using namespace game::quiz;
 namespace {
 
 TEST(QuizRules, RosterLinesAreNameDotIdAndAnythingAfterASecondDotIsIgnored) {
-  struct Case { const char* line; bool ok; const char* nombre; const char* id; int code; };
+  struct Case {
+    const char* line;
+    bool ok;
+    const char* nombre;
+    const char* id;
+    int code;
+  };
   const Case cases[] = {
       {"HUGO_MORAIS.38186", true, "HUGO_MORAIS", "38186", 38186},
       {"GIL.177705.extra", true, "GIL", "177705", 177705},
@@ -33,7 +39,11 @@ TEST(QuizRules, RosterLinesAreNameDotIdAndAnythingAfterASecondDotIsIgnored) {
 }
 
 TEST(QuizRules, TheAnswerBreaksAtItsFirstUnderscoreUnlessItIsTheFirstCharacter) {
-  struct Case { const char* nombre; const char* answer; int uno, dos; };
+  struct Case {
+    const char* nombre;
+    const char* answer;
+    int uno, dos;
+  };
   const Case cases[] = {
       {"MESSI", "MESSI", 5, 0},
       {"VAN_DEBEEK", "VANDEBEEK", 3, 6},
@@ -50,17 +60,18 @@ TEST(QuizRules, TheAnswerBreaksAtItsFirstUnderscoreUnlessItIsTheFirstCharacter) 
 }
 
 TEST(QuizRules, HintButtonsFollowTheCoinsTable) {
-  struct Case { int coins; bool fills, used, completed; HintButtons on; };
+  struct Case {
+    int coins;
+    bool fills, used, completed;
+    HintButtons on;
+  };
   const Case cases[] = {
-      {24, false, false, false, {false, false, false}},
-      {25, false, false, false, {false, false, true}},
-      {54, false, false, false, {false, false, true}},
-      {55, false, false, false, {false, true, true}},
-      {99, false, false, false, {false, true, true}},
-      {100, false, false, false, {true, true, true}},
-      {500, true, false, false, {true, false, true}},   // the answer fills every slot
-      {500, false, true, false, {true, false, true}},   // removed once this puzzle
-      {500, false, false, true, {false, false, false}}, // a solved player's view
+      {24, false, false, false, {false, false, false}}, {25, false, false, false, {false, false, true}},
+      {54, false, false, false, {false, false, true}},  {55, false, false, false, {false, true, true}},
+      {99, false, false, false, {false, true, true}},   {100, false, false, false, {true, true, true}},
+      {500, true, false, false, {true, false, true}},    // the answer fills every slot
+      {500, false, true, false, {true, false, true}},    // removed once this puzzle
+      {500, false, false, true, {false, false, false}},  // a solved player's view
   };
   for (const Case& c : cases) {
     EXPECT_EQ(hintsAvailable(c.coins, c.fills, c.used, c.completed), c.on) << c.coins;

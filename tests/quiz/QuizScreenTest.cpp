@@ -39,7 +39,8 @@ JugadorZan record(const std::string& id, const std::string& nombre, int tipo = 3
 // Rosters of `n` entries "NAME<i>.<1000+i>", each with an ordinary record.
 std::vector<std::string> roster(int first, int n) {
   std::vector<std::string> lines;
-  for (int i = 0; i < n; ++i) lines.push_back("P" + std::to_string(first + i) + "." + std::to_string(1000 + first + i));
+  for (int i = 0; i < n; ++i)
+    lines.push_back("P" + std::to_string(first + i) + "." + std::to_string(1000 + first + i));
   return lines;
 }
 
@@ -54,7 +55,8 @@ class Quiz : public ::testing::Test {
     GameObject& holder = h.world().createObject("Datos");
     data = &holder.addComponent<DataManager>();
     holder.addComponent<Functions>().dm = data;
-    for (int i = 0; i < 192; ++i) data->lJugadores.push_back(record(std::to_string(1000 + i), "Real " + std::to_string(i)));
+    for (int i = 0; i < 192; ++i)
+      data->lJugadores.push_back(record(std::to_string(1000 + i), "Real " + std::to_string(i)));
   }
   // Builds the screen with these rosters and runs its start.
   void build(std::vector<std::vector<std::string>> rosters = {}) {
@@ -78,7 +80,9 @@ class Quiz : public ::testing::Test {
     for (const std::string& line : h.log().texts()) n += line.rfind(prefix, 0) == 0;
     return n;
   }
-  std::string text(const std::string& path) { return h.object("pQuiz/" + path)->getComponent<engine::Text>()->text; }
+  std::string text(const std::string& path) {
+    return h.object("pQuiz/" + path)->getComponent<engine::Text>()->text;
+  }
   bool locked(int league) {
     GameObject* lock = h.world().find("pQuiz/Ligas/Liga" + std::to_string(league) + "/Candado");
     return lock && lock->activeSelf();
@@ -93,7 +97,8 @@ class Quiz : public ::testing::Test {
   }
   std::vector<std::string> keyLabels() {
     std::vector<std::string> out;
-    for (engine::Text* t : h.object("pQuiz/Puzzle/Letras")->getComponentsInChildren<engine::Text>()) out.push_back(t->text);
+    for (engine::Text* t : h.object("pQuiz/Puzzle/Letras")->getComponentsInChildren<engine::Text>())
+      out.push_back(t->text);
     return out;
   }
   // Taps the letter buttons spelling `word`, one character at a time.
@@ -108,7 +113,9 @@ class Quiz : public ::testing::Test {
   }
   std::string row(int n) {
     std::string out;
-    for (engine::Text* t : h.object("pQuiz/Puzzle/Fila" + std::to_string(n))->getComponentsInChildren<engine::Text>()) out += t->text;
+    for (engine::Text* t :
+         h.object("pQuiz/Puzzle/Fila" + std::to_string(n))->getComponentsInChildren<engine::Text>())
+      out += t->text;
     return out;
   }
 };
@@ -123,7 +130,10 @@ TEST_F(Quiz, WithNothingSolvedTheBarsAndLocksKeepTheirDesign) {
 }
 
 TEST_F(Quiz, LeaguesUnlockAtTheTotalOfSolvedNames) {
-  struct Case { int solved; int lastOpen; };
+  struct Case {
+    int solved;
+    int lastOpen;
+  };
   for (Case c : {Case{12, 1}, Case{13, 2}, Case{38, 2}, Case{39, 3}, Case{89, 4}, Case{90, 5}}) {
     SCOPED_TRACE(c.solved);
     DataManager::jugador.challengeCodes.clear();
@@ -286,7 +296,7 @@ TEST_F(Quiz, HintsCostTheirPriceSaveAtOnceAndTheSolveHintFixesAWrongAnswer) {
   for (engine::Button* key : h.object("pQuiz/Puzzle/Letras")->getComponentsInChildren<engine::Button>()) {
     if (key->gameObject().transform().localScale.x == 1) ++shown;
   }
-  EXPECT_EQ(shown, 3);  // the answer's letters, nothing else
+  EXPECT_EQ(shown, 3);                            // the answer's letters, nothing else
   EXPECT_FALSE(m->btnPistaDelete->interactable);  // once a puzzle
   ASSERT_TRUE(h.tap("pQuiz/Puzzle/PistaResultado"));
   h.frames(1);

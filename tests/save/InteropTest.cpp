@@ -10,8 +10,8 @@
 
 namespace {
 
-using save::Profile;
 using pqtest::savecodec::ReferenceProfile;
+using save::Profile;
 
 struct InteropCase {
   const char* name;
@@ -71,14 +71,23 @@ std::vector<InteropCase> interopCases() {
     // the spare capacity's nulls.
     const std::string absent(save::kAbsentEntry);
     ReferenceProfile r;
-    r.profile = {900, 3, 1, 70, "Leo_77", 2, 5, {"158023_3", absent, "41_0", absent, absent, absent, "7_1", absent}, {0, 1}};
+    r.profile = {900,      3, 1, 70,
+                 "Leo_77", 2, 5, {"158023_3", absent, "41_0", absent, absent, absent, "7_1", absent},
+                 {0, 1}};
     r.itemsCapacity = 16;
     cases.push_back({"null entries in the collection", r});
   }
   {
     ReferenceProfile r;
-    r.profile = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
-                 -1, 0, "", 1, -2, {""}, {std::numeric_limits<std::int32_t>::min()}};
+    r.profile = {std::numeric_limits<std::int32_t>::max(),
+                 std::numeric_limits<std::int32_t>::min(),
+                 -1,
+                 0,
+                 "",
+                 1,
+                 -2,
+                 {""},
+                 {std::numeric_limits<std::int32_t>::min()}};
     cases.push_back({"extreme integers and empty texts", r});
   }
   return cases;

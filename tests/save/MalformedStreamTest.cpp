@@ -35,7 +35,8 @@ std::vector<MalformedCase> malformedCases() {
   cases.push_back({"no message end", good.substr(0, good.size() - 1), "truncated stream"});
   cases.push_back({"trailing garbage", good + "xyz", "3 trailing bytes after the message end"});
   cases.push_back({"unknown record type", header() + u8(99) + end(), "unknown record type 99"});
-  cases.push_back({"unsupported array record", header() + u8(7) + i32(1) + end(), "unsupported record BinaryArray"});
+  cases.push_back(
+      {"unsupported array record", header() + u8(7) + i32(1) + end(), "unsupported record BinaryArray"});
   cases.push_back({"root never defined", header(42) + str(1, "x") + end(), "root object id 42"});
   {
     StreamParts p;
@@ -154,8 +155,8 @@ std::vector<MalformedCase> malformedCases() {
                    "class id 55, which no earlier record describes"});
   cases.push_back({"class record of an unknown library", header() + profileRecord({}, 1, 33) + end(),
                    "library id 33, which is not defined before it"});
-  cases.push_back({"invalid primitive type",
-                   header() + u8(15) + i32(1) + i32(1) + u8(4) + i32(0) + end(), "invalid primitive type 4"});
+  cases.push_back({"invalid primitive type", header() + u8(15) + i32(1) + i32(1) + u8(4) + i32(0) + end(),
+                   "invalid primitive type 4"});
   cases.push_back({"invalid member type",
                    header() + u8(4) + i32(1) + lps("Box") + i32(1) + lps("a") + u8(9) + end(),
                    "invalid member type 9"});

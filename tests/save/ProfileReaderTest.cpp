@@ -75,21 +75,21 @@ std::vector<AcceptedCase> acceptedCases() {
     std::string arrays = p.stringItems + p.intItems;
     p.stringItems.clear();
     p.intItems.clear();
-    std::string bytes = header() + library(2) + profileRecord(p.values) + arrays + p.stringList +
-                        p.intList + end();
+    std::string bytes = header() + library(2) + profileRecord(p.values) + arrays + p.stringList + p.intList +
+                        end();
     cases.push_back({"arrays before lists", bytes, usualProfile()});
   }
   {  // A profile without member types: every value is a record of its own, and
      // the library record comes just before the nested string.
     std::string record = u8(3) + i32(1) + lps("Player") + i32(9);
     for (const auto& n : profileMembers()) record += lps(n);
-    record += i32(2) + typedInt(10) + typedInt(20) + typedInt(30) + typedInt(40) + library(9) +
-              str(3, "Ana_dev") + typedInt(50) + typedInt(60) + ref(4) + ref(5);
+    record += i32(2) + typedInt(10) + typedInt(20) + typedInt(30) + typedInt(40) + library(9) + str(3, "Ana_dev") +
+              typedInt(50) + typedInt(60) + ref(4) + ref(5);
     StreamParts p;
-    cases.push_back({"members without types",
-                     header() + library(2) + record + p.stringList + p.intList + p.stringItems +
-                         p.intItems + end(),
-                     usualProfile()});
+    cases.push_back(
+        {"members without types",
+         header() + library(2) + record + p.stringList + p.intList + p.stringItems + p.intItems + end(),
+         usualProfile()});
   }
   {  // The integer list as a second object of an already described class, and an
      // extra member the profile does not know (ignored).
@@ -100,14 +100,14 @@ std::vector<AcceptedCase> acceptedCases() {
     record += u8(0) + u8(0) + u8(0) + u8(0) + u8(1) + u8(0) + u8(0) + u8(3) + u8(3) + u8(3);
     record += u8(8) + u8(8) + u8(8) + u8(8) + u8(8) + u8(8) + lps("List`1[[System.String]]") +
               lps("List`1[[System.Int32]]") + lps("List`1[[System.Int32]]") + i32(2);
-    record += i32(10) + i32(20) + i32(30) + i32(40) + str(3, "Ana_dev") + i32(50) + i32(60) + ref(4) +
-              ref(5) + ref(10);
+    record += i32(10) + i32(20) + i32(30) + i32(40) + str(3, "Ana_dev") + i32(50) + i32(60) + ref(4) + ref(5) +
+              ref(10);
     std::string oldList = listRecord(10, true, ref(11), 1);
     std::string codesById = u8(1) + i32(5) + i32(10) + ref(7) + i32(3) + i32(0);
     StreamParts p;
     cases.push_back({"class record by id",
-                     header() + library(2) + record + oldList + p.stringList + codesById +
-                         intArray(11, {42}) + p.stringItems + p.intItems + end(),
+                     header() + library(2) + record + oldList + p.stringList + codesById + intArray(11, {42}) +
+                         p.stringItems + p.intItems + end(),
                      usualProfile()});
   }
   {  // The entries in an object array instead of a string array.
@@ -119,7 +119,8 @@ std::vector<AcceptedCase> acceptedCases() {
      // places: one alone, a run, one last; the spare tail stays out.
     StreamParts p;
     p.stringList = listRecord(4, false, ref(6), 6);
-    p.stringItems = stringArray(6, 8, str(8, "1001_3") + null1() + nulls256(2) + str(9, "2002_7_**") + nullsMany(3));
+    p.stringItems =
+        stringArray(6, 8, str(8, "1001_3") + null1() + nulls256(2) + str(9, "2002_7_**") + nullsMany(3));
     Profile e = usualProfile();
     const std::string absent(save::kAbsentEntry);
     e.lMyItems = {"1001_3", absent, absent, absent, "2002_7_**", absent};
@@ -151,8 +152,7 @@ TEST(ProfileReader, RootThatIsNoProfileIsReportedAsSuch) {
   const std::string stringRoot = header(1) + str(1, "hello") + end();
   EXPECT_FALSE(save::decodeProfile(stringRoot).isProfile);
 
-  const std::string listRoot =
-      header(4) + listRecord(4, true, ref(7), 1) + intArray(7, {5}) + end();
+  const std::string listRoot = header(4) + listRecord(4, true, ref(7), 1) + intArray(7, {5}) + end();
   EXPECT_FALSE(save::decodeProfile(listRoot).isProfile);
 }
 

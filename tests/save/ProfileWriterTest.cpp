@@ -73,12 +73,10 @@ TEST(ProfileWriter, WritesTheRecordsInTheFileOrder) {
   p.challengeCodes = {4, 5};
   const std::string bytes = save::encodeProfile(p);
   using namespace pqtest::savecodec;
-  const std::string kStringList =
-      "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
-      "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
-  const std::string kInt32List =
-      "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
-      "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+  const std::string kStringList = "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
+                                  "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+  const std::string kInt32List = "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
+                                 "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
   // The profile record, its user name inline, then the lists and arrays in order.
   const std::size_t profile = bytes.find(u8(5) + i32(1) + lps("Player"));
   const std::size_t name = bytes.find(str(3, "Ana"));

@@ -46,9 +46,15 @@ inline std::string end() { return u8(11); }
 inline std::string typedInt(std::int32_t value) { return u8(8) + u8(8) + i32(value); }
 
 inline const std::vector<std::string>& profileMembers() {
-  static const std::vector<std::string> names = {
-      "puntos", "aciertosTotalesJugador", "fallosTotalesJugador", "highScore", "nomUsuario",
-      "numPackAbiertos", "exp", "lMyItems", "challengeCodes"};
+  static const std::vector<std::string> names = {"puntos",
+                                                 "aciertosTotalesJugador",
+                                                 "fallosTotalesJugador",
+                                                 "highScore",
+                                                 "nomUsuario",
+                                                 "numPackAbiertos",
+                                                 "exp",
+                                                 "lMyItems",
+                                                 "challengeCodes"};
   return names;
 }
 
@@ -61,8 +67,7 @@ struct ProfileValues {
 };
 
 // The profile as a class record with member types (the form files have).
-inline std::string profileRecord(const ProfileValues& v, std::int32_t id = 1,
-                                 std::int32_t libraryId = 2,
+inline std::string profileRecord(const ProfileValues& v, std::int32_t id = 1, std::int32_t libraryId = 2,
                                  std::vector<std::string> names = profileMembers()) {
   std::string out = u8(5) + i32(id) + lps("Player") + i32(static_cast<std::int32_t>(names.size()));
   for (const auto& n : names) out += lps(n);
@@ -86,11 +91,10 @@ inline std::string profileRecord(const ProfileValues& v, std::int32_t id = 1,
 }
 
 // A list record: "_items" (string or int array), "_size", "_version".
-inline std::string listRecord(std::int32_t id, bool ints, const std::string& items,
-                              std::int32_t size) {
-  return u8(4) + i32(id) + lps(ints ? "List`1[[System.Int32]]" : "List`1[[System.String]]") +
-         i32(3) + lps("_items") + lps("_size") + lps("_version") + u8(ints ? 7 : 6) + u8(0) +
-         u8(0) + (ints ? u8(8) : "") + u8(8) + u8(8) + items + i32(size) + i32(7);
+inline std::string listRecord(std::int32_t id, bool ints, const std::string& items, std::int32_t size) {
+  return u8(4) + i32(id) + lps(ints ? "List`1[[System.Int32]]" : "List`1[[System.String]]") + i32(3) +
+         lps("_items") + lps("_size") + lps("_version") + u8(ints ? 7 : 6) + u8(0) + u8(0) + (ints ? u8(8) : "") +
+         u8(8) + u8(8) + items + i32(size) + i32(7);
 }
 
 inline std::string stringArray(std::int32_t id, std::int32_t length, const std::string& elements) {
@@ -114,8 +118,8 @@ struct StreamParts {
 };
 
 inline std::string stream(const StreamParts& p = {}) {
-  return header() + library(2) + profileRecord(p.values) + p.stringList + p.intList + p.stringItems +
-         p.intItems + end();
+  return header() + library(2) + profileRecord(p.values) + p.stringList + p.intList + p.stringItems + p.intItems +
+         end();
 }
 
 }  // namespace pqtest::savecodec

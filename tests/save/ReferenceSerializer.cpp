@@ -44,9 +44,9 @@ std::string describe(const ReferenceProfile& r) {
   const save::Profile& p = r.profile;
   std::ostringstream out;
   out << "puntos " << p.puntos << "\naciertosTotalesJugador " << p.aciertosTotalesJugador
-      << "\nfallosTotalesJugador " << p.fallosTotalesJugador << "\nhighScore " << p.highScore
-      << "\nnomUsuario " << (p.nomUsuario ? hex(*p.nomUsuario) : "null") << "\nnumPackAbiertos "
-      << p.numPackAbiertos << "\nexp " << p.exp << "\n";
+      << "\nfallosTotalesJugador " << p.fallosTotalesJugador << "\nhighScore " << p.highScore << "\nnomUsuario "
+      << (p.nomUsuario ? hex(*p.nomUsuario) : "null") << "\nnumPackAbiertos " << p.numPackAbiertos << "\nexp "
+      << p.exp << "\n";
   if (r.itemsCapacity >= 0) out << "lMyItems.capacity " << r.itemsCapacity << "\n";
   for (const auto& item : p.lMyItems) out << "item " << (item == save::kAbsentEntry ? "null" : hex(item)) << "\n";
   if (r.codesCapacity >= 0) out << "challengeCodes.capacity " << r.codesCapacity << "\n";

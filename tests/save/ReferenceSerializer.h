@@ -16,7 +16,7 @@ struct ReferenceProfile {
   save::Profile profile;
   int itemsCapacity = -1;  // the list's capacity, when larger than its size
   int codesCapacity = -1;
-  int shareName = -1;      // the user name is the very string object of this entry
+  int shareName = -1;  // the user name is the very string object of this entry
 };
 
 std::string describe(const ReferenceProfile& p);

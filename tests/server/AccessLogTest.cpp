@@ -47,7 +47,8 @@ bool wellFormed(const std::string& line) {
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
   };
   return line[at + 1] == ' ' && status.size() == 3 && digits(status) && digits(bytes) && millis.size() > 2 &&
-         millis.ends_with("ms") && millis.find_first_not_of("0123456789.", 0) == millis.size() - 2 && !(rest >> extra);
+         millis.ends_with("ms") && millis.find_first_not_of("0123456789.", 0) == millis.size() - 2 &&
+         !(rest >> extra);
 }
 
 std::string entry(const std::string& name, int score) {
@@ -76,8 +77,8 @@ TEST(AccessLog, TokensAreRedactedUnderEverySpellingOfTheirName) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
     const std::string name = "p" + std::to_string(i);
-    const Reply r = send("PUT", server.url("/zan21/" + name + ".json?print=silent&" + c.name + "=" + c.token),
-                         entry(name, 1));
+    const Reply r =
+        send("PUT", server.url("/zan21/" + name + ".json?print=silent&" + c.name + "=" + c.token), entry(name, 1));
     EXPECT_EQ(r.status, c.status == 200 ? 204 : 400) << c.name << ": " << r.body;
   }
   ASSERT_EQ(server.stop(), 0);
@@ -94,10 +95,7 @@ TEST(AccessLog, EveryLineKeepsItsShapeWhateverTheTargetHolds) {
   TestServer server(dir);
   // Bytes a client may put in a target: quotes, backslashes, bytes above 0x7F.
   const std::vector<std::string> targets = {
-      "/zan21/q\"uote.json",
-      "/zan21/back\\slash.json?x=\"y",
-      "/zan21/\"\"\\\".json",
-      "/zan21/caf\xC3\xA9.json",
+      "/zan21/q\"uote.json", "/zan21/back\\slash.json?x=\"y", "/zan21/\"\"\\\".json", "/zan21/caf\xC3\xA9.json",
       "/t.json?a=\x7F",
   };
   for (const auto& target : targets) {

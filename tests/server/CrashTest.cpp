@@ -22,7 +22,9 @@ constexpr int kRequests = 2000;
 
 // Request i: even ones PUT one entry, odd ones PATCH two children at once.
 Json entryValue(int i) {
-  return {{"i", i}, {"pad", std::string(64, static_cast<char>('a' + i % 26))}, {"check", "entry-" + std::to_string(i)}};
+  return {{"i", i},
+          {"pad", std::string(64, static_cast<char>('a' + i % 26))},
+          {"check", "entry-" + std::to_string(i)}};
 }
 Json expectedValue(int i) { return i % 2 == 0 ? entryValue(i) : Json{{"a", entryValue(i)}, {"b", entryValue(i)}}; }
 std::string keyOf(int i) { return (i % 2 == 0 ? "k" : "p") + std::to_string(i); }
@@ -48,7 +50,8 @@ TEST_P(StopUnderLoad, AnsweredWritesSurvive) {
   const int sig = GetParam();
   TempDir dir;
   writeFile(dir.file("rules.json"), kOpenRules);
-  const std::vector<std::string> args = {"--rules", dir.file("rules.json"), "--writes-per-second-per-address", "0"};
+  const std::vector<std::string> args = {"--rules", dir.file("rules.json"), "--writes-per-second-per-address",
+                                         "0"};
   std::optional<TestServer> server;
   server.emplace(dir, args);
 
@@ -68,7 +71,8 @@ TEST_P(StopUnderLoad, AnsweredWritesSurvive) {
 
   // Stop the server once a good part of the load has been answered.
   const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (writesSoFar(*server) < 200 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  while (writesSoFar(*server) < 200 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(2ms);
   if (sig == SIGKILL) {
     server->kill9();
   } else {

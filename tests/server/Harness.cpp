@@ -103,7 +103,8 @@ std::optional<int> Child::wait(std::chrono::milliseconds timeout) {
 
 bool Child::readSome(std::chrono::steady_clock::time_point deadline) {
   if (out_ < 0) return false;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   if (left.count() <= 0) return false;
   pollfd fd{out_, POLLIN, 0};
   if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -130,8 +131,8 @@ TestServer::TestServer(const TempDir& dir, std::vector<std::string> extraArgs, c
   accessLogPath_ = dir.file(name + ".access.log");
   const std::string portFile = dir.file(name + ".port");
   std::filesystem::remove(portFile);
-  std::vector<std::string> argv = {serverBinary(), "--listen", "127.0.0.1:0", "--port-file", portFile,
-                                   "--access-log", accessLogPath_};
+  std::vector<std::string> argv = {serverBinary(), "--listen",     "127.0.0.1:0", "--port-file",
+                                   portFile,       "--access-log", accessLogPath_};
   if (std::find(extraArgs.begin(), extraArgs.end(), "--store") == extraArgs.end()) {
     argv.insert(argv.end(), {"--store", "sqlite:" + dir.file(name + ".db")});
   }
@@ -250,7 +251,8 @@ bool RawConnection::send(const std::string& bytes) {
 
 bool RawConnection::readSome(std::chrono::steady_clock::time_point deadline) {
   if (fd_ < 0 || closed_) return false;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   if (left.count() <= 0) return false;
   pollfd p{fd_, POLLIN, 0};
   if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;

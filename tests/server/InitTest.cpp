@@ -61,7 +61,8 @@ TEST(InitFile, SeedsAnEmptyStoreAndNeverOverwritesOnRestart) {
   writeFile(dir.file("changed.json"), changed.dump());
   server.emplace(dir, initArgs(dir.file("changed.json")));
   EXPECT_EQ(top25(*server), expected) << "a restart never overwrites real scores";
-  EXPECT_NE(server->log().find("init: node zan21 already has data, left alone"), std::string::npos) << server->log();
+  EXPECT_NE(server->log().find("init: node zan21 already has data, left alone"), std::string::npos)
+      << server->log();
   ASSERT_EQ(send("PUT", entryUrl(*server, "ann", kToken), entry("ann", 1000)).status, 200)
       << "the player still owns her entry";
 }
@@ -119,12 +120,14 @@ TEST(InitFile, ABadFileStopsTheServerAtStartWithTheReason) {
     const std::string file = dir.file("init" + std::to_string(i) + ".json");
     if (c.text) writeFile(file, *c.text);
     const std::string log = dir.file("init" + std::to_string(i) + ".log");
-    Child child({serverBinary(), "--listen", "127.0.0.1:0", "--store", "sqlite:" + dir.file("s.db"), "--init", file},
+    Child child({serverBinary(), "--listen", "127.0.0.1:0", "--store", "sqlite:" + dir.file("s.db"), "--init",
+                 file},
                 false, log);
     const auto status = child.wait(20s);
     ASSERT_TRUE(status) << c.label << ": the server did not stop";
     EXPECT_NE(*status, 0) << c.label;
-    EXPECT_NE(readFile(log).find(file), std::string::npos) << c.label << ": the error names the file: " << readFile(log);
+    EXPECT_NE(readFile(log).find(file), std::string::npos)
+        << c.label << ": the error names the file: " << readFile(log);
     EXPECT_NE(readFile(log).find(c.reason), std::string::npos) << c.label << ": " << readFile(log);
   }
   // Nothing was written by the refused starts.

@@ -18,8 +18,8 @@ namespace {
 // this finds it open, waiting for its next request).
 std::size_t answerOnce(RawConnection& conn) {
   EXPECT_TRUE(conn.send("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"));
-  EXPECT_TRUE(conn.readUntil([](const std::string& t) { return t.find(R"({"status":"ok"})") != std::string::npos; },
-                             5s));
+  EXPECT_TRUE(
+      conn.readUntil([](const std::string& t) { return t.find(R"({"status":"ok"})") != std::string::npos; }, 5s));
   return conn.received().size();
 }
 

@@ -82,8 +82,8 @@ TEST(Limits, SlowClientsAreCutOff) {
   EXPECT_TRUE(closedByServer(idle, 5s));
   close(idle);
   // A body uploaded too slowly (curl at 200 bytes/s) does not get through.
-  const Reply trickle = curl(s.server->url("/t/slow.json"),
-                             {"-X", "PUT", "--limit-rate", "200", "--data-binary", "\"" + std::string(2000, 'y') + "\""});
+  const Reply trickle = curl(s.server->url("/t/slow.json"), {"-X", "PUT", "--limit-rate", "200", "--data-binary",
+                                                             "\"" + std::string(2000, 'y') + "\""});
   EXPECT_NE(trickle.status, 200);
   EXPECT_EQ(get(s.server->url("/t/slow.json")).body, "null");
   EXPECT_EQ(get(s.server->url("/healthz")).status, 200) << "the server still serves others";
@@ -92,7 +92,8 @@ TEST(Limits, SlowClientsAreCutOff) {
 TEST(Limits, ClientThatStopsReadingIsCutOff) {
   LimitedServer s({"--idle-timeout", "1", "--max-body", "2000000"});
   writeFile(s.dir.file("big.json"), "\"" + std::string(1000000, 'z') + "\"");
-  ASSERT_EQ(curl(s.server->url("/t/big.json?print=silent"), {"-X", "PUT", "--data-binary", "@" + s.dir.file("big.json")})
+  ASSERT_EQ(curl(s.server->url("/t/big.json?print=silent"),
+                 {"-X", "PUT", "--data-binary", "@" + s.dir.file("big.json")})
                 .status,
             204);
   // 64 pipelined reads of 1 MB, far more than socket buffers hold, and no reading.
@@ -133,7 +134,8 @@ TEST(Limits, TooManyWritesAre429) {
     LimitedServer s(c.limits);
     int refused = 0;
     for (int i = 0; i < 8; ++i) {
-      const std::string token = c.sameToken ? "token-a-0123456789abcdef" : "token-" + std::to_string(i) + "-0123456789ab";
+      const std::string token = c.sameToken ? "token-a-0123456789abcdef"
+                                            : "token-" + std::to_string(i) + "-0123456789ab";
       const Reply r = send("PUT", s.server->url("/t/a" + std::to_string(i) + ".json?auth=" + token), "1");
       if (r.status == 429) {
         ++refused;

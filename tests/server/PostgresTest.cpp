@@ -79,8 +79,9 @@ TEST(Postgres, TwoProcessesShareWritesStreamsAndOwners) {
   Cluster cluster(dir);
   ASSERT_TRUE(cluster.problem().empty()) << cluster.problem();
   writeFile(dir.file("rules.json"), kOpenRules);
-  const std::vector<std::string> args = {"--rules",  dir.file("rules.json"), "--store", cluster.store(),
-                                         "--writes-per-second-per-address", "0", "--keep-alive", "60"};
+  const std::vector<std::string> args = {
+      "--rules", dir.file("rules.json"), "--store", cluster.store(), "--writes-per-second-per-address",
+      "0",       "--keep-alive",         "60"};
   TestServer a(dir, args, "a");
   TestServer b(dir, args, "b");
 
@@ -108,7 +109,8 @@ TEST(Postgres, TwoProcessesShareWritesStreamsAndOwners) {
   expectPut(top, "/", Json::parse(R"({"ann":{"id":"d","score":50,"username":"ann"}})"));
   EXPECT_EQ(send("PUT", b.url("/zan21/ann.json?auth=thief-token-0123456789"), entry).status, 401);
   EXPECT_EQ(send("PUT", b.url("/zan21/ann.json?auth=owner-token-0123456789"),
-                 R"({"id":"d","username":"ann","score":60})").status,
+                 R"({"id":"d","username":"ann","score":60})")
+                .status,
             200);
   expectPut(top, "/", Json::parse(R"({"ann":{"id":"d","score":60,"username":"ann"}})"));
 

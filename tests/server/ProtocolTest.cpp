@@ -78,7 +78,9 @@ TEST_F(Protocol, PrintModes) {
 TEST_F(Protocol, QueriesSelectAndOrderChildren) {
   ASSERT_EQ(send("PUT", url("/t/s.json"), R"({
       "ann": {"score": 30, "team": "b"}, "bob": {"score": 10, "team": "a"}, "cat": {"score": 20},
-      "dan": {"score": 20}, "eve": {"team": "c"}, "fay": {"score": "high"}})").status, 200);
+      "dan": {"score": 20}, "eve": {"team": "c"}, "fay": {"score": "high"}})")
+                .status,
+            200);
   ASSERT_EQ(send("PUT", url("/t/v.json"), R"({"a": 3, "b": 1, "c": 2})").status, 200);
   struct Case {
     std::string path;
@@ -86,20 +88,27 @@ TEST_F(Protocol, QueriesSelectAndOrderChildren) {
     std::string expected;  // exact body: members in query order
   };
   const std::vector<Case> cases = {
-      {"/t/s.json", {{"orderBy", "\"score\""}, {"limitToLast", "2"}},
+      {"/t/s.json",
+       {{"orderBy", "\"score\""}, {"limitToLast", "2"}},
        R"({"ann":{"score":30,"team":"b"},"fay":{"score":"high"}})"},
-      {"/t/s.json", {{"orderBy", "\"score\""}, {"endAt", "100"}, {"limitToLast", "2"}},
+      {"/t/s.json",
+       {{"orderBy", "\"score\""}, {"endAt", "100"}, {"limitToLast", "2"}},
        R"({"dan":{"score":20},"ann":{"score":30,"team":"b"}})"},
-      {"/t/s.json", {{"orderBy", "\"score\""}, {"limitToFirst", "3"}},
+      {"/t/s.json",
+       {{"orderBy", "\"score\""}, {"limitToFirst", "3"}},
        R"({"eve":{"team":"c"},"bob":{"score":10,"team":"a"},"cat":{"score":20}})"},
-      {"/t/s.json", {{"orderBy", "\"score\""}, {"startAt", "15"}, {"endAt", "25"}},
+      {"/t/s.json",
+       {{"orderBy", "\"score\""}, {"startAt", "15"}, {"endAt", "25"}},
        R"({"cat":{"score":20},"dan":{"score":20}})"},
-      {"/t/s.json", {{"orderBy", "\"score\""}, {"equalTo", "20"}, {"limitToFirst", "1"}},
+      {"/t/s.json",
+       {{"orderBy", "\"score\""}, {"equalTo", "20"}, {"limitToFirst", "1"}},
        R"({"cat":{"score":20}})"},
       {"/t/s.json", {{"orderBy", "\"score\""}, {"startAt", "\"a\""}}, R"({"fay":{"score":"high"}})"},
-      {"/t/s.json", {{"orderBy", "\"team\""}, {"equalTo", "null"}},
+      {"/t/s.json",
+       {{"orderBy", "\"team\""}, {"equalTo", "null"}},
        R"({"cat":{"score":20},"dan":{"score":20},"fay":{"score":"high"}})"},
-      {"/t/s.json", {{"orderBy", "\"$key\""}, {"startAt", "\"c\""}, {"endAt", "\"d\""}},
+      {"/t/s.json",
+       {{"orderBy", "\"$key\""}, {"startAt", "\"c\""}, {"endAt", "\"d\""}},
        R"({"cat":{"score":20}})"},
       {"/t/s.json", {{"orderBy", "\"$key\""}, {"limitToLast", "1"}}, R"({"fay":{"score":"high"}})"},
       {"/t/v.json", {{"orderBy", "\"$value\""}}, R"({"b":1,"c":2,"a":3})"},
@@ -235,7 +244,8 @@ TEST(Framing, TransferEncodingsOtherThanChunkedAreRefusedAndTheConnectionClosed)
     ASSERT_TRUE(headEnd != std::string::npos && length != std::string::npos) << text;
     const std::string body = text.substr(headEnd + 4);
     EXPECT_EQ(body.size(), std::stoul(text.substr(length + 16))) << c.framing << text;
-    EXPECT_TRUE(body.find("Transfer-Encoding") != std::string::npos || body.find("Content-Length") != std::string::npos)
+    EXPECT_TRUE(body.find("Transfer-Encoding") != std::string::npos ||
+                body.find("Content-Length") != std::string::npos)
         << c.framing << "the error names the fault: " << body;
   }
   EXPECT_EQ(get(server.url("/t/smuggled.json")).body, "null") << "no body was read as a request";
@@ -243,7 +253,8 @@ TEST(Framing, TransferEncodingsOtherThanChunkedAreRefusedAndTheConnectionClosed)
 
   // Plain chunked framing still works.
   RawConnection chunked(server.port());
-  ASSERT_TRUE(chunked.send("PUT /t/a.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n7\r\n0\r\n\r\n"));
+  ASSERT_TRUE(
+      chunked.send("PUT /t/a.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n7\r\n0\r\n\r\n"));
   EXPECT_TRUE(chunked.readUntil([](const std::string& t) { return t.find("\r\n\r\n7") != std::string::npos; },
                                 std::chrono::seconds(5)))
       << chunked.received();

@@ -10,11 +10,22 @@ namespace {
 
 TEST(QueryOrder, TypesRankThenValues) {
   // Each value sorts strictly before the next.
-  const std::vector<Json> ascending = {
-      Json(),         Json(false),       Json(true),     Json(-5),           Json(-1.5),
-      Json(0),        Json(2),           Json(2.5),      Json(18446744073709551615ull),
-      Json(""),       Json("10"),        Json("9"),      Json("Z"),          Json("a"),
-      Json("\xC3\xA9"), Json::object({{"x", 1}})};
+  const std::vector<Json> ascending = {Json(),
+                                       Json(false),
+                                       Json(true),
+                                       Json(-5),
+                                       Json(-1.5),
+                                       Json(0),
+                                       Json(2),
+                                       Json(2.5),
+                                       Json(18446744073709551615ull),
+                                       Json(""),
+                                       Json("10"),
+                                       Json("9"),
+                                       Json("Z"),
+                                       Json("a"),
+                                       Json("\xC3\xA9"),
+                                       Json::object({{"x", 1}})};
   for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
     EXPECT_LT(compareValues(&ascending[i], &ascending[i + 1]), 0)
         << ascending[i].dump() << " should sort before " << ascending[i + 1].dump();

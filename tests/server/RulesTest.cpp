@@ -37,10 +37,9 @@ TEST_F(DefaultRules, GameEntriesAreStoredAndListedByScore) {
   ASSERT_EQ(send("PUT", entryUrl("cy", kOtherToken), entry("cy", 2147483647)).status, 200);
   const Reply r = get(top(25));
   EXPECT_EQ(r.status, 200);
-  EXPECT_EQ(r.body,
-            R"({"bob":{"id":"device-1","score":80,"username":"bob"},)"
-            R"("ann":{"id":"device-1","score":120,"username":"ann"},)"
-            R"("cy":{"id":"device-1","score":2147483647,"username":"cy"}})");
+  EXPECT_EQ(r.body, R"({"bob":{"id":"device-1","score":80,"username":"bob"},)"
+                    R"("ann":{"id":"device-1","score":120,"username":"ann"},)"
+                    R"("cy":{"id":"device-1","score":2147483647,"username":"cy"}})");
   EXPECT_EQ(get(top(100)).status, 200);
 }
 
@@ -104,8 +103,10 @@ TEST_F(DefaultRules, EntriesBelongToTheirFirstToken) {
 TEST_F(DefaultRules, TokensOnOneConnectionAreEachCheckedAfresh) {
   // One curl, one kept-alive connection: the owner, another token, no token, the owner.
   std::vector<std::string> args;
-  const std::vector<std::pair<std::string, long long>> writes = {
-      {"?auth=" + kToken, 1}, {"?auth=" + kOtherToken, 2}, {"", 3}, {"?auth=" + kToken, 4}};
+  const std::vector<std::pair<std::string, long long>> writes = {{"?auth=" + kToken, 1},
+                                                                 {"?auth=" + kOtherToken, 2},
+                                                                 {"", 3},
+                                                                 {"?auth=" + kToken, 4}};
   for (std::size_t i = 0; i < writes.size(); ++i) {
     if (i) args.push_back("--next");
     const bool last = i + 1 == writes.size();
@@ -160,8 +161,8 @@ TEST_F(DefaultRules, TokensAreNeverLoggedOrStoredInTheClear) {
   ASSERT_EQ(server_.stop(), 0);
   const std::string access = server_.accessLog();
   EXPECT_NE(access.find("/zan21/ann.json?auth=REDACTED"), std::string::npos) << access;
-  for (const auto& text : {access, server_.log(), readFile(dir_.file("server.db")),
-                           readFile(dir_.file("server.db-wal"))}) {
+  for (const auto& text :
+       {access, server_.log(), readFile(dir_.file("server.db")), readFile(dir_.file("server.db-wal"))}) {
     EXPECT_EQ(text.find(kToken), std::string::npos);
     EXPECT_EQ(text.find(kOtherToken), std::string::npos);
   }

@@ -95,8 +95,8 @@ TEST(SqliteStore, UnchangedLeavesAreKeptAndChangesBelowAnEntryAreNotLost) {
   };
   Json tree;
   EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 1}})}), tree);
-  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2}})}), tree);      // score alone changes
-  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2.0}})}), tree);    // same number, other type
+  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2}})}), tree);    // score alone changes
+  EXPECT_EQ(batch(tree, {put({{"id", "a"}, {"score", 2.0}})}), tree);  // same number, other type
   EXPECT_TRUE(SqliteStore(path).load().tree["zan21"]["ann"]["score"].is_number_float());
   const Change below{Change::Kind::Patch, entry, {{{"score"}, Json(7)}}, {}};
   EXPECT_EQ(batch(tree, {below, put({{"id", "a"}, {"score", 7}})}), tree);

@@ -29,8 +29,8 @@ class Streams : public ::testing::Test {
   Streams() : server_(makeServer()) {}
   TestServer makeServer() {
     writeFile(dir_.file("rules.json"), kOpenRules);
-    return TestServer(dir_, {"--rules", dir_.file("rules.json"), "--keep-alive", "60", "--writes-per-second-per-token",
-                             "0", "--writes-per-second-per-address", "0"});
+    return TestServer(dir_, {"--rules", dir_.file("rules.json"), "--keep-alive", "60",
+                             "--writes-per-second-per-token", "0", "--writes-per-second-per-address", "0"});
   }
   TempDir dir_;
   TestServer server_;
@@ -64,22 +64,22 @@ TEST_F(Streams, QueryStreamSendsTheWholeWindowWhenItChanges) {
   put("ann", 10);
   put("bob", 20);
   put("cy", 30);
-  EventStream stream(
-      server_.url("/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "2"}})));
+  EventStream stream(server_.url("/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "2"}})));
   const auto window = [](const std::string& text) { return Json::parse(text); };
   expectEvent(stream, "put", "/",
-              window(R"({"bob":{"id":"d","score":20,"username":"bob"},"cy":{"id":"d","score":30,"username":"cy"}})"));
+              window(
+                  R"({"bob":{"id":"d","score":20,"username":"bob"},"cy":{"id":"d","score":30,"username":"cy"}})"));
   put("ann", 5);  // below the window: nothing to send
   put("dee", 25);
   const auto event = stream.next();
   ASSERT_TRUE(event);
-  EXPECT_EQ(event->data,
-            R"({"path":"/","data":{"dee":{"id":"d","score":25,"username":"dee"},)"
-            R"("cy":{"id":"d","score":30,"username":"cy"}}})")
+  EXPECT_EQ(event->data, R"({"path":"/","data":{"dee":{"id":"d","score":25,"username":"dee"},)"
+                         R"("cy":{"id":"d","score":30,"username":"cy"}}})")
       << "the window in query order, and nothing for the write outside it";
   put("cy", 1);  // leaves the window: bob comes back in
-  expectEvent(stream, "put", "/",
-              window(R"({"bob":{"id":"d","score":20,"username":"bob"},"dee":{"id":"d","score":25,"username":"dee"}})"));
+  expectEvent(
+      stream, "put", "/",
+      window(R"({"bob":{"id":"d","score":20,"username":"bob"},"dee":{"id":"d","score":25,"username":"dee"}})"));
 }
 
 // An HTTP/1.0 client cannot decode chunked framing: its stream is the events
@@ -133,7 +133,8 @@ TEST(StreamCancel, StreamIsCancelledWhenTheRulesNoLongerAllowIt) {
   EventStream other(server.url("/zan21.json" + query({{"orderBy", "\"score\""}, {"limitToLast", "3"}})));
   expectEvent(other, "put", "/", Json::object());
 
-  writeFile(dir.file("rules.json"), R"({"rules": [{"path": "zan21", "read": {"orderBy": ["score"], "maxLimit": 5}}]})");
+  writeFile(dir.file("rules.json"),
+            R"({"rules": [{"path": "zan21", "read": {"orderBy": ["score"], "maxLimit": 5}}]})");
   server.signal(SIGHUP);
   const auto event = stream.next(5s);
   ASSERT_TRUE(event);
@@ -151,7 +152,8 @@ namespace {
 TEST(StreamBacklog, AFirstValueLargerThanTheBacklogStillArrives) {
   TempDir dir;
   writeFile(dir.file("rules.json"), kOpenRules);
-  TestServer server(dir, {"--rules", dir.file("rules.json"), "--max-stream-backlog", "1000", "--max-body", "100000"});
+  TestServer server(dir,
+                    {"--rules", dir.file("rules.json"), "--max-stream-backlog", "1000", "--max-body", "100000"});
   const std::string big = "\"" + std::string(50000, 'x') + "\"";
   ASSERT_EQ(send("PUT", server.url("/t/big.json"), big).status, 200);
   EventStream stream(server.url("/t/big.json"));

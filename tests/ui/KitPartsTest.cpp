@@ -72,8 +72,10 @@ TEST_F(KitParts, LabelsUseTheGameTypeSizesAndFaces) {
 }
 
 TEST_F(KitParts, ButtonsArePillsTilesAndRoundIconsThatTakeTaps) {
-  ui::ButtonView pill = ui::pillButton(root, ui::centred("jugar", {0, 0}, {300, 96}), "PLAY", ui::colour::kRightButton, "play");
-  ui::ButtonView tile = ui::tileButton(root, ui::centred("sobres", {0, 200}, {200, 160}), "Packs", ui::colour::kPanel, "pack");
+  ui::ButtonView pill =
+      ui::pillButton(root, ui::centred("jugar", {0, 0}, {300, 96}), "PLAY", ui::colour::kRightButton, "play");
+  ui::ButtonView tile =
+      ui::tileButton(root, ui::centred("sobres", {0, 200}, {200, 160}), "Packs", ui::colour::kPanel, "pack");
   ui::ButtonView round = ui::iconButton(root, ui::centred("atras", {0, -200}, {96, 96}), "back");
   EXPECT_EQ(pill.background->cornerRadius, 48);
   EXPECT_EQ(tile.background->cornerRadius, 24);
@@ -112,7 +114,8 @@ TEST_F(KitParts, APanelHasItsShadowFaceAndBorderUnderItsContent) {
 }
 
 TEST_F(KitParts, TheTopBarShowsCoinsUserAndTitle) {
-  ui::TopBarView bar = ui::topBar(root, {.coins = 1250, .user = "GAFFER_21", .subtitle = "Level 7", .title = "MATCH DAY"});
+  ui::TopBarView bar =
+      ui::topBar(root, {.coins = 1250, .user = "GAFFER_21", .subtitle = "Level 7", .title = "MATCH DAY"});
   EXPECT_EQ(at("topBar/coins/amount")->getComponent<engine::Text>()->text, "1,250");
   EXPECT_EQ(at("topBar/coins/icon")->getComponent<engine::Image>()->sprite->name, "coin");
   EXPECT_EQ(at("topBar/user")->getComponent<engine::Text>()->text, "GAFFER_21");
@@ -127,16 +130,21 @@ TEST_F(KitParts, TheTopBarShowsCoinsUserAndTitle) {
 }
 
 TEST_F(KitParts, TheBottomMenuSelectsTheTappedEntryInTheSelectedColour) {
-  ui::BottomMenuView menu = ui::bottomMenu(
-      root, {{{"Home", "home", "Home"}, {"Cards", "cards", "Cards"}, {"Play", "play", "Play"},
-              {"Ranking", "trophy", "Ranking"}, {"Scores", "chart", "Scores"}}},
-      ui::colour::kGuessAccent);
+  ui::BottomMenuView menu = ui::bottomMenu(root,
+                                           {{{"Home", "home", "Home"},
+                                             {"Cards", "cards", "Cards"},
+                                             {"Play", "play", "Play"},
+                                             {"Ranking", "trophy", "Ranking"},
+                                             {"Scores", "chart", "Scores"}}},
+                                           ui::colour::kGuessAccent);
   int chosen = -1;
   menu.menu->onSelect.connect(root, [&chosen](int i) { chosen = i; });
   const engine::Rect r = canvasRectOf(*menu.root);
   EXPECT_FLOAT_EQ(r.height, 128);
   EXPECT_FLOAT_EQ(r.y, -640);
-  auto colourOf = [&](const char* entry) { return at(std::string("menu/") + entry + "/label")->getComponent<engine::Text>()->color; };
+  auto colourOf = [&](const char* entry) {
+    return at(std::string("menu/") + entry + "/label")->getComponent<engine::Text>()->color;
+  };
   EXPECT_EQ(colourOf("Home"), ui::colour::kGuessAccent);
   EXPECT_EQ(colourOf("Ranking"), ui::colour::kSecondaryText);
   h.frames(1);
@@ -146,7 +154,8 @@ TEST_F(KitParts, TheBottomMenuSelectsTheTappedEntryInTheSelectedColour) {
   EXPECT_EQ(colourOf("Ranking"), ui::colour::kGuessAccent);
   EXPECT_EQ(at("menu/Ranking/icon")->getComponent<engine::Image>()->color, ui::colour::kGuessAccent);
   EXPECT_EQ(colourOf("Home"), ui::colour::kSecondaryText);
-  EXPECT_GT(at("menu/Ranking/icon")->transform().localPosition.y, at("menu/Ranking/label")->transform().localPosition.y);
+  EXPECT_GT(at("menu/Ranking/icon")->transform().localPosition.y,
+            at("menu/Ranking/label")->transform().localPosition.y);
 }
 
 TEST_F(KitParts, ACarouselHasNumberedPagesIconsAndControls) {
@@ -188,7 +197,8 @@ TEST_F(KitParts, ACardSlotHoldsItsShadowThenTheCard) {
 }
 
 TEST_F(KitParts, AProgressBarFillsByItsProgressClamped) {
-  ui::ProgressBarView bar = ui::progressBar(root, ui::centred("barra", {}, {440, 14}), ui::colour::kGuessAccent, 0.25f);
+  ui::ProgressBarView bar =
+      ui::progressBar(root, ui::centred("barra", {}, {440, 14}), ui::colour::kGuessAccent, 0.25f);
   EXPECT_EQ(at("barra/fill")->getComponent<engine::Image>()->fillMethod, engine::FillMethod::Horizontal);
   EXPECT_FLOAT_EQ(ui::progressOf(bar), 0.25f);
   for (auto [given, shown] : {std::pair{0.5f, 0.5f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {1.0f, 1.0f}}) {
@@ -198,9 +208,14 @@ TEST_F(KitParts, AProgressBarFillsByItsProgressClamped) {
 }
 
 TEST_F(KitParts, CoinsReadWithThousandsSeparators) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"}, {999, "999"}, {1000, "1,000"}, {1250, "1,250"}, {1234567, "1,234,567"}, {-40, "-40"},
-      {-1000, "-1,000"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                        {999, "999"},
+                                                        {1000, "1,000"},
+                                                        {1250, "1,250"},
+                                                        {1234567, "1,234,567"},
+                                                        {-40, "-40"},
+                                                        {-1000, "-1,000"},
+                                                        {INT64_MIN, "-9,223,372,036,854,775,808"}};
   for (auto [amount, text] : cases) EXPECT_EQ(ui::formatCoins(amount), text) << amount;
 }
 
@@ -231,8 +246,10 @@ TEST_F(KitParts, ATextFieldTakesFocusAndTypingAndShowsItsPlaceholderWhileEmpty) 
 }
 
 TEST_F(KitParts, ACardGridLaysItsSlotsOutInRowsCentredAcross) {
-  GameObject& grid = ui::cardGrid(root, ui::centred("rejilla", {0, 0}, {720, 400}), 5, ui::metric::kMiniCard, {12, 20});
-  for (int i = 0; i < 7; ++i) ui::cardSlot(grid, ui::centred("Celda" + std::to_string(i + 1), {}, ui::metric::kMiniCard));
+  GameObject& grid =
+      ui::cardGrid(root, ui::centred("rejilla", {0, 0}, {720, 400}), 5, ui::metric::kMiniCard, {12, 20});
+  for (int i = 0; i < 7; ++i)
+    ui::cardSlot(grid, ui::centred("Celda" + std::to_string(i + 1), {}, ui::metric::kMiniCard));
   h.frames(1);
   const engine::Rect first = canvasRectOf(*at("rejilla/Celda1"));
   const engine::Rect fifth = canvasRectOf(*at("rejilla/Celda5"));

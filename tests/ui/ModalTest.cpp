@@ -13,9 +13,11 @@ namespace ui = game::ui;
 
 class Modal : public pqtest::KitTest {
  protected:
-  ui::ButtonView behind = ui::pillButton(root, ui::centred("detras", {0, 400}, {300, 96}), "BEHIND", ui::colour::kGold);
+  ui::ButtonView behind =
+      ui::pillButton(root, ui::centred("detras", {0, 400}, {300, 96}), "BEHIND", ui::colour::kGold);
   ui::ModalView m = ui::modal(root, "Aviso", ui::centred("Panel", {0, 100}, {600, 400}), "ARE YOU SURE?");
-  ui::ButtonView yes = ui::pillButton(*m.panel.root, ui::centred("Si", {0, -100}, {300, 96}), "YES", ui::colour::kRightButton);
+  ui::ButtonView yes =
+      ui::pillButton(*m.panel.root, ui::centred("Si", {0, -100}, {300, 96}), "YES", ui::colour::kRightButton);
   int behindClicks = 0;
   void tapAt(engine::Vec2 p) {
     h.world().events().pointerDown(p);

@@ -16,7 +16,8 @@ namespace ui = game::ui;
 
 class PressLook : public pqtest::KitTest {
  protected:
-  ui::ButtonView button = ui::pillButton(root, ui::centred("jugar", {0, 0}, {300, 96}), "PLAY", ui::colour::kRightButton);
+  ui::ButtonView button =
+      ui::pillButton(root, ui::centred("jugar", {0, 0}, {300, 96}), "PLAY", ui::colour::kRightButton);
   int clicks = 0;
   void SetUp() override {
     ui::onClick(button.button, root, [this] { ++clicks; });
@@ -28,7 +29,7 @@ class PressLook : public pqtest::KitTest {
 TEST_F(PressLook, PressedButtonsShrinkAndComeBackExactlyToTheirRestScale) {
   struct Case {
     const char* what;
-    int heldFrames;   // frames between press and release
+    int heldFrames;  // frames between press and release
     float restScale;
   };
   const Case cases[] = {

@@ -25,9 +25,7 @@ const std::array<QuizLeague, 6> kQuizLeagues = {{
     {"France", "France"},
 }};
 
-bool PlayerRow::isGoalkeeper() const {
-  return positions.substr(0, positions.find('.')) == "GK";
-}
+bool PlayerRow::isGoalkeeper() const { return positions.substr(0, positions.find('.')) == "GK"; }
 
 std::string_view unholdableCharacter(std::string_view field) {
   if (field.find(',') != std::string_view::npos) return "a comma";
@@ -54,8 +52,11 @@ void appendRatings(std::string& line, const std::optional<Ratings>& ratings) {
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                     : (lead >> 3) == 0x1E ? 4 : 0;
+  std::size_t length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
   if (length == 0 || at + length > text.size()) {
     ++at;
     return U'\uFFFD';
@@ -81,10 +82,10 @@ std::string_view foldLetter(char32_t c) {
   }
   // U+00C0 to U+017F, Latin-1 Supplement letters and Latin Extended-A.
   static const std::string_view latin1[] = {
-      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // C0
-      "D", "N", "O", "O", "O", "O", "O", "", "O", "U", "U", "U", "U", "Y", "TH", "SS",  // D0
-      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // E0
-      "D", "N", "O", "O", "O", "O", "O", "", "O", "U", "U", "U", "U", "Y", "TH", "Y",   // F0
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",   // C0
+      "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS",  // D0
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",   // E0
+      "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y",   // F0
   };
   static const std::string_view extendedA =  // one letter per code point, U+0100 to U+017F
       "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIIIIIJJKKKLLLLLLL"
@@ -104,8 +105,7 @@ std::set<std::string> distinct(const std::vector<PlayerRow>& rows, std::string P
   return names;
 }
 
-std::optional<std::string> writeLines(const std::filesystem::path& file,
-                                      const std::vector<std::string>& lines) {
+std::optional<std::string> writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   for (const std::string& line : lines) out << line << '\n';
   out.close();
@@ -118,8 +118,8 @@ std::optional<std::string> writeLines(const std::filesystem::path& file,
 std::string formatRow(const PlayerRow& row) {
   std::string line;
   line.reserve(160);
-  for (const std::string* text : {&row.playerId, &row.photo, &row.name, &row.fullName,
-                                  &row.nationality, &row.club, &row.league}) {
+  for (const std::string* text :
+       {&row.playerId, &row.photo, &row.name, &row.fullName, &row.nationality, &row.club, &row.league}) {
     line += *text;
     line += ',';
   }

@@ -19,20 +19,20 @@ using Ratings = std::array<int, 6>;
 // One line of "players_21.csv". Text is UTF-8 and may hold no comma and no
 // control character (line feed, carriage return, NUL ...).
 struct PlayerRow {
-  std::string playerId;     // column 0
-  std::string photo;        // 1: photo sprite name
-  std::string name;         // 2: name on the card
-  std::string fullName;     // 3 (not read by the game)
-  std::string nationality;  // 4: also the flag sprite name
-  std::string club;         // 5: also the crest sprite name
-  std::string league;       // 6 (not read by the game)
-  int age = 0;              // 7 (not read by the game)
-  int overall = 0;          // 8
-  std::string positions;    // 9: positions joined by "."; the first is the card's
-  int reputation = 1;       // 10
+  std::string playerId;               // column 0
+  std::string photo;                  // 1: photo sprite name
+  std::string name;                   // 2: name on the card
+  std::string fullName;               // 3 (not read by the game)
+  std::string nationality;            // 4: also the flag sprite name
+  std::string club;                   // 5: also the crest sprite name
+  std::string league;                 // 6 (not read by the game)
+  int age = 0;                        // 7 (not read by the game)
+  int overall = 0;                    // 8
+  std::string positions;              // 9: positions joined by "."; the first is the card's
+  int reputation = 1;                 // 10
   std::optional<Ratings> outfield;    // 11-16, empty columns when absent
   std::optional<Ratings> goalkeeper;  // 17-22, empty columns when absent
-  std::string cardType;     // 23: "Rare", "Non-Rare" or a special edition
+  std::string cardType;               // 23: "Rare", "Non-Rare" or a special edition
 
   bool isGoalkeeper() const;
   bool isOrdinary() const { return cardType == "Rare" || cardType == "Non-Rare"; }

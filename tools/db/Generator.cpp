@@ -34,25 +34,59 @@ struct LeagueSpec {
 
 // The six quiz leagues come first, in challenge-number order.
 constexpr LeagueSpec kLeagues[] = {
-    {"England", 1, 20, 760, 40}, {"Spain", 1, 20, 755, 60}, {"Italy", 1, 20, 745, 50},
-    {"Germany", 1, 18, 740, 50}, {"Brazil", 1, 20, 690, 85}, {"France", 1, 20, 725, 55},
-    {"England", 2, 18, 670, 65}, {"England", 3, 18, 620, 75}, {"England", 4, 18, 585, 80},
-    {"Spain", 2, 16, 655, 80}, {"Italy", 2, 14, 640, 75}, {"Germany", 2, 14, 660, 70},
-    {"Germany", 3, 14, 610, 80}, {"France", 2, 14, 640, 75}, {"Netherlands", 1, 14, 685, 60},
-    {"Portugal", 1, 14, 690, 50}, {"Belgium", 1, 12, 670, 50}, {"Scotland", 1, 8, 640, 60},
-    {"Turkey", 1, 14, 680, 55}, {"Russia", 1, 12, 680, 65}, {"Ukraine", 1, 10, 650, 70},
-    {"Austria", 1, 8, 650, 65}, {"Switzerland", 1, 8, 650, 55}, {"Denmark", 1, 8, 640, 70},
-    {"Sweden", 1, 12, 620, 75}, {"Norway", 1, 12, 620, 75}, {"Poland", 1, 12, 620, 70},
-    {"Czech Republic", 1, 12, 630, 75}, {"Greece", 1, 10, 650, 50}, {"Croatia", 1, 8, 640, 75},
-    {"Romania", 1, 12, 610, 75}, {"Serbia", 1, 12, 600, 80}, {"United States", 1, 20, 650, 55},
-    {"Mexico", 1, 14, 680, 70}, {"Argentina", 1, 18, 680, 85}, {"Argentina", 2, 12, 600, 90},
-    {"Chile", 1, 12, 630, 80}, {"Colombia", 1, 14, 640, 90}, {"Uruguay", 1, 10, 620, 90},
-    {"Paraguay", 1, 8, 610, 90}, {"Peru", 1, 10, 600, 85}, {"Ecuador", 1, 10, 620, 85},
-    {"Bolivia", 1, 8, 590, 85}, {"Venezuela", 1, 8, 590, 90}, {"Japan", 1, 14, 650, 90},
-    {"Korea Republic", 1, 8, 640, 88}, {"China PR", 1, 12, 640, 85},
-    {"Saudi Arabia", 1, 12, 650, 75}, {"United Arab Emirates", 1, 8, 620, 60},
-    {"Australia", 1, 8, 610, 80}, {"Republic of Ireland", 1, 8, 570, 85},
-    {"South Africa", 1, 12, 600, 85}, {"Finland", 1, 8, 570, 80},
+    {"England", 1, 20, 760, 40},
+    {"Spain", 1, 20, 755, 60},
+    {"Italy", 1, 20, 745, 50},
+    {"Germany", 1, 18, 740, 50},
+    {"Brazil", 1, 20, 690, 85},
+    {"France", 1, 20, 725, 55},
+    {"England", 2, 18, 670, 65},
+    {"England", 3, 18, 620, 75},
+    {"England", 4, 18, 585, 80},
+    {"Spain", 2, 16, 655, 80},
+    {"Italy", 2, 14, 640, 75},
+    {"Germany", 2, 14, 660, 70},
+    {"Germany", 3, 14, 610, 80},
+    {"France", 2, 14, 640, 75},
+    {"Netherlands", 1, 14, 685, 60},
+    {"Portugal", 1, 14, 690, 50},
+    {"Belgium", 1, 12, 670, 50},
+    {"Scotland", 1, 8, 640, 60},
+    {"Turkey", 1, 14, 680, 55},
+    {"Russia", 1, 12, 680, 65},
+    {"Ukraine", 1, 10, 650, 70},
+    {"Austria", 1, 8, 650, 65},
+    {"Switzerland", 1, 8, 650, 55},
+    {"Denmark", 1, 8, 640, 70},
+    {"Sweden", 1, 12, 620, 75},
+    {"Norway", 1, 12, 620, 75},
+    {"Poland", 1, 12, 620, 70},
+    {"Czech Republic", 1, 12, 630, 75},
+    {"Greece", 1, 10, 650, 50},
+    {"Croatia", 1, 8, 640, 75},
+    {"Romania", 1, 12, 610, 75},
+    {"Serbia", 1, 12, 600, 80},
+    {"United States", 1, 20, 650, 55},
+    {"Mexico", 1, 14, 680, 70},
+    {"Argentina", 1, 18, 680, 85},
+    {"Argentina", 2, 12, 600, 90},
+    {"Chile", 1, 12, 630, 80},
+    {"Colombia", 1, 14, 640, 90},
+    {"Uruguay", 1, 10, 620, 90},
+    {"Paraguay", 1, 8, 610, 90},
+    {"Peru", 1, 10, 600, 85},
+    {"Ecuador", 1, 10, 620, 85},
+    {"Bolivia", 1, 8, 590, 85},
+    {"Venezuela", 1, 8, 590, 90},
+    {"Japan", 1, 14, 650, 90},
+    {"Korea Republic", 1, 8, 640, 88},
+    {"China PR", 1, 12, 640, 85},
+    {"Saudi Arabia", 1, 12, 650, 75},
+    {"United Arab Emirates", 1, 8, 620, 60},
+    {"Australia", 1, 8, 610, 80},
+    {"Republic of Ireland", 1, 8, 570, 85},
+    {"South Africa", 1, 12, 600, 85},
+    {"Finland", 1, 8, 570, 80},
 };
 
 std::string leagueName(const LeagueSpec& league) {
@@ -60,14 +94,13 @@ std::string leagueName(const LeagueSpec& league) {
 }
 
 // Shares of the first position in real squads (outfield only; goalkeepers apart).
-constexpr std::string_view kOutfieldPositions[] = {"CB", "ST", "CM", "CDM", "LB", "RB", "CAM",
-                                                   "LM", "RM", "RW", "LW", "CF", "LWB", "RWB"};
-constexpr int kOutfieldWeights[] = {3252, 2645, 2241, 1514, 1402, 1363, 1148,
-                                    1069, 1065, 438, 420, 115, 100, 88};
+constexpr std::string_view kOutfieldPositions[] = {"CB", "ST", "CM", "CDM", "LB", "RB",  "CAM",
+                                                   "LM", "RM", "RW", "LW",  "CF", "LWB", "RWB"};
+constexpr int kOutfieldWeights[] = {3252, 2645, 2241, 1514, 1402, 1363, 1148, 1069, 1065, 438, 420, 115, 100, 88};
 
 struct PositionProfile {
   std::string_view position;
-  Ratings offsets;  // pace, shooting, passing, dribbling, defending, physical
+  Ratings offsets;                             // pace, shooting, passing, dribbling, defending, physical
   std::array<std::string_view, 4> neighbours;  // likely second positions ("" ends)
 };
 
@@ -102,7 +135,7 @@ const PositionProfile& profile(std::string_view position) {
 // 43 % (up to 64), 46 % (65 to 74) and 11 % (75 and up) of the players.
 int ratingWeight(int rating) {
   static constexpr int kTop[] = {100, 85, 72, 61, 52, 44, 37, 31, 26, 22,
-                                 18, 15, 12, 10, 8, 6, 4, 3, 2, 1};  // 75 to 94
+                                 18,  15, 12, 10, 8,  6,  4,  3,  2,  1};  // 75 to 94
   if (rating <= 64) return (rating - 44) * (rating - 44);
   if (rating <= 74) return 100 - 4 * (rating - 65);
   return kTop[rating - 75];
@@ -174,8 +207,8 @@ std::string cardTypeFor(Random& random, int overall, int reputation) {
 }
 
 int ageFor(Random& random) {
-  static constexpr int kWeights[] = {2, 4, 6, 8, 9, 10, 10, 10, 10, 9, 9,  // 17 to 27
-                                     8, 7, 6, 5, 4, 3, 2, 2, 1, 1, 1};     // 28 to 38
+  static constexpr int kWeights[] = {2, 4, 6, 8, 9, 10, 10, 10, 10, 9, 9,   // 17 to 27
+                                     8, 7, 6, 5, 4, 3,  2,  2,  1,  1, 1};  // 28 to 38
   return 17 + static_cast<int>(random.weighted(kWeights));
 }
 
@@ -183,8 +216,8 @@ std::string positionsFor(Random& random, std::string_view first) {
   std::string positions(first);
   if (first == "GK") return positions;
   const auto& neighbours = profile(first).neighbours;
-  const int choices = static_cast<int>(std::count_if(neighbours.begin(), neighbours.end(),
-                                                     [](std::string_view n) { return !n.empty(); }));
+  const int choices = static_cast<int>(
+      std::count_if(neighbours.begin(), neighbours.end(), [](std::string_view n) { return !n.empty(); }));
   const int extra = random.chance(45) ? (random.chance(30) ? 2 : 1) : 0;
   const int start = random.between(0, choices - 1);
   for (int i = 0; i < std::min(extra, choices); ++i) {
@@ -204,23 +237,102 @@ std::string_view firstCharacter(std::string_view name) {
 // Real footballers whose name the pools could spell; never given out.
 const std::unordered_set<std::string_view>& reservedNames() {
   static const std::unordered_set<std::string_view> names = {
-      "Sergio Ramos", "Fernando Torres", "Raúl García", "Rodrigo Moreno", "Marcos Alonso",
-      "Carlos Soler", "Thomas Müller", "Timo Werner", "Julian Brandt", "Robin Koch", "Nico Schulz",
-      "Jonas Hofmann", "Marco Richter", "Max Meyer", "Patrick Herrmann", "Kevin Vogt", "Luke Shaw",
-      "Kyle Walker", "Ben White", "Callum Wilson", "Reece James", "Harry Wilson", "Tom Davies",
-      "Joe Hart", "Ben Foster", "Tyler Adams", "Jack Harrison", "Joe Allen", "Ben Davies",
-      "Daniel James", "Ryan Fraser", "Chris Wood", "Bruno Fernandes", "Rúben Dias", "Nuno Mendes",
-      "Danilo Pereira", "André Silva", "Ricardo Pereira", "Thiago Silva", "Pedro Gonçalves",
-      "Gonçalo Ramos", "Diogo Costa", "Rúben Neves", "Lucas Moura", "Gabriel Barbosa",
-      "Bruno Guimarães", "Matheus Cunha", "Everton Ribeiro", "Douglas Costa", "Diego Alves",
-      "Antonio Conte", "Lorenzo Pellegrini", "Francesco Caputo", "Luis Suárez", "Lautaro Martínez",
-      "Ángel Correa", "Nicolás González", "Duván Zapata", "Cristian Romero", "Alexis Sánchez",
-      "Héctor Herrera", "Moussa Diaby", "Thomas Meunier", "Luuk de Jong", "Siem de Jong",
-      "Emil Forsberg", "Andreas Christensen", "Mathias Jensen", "Piotr Zieliński", "Nemanja Matić",
-      "Aleksandar Mitrović", "Mateo Kovačić", "Cengiz Ünder", "Burak Yılmaz", "Arda Turan",
-      "Caner Erkin", "Mehmet Topal", "Wataru Endo", "Junya Ito", "Kwadwo Asamoah", "Ahmed Musa",
-      "Ibrahima Konaté", "Christian Kouamé", "Lassana Diarra", "Julián Álvarez", "Marcelo", "Danilo", "Alisson",
-      "Willian", "Arthur", "Everton", "Emerson", "Douglas", "Anderson", "Fernando", "Raphael",
+      "Sergio Ramos",
+      "Fernando Torres",
+      "Raúl García",
+      "Rodrigo Moreno",
+      "Marcos Alonso",
+      "Carlos Soler",
+      "Thomas Müller",
+      "Timo Werner",
+      "Julian Brandt",
+      "Robin Koch",
+      "Nico Schulz",
+      "Jonas Hofmann",
+      "Marco Richter",
+      "Max Meyer",
+      "Patrick Herrmann",
+      "Kevin Vogt",
+      "Luke Shaw",
+      "Kyle Walker",
+      "Ben White",
+      "Callum Wilson",
+      "Reece James",
+      "Harry Wilson",
+      "Tom Davies",
+      "Joe Hart",
+      "Ben Foster",
+      "Tyler Adams",
+      "Jack Harrison",
+      "Joe Allen",
+      "Ben Davies",
+      "Daniel James",
+      "Ryan Fraser",
+      "Chris Wood",
+      "Bruno Fernandes",
+      "Rúben Dias",
+      "Nuno Mendes",
+      "Danilo Pereira",
+      "André Silva",
+      "Ricardo Pereira",
+      "Thiago Silva",
+      "Pedro Gonçalves",
+      "Gonçalo Ramos",
+      "Diogo Costa",
+      "Rúben Neves",
+      "Lucas Moura",
+      "Gabriel Barbosa",
+      "Bruno Guimarães",
+      "Matheus Cunha",
+      "Everton Ribeiro",
+      "Douglas Costa",
+      "Diego Alves",
+      "Antonio Conte",
+      "Lorenzo Pellegrini",
+      "Francesco Caputo",
+      "Luis Suárez",
+      "Lautaro Martínez",
+      "Ángel Correa",
+      "Nicolás González",
+      "Duván Zapata",
+      "Cristian Romero",
+      "Alexis Sánchez",
+      "Héctor Herrera",
+      "Moussa Diaby",
+      "Thomas Meunier",
+      "Luuk de Jong",
+      "Siem de Jong",
+      "Emil Forsberg",
+      "Andreas Christensen",
+      "Mathias Jensen",
+      "Piotr Zieliński",
+      "Nemanja Matić",
+      "Aleksandar Mitrović",
+      "Mateo Kovačić",
+      "Cengiz Ünder",
+      "Burak Yılmaz",
+      "Arda Turan",
+      "Caner Erkin",
+      "Mehmet Topal",
+      "Wataru Endo",
+      "Junya Ito",
+      "Kwadwo Asamoah",
+      "Ahmed Musa",
+      "Ibrahima Konaté",
+      "Christian Kouamé",
+      "Lassana Diarra",
+      "Julián Álvarez",
+      "Marcelo",
+      "Danilo",
+      "Alisson",
+      "Willian",
+      "Arthur",
+      "Everton",
+      "Emerson",
+      "Douglas",
+      "Anderson",
+      "Fernando",
+      "Raphael",
   };
   return names;
 }
@@ -341,9 +453,7 @@ void addSpecialEditions(Random& random, std::vector<PlayerRow>& rows) {
 
 }  // namespace
 
-std::string topDivisionName(std::string_view country) {
-  return std::string(country) + " Division 1";
-}
+std::string topDivisionName(std::string_view country) { return std::string(country) + " Division 1"; }
 
 Database generateDatabase(const GeneratorOptions& options) {
   assert(options.players > 0);
@@ -361,8 +471,8 @@ Database generateDatabase(const GeneratorOptions& options) {
     const std::size_t goalkeepers =
         std::min(size, std::max<std::size_t>(2, (size * 11 + random.below(100)) / 100));
     for (std::size_t p = 0; p < size; ++p) {
-      std::string position =
-          p < goalkeepers ? "GK" : std::string(kOutfieldPositions[random.weighted(kOutfieldWeights)]);
+      std::string position = p < goalkeepers ? "GK"
+                                             : std::string(kOutfieldPositions[random.weighted(kOutfieldWeights)]);
       const int luck = random.between(-50, 50) + random.between(-50, 50) + random.between(-50, 50);
       slots.push_back({c, std::move(position), clubs[c].strength + luck});
     }

@@ -26,21 +26,23 @@
 namespace pqdb {
 
 const std::array<std::string_view, 6> kPublicQuizLeagues = {
-    "English Premier League", "Spain Primera Division", "Italian Serie A",
+    "English Premier League", "Spain Primera Division",        "Italian Serie A",
     "German 1. Bundesliga",   "Campeonato Brasileiro Série A", "French Ligue 1",
 };
 
 namespace {
 
-constexpr std::string_view kRequired[] = {
-    "sofifa_id", "short_name", "long_name", "nationality", "club_name", "league_name", "overall",
-    "player_positions", "international_reputation", "pace", "shooting", "passing", "dribbling",
-    "defending", "physic", "gk_diving", "gk_handling", "gk_kicking", "gk_reflexes", "gk_speed",
-    "gk_positioning"};
-constexpr std::string_view kOutfieldColumns[] = {"pace", "shooting", "passing",
+constexpr std::string_view kRequired[] = {"sofifa_id",   "short_name",       "long_name",
+                                          "nationality", "club_name",        "league_name",
+                                          "overall",     "player_positions", "international_reputation",
+                                          "pace",        "shooting",         "passing",
+                                          "dribbling",   "defending",        "physic",
+                                          "gk_diving",   "gk_handling",      "gk_kicking",
+                                          "gk_reflexes", "gk_speed",         "gk_positioning"};
+constexpr std::string_view kOutfieldColumns[] = {"pace",      "shooting",  "passing",
                                                  "dribbling", "defending", "physic"};
-constexpr std::string_view kGoalkeeperColumns[] = {"gk_diving", "gk_handling", "gk_kicking",
-                                                   "gk_reflexes", "gk_speed", "gk_positioning"};
+constexpr std::string_view kGoalkeeperColumns[] = {"gk_diving",   "gk_handling", "gk_kicking",
+                                                   "gk_reflexes", "gk_speed",    "gk_positioning"};
 
 // The detailed attributes each face rating is made from when its block is empty:
 // the rounded mean of those present.
@@ -49,14 +51,13 @@ struct Derivation {
 };
 const Derivation kOutfieldDerivation[] = {
     {{"movement_acceleration", "movement_sprint_speed"}},
-    {{"attacking_finishing", "power_shot_power", "power_long_shots", "mentality_positioning",
-      "attacking_volleys", "mentality_penalties"}},
+    {{"attacking_finishing", "power_shot_power", "power_long_shots", "mentality_positioning", "attacking_volleys",
+      "mentality_penalties"}},
     {{"attacking_short_passing", "skill_long_passing", "mentality_vision", "attacking_crossing",
       "skill_fk_accuracy", "skill_curve"}},
-    {{"skill_dribbling", "skill_ball_control", "movement_agility", "movement_balance",
-      "movement_reactions"}},
-    {{"defending_standing_tackle", "defending_sliding_tackle", "mentality_interceptions",
-      "defending_marking", "attacking_heading_accuracy"}},
+    {{"skill_dribbling", "skill_ball_control", "movement_agility", "movement_balance", "movement_reactions"}},
+    {{"defending_standing_tackle", "defending_sliding_tackle", "mentality_interceptions", "defending_marking",
+      "attacking_heading_accuracy"}},
     {{"power_stamina", "power_strength", "mentality_aggression", "power_jumping"}},
 };
 const Derivation kGoalkeeperDerivation[] = {
@@ -84,8 +85,7 @@ std::optional<int> integer(std::string_view text) {
 
 class Record {
  public:
-  Record(const std::unordered_map<std::string, std::size_t>& columns,
-         const std::vector<std::string>& fields)
+  Record(const std::unordered_map<std::string, std::size_t>& columns, const std::vector<std::string>& fields)
       : columns_(columns), fields_(fields) {}
 
   bool has(std::string_view column) const { return columns_.contains(std::string(column)); }
@@ -146,8 +146,8 @@ std::string joinPositions(std::string_view listed) {
 std::variant<PlayerRow, std::string> convert(const Record& record) {
   PlayerRow row;
   row.playerId = std::string(trim(record["sofifa_id"]));
-  if (row.playerId.empty() ||
-      row.playerId.find_first_not_of("0123456789") != std::string::npos || !integer(row.playerId)) {
+  if (row.playerId.empty() || row.playerId.find_first_not_of("0123456789") != std::string::npos ||
+      !integer(row.playerId)) {
     return "sofifa_id " + csv::printable(record["sofifa_id"]) + " is not a whole number";
   }
   row.photo = row.playerId;
@@ -166,8 +166,7 @@ std::variant<PlayerRow, std::string> convert(const Record& record) {
   if (row.positions.empty()) return std::string("player_positions is empty");
   const std::optional<int> reputation = integer(record["international_reputation"]);
   if (!reputation) {
-    return "international_reputation " + csv::printable(record["international_reputation"]) +
-           " is not an integer";
+    return "international_reputation " + csv::printable(record["international_reputation"]) + " is not an integer";
   }
   row.reputation = *reputation;
 
@@ -184,9 +183,8 @@ std::variant<PlayerRow, std::string> convert(const Record& record) {
   row.cardType = (row.reputation >= 2 || record["real_face"] == "Yes") ? "Rare" : "Non-Rare";
 
   const std::pair<std::string_view, const std::string*> texts[] = {
-      {"short_name", &row.name},       {"long_name", &row.fullName},
-      {"nationality", &row.nationality}, {"club_name", &row.club},
-      {"league_name", &row.league},    {"player_positions", &row.positions}};
+      {"short_name", &row.name}, {"long_name", &row.fullName}, {"nationality", &row.nationality},
+      {"club_name", &row.club},  {"league_name", &row.league}, {"player_positions", &row.positions}};
   for (const auto& [column, text] : texts) {
     if (const std::string_view what = unholdableCharacter(*text); !what.empty()) {
       return std::string(column) + " holds " + std::string(what) +

@@ -12,9 +12,9 @@ struct Culture {
   std::string_view id;
   std::vector<std::string> given;
   std::vector<std::string> family;
-  int mononymPercent;    // shown by one name only (given name or a nickname)
-  int initialPercent;    // shown as "G. Family"; the rest as "Given Family"
-  bool twoFamilyNames;   // full names carry two family names
+  int mononymPercent;                   // shown by one name only (given name or a nickname)
+  int initialPercent;                   // shown as "G. Family"; the rest as "Given Family"
+  bool twoFamilyNames;                  // full names carry two family names
   std::vector<std::string> townStarts;  // fictional town names: start + end
   std::vector<std::string> townEnds;
   std::vector<std::string> clubPatterns;  // "{}" stands for the town

@@ -28,15 +28,13 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
 }
 
 void summarise(const pqdb::Database& database, const std::filesystem::path& out) {
-  std::cout << "wrote " << database.rows.size() << " cards to " << (out / "players_21.csv").string()
-            << "\n";
+  std::cout << "wrote " << database.rows.size() << " cards to " << (out / "players_21.csv").string() << "\n";
   for (std::size_t l = 0; l < database.rosters.size(); ++l) {
     const auto& roster = database.rosters[l];
-    std::cout << "  quiz/" << pqdb::kQuizLeagues[l].rosterField << ".txt: " << roster.size()
-              << " entries\n";
+    std::cout << "  quiz/" << pqdb::kQuizLeagues[l].rosterField << ".txt: " << roster.size() << " entries\n";
     if (roster.size() < pqdb::kRosterSize) {
-      std::cerr << "warning: the " << pqdb::kQuizLeagues[l].country << " roster has only "
-                << roster.size() << " of " << pqdb::kRosterSize << " entries\n";
+      std::cerr << "warning: the " << pqdb::kQuizLeagues[l].country << " roster has only " << roster.size()
+                << " of " << pqdb::kRosterSize << " entries\n";
     }
   }
 }
@@ -87,16 +85,15 @@ int import(const std::filesystem::path& from, const std::filesystem::path& out) 
 int check(const std::filesystem::path& file, std::optional<std::filesystem::path> crestsFile) {
   const std::optional<std::string> text = readInput(file);
   if (!text) return 1;
-  const std::filesystem::path manifest =
-      crestsFile ? *crestsFile : file.parent_path() / "sprites" / "crests.txt";
+  const std::filesystem::path manifest = crestsFile ? *crestsFile : file.parent_path() / "sprites" / "crests.txt";
   std::string why;
   std::optional<std::vector<std::string>> crests = pqdb::readManifest(manifest, &why);
   if (!crests) {
     // Only a default manifest that is not there at all is passed over; a
     // directory, an unreadable or too large file is refused like --crests.
     std::error_code ignored;
-    if (crestsFile || std::filesystem::symlink_status(manifest, ignored).type() !=
-                          std::filesystem::file_type::not_found) {
+    if (crestsFile ||
+        std::filesystem::symlink_status(manifest, ignored).type() != std::filesystem::file_type::not_found) {
       std::cerr << "pitchquiz-db: " << why << "\n";
       return 1;
     }
@@ -137,8 +134,7 @@ int main(int argc, char** argv) {
   CLI::App* checkCommand =
       app.add_subcommand("check", "Read a database file with the game's reader and sum it up");
   checkCommand->add_option("FILE", file, "The players_21.csv to read")->required();
-  checkCommand->add_option("--crests", crests,
-                           "Crest manifest (default: sprites/crests.txt beside FILE)");
+  checkCommand->add_option("--crests", crests, "Crest manifest (default: sprites/crests.txt beside FILE)");
 
   try {
     app.parse(argc, argv);

@@ -12,9 +12,15 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kKeys[] = {"puntos",          "aciertosTotalesJugador", "fallosTotalesJugador",
-                                 "highScore",       "nomUsuario",             "numPackAbiertos",
-                                 "exp",             "lMyItems",               "challengeCodes"};
+constexpr const char* kKeys[] = {"puntos",
+                                 "aciertosTotalesJugador",
+                                 "fallosTotalesJugador",
+                                 "highScore",
+                                 "nomUsuario",
+                                 "numPackAbiertos",
+                                 "exp",
+                                 "lMyItems",
+                                 "challengeCodes"};
 
 [[noreturn]] void fail(const std::string& what) { throw std::invalid_argument(what); }
 

@@ -45,7 +45,8 @@ std::optional<std::string> runGuessRounds(engine::World& world, int rounds,
 
     GuessRound round;
     round.target = *manager->indiceObjetivo();
-    for (int element : manager->descubiertasAlInicio()) round.uncovered.emplace_back(game::nombreElemento(element));
+    for (int element : manager->descubiertasAlInicio())
+      round.uncovered.emplace_back(game::nombreElemento(element));
     for (const auto& label : manager->opcJugadores) round.options.push_back(label ? label->text : std::string());
     round.answer = manager->respuesta();
 

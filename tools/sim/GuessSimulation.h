@@ -17,11 +17,12 @@ class World;
 namespace pqsim {
 
 struct GuessRound {
-  std::size_t target = 0;                // index in the database list (data lines in file order)
-  std::vector<std::string> uncovered;    // the two elements set-up uncovered: rating, position, nation, club, pac ... phy
-  std::vector<std::string> options;      // the four option labels, in order
-  int answer = 0;                        // the right option
-  std::vector<std::string> hints;        // the eight hint names in the order they are announced
+  std::size_t target = 0;  // index in the database list (data lines in file order)
+  std::vector<std::string>
+      uncovered;  // the two elements set-up uncovered: rating, position, nation, club, pac ... phy
+  std::vector<std::string> options;  // the four option labels, in order
+  int answer = 0;                    // the right option
+  std::vector<std::string> hints;    // the eight hint names in the order they are announced
 };
 
 // The round as one line of JSON: {"target": R, "uncovered": [...], "options":

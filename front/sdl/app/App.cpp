@@ -44,7 +44,8 @@ void printHeadlessHint(const std::string& reason) {
                "To run without a display, use --headless, for example:\n"
                "  pitchquiz --headless --frames 120 --screenshot frame.png\n"
                "  pitchquiz --headless --script play.txt\n"
-               "or SDL's offscreen video driver: SDL_VIDEODRIVER=offscreen pitchquiz --frames 60 --screenshot frame.png\n",
+               "or SDL's offscreen video driver: SDL_VIDEODRIVER=offscreen pitchquiz --frames 60 --screenshot "
+               "frame.png\n",
                reason.c_str());
 }
 
@@ -109,7 +110,13 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   world.scenes().loadScene(startScene);
   driver.frames(1);
   if (script) {
-    ScriptRunner runner(driver, [&] { world.audio().take(); return true; }, shot);
+    ScriptRunner runner(
+        driver,
+        [&] {
+          world.audio().take();
+          return true;
+        },
+        shot);
     const ScriptResult result = runner.run(*script);
     if (result.exitCode != 0) {
       std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());
@@ -122,7 +129,8 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
     frames = kHeadlessDemoFrames;
     std::printf("pitchquiz: headless run of scene %d%s for %ld frames (%.1f s); "
                 "--frames N or --script FILE choose what runs\n",
-                startScene, startScene == kDemoSceneIndex ? " (the demo)" : "", frames, static_cast<double>(frames * dt));
+                startScene, startScene == kDemoSceneIndex ? " (the demo)" : "", frames,
+                static_cast<double>(frames * dt));
   }
   for (long i = 0; i < frames; ++i) {
     world.frame(dt);
@@ -159,8 +167,9 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     }
   } remembered{*window, remember};
   installSystemClipboard();
-  if (window->invisible()) engine::log::info(std::string("no visible display: drawing with SDL's ") +
-                                             SDL_GetCurrentVideoDriver() + " video driver");
+  if (window->invisible())
+    engine::log::info(std::string("no visible display: drawing with SDL's ") + SDL_GetCurrentVideoDriver() +
+                      " video driver");
   Drawing drawing(window->renderer(), options);
   std::unique_ptr<SoundPlayer> sound;
   if (!options.mute) sound = std::make_unique<SoundPlayer>(engine::paths::assetsDir());
@@ -174,9 +183,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     while (SDL_PollEvent(&event)) {
       window->noteEvent(event);
       switch (input.translate(event, mapping, world.events())) {
-        case InputTranslator::Outcome::Quit:
-          quit = true;
-          break;
+        case InputTranslator::Outcome::Quit: quit = true; break;
         case InputTranslator::Outcome::ToggleMute:
           world.audio().muted = !world.audio().muted;
           engine::log::info(world.audio().muted ? "sound off" : "sound on");
@@ -185,8 +192,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
           window->setFullscreen(!window->fullscreen());
           if (remember) saveFullscreen(window->fullscreen());
           break;
-        case InputTranslator::Outcome::None:
-          break;
+        case InputTranslator::Outcome::None: break;
       }
     }
     // Without an on-screen keyboard typing stays on, so screens that take
@@ -212,13 +218,16 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   driver.frames(1);
   if (script) {
     // Scripts run on a fixed frame time, drawn frame by frame as they go.
-    ScriptRunner runner(driver, [&] {
-      afterFrame();
-      pump();
-      draw();
-      SDL_RenderPresent(window->renderer());
-      return !quit;
-    }, shot);
+    ScriptRunner runner(
+        driver,
+        [&] {
+          afterFrame();
+          pump();
+          draw();
+          SDL_RenderPresent(window->renderer());
+          return !quit;
+        },
+        shot);
     const ScriptResult result = runner.run(*script);
     if (result.exitCode != 0) {
       std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());

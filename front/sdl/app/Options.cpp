@@ -9,9 +9,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"Pitch Quiz: a football trivia and card-collecting game.", "pitchquiz"};
   app.option_defaults()->always_capture_default();
   app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log")->type_name("DIR");
-  app.add_option("--assets", o.assetsDir, "Directory of the packaged assets (sprites, sounds, data)")->type_name("DIR");
+  app.add_option("--assets", o.assetsDir, "Directory of the packaged assets (sprites, sounds, data)")
+      ->type_name("DIR");
   app.add_option("--seed", o.seed, "Seed of the random numbers, for repeatable runs")->type_name("N");
-  app.add_option("--scene", o.scene, "Build index of the scene to start in")->type_name("N")->check(CLI::NonNegativeNumber);
+  app.add_option("--scene", o.scene, "Build index of the scene to start in")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--mute", o.mute, "No sound");
   app.add_option("--fixed-dt", o.fixedDeltaTime, "Advance every frame by this many seconds instead of the clock")
       ->type_name("SECONDS")
@@ -21,7 +24,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to FILE on exit")->type_name("FILE");
-  app.add_option("--script", o.script, "Run the commands of FILE first (see docs/front-end.md); headless, then exit")
+  app.add_option("--script", o.script,
+                 "Run the commands of FILE first (see docs/front-end.md); headless, then exit")
       ->type_name("FILE")
       ->check(CLI::ExistingFile);
   app.add_option("--font", o.boldFont, "Font file for titles, numbers and buttons (TTF/OTF)")->type_name("FILE");

@@ -44,8 +44,8 @@ Mix_Chunk* SoundPlayer::chunk(const std::string& clip) {
     const std::filesystem::path dir = assetsDir_ / "sounds";
     std::error_code ec;
     const bool hasExtension = std::filesystem::path(clip).has_extension();
-    for (const std::string& file : hasExtension ? std::vector<std::string>{clip}
-                                                : std::vector<std::string>{clip + ".wav", clip + ".ogg"}) {
+    for (const std::string& file :
+         hasExtension ? std::vector<std::string>{clip} : std::vector<std::string>{clip + ".wav", clip + ".ogg"}) {
       if (std::filesystem::is_regular_file(dir / file, ec)) {
         loaded = Mix_LoadWAV((dir / file).c_str());
         if (!loaded) engine::log::warning("cannot read sound " + (dir / file).string() + ": " + Mix_GetError());
@@ -72,7 +72,8 @@ void SoundPlayer::playQueued(engine::AudioQueue& queue) {
   for (const auto& play : plays) {
     if (Mix_Chunk* c = chunk(play.clip)) {
       const int channel = Mix_PlayChannel(-1, c, 0);
-      if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(play.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+      if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(play.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }
   }
 }

@@ -16,11 +16,14 @@ std::vector<std::int16_t> toSamples(const std::vector<float>& wave) {
   for (float v : wave) peak = std::max(peak, std::fabs(v));
   const float gain = peak > 0 ? 0.8f / peak : 0;
   std::vector<std::int16_t> out(wave.size());
-  for (std::size_t i = 0; i < wave.size(); ++i) out[i] = static_cast<std::int16_t>(std::lround(wave[i] * gain * 32767));
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    out[i] = static_cast<std::int16_t>(std::lround(wave[i] * gain * 32767));
   return out;
 }
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kSynthRate)); }
+std::vector<float> silence(float seconds) {
+  return std::vector<float>(static_cast<std::size_t>(seconds * kSynthRate));
+}
 
 // A bell-like note: a sine with a softer octave, fast attack, exponential decay.
 void addNote(std::vector<float>& wave, float start, float frequency, float length, float level) {
@@ -29,7 +32,8 @@ void addNote(std::vector<float>& wave, float start, float frequency, float lengt
   for (std::size_t i = 0; i < count && begin + i < wave.size(); ++i) {
     const float t = static_cast<float>(i) / kSynthRate;
     const float envelope = std::min(1.0f, t / 0.004f) * std::exp(-t * 7);
-    wave[begin + i] += level * envelope * (std::sin(kTau * frequency * t) + 0.3f * std::sin(kTau * 2 * frequency * t));
+    wave[begin + i] += level * envelope *
+                       (std::sin(kTau * frequency * t) + 0.3f * std::sin(kTau * 2 * frequency * t));
   }
 }
 
@@ -40,7 +44,8 @@ std::vector<std::int16_t> synthesise(std::string_view clip) {
     std::vector<float> wave = silence(0.045f);
     for (std::size_t i = 0; i < wave.size(); ++i) {
       const float t = static_cast<float>(i) / kSynthRate;
-      wave[i] = std::exp(-t * 140) * std::sin(kTau * 1800 * t) + 0.4f * std::exp(-t * 60) * std::sin(kTau * 600 * t);
+      wave[i] = std::exp(-t * 140) * std::sin(kTau * 1800 * t) +
+                0.4f * std::exp(-t * 60) * std::sin(kTau * 600 * t);
     }
     return toSamples(wave);
   }

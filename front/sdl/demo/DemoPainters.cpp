@@ -15,13 +15,16 @@ void paintDemoCard(const engine::Sprite&, PaintContext& context) {
   Raster& r = context.raster;
   const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
   const float radius = w * 0.1f;
-  r.fill(Path().roundedRect(0, 0, w, h, radius), Paint::linear({0, 0}, htmlColor("#F3DC8B"), {w, h}, htmlColor("#B8932F")));
+  r.fill(Path().roundedRect(0, 0, w, h, radius),
+         Paint::linear({0, 0}, htmlColor("#F3DC8B"), {w, h}, htmlColor("#B8932F")));
   // A diagonal shine and an inner rim.
-  r.fill(Path().polygon({{w * 0.15f, 0}, {w * 0.45f, 0}, {w * 0.05f, h * 0.55f}, {0, h * 0.55f}, {0, h * 0.2f}})
+  r.fill(Path()
+             .polygon({{w * 0.15f, 0}, {w * 0.45f, 0}, {w * 0.05f, h * 0.55f}, {0, h * 0.55f}, {0, h * 0.2f}})
              .clippedTo(0, 0, w, h),
          Color{1, 1, 1, 0.22f});
   const float rim = w * 0.035f;
-  r.fill(Path().roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, radius - rim)
+  r.fill(Path()
+             .roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, radius - rim)
              .roundedRect(2 * rim, 2 * rim, w - 4 * rim, h - 4 * rim, radius - 2 * rim, true),
          Color{1, 1, 1, 0.45f});
   r.mask(Path().roundedRect(0, 0, w, h, radius));
@@ -31,9 +34,11 @@ void paintDemoCardBack(const engine::Sprite&, PaintContext& context) {
   Raster& r = context.raster;
   const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
   const float radius = w * 0.1f;
-  r.fill(Path().roundedRect(0, 0, w, h, radius), Paint::linear({0, 0}, htmlColor("#1B3A5C"), {0, h}, htmlColor("#0B1726")));
+  r.fill(Path().roundedRect(0, 0, w, h, radius),
+         Paint::linear({0, 0}, htmlColor("#1B3A5C"), {0, h}, htmlColor("#0B1726")));
   const float rim = w * 0.04f;
-  r.fill(Path().roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, radius - rim)
+  r.fill(Path()
+             .roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, radius - rim)
              .roundedRect(rim * 1.8f, rim * 1.8f, w - 3.6f * rim, h - 3.6f * rim, radius - 1.8f * rim, true),
          htmlColor("#FFC83D"));
   const float cx = w / 2, cy = h / 2;

@@ -69,7 +69,8 @@ void topBar(GameObject& root) {
   // The countdown dial: a radial fill over a disc, the seconds on top.
   GameObject& dial = ui::node(*view.bar.root, layout::kDial);
   ui::setSprite(dial, "disc", "icon", layout::kDial.size, Color{1, 1, 1, 0.12f});
-  engine::Image& fill = ui::sprite(dial, centred("fill", {}, layout::kDial.size), "disc", "icon", ui::colour::kGuessAccent);
+  engine::Image& fill =
+      ui::sprite(dial, centred("fill", {}, layout::kDial.size), "disc", "icon", ui::colour::kGuessAccent);
   fill.fillMethod = engine::FillMethod::Radial360;
   ui::sprite(dial, layout::kDialHole, "disc", "icon", ui::colour::kPanelSolid);
   engine::Text& seconds = ui::label(dial, layout::kDialHole.named("seconds"), "10", ui::text::kBodyBold);
@@ -114,7 +115,7 @@ void nations(engine::World& world, GameObject& root) {
   ui::label(p, centred("title", {0, 86}, {620, 30}), "NATIONS & CLUBS", ui::text::kSmall.aligned(TextAlign::Left));
   const std::array<const char*, 6> flags = {"Brazil", "England", "Japan", "Argentina", "Korea Republic", "Tonga"};
   const std::array<const char*, 6> clubs = {"Porto Azzurro", "Northbridge FC", "Tokai United",
-                                            "Real Costa", "FC Rheinau", "Accra Stars"};
+                                            "Real Costa",    "FC Rheinau",     "Accra Stars"};
   for (std::size_t i = 0; i < flags.size(); ++i) {
     const float x = -270 + 108 * static_cast<float>(i);
     const std::string n = std::to_string(i);
@@ -127,8 +128,10 @@ void nations(engine::World& world, GameObject& root) {
 
 void list(engine::World& world, GameObject& root) {
   GameObject& p = *ui::panel(root, layout::kList).root;
-  ui::label(p, centred("title", {-110, 148}, {400, 30}), "TOP OF THE LEAGUE", ui::text::kSmall.aligned(TextAlign::Left));
-  ui::label(p, centred("hint", {200, 148}, {240, 30}), "drag to scroll", ui::text::kSmallBody.aligned(TextAlign::Right));
+  ui::label(p, centred("title", {-110, 148}, {400, 30}), "TOP OF THE LEAGUE",
+            ui::text::kSmall.aligned(TextAlign::Left));
+  ui::label(p, centred("hint", {200, 148}, {240, 30}), "drag to scroll",
+            ui::text::kSmallBody.aligned(TextAlign::Right));
   ui::ScrollListView rows = ui::scrollList(p, layout::kListViewport, layout::kRowHeight);
   for (std::size_t i = 0; i < kPlayers.size(); ++i) {
     const Player& pl = kPlayers[i];
@@ -174,8 +177,11 @@ void buttons(engine::World& world, GameObject& root) {
 
 void bottomMenu(GameObject& root) {
   ui::bottomMenu(root,
-                 {{{"Home", "home", "Home"}, {"Cards", "cards", "Cards"}, {"Play", "play", "Play"},
-                   {"Ranking", "trophy", "Ranking"}, {"Scores", "chart", "Scores"}}},
+                 {{{"Home", "home", "Home"},
+                   {"Cards", "cards", "Cards"},
+                   {"Play", "play", "Play"},
+                   {"Ranking", "trophy", "Ranking"},
+                   {"Scores", "chart", "Scores"}}},
                  ui::colour::kGold, 0, layout::kMenu);
 }
 

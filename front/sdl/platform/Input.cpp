@@ -6,7 +6,8 @@ namespace front {
 std::optional<engine::Key> keyOf(SDL_Keycode code) {
   using engine::Key;
   if (code >= SDLK_1 && code <= SDLK_4) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_1));
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_4) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_4)
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
   if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
   switch (code) {
     case SDLK_UP: return Key::Up;
@@ -28,8 +29,7 @@ std::optional<engine::Key> keyOf(SDL_Keycode code) {
 InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const CanvasMapping& mapping,
                                                     engine::EventSystem& events) {
   switch (e.type) {
-    case SDL_QUIT:
-      return Outcome::Quit;
+    case SDL_QUIT: return Outcome::Quit;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
       mouseDown_ = true;
@@ -51,7 +51,8 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const Ca
       events.pointerDown(mapping.touchToCanvas({e.tfinger.x, e.tfinger.y}));
       break;
     case SDL_FINGERMOTION:
-      if (fingerDown_ && e.tfinger.fingerId == finger_) events.pointerMove(mapping.touchToCanvas({e.tfinger.x, e.tfinger.y}));
+      if (fingerDown_ && e.tfinger.fingerId == finger_)
+        events.pointerMove(mapping.touchToCanvas({e.tfinger.x, e.tfinger.y}));
       break;
     case SDL_FINGERUP:
       if (fingerDown_ && e.tfinger.fingerId == finger_) {
@@ -59,9 +60,7 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const Ca
         events.pointerUp(mapping.touchToCanvas({e.tfinger.x, e.tfinger.y}));
       }
       break;
-    case SDL_TEXTINPUT:
-      events.typeText(e.text.text);
-      break;
+    case SDL_TEXTINPUT: events.typeText(e.text.text); break;
     case SDL_KEYDOWN: {
       const SDL_Keycode code = e.key.keysym.sym;
       const Uint16 mods = e.key.keysym.mod;
@@ -86,8 +85,7 @@ InputTranslator::Outcome InputTranslator::translate(const SDL_Event& e, const Ca
         events.keyUp(*key);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return Outcome::None;
 }

@@ -33,7 +33,8 @@ std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible, co
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
     height = std::min(height, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
-    width = static_cast<int>(std::lround(static_cast<float>(height) * engine::kCanvasWidth / engine::kCanvasHeight));
+    width =
+        static_cast<int>(std::lround(static_cast<float>(height) * engine::kCanvasWidth / engine::kCanvasHeight));
   }
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (settings.geometry) {
@@ -46,7 +47,8 @@ std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible, co
   }
   std::unique_ptr<Window> w(new Window());
   w->invisible_ = invisible;
-  w->window_ = SDL_CreateWindow("Pitch Quiz", x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  w->window_ =
+      SDL_CreateWindow("Pitch Quiz", x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     if (error) *error = SDL_GetError();
     return nullptr;
@@ -55,7 +57,8 @@ std::unique_ptr<Window> Window::open(std::string* error, bool allowInvisible, co
   w->recordGeometry();
   if (settings.fullscreen) w->setFullscreen(true);
   // Nobody sees an offscreen window: draw it in software, without loading GL drivers.
-  if (!invisible) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!invisible)
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     w->software_ = true;
@@ -84,8 +87,8 @@ CanvasMapping Window::mapping() const {
 
 SDL_Rect Window::canvasRect() const {
   const PixelRect v = mapping().viewport();
-  return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)), static_cast<int>(std::lround(v.width)),
-          static_cast<int>(std::lround(v.height))};
+  return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+          static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
 }
 
 bool Window::fullscreen() const {
@@ -109,7 +112,8 @@ void Window::recordGeometry() {
 
 void Window::noteEvent(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
-  if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) recordGeometry();
+  if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    recordGeometry();
 }
 
 void Window::setTextInput(bool on) {

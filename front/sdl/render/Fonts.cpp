@@ -15,7 +15,8 @@ namespace front {
 namespace {
 
 std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
@@ -77,8 +78,8 @@ std::string findFace(bool bold) {
 
 FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOverride) {
   FontFiles files;
-  for (auto [override, target, bold] : {std::tuple{&boldOverride, &files.bold, true},
-                                        std::tuple{&bodyOverride, &files.body, false}}) {
+  for (auto [override, target, bold] :
+       {std::tuple{&boldOverride, &files.bold, true}, std::tuple{&bodyOverride, &files.body, false}}) {
     if (!override->empty()) {
       if (exists(*override)) {
         *target = *override;
@@ -92,7 +93,8 @@ FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOv
   if (files.bold.empty()) files.bold = files.body;
   if (files.body.empty()) files.body = files.bold;
   if (files.bold.empty()) {
-    engine::log::error("no font found: install fonts-roboto or fonts-dejavu-core, or pass --font FILE; text is not drawn");
+    engine::log::error(
+        "no font found: install fonts-roboto or fonts-dejavu-core, or pass --font FILE; text is not drawn");
   }
   return files;
 }

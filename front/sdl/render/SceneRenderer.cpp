@@ -53,9 +53,7 @@ SDL_Rect boundsOf(const Affine& m, const Rect& r) {
 
 // Scale and rotation only, with the canvas's y-up turned to the screen's y-down
 // without mirroring: the fast path draws such quads as plain copies.
-bool isUpright(const Affine& m) {
-  return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0;
-}
+bool isUpright(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0; }
 
 }  // namespace
 
@@ -76,7 +74,8 @@ SceneRenderer::~SceneRenderer() {
 
 SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   radius = std::clamp(radius, 1, 1024);
-  const std::uint64_t key = (static_cast<std::uint64_t>(radius) << 24) | (colour.r << 16) | (colour.g << 8) | colour.b;
+  const std::uint64_t key = (static_cast<std::uint64_t>(radius) << 24) | (colour.r << 16) | (colour.g << 8) |
+                            colour.b;
   if (auto it = discs_.find(key); it != discs_.end()) return it->second;
   if (discs_.size() > 256) {
     for (auto& [k, texture] : discs_) SDL_DestroyTexture(texture);
@@ -104,7 +103,8 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   const PixelRect& v = mapping.viewport();
   const SDL_Rect canvas{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                         static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
-  const bool hasBars = canvas.x > 0 || canvas.y > 0 || canvas.w < mapping.pixelWidth() || canvas.h < mapping.pixelHeight();
+  const bool hasBars = canvas.x > 0 || canvas.y > 0 || canvas.w < mapping.pixelWidth() ||
+                       canvas.h < mapping.pixelHeight();
   if (hasBars) {
     const SDL_Color bars = toSdl(barColour);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
@@ -118,8 +118,10 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   const float s = mapping.scale();
-  Target target{world, mapping,
-                Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s}, {},
+  Target target{world,
+                mapping,
+                Affine{s, 0, 0, -s, v.x + engine::kCanvasWidth / 2 * s, v.y + engine::kCanvasHeight / 2 * s},
+                {},
                 // (the world's event system has no const accessor; it is only read here)
                 world.events().focused()};
   for (const engine::Button* button : world.findObjectsOfType<engine::Button>()) {
@@ -136,13 +138,15 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   sprites_.endFrame();
 }
 
-void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent, SDL_Rect clip) {
+void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
+                          SDL_Rect clip) {
   if (!object.activeSelf() || object.isMarkedForDestroy()) return;
   ++stats_.objects;
   const ObjectGeometry g = engine::childGeometry(parent, object);
   const Affine toPixels = target.canvasToPixels * g.toCanvas;
   bool backFace = false;
-  if (const auto* image = object.getComponent<engine::Image>()) backFace = drawImage(target, *image, g, toPixels, clip);
+  if (const auto* image = object.getComponent<engine::Image>())
+    backFace = drawImage(target, *image, g, toPixels, clip);
   if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
   // What lies on a two-sided sprite's front is hidden while its back shows.
   if (object.childCount() == 0 || backFace) return;
@@ -157,10 +161,11 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   for (const auto& child : object.children()) visit(target, *child, g, clip);
 }
 
-bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g, const Affine& toPixels,
-                              const SDL_Rect& clip) {
+bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g,
+                              const Affine& toPixels, const SDL_Rect& clip) {
   Color colour = image.color;
-  if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end()) colour = multiply(colour, it->second);
+  if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end())
+    colour = multiply(colour, it->second);
   if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return false;
   const SDL_Rect bounds = boundsOf(toPixels, g.rect);
   if (!SDL_HasIntersection(&bounds, &clip)) return false;
@@ -208,8 +213,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
         return mirrored;
       }
       break;
-    case engine::FillMethod::None:
-      break;
+    case engine::FillMethod::None: break;
   }
   if (rect.width <= 0 || rect.height <= 0) return mirrored;
   if (!texture.texture && image.cornerRadius > 0) {
@@ -220,12 +224,13 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
   return mirrored;
 }
 
-void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g, const Affine& toPixels,
-                             const SDL_Rect& clip) {
+void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g,
+                             const Affine& toPixels, const SDL_Rect& clip) {
   if (g.showsBack || text.text.empty() || text.color.a <= 0.002f || !fonts_.available()) return;
   const SDL_Rect bounds = boundsOf(toPixels, g.rect);
   // Labels may overflow their rectangle a little (descenders, long words): test a grown box.
-  const SDL_Rect grown{bounds.x - bounds.w / 2 - 8, bounds.y - bounds.h / 2 - 8, bounds.w * 2 + 16, bounds.h * 2 + 16};
+  const SDL_Rect grown{bounds.x - bounds.w / 2 - 8, bounds.y - bounds.h / 2 - 8, bounds.w * 2 + 16,
+                       bounds.h * 2 + 16};
   if (!SDL_HasIntersection(&grown, &clip)) return;
   const float s = target.mapping.scale();
   const TextBlock& block = text_.layout(text, g.rect.width * s, g.rect.height * s, s);
@@ -276,11 +281,13 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       fillRect(dst, c);
       return;
     }
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(v0 * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
     // Text at its own size is copied pixel for pixel, so it stays sharp.
-    if (snapToTexture && std::fabs(dst.w - static_cast<float>(src.w)) < 1.5f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.5f) {
+    if (snapToTexture && std::fabs(dst.w - static_cast<float>(src.w)) < 1.5f &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1.5f) {
       dst.w = static_cast<float>(src.w);
       dst.h = static_cast<float>(src.h);
     }
@@ -288,7 +295,10 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
-  const Vec2 corners[4] = {{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, {r.x, r.y}};
+  const Vec2 corners[4] = {{r.x, r.y + r.height},
+                           {r.x + r.width, r.y + r.height},
+                           {r.x + r.width, r.y},
+                           {r.x, r.y}};
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
@@ -346,10 +356,14 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
     }
     setModulation(disc, alphaOnly);
     const int d = 2 * pixelRadius;
-    const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius}, {d - pixelRadius, 0, pixelRadius, pixelRadius},
-                             {0, d - pixelRadius, pixelRadius, pixelRadius}, {d - pixelRadius, d - pixelRadius, pixelRadius, pixelRadius}};
-    const SDL_FRect dst[4] = {{px[0], py[0], px[1] - px[0], py[1] - py[0]}, {px[2], py[0], px[3] - px[2], py[1] - py[0]},
-                              {px[0], py[2], px[1] - px[0], py[3] - py[2]}, {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
+    const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius},
+                             {d - pixelRadius, 0, pixelRadius, pixelRadius},
+                             {0, d - pixelRadius, pixelRadius, pixelRadius},
+                             {d - pixelRadius, d - pixelRadius, pixelRadius, pixelRadius}};
+    const SDL_FRect dst[4] = {{px[0], py[0], px[1] - px[0], py[1] - py[0]},
+                              {px[2], py[0], px[3] - px[2], py[1] - py[0]},
+                              {px[0], py[2], px[1] - px[0], py[3] - py[2]},
+                              {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
     for (int i = 0; i < 4; ++i) {
       if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
     }
@@ -389,7 +403,8 @@ void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r,
   const float hw = r.width / 2, hh = r.height / 2;
   auto edgePoint = [&](float angle) {
     const float dx = std::cos(angle), dy = std::sin(angle);
-    const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+    const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                             std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
     return Vec2{centre.x + dx * t, centre.y + dy * t};
   };
   constexpr float kPi = std::numbers::pi_v<float>;
@@ -404,7 +419,8 @@ void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r,
     vertices_.push_back({{px.x, px.y}, c, uv});
   };
   vertex(centre);
-  for (int i = 0; i <= steps; ++i) vertex(edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 0; i <= steps; ++i)
+    vertex(edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
   for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
   ++stats_.drawCalls;
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

@@ -55,14 +55,16 @@ class SceneRenderer {
 
  private:
   struct Target;  // the state of one draw() call
-  void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent, SDL_Rect clip);
+  void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent,
+             SDL_Rect clip);
   // True when it drew a sprite's back design.
-  bool drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
-                 const SDL_Rect& clip);
-  void drawText(Target& target, const engine::Text& text, const engine::ObjectGeometry& g, const engine::Affine& toPixels,
-                const SDL_Rect& clip);
+  bool drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g,
+                 const engine::Affine& toPixels, const SDL_Rect& clip);
+  void drawText(Target& target, const engine::Text& text, const engine::ObjectGeometry& g,
+                const engine::Affine& toPixels, const SDL_Rect& clip);
   void quad(SDL_Texture* texture, int textureWidth, int textureHeight, const engine::Affine& toPixels,
-            const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour, bool snapToTexture = false);
+            const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour,
+            bool snapToTexture = false);
   void fillRect(const SDL_FRect& rect, SDL_Color colour);
   void setModulation(SDL_Texture* texture, SDL_Color colour);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,

@@ -5,7 +5,8 @@
 
 namespace front {
 
-bool saveScreenshot(SDL_Renderer* renderer, const SDL_Rect* area, const std::filesystem::path& file, std::string* error) {
+bool saveScreenshot(SDL_Renderer* renderer, const SDL_Rect* area, const std::filesystem::path& file,
+                    std::string* error) {
   int w = 0, h = 0;
   if (area) {
     w = area->w;
@@ -25,7 +26,8 @@ bool saveScreenshot(SDL_Renderer* renderer, const SDL_Rect* area, const std::fil
     // The frame is opaque; write it so whatever the target's alpha holds.
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
     // A missing folder is a mistyped path like any other: nothing is created.

@@ -58,9 +58,10 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
   if (label.text.empty()) return empty_;
   std::string key = label.text;
   key += '\x1f';
-  key += std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" + std::to_string(std::lround(width)) + ":" +
-         std::to_string(std::lround(height)) + ":" + std::to_string(static_cast<int>(label.fontStyle)) +
-         (label.wrap ? "w" : "") + (label.shrinkToFit ? "s" + std::to_string(std::lround(label.minFontSize * pixelsPerUnit)) : "");
+  key += std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" +
+         std::to_string(std::lround(width)) + ":" + std::to_string(std::lround(height)) + ":" +
+         std::to_string(static_cast<int>(label.fontStyle)) + (label.wrap ? "w" : "") +
+         (label.shrinkToFit ? "s" + std::to_string(std::lround(label.minFontSize * pixelsPerUnit)) : "");
   if (auto it = layouts_.find(key); it != layouts_.end()) {
     it->second.used = frame_;
     return it->second.block;
@@ -90,7 +91,8 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
   return entry.block;
 }
 
-TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, const std::string& text, SDL_Color colour) {
+TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, const std::string& text,
+                                       SDL_Color colour) {
   std::string key = std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" +
                     std::to_string((colour.r << 16) | (colour.g << 8) | colour.b) + ":" + text;
   if (auto it = lines_.find(key); it != lines_.end()) {
@@ -100,7 +102,8 @@ TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, c
   LineTexture out;
   TTF_Font* font = fonts_.get(style, pixelSize);
   if (font && !text.empty()) {
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255})) {
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255})) {
       out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       out.width = surface->w;
       out.height = surface->h;

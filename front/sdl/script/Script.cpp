@@ -77,10 +77,12 @@ bool keyNamed(std::string name, engine::Key& key, bool& shift) {
     shift = true;
     return true;
   }
-  static const std::pair<const char*, Key> named[] = {
-      {"tab", Key::Tab},     {"enter", Key::Enter}, {"space", Key::Space}, {"backspace", Key::Backspace},
-      {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left},   {"right", Key::Right},
-      {"1", Key::Digit1},    {"2", Key::Digit2},    {"3", Key::Digit3},    {"4", Key::Digit4}};
+  static const std::pair<const char*, Key> named[] = {{"tab", Key::Tab},     {"enter", Key::Enter},
+                                                      {"space", Key::Space}, {"backspace", Key::Backspace},
+                                                      {"up", Key::Up},       {"down", Key::Down},
+                                                      {"left", Key::Left},   {"right", Key::Right},
+                                                      {"1", Key::Digit1},    {"2", Key::Digit2},
+                                                      {"3", Key::Digit3},    {"4", Key::Digit4}};
   for (const auto& [n, k] : named) {
     if (name == n) {
       key = k;
@@ -115,7 +117,9 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     c.line = lineNumber;
     c.source = std::string(line);
     const std::string& op = w[0];
-    auto needs = [&](std::size_t n, const char* usage) { return w.size() == n ? true : fail(std::string("usage: ") + usage); };
+    auto needs = [&](std::size_t n, const char* usage) {
+      return w.size() == n ? true : fail(std::string("usage: ") + usage);
+    };
     if (op == "wait") {
       if (!needs(2, "wait SECONDS")) return false;
       auto s = number(w[1]);
@@ -163,7 +167,9 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     } else if (op == "key") {
       if (!needs(2, "key NAME")) return false;
       c.kind = ScriptCommand::Kind::Key;
-      if (!keyNamed(w[1], c.key, c.shift)) return fail("unknown key " + w[1] + " (tab, shift+tab, enter, space, backspace, up, down, left, right, 1-4, a-z)");
+      if (!keyNamed(w[1], c.key, c.shift))
+        return fail("unknown key " + w[1] +
+                    " (tab, shift+tab, enter, space, backspace, up, down, left, right, 1-4, a-z)");
     } else if (op == "shot") {
       if (!needs(2, "shot FILE")) return false;
       c.kind = ScriptCommand::Kind::Shot;

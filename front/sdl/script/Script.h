@@ -36,17 +36,31 @@ inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Drag, Type, Keys, Back, Key, Shot, ExpectActive, ExpectInactive, ExpectText, ExpectScale };
+  enum class Kind {
+    Wait,
+    Frames,
+    Tap,
+    Drag,
+    Type,
+    Keys,
+    Back,
+    Key,
+    Shot,
+    ExpectActive,
+    ExpectInactive,
+    ExpectText,
+    ExpectScale
+  };
   Kind kind;
-  int line = 0;          // 1-based line in the file
-  std::string source;    // the line as written (trimmed), for messages
-  std::string path;      // objects; the file of a shot
-  std::string text;      // typed or expected text
+  int line = 0;        // 1-based line in the file
+  std::string source;  // the line as written (trimmed), for messages
+  std::string path;    // objects; the file of a shot
+  std::string text;    // typed or expected text
   double seconds = 0;
   int count = 0;
-  float x = 0, y = 0;    // drag delta or expected scale
+  float x = 0, y = 0;  // drag delta or expected scale
   engine::Key key = engine::Key::Enter;
-  bool shift = false;    // shift+tab
+  bool shift = false;  // shift+tab
 };
 
 struct Script {

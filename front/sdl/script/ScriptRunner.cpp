@@ -32,19 +32,14 @@ ScriptResult ScriptRunner::run(const Script& script) {
     const ScriptResult stopped{0, "", true};
     engine::GameObject* object = nullptr;
     if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Keys &&
-        c.kind != Kind::Back && c.kind != Kind::Key &&
-        c.kind != Kind::Shot) {
+        c.kind != Kind::Back && c.kind != Kind::Key && c.kind != Kind::Shot) {
       object = driver_.find(c.path);
       if (!object) return failure("no object at path " + quoted(c.path));
     }
     if (driver_.stopped()) return stopped;
     switch (c.kind) {
-      case Kind::Wait:
-        driver_.wait(c.seconds);
-        break;
-      case Kind::Frames:
-        driver_.frames(c.count);
-        break;
+      case Kind::Wait: driver_.wait(c.seconds); break;
+      case Kind::Frames: driver_.frames(c.count); break;
       case Kind::Tap:
       case Kind::Drag: {
         std::string error;
@@ -58,12 +53,11 @@ ScriptResult ScriptRunner::run(const Script& script) {
         driver_.type(c.text);
         break;
       case Kind::Keys:
-        if (world.events().focused()) return failure("a text field has the focus (keys are for screens without one)");
+        if (world.events().focused())
+          return failure("a text field has the focus (keys are for screens without one)");
         driver_.type(c.text);
         break;
-      case Kind::Back:
-        driver_.pressBack();
-        break;
+      case Kind::Back: driver_.pressBack(); break;
       case Kind::Key:
         world.events().pressKey(c.key, c.shift);
         driver_.frames(1);
@@ -83,7 +77,8 @@ ScriptResult ScriptRunner::run(const Script& script) {
         const engine::Text* label = object->getComponent<engine::Text>();
         if (!label) label = object->getComponentInChildren<engine::Text>();
         if (!label) return failure("the object has no text label");
-        if (label->text != c.text) return failure("expected text " + quoted(c.text) + ", found " + quoted(label->text));
+        if (label->text != c.text)
+          return failure("expected text " + quoted(c.text) + ", found " + quoted(label->text));
         break;
       }
       case Kind::ExpectScale: {

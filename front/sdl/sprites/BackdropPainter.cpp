@@ -25,11 +25,14 @@ void paintBackdrop(const engine::Sprite& sprite, PaintContext& context) {
     // Faint pitch markings: the halfway line and centre circle.
     const float line = std::max(1.0f, w / 360);
     r.fill(Path().rect(0, h * 0.5f - line, w, 2 * line), Color{1, 1, 1, 0.05f});
-    r.fill(Path().circle(w / 2, h / 2, w * 0.22f).circle(w / 2, h / 2, w * 0.22f - 2 * line, true), Color{1, 1, 1, 0.05f});
+    r.fill(Path().circle(w / 2, h / 2, w * 0.22f).circle(w / 2, h / 2, w * 0.22f - 2 * line, true),
+           Color{1, 1, 1, 0.05f});
   }
   // Floodlight glow from the top, and a vignette.
-  r.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, -h * 0.05f}, Color{1, 1, 1, 0.10f}, h * 0.55f, Color{1, 1, 1, 0}));
-  r.fill(Path().rect(0, 0, w, h), Paint::radial({w / 2, h / 2}, Color{0, 0, 0, 0}, h * 0.75f, Color{0, 0, 0, 0.35f}));
+  r.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, -h * 0.05f}, Color{1, 1, 1, 0.10f}, h * 0.55f, Color{1, 1, 1, 0}));
+  r.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w / 2, h / 2}, Color{0, 0, 0, 0}, h * 0.75f, Color{0, 0, 0, 0.35f}));
 }
 
 void paintShadow(const engine::Sprite& sprite, PaintContext& context) {

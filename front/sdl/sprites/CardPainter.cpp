@@ -69,21 +69,22 @@ Path::Contour outline(float x, float y, float w, float h) {
     for (int i = 1; i <= steps; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(steps);
       const float u = 1 - t;
-      c.push_back({u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
+      c.push_back(
+          {u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
     }
   };
   auto at = [&](float fx, float fy) { return Vec2{x + w * fx, y + h * fy}; };
   constexpr int kSteps = 14;
   c.push_back(at(0.5f, 0.0f));
-  quad(at(0.5f, 0.0f), at(0.78f, 0.036f), at(0.9f, 0.03f), kSteps);     // top, right half
-  quad(at(0.9f, 0.03f), at(1.0f, 0.026f), at(1.0f, 0.095f), kSteps);    // right shoulder
-  c.push_back(at(1.0f, 0.84f));                                          // right side
-  quad(at(1.0f, 0.84f), at(1.0f, 0.925f), at(0.78f, 0.955f), kSteps);   // bottom right
+  quad(at(0.5f, 0.0f), at(0.78f, 0.036f), at(0.9f, 0.03f), kSteps);    // top, right half
+  quad(at(0.9f, 0.03f), at(1.0f, 0.026f), at(1.0f, 0.095f), kSteps);   // right shoulder
+  c.push_back(at(1.0f, 0.84f));                                        // right side
+  quad(at(1.0f, 0.84f), at(1.0f, 0.925f), at(0.78f, 0.955f), kSteps);  // bottom right
   quad(at(0.78f, 0.955f), at(0.58f, 0.975f), at(0.5f, 1.0f), kSteps);
-  quad(at(0.5f, 1.0f), at(0.42f, 0.975f), at(0.22f, 0.955f), kSteps);   // bottom left
+  quad(at(0.5f, 1.0f), at(0.42f, 0.975f), at(0.22f, 0.955f), kSteps);  // bottom left
   quad(at(0.22f, 0.955f), at(0.0f, 0.925f), at(0.0f, 0.84f), kSteps);
-  c.push_back(at(0.0f, 0.095f));                                         // left side
-  quad(at(0.0f, 0.095f), at(0.0f, 0.026f), at(0.1f, 0.03f), kSteps);    // left shoulder
+  c.push_back(at(0.0f, 0.095f));                                      // left side
+  quad(at(0.0f, 0.095f), at(0.0f, 0.026f), at(0.1f, 0.03f), kSteps);  // left shoulder
   quad(at(0.1f, 0.03f), at(0.22f, 0.036f), at(0.5f, 0.0f), kSteps - 1);
   return c;
 }
@@ -121,16 +122,16 @@ void paintMotif(Raster& r, const Look& look, bool mini) {
         for (float d = -h; d < w; d += 9 * s) hatch.line({d, 0}, {d + h * 0.55f, h * 0.55f}, 1.2f * s);
         r.fill(hatch.clippedTo(0, 0, w, h * 0.56f), Color{1, 1, 1, 0.10f});
       }
-      r.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5f, h * 0.12f}, Color{1, 1, 1, 0.45f}, h * 0.6f,
-                                                      Color{1, 1, 1, 0}));
+      r.fill(Path().rect(0, 0, w, h),
+             Paint::radial({w * 0.5f, h * 0.12f}, Color{1, 1, 1, 0.45f}, h * 0.6f, Color{1, 1, 1, 0}));
       r.fill(Path().polygon({{w * 0.58f, 0}, {w * 0.80f, 0}, {w * 0.28f, h}, {w * 0.06f, h}}),
              Paint::linear({w * 0.3f, 0}, Color{1, 1, 1, 0.0f}, {w * 0.7f, h}, Color{1, 1, 1, 0.22f}));
       break;
     }
     case Motif::MetalCommon:
       // Flat metal with a faint lighter top.
-      r.fill(Path().rect(0, 0, w, h * 0.5f), Paint::linear({0, 0}, Color{1, 1, 1, 0.18f}, {0, h * 0.5f},
-                                                           Color{1, 1, 1, 0}));
+      r.fill(Path().rect(0, 0, w, h * 0.5f),
+             Paint::linear({0, 0}, Color{1, 1, 1, 0.18f}, {0, h * 0.5f}, Color{1, 1, 1, 0}));
       break;
     case Motif::Special: {
       // Gold rays from behind the photo.
@@ -138,12 +139,13 @@ void paintMotif(Raster& r, const Look& look, bool mini) {
       Path rays;
       for (int i = 0; i < 18; ++i) {
         const float a0 = 2 * kPi * static_cast<float>(i) / 18, a1 = a0 + kPi / 36;
-        rays.polygon({c, {c.x + 2 * h * std::cos(a0), c.y + 2 * h * std::sin(a0)},
+        rays.polygon({c,
+                      {c.x + 2 * h * std::cos(a0), c.y + 2 * h * std::sin(a0)},
                       {c.x + 2 * h * std::cos(a1), c.y + 2 * h * std::sin(a1)}});
       }
       r.fill(rays, Color{1.0f, 0.78f, 0.24f, 0.10f});
-      r.fill(Path().rect(0, 0, w, h), Paint::radial(c, Color{0.55f, 0.4f, 0.95f, 0.35f}, h * 0.45f,
-                                                      Color{0.55f, 0.4f, 0.95f, 0}));
+      r.fill(Path().rect(0, 0, w, h),
+             Paint::radial(c, Color{0.55f, 0.4f, 0.95f, 0.35f}, h * 0.45f, Color{0.55f, 0.4f, 0.95f, 0}));
       break;
     }
     case Motif::RuleBreaker: {
@@ -152,7 +154,8 @@ void paintMotif(Raster& r, const Look& look, bool mini) {
       r.fill(Path().polygon({{0, h * 0.62f}, {w * 0.42f, h * 0.50f}, {0, h * 0.88f}}), Color{0, 0, 0, 0.16f});
       r.fill(Path().polygon({{w * 0.70f, h * 0.40f}, {w, h * 0.30f}, {w, h * 0.62f}}), Color{1, 1, 1, 0.08f});
       r.fill(Path().line({w * 1.05f, h * 0.02f}, {w * 0.25f, h * 0.62f}, 10 * s), Color{1, 1, 1, 0.16f});
-      r.fill(Path().line({w * 1.05f, h * 0.10f}, {w * 0.35f, h * 0.64f}, 3 * s), Color{0.96f, 0.64f, 0.69f, 0.45f});
+      r.fill(Path().line({w * 1.05f, h * 0.10f}, {w * 0.35f, h * 0.64f}, 3 * s),
+             Color{0.96f, 0.64f, 0.69f, 0.45f});
       break;
     }
     case Motif::FinalRun: {
@@ -170,32 +173,36 @@ void paintMotif(Raster& r, const Look& look, bool mini) {
     case Motif::RisingStar: {
       // Orange bands rising to the top right, and a star.
       const Color orange = hex("#FF7A00");
-      r.fill(Path().polygon({{0, h * 0.78f}, {w, h * 0.18f}, {w, h * 0.30f}, {0, h * 0.90f}}), orange.withAlpha(0.85f));
-      r.fill(Path().polygon({{0, h * 0.68f}, {w, h * 0.08f}, {w, h * 0.12f}, {0, h * 0.72f}}), orange.withAlpha(0.55f));
-      r.fill(Path().polygon({{0, h * 0.94f}, {w, h * 0.34f}, {w, h * 0.36f}, {0, h * 0.96f}}), orange.withAlpha(0.4f));
+      r.fill(Path().polygon({{0, h * 0.78f}, {w, h * 0.18f}, {w, h * 0.30f}, {0, h * 0.90f}}),
+             orange.withAlpha(0.85f));
+      r.fill(Path().polygon({{0, h * 0.68f}, {w, h * 0.08f}, {w, h * 0.12f}, {0, h * 0.72f}}),
+             orange.withAlpha(0.55f));
+      r.fill(Path().polygon({{0, h * 0.94f}, {w, h * 0.34f}, {w, h * 0.36f}, {0, h * 0.96f}}),
+             orange.withAlpha(0.4f));
       r.fill(Path().star(w * 0.86f, h * 0.075f, 16 * s), orange);
       break;
     }
     case Motif::Hero: {
       // A crimson glow with laurel arcs around the portrait.
       const Vec2 c{w * 0.62f, h * 0.34f};
-      r.fill(Path().rect(0, 0, w, h), Paint::radial(c, Color{1, 0.35f, 0.4f, 0.35f}, h * 0.5f, Color{1, 0.3f, 0.3f, 0}));
+      r.fill(Path().rect(0, 0, w, h),
+             Paint::radial(c, Color{1, 0.35f, 0.4f, 0.35f}, h * 0.5f, Color{1, 0.3f, 0.3f, 0}));
       const Color gold = hex("#FFC83D").withAlpha(0.4f);
       const float rr = h * 0.26f;
       r.fill(Path().arc(c.x, c.y, rr, 100, 250, 3 * s).arc(c.x, c.y, rr, 290, 440, 3 * s), gold);
       Path leaves;
       for (int i = 0; i < 7; ++i) {
         for (int side = -1; side <= 1; side += 2) {
-          const float a = (side < 0 ? 115.0f + 20.0f * static_cast<float>(i) : 65.0f - 20.0f * static_cast<float>(i)) *
-                          kPi / 180;
+          const float a =
+              (side < 0 ? 115.0f + 20.0f * static_cast<float>(i) : 65.0f - 20.0f * static_cast<float>(i)) * kPi /
+              180;
           leaves.ellipse(c.x + rr * std::cos(a), c.y + rr * std::sin(a), 6 * s, 3 * s);
         }
       }
       r.fill(leaves, gold);
       break;
     }
-    case Motif::Unknown:
-      break;
+    case Motif::Unknown: break;
   }
 }
 
@@ -220,9 +227,7 @@ void paintBorder(Raster& r, const Look& look, bool mini) {
       r.fill(Path().polygon({{w * 0.44f, 6.5f * s}, {w * 0.5f, 13 * s}, {w * 0.56f, 6.5f * s}}), look.rim);
       break;
     }
-    case Motif::MetalCommon:
-      r.fill(ring(w, h, 0, 4 * s), look.rim);
-      break;
+    case Motif::MetalCommon: r.fill(ring(w, h, 0, 4 * s), look.rim); break;
     case Motif::Special:
     case Motif::Hero:
       // A gold rim with a bright inner edge.
@@ -249,7 +254,8 @@ void paintPanels(Raster& r, const Look& look, bool mini) {
 
   // The photo's frame: a thin line a little outside the portrait, and a shadow under it.
   const float m = 3 * f.k;
-  r.fill(Path().roundedRect(f.x(photo) - m, f.y(photo) - m + 2 * f.k, f.w(photo) + 2 * m, f.h(photo) + 2 * m, 4 * f.k),
+  r.fill(Path().roundedRect(f.x(photo) - m, f.y(photo) - m + 2 * f.k, f.w(photo) + 2 * m, f.h(photo) + 2 * m,
+                            4 * f.k),
          Color{0, 0, 0, 0.22f});
   r.fill(Path()
              .roundedRect(f.x(photo) - m, f.y(photo) - m, f.w(photo) + 2 * m, f.h(photo) + 2 * m, 4 * f.k)
@@ -263,7 +269,8 @@ void paintPanels(Raster& r, const Look& look, bool mini) {
   r.fill(Path().roundedRect(f.x(attributes), f.y(attributes), f.w(attributes), f.h(attributes), 10 * f.k), panel);
   // A rule between the columns and short rules under the band's ends.
   const float cx = attributes.cx * f.k;
-  r.fill(Path().line({cx, f.y(attributes) + 10 * f.k}, {cx, f.y(attributes) + f.h(attributes) - 10 * f.k}, lineWidth),
+  r.fill(Path().line({cx, f.y(attributes) + 10 * f.k}, {cx, f.y(attributes) + f.h(attributes) - 10 * f.k},
+                     lineWidth),
          line);
   const float under = band.bottom() * f.k + 4 * f.k;
   r.fill(Path().line({f.x(band) + 30 * f.k, under}, {f.x(band) + f.w(band) - 30 * f.k, under}, lineWidth), line);
@@ -298,7 +305,8 @@ void paintCardBack(const engine::Sprite& /*sprite*/, PaintContext& context) {
   const Vec2 c{w / 2, h * 0.47f};
   const float rr = std::min(w, h) * 0.24f;
   const Color gold = hex("#FFC83D");
-  r.fill(Path().circle(c.x, c.y, rr * 1.25f), Paint::radial(c, gold.withAlpha(0.25f), rr * 1.25f, gold.withAlpha(0)));
+  r.fill(Path().circle(c.x, c.y, rr * 1.25f),
+         Paint::radial(c, gold.withAlpha(0.25f), rr * 1.25f, gold.withAlpha(0)));
   r.fill(Path().circle(c.x, c.y, rr).circle(c.x, c.y, rr - 5 * s, true), gold);
   // The ball's patches: a pentagon in the middle and five spokes.
   Path::Contour pentagon;

@@ -63,7 +63,8 @@ void paintCrest(const engine::Sprite& sprite, PaintContext& context) {
   field.fill(Path().rect(0, 0, W, H), primary);
   switch ((hash >> 17) % 4) {
     case 0:  // vertical stripes
-      for (int i = 1; i < 7; i += 2) field.fill(Path().rect(x + w * static_cast<float>(i) / 7, 0, w / 7, H), secondary);
+      for (int i = 1; i < 7; i += 2)
+        field.fill(Path().rect(x + w * static_cast<float>(i) / 7, 0, w / 7, H), secondary);
       break;
     case 1:  // horizontal band
       field.fill(Path().rect(0, y + h * 0.36f, W, h * 0.24f), secondary);

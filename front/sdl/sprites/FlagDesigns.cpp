@@ -94,20 +94,26 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
       {"Montenegro", "fill D4AF37; rect .04 .06 .96 .94 C40308; oval .5 .5 .14 .2 D4AF37"},
       {"Egypt", "h CE1126 FFFFFF 000000; oval .5 .5 .07 .1 C09300"},
       {"Costa Rica", "h 002B7F FFFFFF CE1126*2 FFFFFF 002B7F"},
-      {"North Macedonia", "fill D20000; band 0 0 1 1 .12 FFE600; band 0 1 1 0 .12 FFE600; band .5 0 .5 1 .12 FFE600;"
-                          "band 0 .5 1 .5 .12 FFE600; disc .5 .5 .2 D20000; disc .5 .5 .16 FFE600"},
+      {"North Macedonia",
+       "fill D20000; band 0 0 1 1 .12 FFE600; band 0 1 1 0 .12 FFE600; band .5 0 .5 1 .12 FFE600;"
+       "band 0 .5 1 .5 .12 FFE600; disc .5 .5 .2 D20000; disc .5 .5 .16 FFE600"},
       {"Jamaica", "fill 000000; tri 0 0 1 0 .5 .5 009B3A; tri 0 1 1 1 .5 .5 009B3A; saltire .15 FED100"},
       {"Gambia", "h CE1126*6 FFFFFF 0C1C8C*4 FFFFFF 3A7728*6"},
-      {"Cape Verde", "fill 003893; rect 0 .5 1 .667 FFFFFF; rect 0 .556 1 .611 CF2027; ring .38 .58 .2 .035 F7D116"},
+      {"Cape Verde",
+       "fill 003893; rect 0 .5 1 .667 FFFFFF; rect 0 .556 1 .611 CF2027; ring .38 .58 .2 .035 F7D116"},
       {"India", "h FF9933 FFFFFF 138808; ring .5 .5 .12 .02 000080; disc .5 .5 .03 000080"},
-      {"Georgia", "fill FFFFFF; cross .2 FF0000;"
-                  "rect 0.170 0.120 0.210 0.320 FF0000; rect 0.123 0.190 0.257 0.250 FF0000; rect 0.790 0.120 0.830 0.320 FF0000; rect 0.743 0.190 0.877 0.250 FF0000; rect 0.170 0.680 0.210 0.880 FF0000; rect 0.123 0.750 0.257 0.810 FF0000; rect 0.790 0.680 0.830 0.880 FF0000; rect 0.743 0.750 0.877 0.810 FF0000"},
+      {"Georgia",
+       "fill FFFFFF; cross .2 FF0000;"
+       "rect 0.170 0.120 0.210 0.320 FF0000; rect 0.123 0.190 0.257 0.250 FF0000; rect 0.790 0.120 0.830 0.320 "
+       "FF0000; rect 0.743 0.190 0.877 0.250 FF0000; rect 0.170 0.680 0.210 0.880 FF0000; rect 0.123 0.750 0.257 "
+       "0.810 FF0000; rect 0.790 0.680 0.830 0.880 FF0000; rect 0.743 0.750 0.877 0.810 FF0000"},
       {"United Arab Emirates", "h 00732F FFFFFF 000000; rect 0 0 .25 1 FF0000"},
       {"Israel", "fill FFFFFF; rect 0 .1 1 .22 0038B8; rect 0 .78 1 .9 0038B8; ring .5 .5 .14 .03 0038B8"},
       {"Burkina Faso", "h EF2B2D 009E49; star .5 .5 .13 FCD116"},
       {"Gabon", "h 009E60 FCD116 3A75C4"},
       {"Angola", "h CC092F 000000; ring .5 .5 .14 .04 FFCB00; star .55 .42 .06 FFCB00"},
-      {"Honduras", "h 0073CF FFFFFF 0073CF; star .5 .5 .06 0073CF; star .38 .43 .05 0073CF; star .62 .57 .05 0073CF"},
+      {"Honduras",
+       "h 0073CF FFFFFF 0073CF; star .5 .5 .06 0073CF; star .38 .43 .05 0073CF; star .62 .57 .05 0073CF"},
       {"Congo", "fill FBDE4A; tri 0 0 .7 0 0 1 009543; tri 1 1 .3 1 1 0 DC241F"},
       {"Iran", "h 239F40 FFFFFF DA0000; disc .5 .5 .09 DA0000"},
       {"Guinea Bissau", "h FCD116 009E49; rect 0 0 .33 1 CE1126; star .165 .5 .11 000000"},
@@ -134,8 +140,9 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
       {"Cyprus", "fill FFFFFF; oval .5 .45 .25 .14 D57800; band .38 .72 .62 .72 .04 4E5B31"},
       {"Uzbekistan", "h 0099B5 FFFFFF 1EB53A; rect 0 .32 1 .34 CE1126; rect 0 .66 1 .68 CE1126;"
                      "crescent .12 .17 .11 FFFFFF 0099B5; stars 3 2 .25 .1 .4 .24 .03 FFFFFF"},
-      {"Burundi", "fill 1EB53A; tri 0 0 1 0 .5 .5 CE1126; tri 0 1 1 1 .5 .5 CE1126; saltire .12 FFFFFF;"
-                  "disc .5 .5 .22 FFFFFF; star .5 .42 .05 CE1126; star .43 .55 .05 CE1126; star .57 .55 .05 CE1126"},
+      {"Burundi",
+       "fill 1EB53A; tri 0 0 1 0 .5 .5 CE1126; tri 0 1 1 1 .5 .5 CE1126; saltire .12 FFFFFF;"
+       "disc .5 .5 .22 FFFFFF; star .5 .42 .05 CE1126; star .43 .55 .05 CE1126; star .57 .55 .05 CE1126"},
       {"Latvia", "h 9E3039*2 FFFFFF 9E3039*2"},
       {"Mauritania", "fill 00A95C; rect 0 0 1 .15 D01C1F; rect 0 .85 1 1 D01C1F; semi .5 .45 .22 FFD700;"
                      "semi .5 .4 .2 00A95C; star .5 .38 .08 FFD700"},
@@ -144,14 +151,17 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
       {"Kazakhstan", "fill 00AFCA; disc .5 .45 .16 FEC50C; semi .5 .6 .12 FEC50C; rect .04 0 .08 1 FEC50C"},
       {"Azerbaijan", "h 00B5E2 EF3340 509E2F; crescent .48 .5 .12 FFFFFF EF3340; star .56 .5 .05 FFFFFF"},
       {"Cuba", "h 002A8F FFFFFF 002A8F FFFFFF 002A8F; tri 0 0 .45 .5 0 1 CF142B; star .15 .5 .11 FFFFFF"},
-      {"Mozambique", "h 009A44*5 FFFFFF 000000*5 FFFFFF FCE100*5; tri 0 0 .45 .5 0 1 D21034; star .15 .5 .11 FCE100"},
+      {"Mozambique",
+       "h 009A44*5 FFFFFF 000000*5 FFFFFF FCE100*5; tri 0 0 .45 .5 0 1 D21034; star .15 .5 .11 FCE100"},
       {"Estonia", "h 0072CE 000000 FFFFFF"},
       {"Faroe Islands", "fill FFFFFF; nordic .25 0065BD; nordic .12 ED2939"},
       {"Liechtenstein", "h 002B7F CE1126; disc .25 .25 .1 FFD83D"},
       {"Armenia", "h D90012 0033A0 F2A800"},
-      {"Central African Republic", "h 003082 FFFFFF 289728 FFCE00; rect .42 0 .58 1 D21034; star .18 .13 .09 FFCE00"},
-      {"Dominican Republic", "fill FFFFFF; rect 0 0 .44 .42 002D62; rect .56 0 1 .42 CE1126; rect 0 .58 .44 1 CE1126;"
-                             "rect .56 .58 1 1 002D62; disc .5 .5 .07 3D8E33"},
+      {"Central African Republic",
+       "h 003082 FFFFFF 289728 FFCE00; rect .42 0 .58 1 D21034; star .18 .13 .09 FFCE00"},
+      {"Dominican Republic",
+       "fill FFFFFF; rect 0 0 .44 .42 002D62; rect .56 0 1 .42 CE1126; rect 0 .58 .44 1 CE1126;"
+       "rect .56 .58 1 1 002D62; disc .5 .5 .07 3D8E33"},
       {"Syria", "h CE1126 FFFFFF 000000; star .35 .5 .09 007A3D; star .65 .5 .09 007A3D"},
       {"Iraq", "h CE1126 FFFFFF 000000; rect .3 .44 .7 .56 007A3D"},
       {"Liberia", "h BF0A30 FFFFFF BF0A30 FFFFFF BF0A30 FFFFFF BF0A30 FFFFFF BF0A30 FFFFFF BF0A30;"
@@ -181,16 +191,19 @@ const std::unordered_map<std::string_view, std::string_view>& designs() {
       {"Ethiopia", "h 078930 FCDD09 DA121A; disc .5 .5 .2 0F47AF; star .5 .5 .13 FCDD09"},
       {"Belize", "fill 003F87; rect 0 0 1 .1 CE1126; rect 0 .9 1 1 CE1126; disc .5 .5 .27 FFFFFF;"
                  "ring .5 .5 .22 .03 3D8E33"},
-      {"South Sudan", "h 000000*6 FFFFFF DA121A*6 FFFFFF 078930*6; tri 0 0 .42 .5 0 1 0F47AF; star .13 .5 .08 FCDD09"},
+      {"South Sudan",
+       "h 000000*6 FFFFFF DA121A*6 FFFFFF 078930*6; tri 0 0 .42 .5 0 1 0F47AF; star .13 .5 .08 FCDD09"},
       {"Hong Kong", "fill DE2910; star .5 .5 .28 FFFFFF; disc .5 .5 .06 DE2910"},
       {"Tanzania", "fill 1EB53A; tri 1 0 1 1 0 1 00A3DD; band 0 1 1 0 .34 FCD116; band 0 1 1 0 .24 000000"},
       {"Malta", "v FFFFFF CF142B; rect .06 .06 .18 .2 A0A0A0"},
       {"Andorra", "v 10069F FEDF00 D0103A; oval .5 .5 .08 .12 C7B37F"},
       {"Puerto Rico", "h ED0000 FFFFFF ED0000 FFFFFF ED0000; tri 0 0 .5 .5 0 1 0050F0; star .16 .5 .1 FFFFFF"},
       {"Indonesia", "h FF0000 FFFFFF"},
-      {"Malaysia", "h CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF;"
-                   "rect 0 0 .5 .57 010066; crescent .2 .28 .18 FFCC00 010066; star .34 .28 .1 FFCC00"},
-      {"Korea DPR", "h 024FA2 FFFFFF*0.2 ED1C27*3 FFFFFF*0.2 024FA2; disc .36 .5 .18 FFFFFF; star .36 .5 .16 ED1C27"},
+      {"Malaysia",
+       "h CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF CC0001 FFFFFF;"
+       "rect 0 0 .5 .57 010066; crescent .2 .28 .18 FFCC00 010066; star .34 .28 .1 FFCC00"},
+      {"Korea DPR",
+       "h 024FA2 FFFFFF*0.2 ED1C27*3 FFFFFF*0.2 024FA2; disc .36 .5 .18 FFFFFF; star .36 .5 .16 ED1C27"},
       {"Rwanda", "h 00A1DE*2 FAD201 20603D; disc .85 .22 .09 E5BE01"},
       {"Malawi", "h 000000 CE1126 339E35; semi .5 .33 .14 CE1126"},
       {"Chad", "v 002664 FECB00 C60C30"},

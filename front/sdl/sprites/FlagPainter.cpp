@@ -27,7 +27,8 @@ Color hexColour(std::string_view hex) {
 
 class FlagDrawer {
  public:
-  FlagDrawer(Raster& raster) : r_(raster), w_(static_cast<float>(raster.width())), h_(static_cast<float>(raster.height())) {}
+  FlagDrawer(Raster& raster)
+      : r_(raster), w_(static_cast<float>(raster.width())), h_(static_cast<float>(raster.height())) {}
 
   // Returns false on a malformed command (a mistake in the design table).
   bool run(std::string_view design) {
@@ -134,7 +135,8 @@ class FlagDrawer {
       } else if (op == "saltire") {
         const float t = num(1) * h_;
         Path p;
-        p.line({-w_ * 0.1f, -h_ * 0.1f}, {w_ * 1.1f, h_ * 1.1f}, t).line({-w_ * 0.1f, h_ * 1.1f}, {w_ * 1.1f, -h_ * 0.1f}, t);
+        p.line({-w_ * 0.1f, -h_ * 0.1f}, {w_ * 1.1f, h_ * 1.1f}, t)
+            .line({-w_ * 0.1f, h_ * 1.1f}, {w_ * 1.1f, -h_ * 0.1f}, t);
         r_.fill(p, col(2));
       } else if (op == "band") {
         r_.fill(Path().line(at(num(1), num(2)), at(num(3), num(4)), num(5) * h_), col(6));
@@ -147,7 +149,9 @@ class FlagDrawer {
         const int cols = static_cast<int>(num(5)), rows = static_cast<int>(num(6));
         const float cw = (x1 - x0) / static_cast<float>(cols), ch = (y1 - y0) / static_cast<float>(rows);
         for (int j = 0; j < rows; ++j) {
-          for (int i = 0; i < cols; ++i) r_.fill(Path().rect(x0 + cw * static_cast<float>(i), y0 + ch * static_cast<float>(j), cw, ch), (i + j) % 2 ? col(8) : col(7));
+          for (int i = 0; i < cols; ++i)
+            r_.fill(Path().rect(x0 + cw * static_cast<float>(i), y0 + ch * static_cast<float>(j), cw, ch),
+                    (i + j) % 2 ? col(8) : col(7));
         }
       } else {
         return false;
@@ -192,7 +196,9 @@ void paintFlag(const engine::Sprite& sprite, PaintContext& context) {
   const float radius = h * 0.08f;
   r.mask(Path().roundedRect(0, 0, w, h, radius));
   const float edge = std::max(1.0f, h * 0.02f);
-  r.fill(Path().roundedRect(0, 0, w, h, radius).roundedRect(edge, edge, w - 2 * edge, h - 2 * edge, radius - edge, true),
+  r.fill(Path()
+             .roundedRect(0, 0, w, h, radius)
+             .roundedRect(edge, edge, w - 2 * edge, h - 2 * edge, radius - edge, true),
          Color{0, 0, 0, 0.22f});
 }
 

@@ -36,7 +36,9 @@ struct Pen {
   }
   Path circle(float x, float y, float radius) const { return Path().circle(ox + x * s, oy + y * s, radius * s); }
   Path ring(float x, float y, float radius, float width) const {
-    return Path().circle(ox + x * s, oy + y * s, (radius + width / 2) * s).circle(ox + x * s, oy + y * s, (radius - width / 2) * s, true);
+    return Path()
+        .circle(ox + x * s, oy + y * s, (radius + width / 2) * s)
+        .circle(ox + x * s, oy + y * s, (radius - width / 2) * s, true);
   }
   Path line(float x0, float y0, float x1, float y1, float width) const {
     return Path().line(at(x0, y0), at(x1, y1), width * s);
@@ -51,11 +53,13 @@ struct Pen {
 void coin(Pen& p) {
   const Color gold = engine::htmlColor("#FFC83D"), dark = engine::htmlColor("#C9901A");
   p.fill(p.circle(0.5f, 0.53f, 0.42f), dark);
-  p.r.fill(p.circle(0.5f, 0.5f, 0.42f), Paint::linear(p.at(0.2f, 0.1f), engine::htmlColor("#FFE08A"), p.at(0.8f, 0.9f), gold));
+  p.r.fill(p.circle(0.5f, 0.5f, 0.42f),
+           Paint::linear(p.at(0.2f, 0.1f), engine::htmlColor("#FFE08A"), p.at(0.8f, 0.9f), gold));
   p.fill(p.ring(0.5f, 0.5f, 0.32f, 0.05f), dark);
   // A star stamped in the middle.
   p.fill(Path().star(p.at(0.5f, 0.5f).x, p.at(0.5f, 0.52f).y, p.len(0.2f)), dark);
-  p.fill(Path().ellipse(p.at(0.36f, 0.3f).x, p.at(0.36f, 0.3f).y, p.len(0.08f), p.len(0.04f)), Color{1, 1, 1, 0.5f});
+  p.fill(Path().ellipse(p.at(0.36f, 0.3f).x, p.at(0.36f, 0.3f).y, p.len(0.08f), p.len(0.04f)),
+         Color{1, 1, 1, 0.5f});
 }
 
 void lock(Pen& p, bool open) {
@@ -127,9 +131,18 @@ const std::map<std::string, IconFn, std::less<>>& icons() {
       {"coin", coin},
       {"lock", [](Pen& p) { lock(p, false); }},
       {"unlock", [](Pen& p) { lock(p, true); }},
-      {"check", [](Pen& p) { p.fill(p.line(0.2f, 0.52f, 0.42f, 0.74f, 0.13f).line(p.at(0.42f, 0.74f), p.at(0.8f, 0.28f), p.len(0.13f))); }},
-      {"cross", [](Pen& p) { p.fill(p.line(0.24f, 0.24f, 0.76f, 0.76f, 0.13f).line(p.at(0.76f, 0.24f), p.at(0.24f, 0.76f), p.len(0.13f))); }},
-      {"home", [](Pen& p) {
+      {"check",
+       [](Pen& p) {
+         p.fill(
+             p.line(0.2f, 0.52f, 0.42f, 0.74f, 0.13f).line(p.at(0.42f, 0.74f), p.at(0.8f, 0.28f), p.len(0.13f)));
+       }},
+      {"cross",
+       [](Pen& p) {
+         p.fill(
+             p.line(0.24f, 0.24f, 0.76f, 0.76f, 0.13f).line(p.at(0.76f, 0.24f), p.at(0.24f, 0.76f), p.len(0.13f)));
+       }},
+      {"home",
+       [](Pen& p) {
          p.fill(p.poly({{0.5f, 0.14f}, {0.88f, 0.48f}, {0.12f, 0.48f}}));
          Path body = p.rect(0.22f, 0.44f, 0.56f, 0.42f, 0.04f);
          body.rect(p.at(0.42f, 0.6f).x, p.at(0.42f, 0.6f).y, p.len(0.16f), p.len(0.27f), true);
@@ -138,35 +151,62 @@ const std::map<std::string, IconFn, std::less<>>& icons() {
       {"cards", cards},
       {"trophy", trophy},
       {"chart", chart},
-      {"user", [](Pen& p) {
+      {"user",
+       [](Pen& p) {
          p.fill(p.circle(0.5f, 0.33f, 0.17f));
-         p.fill(Path().ellipse(p.at(0.5f, 0.86f).x, p.at(0.5f, 0.86f).y, p.len(0.32f), p.len(0.26f)).clippedTo(0, 0, 1e6f, p.at(0, 0.86f).y));
+         p.fill(Path()
+                    .ellipse(p.at(0.5f, 0.86f).x, p.at(0.5f, 0.86f).y, p.len(0.32f), p.len(0.26f))
+                    .clippedTo(0, 0, 1e6f, p.at(0, 0.86f).y));
        }},
-      {"play", [](Pen& p) { p.fill(p.poly({{0.3f, 0.18f}, {0.82f, 0.5f}, {0.3f, 0.82f}})); }},
+      {"play",
+       [](Pen& p) {
+         p.fill(p.poly({{0.3f, 0.18f}, {0.82f, 0.5f}, {0.3f, 0.82f}}));
+       }},
       {"star", [](Pen& p) { p.fill(Path().star(p.at(0.5f, 0.5f).x, p.at(0.5f, 0.54f).y, p.len(0.42f))); }},
-      {"back", [](Pen& p) { p.fill(p.line(0.62f, 0.18f, 0.3f, 0.5f, 0.13f).line(p.at(0.3f, 0.5f), p.at(0.62f, 0.82f), p.len(0.13f))); }},
-      {"next", [](Pen& p) { p.fill(p.line(0.38f, 0.18f, 0.7f, 0.5f, 0.13f).line(p.at(0.7f, 0.5f), p.at(0.38f, 0.82f), p.len(0.13f))); }},
-      {"up", [](Pen& p) { p.fill(p.poly({{0.5f, 0.18f}, {0.84f, 0.62f}, {0.16f, 0.62f}})); p.fill(p.rect(0.4f, 0.55f, 0.2f, 0.28f)); }},
-      {"down", [](Pen& p) { p.fill(p.poly({{0.5f, 0.82f}, {0.16f, 0.38f}, {0.84f, 0.38f}})); p.fill(p.rect(0.4f, 0.17f, 0.2f, 0.28f)); }},
-      {"pack", [](Pen& p) {
+      {"back",
+       [](Pen& p) {
+         p.fill(p.line(0.62f, 0.18f, 0.3f, 0.5f, 0.13f).line(p.at(0.3f, 0.5f), p.at(0.62f, 0.82f), p.len(0.13f)));
+       }},
+      {"next",
+       [](Pen& p) {
+         p.fill(p.line(0.38f, 0.18f, 0.7f, 0.5f, 0.13f).line(p.at(0.7f, 0.5f), p.at(0.38f, 0.82f), p.len(0.13f)));
+       }},
+      {"up",
+       [](Pen& p) {
+         p.fill(p.poly({{0.5f, 0.18f}, {0.84f, 0.62f}, {0.16f, 0.62f}}));
+         p.fill(p.rect(0.4f, 0.55f, 0.2f, 0.28f));
+       }},
+      {"down",
+       [](Pen& p) {
+         p.fill(p.poly({{0.5f, 0.82f}, {0.16f, 0.38f}, {0.84f, 0.38f}}));
+         p.fill(p.rect(0.4f, 0.17f, 0.2f, 0.28f));
+       }},
+      {"pack",
+       [](Pen& p) {
          p.fill(p.rect(0.2f, 0.12f, 0.6f, 0.76f, 0.08f));
          p.fill(p.rect(0.2f, 0.3f, 0.6f, 0.06f), Color{0, 0, 0, 0.3f});
          p.fill(Path().star(p.at(0.5f, 0.6f).x, p.at(0.5f, 0.6f).y, p.len(0.16f)), Color{0, 0, 0, 0.3f});
        }},
-      {"hint", [](Pen& p) {
+      {"hint",
+       [](Pen& p) {
          p.fill(p.circle(0.5f, 0.4f, 0.26f));
          p.fill(p.rect(0.38f, 0.6f, 0.24f, 0.14f, 0.02f));
          p.fill(p.rect(0.41f, 0.77f, 0.18f, 0.08f, 0.03f));
        }},
-      {"video", [](Pen& p) {
+      {"video",
+       [](Pen& p) {
          p.fill(p.rect(0.12f, 0.28f, 0.52f, 0.44f, 0.08f));
          p.fill(p.poly({{0.66f, 0.5f}, {0.9f, 0.3f}, {0.9f, 0.7f}}));
        }},
       {"question", question},
       {"settings", gear},
-      {"plus", [](Pen& p) { p.fill(p.line(0.5f, 0.2f, 0.5f, 0.8f, 0.14f).line(p.at(0.2f, 0.5f), p.at(0.8f, 0.5f), p.len(0.14f))); }},
+      {"plus",
+       [](Pen& p) {
+         p.fill(p.line(0.5f, 0.2f, 0.5f, 0.8f, 0.14f).line(p.at(0.2f, 0.5f), p.at(0.8f, 0.5f), p.len(0.14f)));
+       }},
       {"minus", [](Pen& p) { p.fill(p.line(0.2f, 0.5f, 0.8f, 0.5f, 0.14f)); }},
-      {"ball", [](Pen& p) {
+      {"ball",
+       [](Pen& p) {
          p.fill(p.circle(0.5f, 0.5f, 0.4f));
          const Color ink = engine::htmlColor("#12253A");
          Path::Contour pent;
@@ -178,27 +218,35 @@ const std::map<std::string, IconFn, std::less<>>& icons() {
          for (int i = 0; i < 5; ++i) {
            const float a = -kPi / 2 + static_cast<float>(i) * 2 * kPi / 5;
            p.fill(p.line(0.5f + 0.13f * std::cos(a), 0.5f + 0.13f * std::sin(a), 0.5f + 0.3f * std::cos(a),
-                         0.5f + 0.3f * std::sin(a), 0.035f), ink);
+                         0.5f + 0.3f * std::sin(a), 0.035f),
+                  ink);
            p.fill(p.circle(0.5f + 0.36f * std::cos(a), 0.5f + 0.36f * std::sin(a), 0.07f), ink);
          }
        }},
-      {"sound", [](Pen& p) {
-         p.fill(p.poly({{0.14f, 0.38f}, {0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.3f, 0.62f}, {0.14f, 0.62f}}));
+      {"sound",
+       [](Pen& p) {
+         p.fill(p.poly(
+             {{0.14f, 0.38f}, {0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.3f, 0.62f}, {0.14f, 0.62f}}));
          Path waves;
          waves.arc(p.at(0.52f, 0.5f).x, p.at(0.52f, 0.5f).y, p.len(0.16f), -45, 45, p.len(0.06f));
          waves.arc(p.at(0.52f, 0.5f).x, p.at(0.52f, 0.5f).y, p.len(0.3f), -45, 45, p.len(0.06f));
          p.fill(waves);
        }},
-      {"mute", [](Pen& p) {
-         p.fill(p.poly({{0.14f, 0.38f}, {0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.3f, 0.62f}, {0.14f, 0.62f}}));
-         p.fill(p.line(0.64f, 0.38f, 0.86f, 0.62f, 0.07f).line(p.at(0.86f, 0.38f), p.at(0.64f, 0.62f), p.len(0.07f)));
+      {"mute",
+       [](Pen& p) {
+         p.fill(p.poly(
+             {{0.14f, 0.38f}, {0.3f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.3f, 0.62f}, {0.14f, 0.62f}}));
+         p.fill(
+             p.line(0.64f, 0.38f, 0.86f, 0.62f, 0.07f).line(p.at(0.86f, 0.38f), p.at(0.64f, 0.62f), p.len(0.07f)));
        }},
-      {"clock", [](Pen& p) {
+      {"clock",
+       [](Pen& p) {
          p.fill(p.ring(0.5f, 0.5f, 0.34f, 0.09f));
          p.fill(p.line(0.5f, 0.5f, 0.5f, 0.3f, 0.08f).line(p.at(0.5f, 0.5f), p.at(0.65f, 0.58f), p.len(0.08f)));
        }},
       {"disc", [](Pen& p) { p.fill(p.circle(0.5f, 0.5f, 0.5f)); }},
-      {"menu", [](Pen& p) {
+      {"menu",
+       [](Pen& p) {
          p.fill(p.rect(0.18f, 0.24f, 0.64f, 0.1f, 0.05f));
          p.fill(p.rect(0.18f, 0.45f, 0.64f, 0.1f, 0.05f));
          p.fill(p.rect(0.18f, 0.66f, 0.64f, 0.1f, 0.05f));

@@ -8,8 +8,8 @@
 namespace front {
 
 std::string initialsOf(std::string_view name, std::size_t count) {
-  static const std::set<std::string, std::less<>> joining = {"de", "da", "do", "di", "del", "la", "le", "van",
-                                                             "von", "der", "of", "the", "y", "e", "&"};
+  static const std::set<std::string, std::less<>> joining = {"de",  "da",  "do", "di",  "del", "la", "le", "van",
+                                                             "von", "der", "of", "the", "y",   "e",  "&"};
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < name.size()) {

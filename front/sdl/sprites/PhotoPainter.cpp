@@ -13,8 +13,8 @@ void paintPhoto(const engine::Sprite& sprite, PaintContext& context) {
   const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
   const std::uint32_t hash = nameHash(sprite.name);
   const Color base = hsv(static_cast<float>(hash % 360), 0.45f, 0.62f);
-  r.fill(Path().rect(0, 0, w, h), Paint::radial({w * 0.5f, h * 0.35f}, shade(base, 0.25f), std::max(w, h) * 0.8f,
-                                                shade(base, -0.35f)));
+  r.fill(Path().rect(0, 0, w, h),
+         Paint::radial({w * 0.5f, h * 0.35f}, shade(base, 0.25f), std::max(w, h) * 0.8f, shade(base, -0.35f)));
   const float s = std::min(w, h);
   const Color figure = shade(base, -0.55f);
   // Shoulders, neck, head.

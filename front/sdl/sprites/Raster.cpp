@@ -144,7 +144,8 @@ Path Path::clippedTo(float x, float y, float w, float h) const {
 }
 
 Raster::Raster(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
 void Raster::clear(Color c) {
@@ -152,19 +153,22 @@ void Raster::clear(Color c) {
                               static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
                               static_cast<std::uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)),
                               static_cast<std::uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255))};
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
+  for (std::size_t i = 0; i < pixels_.size(); i += 4)
+    std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
 }
 
 Color Raster::at(int x, int y) const {
   assert(x >= 0 && y >= 0 && x < width_ && y < height_);
-  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
   return Color::rgba8(p[0], p[1], p[2], p[3]);
 }
 
 void Raster::blendPixel(int x, int y, Color c, float coverage) {
   const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
-  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  std::uint8_t* p =
+      &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
   const float da = p[3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   auto channel = [&](float s, std::uint8_t d) {
@@ -181,8 +185,7 @@ namespace {
 
 Color paintAt(const Paint& paint, float x, float y) {
   switch (paint.kind) {
-    case Paint::Kind::Solid:
-      return paint.from;
+    case Paint::Kind::Solid: return paint.from;
     case Paint::Kind::Linear: {
       const float dx = paint.end.x - paint.start.x, dy = paint.end.y - paint.start.y;
       const float len2 = dx * dx + dy * dy;
@@ -227,7 +230,10 @@ void Raster::fill(const Path& path, const Paint& paint) {
   const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
   const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY)));
   std::vector<float> coverage(static_cast<std::size_t>(width_) + 2);
-  struct Crossing { float x; int winding; };
+  struct Crossing {
+    float x;
+    int winding;
+  };
   std::vector<Crossing> crossings;
   for (int row = rowStart; row < rowEnd; ++row) {
     std::fill(coverage.begin(), coverage.end(), 0.0f);
@@ -240,7 +246,8 @@ void Raster::fill(const Path& path, const Paint& paint) {
         const float t = (sy - e.y0) / (e.y1 - e.y0);
         crossings.push_back({e.x0 + (e.x1 - e.x0) * t, e.winding});
       }
-      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      std::sort(crossings.begin(), crossings.end(),
+                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
         winding += crossings[i].winding;
@@ -260,7 +267,8 @@ void Raster::fill(const Path& path, const Paint& paint) {
     }
     for (int px = std::max(0, spanMin); px <= spanMax; ++px) {
       const float c = std::min(1.0f, coverage[static_cast<std::size_t>(px)]);
-      if (c > 0.002f) blendPixel(px, row, paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f), c);
+      if (c > 0.002f)
+        blendPixel(px, row, paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f), c);
     }
   }
 }
@@ -272,7 +280,8 @@ void Raster::blendCoverage(const std::uint8_t* coverage, int w, int h, int pitch
     for (int i = 0; i < w; ++i) {
       const int tx = x + i;
       if (tx < 0 || tx >= width_) continue;
-      const std::uint8_t a = coverage[static_cast<std::size_t>(j) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(i)];
+      const std::uint8_t a =
+          coverage[static_cast<std::size_t>(j) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(i)];
       if (a) blendPixel(tx, ty, colour, a / 255.0f);
     }
   }
@@ -282,7 +291,10 @@ void Raster::composite(const Raster& source) {
   const int w = std::min(width_, source.width_), h = std::min(height_, source.height_);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const std::uint8_t* s = &source.pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width_) + static_cast<std::size_t>(x)) * 4];
+      const std::uint8_t* s =
+          &source.pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width_) +
+                           static_cast<std::size_t>(x)) *
+                          4];
       if (s[3]) blendPixel(x, y, Color::rgba8(s[0], s[1], s[2], 255), s[3] / 255.0f);
     }
   }
@@ -303,7 +315,8 @@ void Raster::blur(int radius) {
   std::vector<float> buffer(count * 4), scratch(count * 4);
   for (std::size_t i = 0; i < count; ++i) {
     const float a = pixels_[i * 4 + 3] / 255.0f;
-    for (int k = 0; k < 3; ++k) buffer[i * 4 + static_cast<std::size_t>(k)] = pixels_[i * 4 + static_cast<std::size_t>(k)] / 255.0f * a;
+    for (int k = 0; k < 3; ++k)
+      buffer[i * 4 + static_cast<std::size_t>(k)] = pixels_[i * 4 + static_cast<std::size_t>(k)] / 255.0f * a;
     buffer[i * 4 + 3] = a;
   }
   auto pass = [&](bool horizontal) {
@@ -324,7 +337,9 @@ void Raster::blur(int radius) {
         for (int k = 0; k < 4; ++k) scratch[index(i) + static_cast<std::size_t>(k)] = sum[k] * norm;
         const int out = std::clamp(i - radius, 0, length - 1);
         const int in = std::clamp(i + radius + 1, 0, length - 1);
-        for (int k = 0; k < 4; ++k) sum[k] += buffer[index(in) + static_cast<std::size_t>(k)] - buffer[index(out) + static_cast<std::size_t>(k)];
+        for (int k = 0; k < 4; ++k)
+          sum[k] += buffer[index(in) + static_cast<std::size_t>(k)] -
+                    buffer[index(out) + static_cast<std::size_t>(k)];
       }
     }
     std::swap(buffer, scratch);
@@ -337,7 +352,8 @@ void Raster::blur(int radius) {
     const float a = buffer[i * 4 + 3];
     for (int k = 0; k < 3; ++k) {
       const float v = a > 0 ? buffer[i * 4 + static_cast<std::size_t>(k)] / a : 0;
-      pixels_[i * 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+      pixels_[i * 4 + static_cast<std::size_t>(k)] =
+          static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
     }
     pixels_[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
   }
@@ -357,12 +373,25 @@ Color hsv(float hue, float s, float v) {
   const float x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
   const float m = v - c;
   float r = 0, g = 0, b = 0;
-  if (hue < 60) { r = c; g = x; }
-  else if (hue < 120) { r = x; g = c; }
-  else if (hue < 180) { g = c; b = x; }
-  else if (hue < 240) { g = x; b = c; }
-  else if (hue < 300) { r = x; b = c; }
-  else { r = c; b = x; }
+  if (hue < 60) {
+    r = c;
+    g = x;
+  } else if (hue < 120) {
+    r = x;
+    g = c;
+  } else if (hue < 180) {
+    g = c;
+    b = x;
+  } else if (hue < 240) {
+    g = x;
+    b = c;
+  } else if (hue < 300) {
+    r = x;
+    b = c;
+  } else {
+    r = c;
+    b = x;
+  }
   return {r + m, g + m, b + m, 1};
 }
 

@@ -31,15 +31,16 @@ void FontPaintText::draw(Raster& raster, std::string_view text, bool bold, float
   if (!rgba) return;
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) coverage[static_cast<std::size_t>(y * rgba->w + x)] = row[x * 4 + 3];
   }
   // Centre the capitals' height on the point, not the whole line box.
   const float ascent = static_cast<float>(TTF_FontAscent(font));
   const float capHeight = ascent * 0.72f;
   const int top = static_cast<int>(std::lround(centre.y + capHeight / 2 - ascent));
-  raster.blendCoverage(coverage.data(), rgba->w, rgba->h, rgba->w, static_cast<int>(std::lround(centre.x)) - rgba->w / 2,
-                       top, colour);
+  raster.blendCoverage(coverage.data(), rgba->w, rgba->h, rgba->w,
+                       static_cast<int>(std::lround(centre.x)) - rgba->w / 2, top, colour);
   SDL_FreeSurface(rgba);
 }
 
@@ -69,8 +70,9 @@ bool SpriteLibrary::isOpaque(SDL_Texture* texture) {
 
 SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
   Texture out;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()), raster.width(),
-                                                            raster.height(), 32, raster.pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()),
+                                                            raster.width(), raster.height(), 32, raster.pitch(),
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (!surface) return out;
   out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
@@ -80,7 +82,8 @@ SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
     out.width = raster.width();
     out.height = raster.height();
     out.opaque = true;
-    for (int i = 3, n = raster.width() * raster.height() * 4; i < n && out.opaque; i += 4) out.opaque = raster.pixels()[i] == 255;
+    for (int i = 3, n = raster.width() * raster.height() * 4; i < n && out.opaque; i += 4)
+      out.opaque = raster.pixels()[i] == 255;
     if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
   }
   return out;
@@ -136,7 +139,8 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
 SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
-  const std::string key = sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" + std::to_string(h);
+  const std::string key = sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" +
+                          std::to_string(h);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.used = frame_;
     return it->second.texture;

@@ -28,7 +28,8 @@ constexpr float kListHeight = 700;
 
 }  // namespace
 
-OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, DataManager* data, MenuManager& menu) {
+OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, DataManager* data,
+                           MenuManager& menu) {
   OverlaysView view;
   // The leaderboard waits below the screen; the navigation slides it up to 0.
   GameObject& ranking = ui::node(end, ui::centred(kRanking, {0, MenuManager::kRankingHiddenY}, endSize));
@@ -62,8 +63,10 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   link.bar = &bar;
   link.handle = &thumb;
 
-  GameObject& rankingBar = *ui::panel(end, ui::centred(kRankingBar, {0, -endSize.y / 2 + 46}, {endSize.x - 24, 72})).root;
-  ui::label(rankingBar, ui::centred("Texto", {}, {600, 40}), "TOP 25 · LIVE", ui::text::kBodyBold.in(ui::colour::kGold));
+  GameObject& rankingBar =
+      *ui::panel(end, ui::centred(kRankingBar, {0, -endSize.y / 2 + 46}, {endSize.x - 24, 72})).root;
+  ui::label(rankingBar, ui::centred("Texto", {}, {600, 40}), "TOP 25 · LIVE",
+            ui::text::kBodyBold.in(ui::colour::kGold));
   rankingBar.transform().localScale = {0, 0, 0};
 
   GameObject& scores = ui::node(end, ui::centred(kScores, {MenuManager::kScoresHiddenX, 0}, endSize));
@@ -92,8 +95,10 @@ OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color acc
   style.colour = ui::colour::kPanelSolid;
   GameObject& offer = *ui::panel(parent, ui::centred(kOffer, at, {620, 400}), style).root;
   offer.setActive(false);
-  ui::label(offer, ui::centred("Titulo", {0, 150}, {560, 56}), "NEW RECORD!", ui::text::kTitle.in(ui::colour::kGold));
-  engine::Text& score = ui::label(offer, ui::centred(kOfferScore, {0, 98}, {560, 44}), "SCORE: 0", ui::text::kBodyBold);
+  ui::label(offer, ui::centred("Titulo", {0, 150}, {560, 56}), "NEW RECORD!",
+            ui::text::kTitle.in(ui::colour::kGold));
+  engine::Text& score =
+      ui::label(offer, ui::centred(kOfferScore, {0, 98}, {560, 44}), "SCORE: 0", ui::text::kBodyBold);
   ui::label(offer, ui::centred("Nota", {0, 58}, {560, 30}), "Put your score on the online leaderboard",
             ui::text::kSmallBody);
   engine::Text& stored =
@@ -105,8 +110,8 @@ OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color acc
   engine::Image& checkIcon = ui::icon(toggle, ui::centred("Check", {}, {48, 48}), "check", Color::white());
   engine::Image& crossIcon = ui::icon(toggle, ui::centred("Cross", {}, {48, 48}), "cross", Color::white());
   crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  ui::ButtonView send = ui::pillButton(offer, ui::centred(kOfferSend, {0, -128}, {520, 96}), "SEND",
-                                       ui::colour::kRightButton);
+  ui::ButtonView send =
+      ui::pillButton(offer, ui::centred(kOfferSend, {0, -128}, {520, 96}), "SEND", ui::colour::kRightButton);
   ui::ButtonView close = ui::iconButton(offer, ui::centred(kOfferClose, {266, 156}, {64, 64}), "cross");
 
   auto& record = offer.addComponent<Record>();

@@ -91,8 +91,8 @@ void buildTopBar(GameObject& root, GameManager& manager) {
   GameObject& bar = box(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
   panel(bar, layout::panel(), 0);
   box(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
-  manager.txtScore = &label(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12}, layout::kTitleFont * 0.8f,
-                            Color::white(), engine::TextAlign::Left);
+  manager.txtScore = &label(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12},
+                            layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
   manager.txtHighScore = &label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
                                 layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
   label(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont, layout::accent());
@@ -102,16 +102,18 @@ void buildTopBar(GameObject& root, GameManager& manager) {
 // hidden (scale 0), the photo a dark silhouette.
 void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
   namespace card = cardlayout::full;
-  GameObject& carrier = box(root, layout::kCarrier, {card::kWidth, card::kHeight}, {layout::kCarrierStartX, layout::kCardY});
+  GameObject& carrier =
+      box(root, layout::kCarrier, {card::kWidth, card::kHeight}, {layout::kCarrierStartX, layout::kCardY});
   carrier.transform().localScale = {layout::kCardScale, layout::kCardScale, 1};
   buildCardShadow(carrier, {card::kWidth, card::kHeight});
   GameObject& carta = buildFullCard(world, &carrier, layout::kCard);
   manager.cartaGuess = &carta;
   manager.cartaOro = &carrier;
 
-  static constexpr const char* kElementPaths[kElementosCarta] = {
-      "Foto",          "Media",         "Posicion",      "Bandera",       "Escudo",        "Atributos/PAC",
-      "Atributos/SHO", "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"};
+  static constexpr const char* kElementPaths[kElementosCarta] = {"Foto",          "Media",         "Posicion",
+                                                                 "Bandera",       "Escudo",        "Atributos/PAC",
+                                                                 "Atributos/SHO", "Atributos/PAS", "Atributos/DRI",
+                                                                 "Atributos/DEF", "Atributos/PHY", "Nombre"};
   for (int i = 0; i < kElementosCarta; ++i) {
     GameObject* element = carta.find(kElementPaths[i]);
     manager.DatosJugador[static_cast<std::size_t>(i)] = element;
@@ -124,7 +126,8 @@ void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
 }
 
 void buildHint(GameObject& root, GameManager& manager) {
-  GameObject& hint = *ui::panel(root, ui::centred(layout::kHintPanel, layout::kHintPanelAt, layout::kHintPanelSize)).root;
+  GameObject& hint =
+      *ui::panel(root, ui::centred(layout::kHintPanel, layout::kHintPanelAt, layout::kHintPanelSize)).root;
   label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
   engine::Text& name = label(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
   manager.txtPista = &name;
@@ -134,12 +137,14 @@ void buildHint(GameObject& root, GameManager& manager) {
   track.color = layout::separator();
   track.cornerRadius = 7;
   track.raycastTarget = false;
-  auto& fill = box(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  auto& fill = box(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0})
+                   .addComponent<engine::Image>();
   fill.color = layout::accent();
   fill.cornerRadius = 7;
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.raycastTarget = false;
-  engine::Text& seconds = label(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
+  engine::Text& seconds =
+      label(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
   auto& pista = countdown.addComponent<CargarPista>();
   pista.loadingBar = &fill;
   pista.textIndicator = &seconds;
@@ -180,8 +185,8 @@ void buildResult(GameObject& root, GameManager& manager) {
   points.gameObject().transform().localScale = {0, 0, 0};
   points.gameObject().setActive(false);
   manager.txtPuntosGanados = &points;
-  engine::Button& next = button(result, layout::kNextRound, "NEXT ROUND", {560, 96}, {0, -110},
-                                layout::rightButton(), 48);
+  engine::Button& next =
+      button(result, layout::kNextRound, "NEXT ROUND", {560, 96}, {0, -110}, layout::rightButton(), 48);
   next.gameObject().transform().localScale = {0, 0, 0};
   next.gameObject().setActive(false);
   manager.btnContinuar = &next;
@@ -227,8 +232,9 @@ ScoresAttributesManager& buildScores(GameObject& scores) {
 }
 
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
-  GameObject& end =
-      *ui::panel(root, ui::centred(layout::kEnd, {0, layout::kEndHiddenY}, layout::kEndSize), {.colour = layout::panelSolid()}).root;
+  GameObject& end = *ui::panel(root, ui::centred(layout::kEnd, {0, layout::kEndHiddenY}, layout::kEndSize),
+                               {.colour = layout::panelSolid()})
+                         .root;
   manager.panelFin = &end;
 
   GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
@@ -279,8 +285,8 @@ void buildBottom(GameObject& root, GameManager& manager) {
   panel(bottom, layout::panelSolid(), 0);
   bottom.setActive(false);
   manager.panelBottom = &bottom;
-  engine::Button& again = button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0},
-                                 layout::rightButton(), 48);
+  engine::Button& again =
+      button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0}, layout::rightButton(), 48);
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
   manager.btnReiniciar = &again;
   engine::Button& menu = tile(bottom, layout::kMenu, "home", {48, 0});

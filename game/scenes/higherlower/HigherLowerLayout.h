@@ -52,7 +52,7 @@ inline constexpr float kAnswerX = 168;
 inline constexpr engine::Vec2 kResultSize{672, 196};
 inline constexpr float kResultY = -420;
 inline constexpr engine::Vec2 kEndSize{672, 1040};  // covers the result panels once it is up
-inline constexpr float kEndHiddenY = -1400;  // below the screen; slides up to 0
+inline constexpr float kEndHiddenY = -1400;         // below the screen; slides up to 0
 
 // Type sizes.
 inline constexpr float kTitleFont = 44;

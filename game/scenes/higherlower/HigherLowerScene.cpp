@@ -83,8 +83,8 @@ GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale)
     return box(into, part, {b.width, b.height}, {b.cx - frame.x / 2, frame.y / 2 - b.cy});
   };
   const Vec2 frame{card::kWidth, card::kHeight};
-  for (auto [part, b] : {std::pair{"Foto", card::kPhoto}, std::pair{"Bandera", card::kFlag},
-                         std::pair{"Escudo", card::kCrest}}) {
+  for (auto [part, b] :
+       {std::pair{"Foto", card::kPhoto}, std::pair{"Bandera", card::kFlag}, std::pair{"Escudo", card::kCrest}}) {
     auto& image = place(view, part, b, frame).addComponent<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -110,7 +110,8 @@ GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale)
     const float column = static_cast<float>(i / 3);
     const float row = static_cast<float>(i % 3);
     const cardlayout::Box b{panelFrame.x / 4 + column * panelFrame.x / 2,
-                            (panelFrame.y - 3 * card::kAttributeRowHeight) / 2 + card::kAttributeRowHeight * (row + 0.5f),
+                            (panelFrame.y - 3 * card::kAttributeRowHeight) / 2 +
+                                card::kAttributeRowHeight * (row + 0.5f),
                             card::kAttributeColumnWidth, card::kAttributeRowHeight};
     cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont, kHidden[i]);
   }
@@ -160,11 +161,12 @@ void buildHigherLower(engine::World& world) {
 
   GameObject& higher = pill(root, layout::kHigher, "HIGHER", layout::kAnswerSize,
                             {-layout::kAnswerX, layout::kAnswerY}, layout::accent());
-  GameObject& lower = pill(root, layout::kLower, "LOWER", layout::kAnswerSize, {layout::kAnswerX, layout::kAnswerY},
-                           layout::accent());
+  GameObject& lower = pill(root, layout::kLower, "LOWER", layout::kAnswerSize,
+                           {layout::kAnswerX, layout::kAnswerY}, layout::accent());
   manager.btnHigher = higher.getComponent<engine::Button>();
   manager.btnLower = lower.getComponent<engine::Button>();
-  manager.btnHigher->onClick.connect(manager, [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
+  manager.btnHigher->onClick.connect(manager,
+                                     [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
   manager.btnLower->onClick.connect(manager, [](HigherLowerManager& m) { m.ComprobarAcierto(0); });
 
   auto& acierto = root.addChild("AudioAcierto").addComponent<engine::AudioSource>();
@@ -186,7 +188,8 @@ void buildHigherLower(engine::World& world) {
   manager.btnContinue = next.getComponent<engine::Button>();
   manager.pCorrect = &correct;
 
-  GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
+  GameObject& incorrect =
+      panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
   incorrect.transform().localScale = {0, 0, 0};
   label(incorrect, "Titulo", "WRONG!", {400, 56}, {-116, 30}, layout::kTitleFont, layout::wrong(),
         engine::TextAlign::Left);
@@ -209,7 +212,8 @@ void buildHigherLower(engine::World& world) {
   GameObject& menu = box(inside, layout::kEndMenu, {600, 420}, {0, -230});
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
-  newGame.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
+  newGame.getComponent<engine::Button>()->onClick.connect(manager,
+                                                          [](HigherLowerManager& m) { m.ReiniciarJuego(); });
   manager.btnNewGame = newGame.getComponent<engine::Button>();
   auto& navigation = root.addComponent<MenuManager>();
   GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -6}, engine::htmlColor("#2A3F57"));
@@ -218,8 +222,10 @@ void buildHigherLower(engine::World& world) {
   ui::onClick(*ranking.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.panelRanking(1); });
   GameObject& scores = pill(menu, layout::kScoresButton, "SCORES", {272, 88}, {144, -116}, layout::accent());
   ui::onClick(*scores.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonScores(1); });
-  GameObject& copy = pill(menu, layout::kCopyResult, "COPY RESULT", {300, 64}, {0, -210}, engine::htmlColor("#2A3F57"));
-  copy.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.CopiarResultado(); });
+  GameObject& copy =
+      pill(menu, layout::kCopyResult, "COPY RESULT", {300, 64}, {0, -210}, engine::htmlColor("#2A3F57"));
+  copy.getComponent<engine::Button>()->onClick.connect(manager,
+                                                       [](HigherLowerManager& m) { m.CopiarResultado(); });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.txtMensajeIncorrect = &mensaje;
   panelFin.txtMensajeReferencia = manager.txtNameHas;
@@ -251,6 +257,8 @@ void buildHigherLower(engine::World& world) {
 
 }  // namespace
 
-void registerHigherLowerScene(engine::World& world) { world.scenes().registerScene(layout::kScene, buildHigherLower); }
+void registerHigherLowerScene(engine::World& world) {
+  world.scenes().registerScene(layout::kScene, buildHigherLower);
+}
 
 }  // namespace game

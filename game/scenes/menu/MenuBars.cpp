@@ -83,7 +83,8 @@ void buildBottomMenu(Context& c) {
     const float x = -288 + 144 * static_cast<float>(i);
     GameObject& entry = node(bar, entries[i].name, {132, 112}, {x, 0});
     engine::Image& background = fill(entry, kPanelSolid, 24, true);
-    icon(entry, "Icono", entries[i].icon, 44, {0, 16}, kPrimary).getComponent<engine::Image>()->raycastTarget = false;
+    icon(entry, "Icono", entries[i].icon, 44, {0, 16}, kPrimary).getComponent<engine::Image>()->raycastTarget =
+        false;
     label(entry, "Texto", entries[i].text, {124, 28}, {0, -32}, 20, kPrimary);
     c.menu.menuButtons.push_back(&background);
     made[i] = &entry;
@@ -92,8 +93,12 @@ void buildBottomMenu(Context& c) {
   MenuManager* menu = &c.menu;
   engine::Handle<MenuManager> m(menu);
   engine::Handle<ScoresAttributesManager> s(&c.scores);
-  makeButton(*made[0], hub, [m] { if (m) m->ButtonHome(0); });
-  makeButton(*made[1], hub, [m] { if (m) m->panelRanking(0); });
+  makeButton(*made[0], hub, [m] {
+    if (m) m->ButtonHome(0);
+  });
+  makeButton(*made[1], hub, [m] {
+    if (m) m->panelRanking(0);
+  });
   makeButton(*made[3], hub, [m, s] {
     if (!m) return;
     if (s) {

@@ -27,7 +27,8 @@ namespace {
 
 // A play tile: accent background, icon disc, title and a line of text.
 GameObject& tile(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, Color accent,
-                 const std::string& iconName, const std::string& title, const std::string& line, Color textColour) {
+                 const std::string& iconName, const std::string& title, const std::string& line,
+                 Color textColour) {
   shadow(parent, size, at, 24);
   GameObject& o = node(parent, name, size, at);
   fill(o, accent, 24, true);
@@ -60,18 +61,25 @@ void buildHome(Context& c, GameObject& panels) {
   // The guess game, the main entry.
   GameObject& guess = tile(home, "btnGuess", {kContentWidth, 236}, {0, 384}, kGuessAccent, "play",
                            "GUESS THE PLAYER", "Name the footballer before the card gives him away", kPrimary);
-  makeButton(guess, hub, [h] { if (h) h->Jugar(); });
+  makeButton(guess, hub, [h] {
+    if (h) h->Jugar();
+  });
   // A card peeks out of the tile.
   GameObject& peek = node(guess, "Carta", {120, 168}, {150, 14});
   peek.transform().localEulerAngles.z = -9;
-  fill(peek, Color::white()).sprite = engine::Sprite{"Gold_Rare", std::string(cardsprites::kMiniCardKind), 120, 168};
+  fill(peek, Color::white()).sprite =
+      engine::Sprite{"Gold_Rare", std::string(cardsprites::kMiniCardKind), 120, 168};
   GameObject& how = roundButton(guess, "btnComoJugar", 56, {kContentWidth / 2 - 48, 236 / 2.0f - 44},
                                 Color{0, 0, 0, 0.25f}, "question", kPrimary);
-  makeButton(how, hub, [h] { if (h) h->ButtonGuess(true); });
+  makeButton(how, hub, [h] {
+    if (h) h->ButtonGuess(true);
+  });
 
   GameObject& higherLower = tile(home, "btnHigherLower", {328, 196}, {-172, 148}, kHigherLowerAccent, "up",
                                  "HIGHER OR LOWER", "Call the next card", kPrimary);
-  makeButton(higherLower, hub, [h] { if (h) h->CargarNuevaEscena(2); });
+  makeButton(higherLower, hub, [h] {
+    if (h) h->CargarNuevaEscena(2);
+  });
   GameObject& quiz = tile(home, "btnQuiz", {328, 196}, {172, 148}, kQuizAccent, "hint", "LEAGUE QUIZ",
                           "Spell six leagues", kPrimary);
   c.places.btnQuiz = &quiz;
@@ -109,15 +117,20 @@ void buildHome(Context& c, GameObject& panels) {
     mark.getComponent<engine::Image>()->raycastTarget = false;
     label(button, "Texto", cat.text, {86, 40}, {22, -4}, 24, kPrimary);
     const auto n = static_cast<std::int32_t>(i);
-    makeButton(button, hub, [h, n] { if (h) h->CambiarCartas(n); });
+    makeButton(button, hub, [h, n] {
+      if (h) h->CambiarCartas(n);
+    });
     hub.btnCartas.push_back(button.getComponent<engine::Image>());
   }
 
   // Links: always the privacy page; the rating and games buttons appear after
   // enough right answers (the hub's rating check).
   const Color linkColour = Color{1, 1, 1, 0.10f};
-  GameObject& privacy = pill(home, "btnPrivacidad", {208, 72}, {-232, -420}, linkColour, "PRIVACY", kPrimary, "lock");
-  makeButton(privacy, hub, [h] { if (h) h->IraLink(menulinks::kPrivacy); });
+  GameObject& privacy =
+      pill(home, "btnPrivacidad", {208, 72}, {-232, -420}, linkColour, "PRIVACY", kPrimary, "lock");
+  makeButton(privacy, hub, [h] {
+    if (h) h->IraLink(menulinks::kPrivacy);
+  });
   GameObject& rate = pill(home, "btnMenuRating", {208, 72}, {0, -420}, linkColour, "RATE US", kGold, "star");
   makeButton(rate, hub, [h] {
     if (!h) return;
@@ -126,8 +139,11 @@ void buildHome(Context& c, GameObject& panels) {
   });
   rate.setActive(false);
   hub.btnMenuRating = &rate;
-  GameObject& games = pill(home, "btnMenuGames", {208, 72}, {232, -420}, linkColour, "MORE GAMES", kPrimary, "play");
-  makeButton(games, hub, [h] { if (h) h->IraLink(menulinks::kMoreGames); });
+  GameObject& games =
+      pill(home, "btnMenuGames", {208, 72}, {232, -420}, linkColour, "MORE GAMES", kPrimary, "play");
+  makeButton(games, hub, [h] {
+    if (h) h->IraLink(menulinks::kMoreGames);
+  });
   games.setActive(false);
   hub.btnMenuGames = &games;
 

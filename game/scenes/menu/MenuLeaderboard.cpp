@@ -28,11 +28,12 @@ using namespace menulayout;
 using namespace menuui;
 
 void buildHostedPlaces(Context& c, GameObject& panels) {
-  GameObject& packOpener = node(panels, kPackOpener, {engine::kCanvasWidth, kContentHeight},
-                                {0, MenuManager::kPackOpenerHiddenY});
+  GameObject& packOpener =
+      node(panels, kPackOpener, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kPackOpenerHiddenY});
   GameObject& result = node(packOpener, kPackResult, {engine::kCanvasWidth, kContentHeight});
   result.transform().localScale = {0, 0, 0};
-  GameObject& items = node(panels, kItems, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kItemsHiddenX, 0});
+  GameObject& items =
+      node(panels, kItems, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kItemsHiddenX, 0});
   c.places.packOpener = &packOpener;
   c.places.packResult = &result;
   c.places.items = &items;
@@ -43,7 +44,8 @@ void buildHostedPlaces(Context& c, GameObject& panels) {
 
 void buildLeaderboard(Context& c, GameObject& panels) {
   const float panelHeight = kContentHeight - 16;
-  GameObject& ranking = node(panels, kRanking, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kRankingHiddenY});
+  GameObject& ranking =
+      node(panels, kRanking, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kRankingHiddenY});
   c.menu.pRanking = &ranking;
   GameObject& face = card(ranking, "Tabla", {kContentWidth, panelHeight}, {});
   const float top = panelHeight / 2;
@@ -80,7 +82,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   scorer.dm = &c.data;
   const float rowWidth = kContentWidth - 56;
   for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
-    const float y = menulayout::kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight;
+    const float y = menulayout::kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 -
+                    static_cast<float>(i) * kRowHeight;
     GameObject& row = node(rows, "Fila" + std::to_string(i + 1), {rowWidth, kRowHeight - 6}, {0, y});
     fill(row, Color{1, 1, 1, i % 2 == 0 ? 0.06f : 0.02f}, 14);
     const Color medal = i == 0 ? kGold : i == 1 ? kSilverMedal : i == 2 ? kBronzeMedal : Color::clear();
@@ -117,13 +120,13 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   label(bottom, "Ayuda", "Your best guess game score", {300, 26}, {120, 38}, 20, kSecondary, TextAlign::Right,
         engine::FontStyle::Body);
   // The stored name (shown when the profile has one), else the field to type it.
-  engine::Text& stored = label(bottom, "txtNomUsuario", "", {300, 44}, {-barSize.x / 2 + 174, -22}, 30, kPrimary,
-                               TextAlign::Left);
+  engine::Text& stored =
+      label(bottom, "txtNomUsuario", "", {300, 44}, {-barSize.x / 2 + 174, -22}, 30, kPrimary, TextAlign::Left);
   stored.gameObject().setActive(false);
   GameObject& field = node(bottom, "txtArea", {330, 64}, {-barSize.x / 2 + 189, -22});
   fill(field, Color::white(), 16, true);
-  engine::Text& typed = label(field, "Texto", "", {300, 40}, {}, 28, kPanelSolid, TextAlign::Left,
-                              engine::FontStyle::Body);
+  engine::Text& typed =
+      label(field, "Texto", "", {300, 40}, {}, 28, kPanelSolid, TextAlign::Left, engine::FontStyle::Body);
   engine::Text& hint = label(field, "Placeholder", "Your name", {300, 40}, {}, 28, kDisabled, TextAlign::Left,
                              engine::FontStyle::Body);
   auto& input = field.addComponent<engine::InputField>();
@@ -136,8 +139,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   GameObject& cross = icon(toggle, "txtCross", "cross", 32, {}, kNegative);
   cross.getComponent<engine::Image>()->raycastTarget = false;
   cross.transform().localScale = {0, 0, 0};
-  GameObject& send = pill(bottom, "btnRecord", {190, 72}, {barSize.x / 2 - 111, -22}, kPositive, "SEND", kPanelSolid,
-                          "up");
+  GameObject& send =
+      pill(bottom, "btnRecord", {190, 72}, {barSize.x / 2 - 111, -22}, kPositive, "SEND", kPanelSolid, "up");
   engine::Button& sendButton = send.addComponent<engine::Button>();
   sendButton.interactable = false;
 

@@ -38,8 +38,8 @@ GameObject& modal(GameObject& parent, const std::string& name, Vec2 size, GameOb
 }
 
 engine::Text& body(GameObject& parent, const std::string& text, Vec2 size, Vec2 at) {
-  engine::Text& t = label(parent, "Texto", text, size, at, kBodyFont, kSecondary, TextAlign::Center,
-                          engine::FontStyle::Body);
+  engine::Text& t =
+      label(parent, "Texto", text, size, at, kBodyFont, kSecondary, TextAlign::Center, engine::FontStyle::Body);
   t.wrap = true;
   t.shrinkToFit = false;
   return t;
@@ -70,17 +70,22 @@ void buildOverlays(Context& c) {
        "becomes coins.",
        {520, 250}, {0, 10});
   GameObject& play = pill(*face, "btnJugar", {360, 96}, {0, -200}, kPositive, "PLAY", kPanelSolid, "play");
-  makeButton(play, hub, [h] { if (h) h->Jugar(); });
-  GameObject& close = roundButton(*face, "btnCerrar", 64, {300 - 52, 320 - 52}, Color{1, 1, 1, 0.1f}, "cross",
-                                  kPrimary);
-  makeButton(close, hub, [h] { if (h) h->ButtonGuess(false); });
+  makeButton(play, hub, [h] {
+    if (h) h->Jugar();
+  });
+  GameObject& close =
+      roundButton(*face, "btnCerrar", 64, {300 - 52, 320 - 52}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
+  makeButton(close, hub, [h] {
+    if (h) h->ButtonGuess(false);
+  });
   guessInfo.setActive(false);
   hub.panelCartas = &guessInfo;
 
   // The rating prompt.
   GameObject& rating = modal(c.root, kRating, {600, 560}, face);
   GameObject& stars = node(*face, "Estrellas", {360, 60}, {0, 196});
-  for (int i = 0; i < 5; ++i) icon(stars, "Estrella" + std::to_string(i + 1), "star", 56, {-144.0f + 72 * i, 0}, kGold);
+  for (int i = 0; i < 5; ++i)
+    icon(stars, "Estrella" + std::to_string(i + 1), "star", 56, {-144.0f + 72 * i, 0}, kGold);
   label(*face, "Titulo", "ENJOYING PITCH QUIZ?", {540, 56}, {0, 116}, 40, kPrimary);
   body(*face, "Rate the game and 1000 coins are yours.", {520, 90}, {0, 40});
   GameObject& coinsChip = node(*face, "Premio", {200, 56}, {0, -36});
@@ -94,7 +99,8 @@ void buildOverlays(Context& c) {
     h->IraLink(menulinks::kRate);
   });
   engine::Handle<GameObject> ratingPanel(&rating);
-  GameObject& later = pill(*face, "btnMasTarde", {360, 72}, {0, -222}, Color{1, 1, 1, 0.08f}, "NOT NOW", kSecondary);
+  GameObject& later =
+      pill(*face, "btnMasTarde", {360, 72}, {0, -222}, Color{1, 1, 1, 0.08f}, "NOT NOW", kSecondary);
   makeButton(later, hub, [h, ratingPanel] {
     if (!h) return;
     h->RatingCanceled();
@@ -113,7 +119,9 @@ void buildOverlays(Context& c) {
        {540, 280}, {0, 36});
   GameObject& policy = pill(*face, "btnPrivacidad", {360, 72}, {0, -170}, Color{1, 1, 1, 0.08f}, "PRIVACY POLICY",
                             kPrimary, "lock");
-  makeButton(policy, hub, [h] { if (h) h->IraLink(menulinks::kPrivacy); });
+  makeButton(policy, hub, [h] {
+    if (h) h->IraLink(menulinks::kPrivacy);
+  });
   GameObject& accept = pill(*face, "btnAceptar", {360, 96}, {0, -268}, kPositive, "ACCEPT", kPanelSolid, "check");
   engine::Handle<GameObject> acceptButton(&accept);
   // SetGDPR plays its own press animation and click.
@@ -129,8 +137,8 @@ void buildOverlays(Context& c) {
   GameObject& glow = node(loading, "Halo", {300, 300}, {0, 60});
   fill(glow, kPitchTop, 150);
   label(loading, "Titulo", "PITCH QUIZ", {600, 90}, {0, 330}, 72, kGold);
-  label(loading, "Lema", "Football trivia and cards", {600, 36}, {0, 268}, kBodyFont, kSecondary, TextAlign::Center,
-        engine::FontStyle::Body);
+  label(loading, "Lema", "Football trivia and cards", {600, 36}, {0, 268}, kBodyFont, kSecondary,
+        TextAlign::Center, engine::FontStyle::Body);
   GameObject& spinner = icon(loading, "Spinner", "ball", 140, {0, 60}, Color::white());
   spinner.addComponent<LoadingRotate>();
   label(loading, "Texto", "LOADING", {400, 44}, {0, -110}, kButtonFont, kPrimary);

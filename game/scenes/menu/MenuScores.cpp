@@ -34,7 +34,8 @@ engine::Text& figure(GameObject& parent, const std::string& name, Vec2 at, const
   fill(disc, kGold.withAlpha(0.16f), 28);
   icon(disc, "Icono", iconName, 32, {}, kGold);
   engine::Text& number = label(box, "Valor", start, {272, 64}, {0, -6}, numberFont, kPrimary, TextAlign::Left);
-  label(box, "Texto", caption, {272, 28}, {0, -66}, kSmallFont, kSecondary, TextAlign::Left, engine::FontStyle::Body);
+  label(box, "Texto", caption, {272, 28}, {0, -66}, kSmallFont, kSecondary, TextAlign::Left,
+        engine::FontStyle::Body);
   return number;
 }
 
@@ -51,7 +52,8 @@ GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at,
   label(circle, "Numero", "0", {64, 40}, {}, 32, kNegative);
   label(box, "Titulo", title, {180, 34}, {54, 36}, 28, kPrimary, TextAlign::Left);
   label(box, "Texto", line, {180, 26}, {54, 2}, 18, kSecondary, TextAlign::Left, engine::FontStyle::Body);
-  slider(box, "Progreso", {180, 12}, {54, -34}, ScoresAttributesManager::kMetaPanel, Color{1, 1, 1, 0.12f}, kNegative);
+  slider(box, "Progreso", {180, 12}, {54, -34}, ScoresAttributesManager::kMetaPanel, Color{1, 1, 1, 0.12f},
+         kNegative);
   return box;
 }
 
@@ -60,7 +62,8 @@ GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at,
 void buildScores(Context& c, GameObject& panels) {
   ScoresAttributesManager& s = c.scores;
   const float panelHeight = kContentHeight - 16;
-  GameObject& scores = node(panels, kScores, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kScoresHiddenX, 0});
+  GameObject& scores =
+      node(panels, kScores, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kScoresHiddenX, 0});
   c.menu.pScores = &scores;
   GameObject& face = card(scores, "Tabla", {kContentWidth, panelHeight}, {});
   const float top = panelHeight / 2;
@@ -69,12 +72,16 @@ void buildScores(Context& c, GameObject& panels) {
   s.tabSelected = kGuessAccent;
   s.tabUnselected = Color{1, 1, 1, 0.08f};
   engine::Handle<ScoresAttributesManager> h(&s);
-  GameObject& progressTab = pill(face, "btnTabProgreso", {300, 76}, {-158, top - 62}, s.tabSelected, "PROGRESS",
-                                 kPrimary, "chart");
-  makeButton(progressTab, c.hub, [h] { if (h) h->TabScores(0); });
-  GameObject& attributesTab = pill(face, "btnTabAtributos", {300, 76}, {158, top - 62}, s.tabUnselected,
-                                   "ATTRIBUTES", kPrimary, "star");
-  makeButton(attributesTab, c.hub, [h] { if (h) h->TabScores(1); });
+  GameObject& progressTab =
+      pill(face, "btnTabProgreso", {300, 76}, {-158, top - 62}, s.tabSelected, "PROGRESS", kPrimary, "chart");
+  makeButton(progressTab, c.hub, [h] {
+    if (h) h->TabScores(0);
+  });
+  GameObject& attributesTab =
+      pill(face, "btnTabAtributos", {300, 76}, {158, top - 62}, s.tabUnselected, "ATTRIBUTES", kPrimary, "star");
+  makeButton(attributesTab, c.hub, [h] {
+    if (h) h->TabScores(1);
+  });
   s.btnTabProgress = progressTab.getComponent<engine::Image>();
   s.btnTabAttributes = attributesTab.getComponent<engine::Image>();
 
@@ -88,8 +95,8 @@ void buildScores(Context& c, GameObject& panels) {
   s.txtHigherLower = &figure(progress, "RecordHL", {col, 38}, "up", "HIGHER OR LOWER BEST", "0", 54);
   s.txtOpenPacksProgress = &figure(progress, "Sobres", {-col, -174}, "pack", "PACKS OPENED", "0", 54);
   s.txtMostGuessedPlayer = &figure(progress, "MasAcertado", {col, -174}, "star", "MOST GUESSED PLAYER", "-", 30);
-  label(progress, "Nota", "Play the guess game to fill your figures", {kContentWidth - 48, 28}, {0, -330}, kSmallFont,
-        kSecondary, TextAlign::Center, engine::FontStyle::Body);
+  label(progress, "Nota", "Play the guess game to fill your figures", {kContentWidth - 48, 28}, {0, -330},
+        kSmallFont, kSecondary, TextAlign::Center, engine::FontStyle::Body);
 
   // Attributes tab.
   GameObject& attributes = node(face, "pAttributes", {kContentWidth, panelHeight - 130}, {0, -58});
@@ -100,16 +107,17 @@ void buildScores(Context& c, GameObject& panels) {
   s.pDribbling = &attributePanel(attributes, "pDribbling", {col, 190}, "DRIBBLING", "Dribbling 80+");
   s.pDefense = &attributePanel(attributes, "pDefense", {-col, 30}, "DEFENCE", "Defending 80+");
   s.pPhysical = &attributePanel(attributes, "pPhysical", {col, 30}, "PHYSICAL", "Physical 80+");
-  const std::array<const char*, 6> names = {"FASTEST GUESS", "RIGHT ANSWERS COUNTED", "SPECIAL CARDS GUESSED",
-                                            "GUESSED WITHOUT HINTS", "RIGHT IN THE FIRST 5 MINUTES",
-                                            "POINTS EARNED"};
+  const std::array<const char*, 6> names = {
+      "FASTEST GUESS",         "RIGHT ANSWERS COUNTED",        "SPECIAL CARDS GUESSED",
+      "GUESSED WITHOUT HINTS", "RIGHT IN THE FIRST 5 MINUTES", "POINTS EARNED"};
   GameObject& table = node(attributes, "Contadores", {kContentWidth - 48, 300}, {0, -225});
   fill(table, Color{1, 1, 1, 0.04f}, 20);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const float y = 125 - 50 * static_cast<float>(i);
     GameObject& row = node(table, "Contador" + std::to_string(i + 1), {kContentWidth - 80, 46}, {0, y});
     label(row, "Nombre", names[i], {440, 40}, {-88, 0}, 24, kSecondary, TextAlign::Left, engine::FontStyle::Body);
-    s.txtContadores[i] = &label(row, "Valor", i == 0 ? "-" : "0", {160, 40}, {216, 0}, 28, kGold, TextAlign::Right);
+    s.txtContadores[i] =
+        &label(row, "Valor", i == 0 ? "-" : "0", {160, 40}, {216, 0}, 28, kGold, TextAlign::Right);
   }
   s.green = kPositive;
   s.yellow = kYellow;

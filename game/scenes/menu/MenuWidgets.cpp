@@ -96,7 +96,8 @@ GameObject& pill(GameObject& parent, const std::string& name, Vec2 size, Vec2 at
   float textX = 0;
   if (!iconName.empty()) {
     textX = iconSize / 2 + 6;
-    icon(o, "Icono", iconName, iconSize, {-size.x / 2 + size.y / 2 + 4, 0}, textColour).getComponent<engine::Image>()
+    icon(o, "Icono", iconName, iconSize, {-size.x / 2 + size.y / 2 + 4, 0}, textColour)
+        .getComponent<engine::Image>()
         ->raycastTarget = false;
   }
   label(o, "Texto", text, {size.x - size.y - (iconName.empty() ? 0 : iconSize), size.y * 0.6f}, {textX, 0},
@@ -112,8 +113,8 @@ GameObject& roundButton(GameObject& parent, const std::string& name, float size,
   return o;
 }
 
-engine::Slider& slider(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, float maxValue, Color track,
-                       Color fillColour) {
+engine::Slider& slider(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, float maxValue,
+                       Color track, Color fillColour) {
   GameObject& o = node(parent, name, size, at);
   fill(o, track, size.y / 2);
   GameObject& bar = node(o, "Relleno", size);

@@ -33,8 +33,8 @@ GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at)
   return ui::node(parent, ui::centred(name, at, size));
 }
 
-engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at, float fontSize,
-                    Color colour, engine::TextAlign align = engine::TextAlign::Center) {
+engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
+                    float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center) {
   const ui::TextStyle style = ui::text::kBodyBold.sized(fontSize).in(colour).aligned(align);
   engine::Text& t = ui::label(parent, ui::centred(name, at, size), std::move(text), style);
   t.minFontSize = fontSize * 0.5f;
@@ -48,7 +48,8 @@ engine::Image& image(GameObject& o, Color colour, float radius = 0) {
   return i;
 }
 
-engine::Image& icon(GameObject& parent, const std::string& name, const char* sprite, Vec2 size, Vec2 at, Color colour) {
+engine::Image& icon(GameObject& parent, const std::string& name, const char* sprite, Vec2 size, Vec2 at,
+                    Color colour) {
   return ui::icon(parent, ui::centred(name, at, size), sprite, colour);
 }
 
@@ -62,7 +63,8 @@ void onClick(engine::Button& b, QuizChallengeManager& m, Fn fn) {
   b.onClick.connect(m, fn);
 }
 
-GameObject& pill(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at, Color colour) {
+GameObject& pill(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
+                 Color colour) {
   return *ui::pillButton(parent, ui::centred(name, at, size), text, colour).root;
 }
 
@@ -87,8 +89,8 @@ void buildHeader(GameObject& root, QuizChallengeManager& m) {
   m.btnBack = back;
   m.btnHome = home;
   label(header, "Titulo", "LEAGUE QUIZ", {300, 56}, {-60, 16}, layout::kTitleFont, Color::white());
-  m.txtPuntosChallenge = &label(header, layout::kProgress, "0/0", {300, 30}, {-60, -30}, layout::kSmallFont,
-                                layout::secondary());
+  m.txtPuntosChallenge =
+      &label(header, layout::kProgress, "0/0", {300, 30}, {-60, -30}, layout::kSmallFont, layout::secondary());
   icon(header, "IconoMonedas", "coin", {40, 40}, {206, 0}, layout::gold());
   m.txtPuntosPlayer = &label(header, layout::kCoins, "0", {120, 48}, {290, 0}, layout::kBodyFont, layout::gold(),
                              engine::TextAlign::Left);
@@ -131,7 +133,8 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
       label(lock, "Umbral", std::to_string(quiz::unlockThreshold(k)), {70, 40}, {24, 0}, layout::kSmallFont,
             Color::white());
       engine::Handle<GameObject> lockHandle(&lock);
-      onClick(*lock.getComponent<engine::Button>(), m, [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
+      onClick(*lock.getComponent<engine::Button>(), m,
+              [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
     }
   }
 }
@@ -159,7 +162,8 @@ void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m)
     const float row = static_cast<float>(i / layout::kGridColumns);
     const Vec2 at{(column - (layout::kGridColumns - 1) / 2.0f) * layout::kCardTile.x,
                   -contentHeight / 2 + contentHeight / 2 - 20 - layout::kCardTile.y * (row + 0.5f)};
-    GameObject& tile = box(grid, layout::kCardButton + std::to_string(i), {layout::kCardTile.x - 12, layout::kCardTile.y - 12}, at);
+    GameObject& tile = box(grid, layout::kCardButton + std::to_string(i),
+                           {layout::kCardTile.x - 12, layout::kCardTile.y - 12}, at);
     tile.getComponent<engine::RectTransform>()->anchorMin = {0.5f, 1};
     tile.getComponent<engine::RectTransform>()->anchorMax = {0.5f, 1};
     tile.transform().localScale = {0, 0, 0};
@@ -205,7 +209,8 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
     GameObject& r = box(puzzle, name, {720, layout::kSlotSize.y}, {0, y});
     r.addComponent<CenteredRowLayout>().spacing = layout::kSlotGap;  // the slots a name uses, centred
     for (int i = 0; i < layout::kSlotsPerRow; ++i) {
-      const float x = (static_cast<float>(i) - (layout::kSlotsPerRow - 1) / 2.0f) * (layout::kSlotSize.x + layout::kSlotGap);
+      const float x = (static_cast<float>(i) - (layout::kSlotsPerRow - 1) / 2.0f) *
+                      (layout::kSlotSize.x + layout::kSlotGap);
       GameObject& slot = box(r, layout::kSlot + std::to_string(i), layout::kSlotSize, {x, 0});
       image(slot, layout::slot(), 10);
       label(slot, "Letra", "", layout::kSlotSize, {}, layout::kBodyFont, Color::white()).raycastTarget = false;
@@ -237,7 +242,13 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   onClick(*clear.getComponent<engine::Button>(), m, [](QuizChallengeManager& q) { q.Borrar(); });
   m.btnRestart = clear.getComponent<engine::Button>();
 
-  struct Hint { const char* name; const char* iconName; const char* caption; int price; float x; };
+  struct Hint {
+    const char* name;
+    const char* iconName;
+    const char* caption;
+    int price;
+    float x;
+  };
   const Hint hints[] = {{layout::kHintLetter, "hint", "LETTER", quiz::kPriceShowLetter, -228},
                         {layout::kHintDelete, "minus", "REMOVE", quiz::kPriceRemoveLetters, 0},
                         {layout::kHintSolve, "check", "SOLVE", quiz::kPriceSolve, 228}};
