@@ -1,6 +1,6 @@
 // The bottom menu: 128 high across the screen's foot, five entries with the icon
 // above the label; the selected entry takes the selected colour. Entries are
-// named by the spec (MENU/NAME/icon, MENU/NAME/label); a tap selects the entry
+// named by their entries (MENU/NAME/icon, MENU/NAME/label); a tap selects the entry
 // and emits onSelect with its index.
 //
 //   auto menu = ui::bottomMenu(root, {{"Inicio", "home", "Home"}, ...}, ui::colour::kGold);

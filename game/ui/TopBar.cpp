@@ -7,17 +7,17 @@
 
 namespace game::ui {
 
-TopBarView topBar(engine::GameObject& parent, const TopBarSpec& spec) {
+TopBarView topBar(engine::GameObject& parent, const TopBarSpec& setup) {
   TopBarView view;
-  view.bar = panel(parent, spec.box);
+  view.bar = panel(parent, setup.box);
   engine::GameObject& bar = *view.bar.root;
-  view.coins = coinCounter(bar, {"coins", Anchor::Left, {12, 0}, {200, spec.box.size.y}}, spec.coins);
-  const bool twoLines = !spec.subtitle.empty();
-  view.user = &label(bar, centred("user", {0, twoLines ? 16.0f : 0.0f}, {260, 40}), spec.user, text::kBodyBold);
+  view.coins = coinCounter(bar, {"coins", Anchor::Left, {12, 0}, {200, setup.box.size.y}}, setup.coins);
+  const bool twoLines = !setup.subtitle.empty();
+  view.user = &label(bar, centred("user", {0, twoLines ? 16.0f : 0.0f}, {260, 40}), setup.user, text::kBodyBold);
   if (twoLines) {
-    view.subtitle = &label(bar, centred("subtitle", {0, -20}, {260, 30}), spec.subtitle, text::kSmallBody);
+    view.subtitle = &label(bar, centred("subtitle", {0, -20}, {260, 30}), setup.subtitle, text::kSmallBody);
   }
-  if (!spec.title.empty()) view.title = &label(parent, spec.titleBox, spec.title, text::kTitle);
+  if (!setup.title.empty()) view.title = &label(parent, setup.titleBox, setup.title, text::kTitle);
   return view;
 }
 

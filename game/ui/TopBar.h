@@ -45,6 +45,6 @@ struct TopBarView {
   engine::Handle<engine::Text> title;     // null without
 };
 
-TopBarView topBar(engine::GameObject& parent, const TopBarSpec& spec);
+TopBarView topBar(engine::GameObject& parent, const TopBarSpec& setup);
 
 }  // namespace game::ui

@@ -25,9 +25,9 @@ using ReadDone = std::function<void(std::optional<DatabaseError>, Json)>;
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Starts following `spec`: the sink receives the first snapshot, each later
+  // Starts following `querySpec`: the sink receives the first snapshot, each later
   // change of it, and errors. Returns an id for unsubscribe.
-  virtual std::uint64_t subscribe(const QuerySpec& spec, ValueSink sink) = 0;
+  virtual std::uint64_t subscribe(const QuerySpec& querySpec, ValueSink sink) = 0;
   // After it returns, the sink is not called again.
   virtual void unsubscribe(std::uint64_t id) = 0;
   // Replaces the value at `path` whole (null deletes).

@@ -75,8 +75,8 @@ Subscription Query::onValueChanged(engine::Component& owner, ValueListener liste
 }
 
 DatabaseReference DatabaseReference::child(std::string_view path) const {
-  QuerySpec spec;
-  spec.path = spec_.path;
+  QuerySpec querySpec;
+  querySpec.path = spec_.path;
   std::string error = pathError_;
   // Split by hand: an empty or bad key is kept and refused, never dropped.
   std::size_t begin = 0;
@@ -85,12 +85,12 @@ DatabaseReference DatabaseReference::child(std::string_view path) const {
     const std::string key(
         path.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
     if (error.empty()) error = pq::dbpath::keyProblem(key);
-    spec.path.push_back(key);
+    querySpec.path.push_back(key);
     if (end == std::string_view::npos) break;
     begin = end + 1;
   }
-  if (error.empty() && spec.path.size() > pq::dbpath::kMaxDepth) error = "path too deep";
-  return DatabaseReference(backend_, std::move(spec), std::move(error));
+  if (error.empty() && querySpec.path.size() > pq::dbpath::kMaxDepth) error = "path too deep";
+  return DatabaseReference(backend_, std::move(querySpec), std::move(error));
 }
 
 void DatabaseReference::setRawJsonValueAsync(std::string_view json) const {
@@ -117,12 +117,12 @@ Subscription DatabaseReference::getValueAsync(engine::Component& owner, ValueLis
     });
     return Subscription(mailbox, nullptr, 0);
   }
-  QuerySpec spec = spec_;
+  QuerySpec querySpec = spec_;
   backend_->get(spec_.path, [weak = std::weak_ptr<Mailbox>(mailbox), listener = std::move(listener),
-                             spec](std::optional<DatabaseError> error, Json value) {
+                             querySpec](std::optional<DatabaseError> error, Json value) {
     if (auto box = weak.lock()) {
-      box->post([listener, spec, error = std::move(error), value = std::move(value)] {
-        listener(error ? &*error : nullptr, error ? DataSnapshot() : makeSnapshot(spec, value));
+      box->post([listener, querySpec, error = std::move(error), value = std::move(value)] {
+        listener(error ? &*error : nullptr, error ? DataSnapshot() : makeSnapshot(querySpec, value));
       });
     }
   });
@@ -184,9 +184,9 @@ DatabaseReference Database::rootReference() const { return DatabaseReference(bac
 
 DatabaseReference Database::getReference(std::string_view path) const {
   const auto parsed = pq::dbpath::parsePath(path);
-  QuerySpec spec;
-  spec.path = parsed.keys;
-  return DatabaseReference(backend_, std::move(spec), parsed.error);
+  QuerySpec querySpec;
+  querySpec.path = parsed.keys;
+  return DatabaseReference(backend_, std::move(querySpec), parsed.error);
 }
 
 }  // namespace cloud

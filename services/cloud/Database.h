@@ -44,13 +44,13 @@ class Query {
   // dropped or the owner destroyed.
   [[nodiscard]] Subscription onValueChanged(engine::Component& owner, ValueListener listener) const;
 
-  const QuerySpec& spec() const { return spec_; }
+  const QuerySpec& querySpec() const { return spec_; }
   // Why this location is unusable (a bad key in its path); empty when usable.
   const std::string& pathError() const { return pathError_; }
 
  protected:
-  Query(std::shared_ptr<Backend> backend, QuerySpec spec, std::string pathError)
-      : backend_(std::move(backend)), spec_(std::move(spec)), pathError_(std::move(pathError)) {}
+  Query(std::shared_ptr<Backend> backend, QuerySpec querySpec, std::string pathError)
+      : backend_(std::move(backend)), spec_(std::move(querySpec)), pathError_(std::move(pathError)) {}
   std::shared_ptr<Backend> backend_;
   QuerySpec spec_;
   std::string pathError_;

@@ -124,13 +124,13 @@ void EmbeddedBackend::save() {
   }
 }
 
-std::uint64_t EmbeddedBackend::subscribe(const QuerySpec& spec, ValueSink sink) {
+std::uint64_t EmbeddedBackend::subscribe(const QuerySpec& querySpec, ValueSink sink) {
   std::lock_guard lock(mutex_);
   const std::uint64_t id = nextId_++;
   Listener& listener = listeners_[id];
-  listener.spec = spec;
+  listener.querySpec = querySpec;
   listener.sink = std::move(sink);
-  listener.last = makeSnapshot(spec, valueAt(spec.path));
+  listener.last = makeSnapshot(querySpec, valueAt(querySpec.path));
   listener.sink(ValueEvent{std::nullopt, listener.last});
   return id;
 }
@@ -154,7 +154,7 @@ void EmbeddedBackend::set(const std::vector<std::string>& path, Json value, Writ
   for (std::uint64_t id : ids) {
     auto it = listeners_.find(id);
     if (it == listeners_.end()) continue;
-    DataSnapshot now = makeSnapshot(it->second.spec, valueAt(it->second.spec.path));
+    DataSnapshot now = makeSnapshot(it->second.querySpec, valueAt(it->second.querySpec.path));
     if (now == it->second.last) continue;
     it->second.last = now;
     it->second.sink(ValueEvent{std::nullopt, std::move(now)});

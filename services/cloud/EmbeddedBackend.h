@@ -21,7 +21,7 @@ class EmbeddedBackend : public Backend {
   // `seed` (an object) is written to its node when that node is empty.
   EmbeddedBackend(std::filesystem::path file, Json seed);
 
-  std::uint64_t subscribe(const QuerySpec& spec, ValueSink sink) override;
+  std::uint64_t subscribe(const QuerySpec& querySpec, ValueSink sink) override;
   void unsubscribe(std::uint64_t id) override;
   void set(const std::vector<std::string>& path, Json value, WriteDone done) override;
   void get(const std::vector<std::string>& path, ReadDone done) override;
@@ -31,7 +31,7 @@ class EmbeddedBackend : public Backend {
 
  private:
   struct Listener {
-    QuerySpec spec;
+    QuerySpec querySpec;
     ValueSink sink;
     DataSnapshot last;
   };

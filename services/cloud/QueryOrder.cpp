@@ -47,11 +47,11 @@ int compareValues(const Json* a, const Json* b) {
   return 0;
 }
 
-DataSnapshot makeSnapshot(const QuerySpec& spec, const Json& location) {
-  std::string key = spec.path.empty() ? std::string() : spec.path.back();
+DataSnapshot makeSnapshot(const QuerySpec& querySpec, const Json& location) {
+  std::string key = querySpec.path.empty() ? std::string() : querySpec.path.back();
   if (!location.is_object()) {
     // A scalar has no children; a query over one selects nothing.
-    if (spec.isQuery()) return DataSnapshot(std::move(key), Json(), {});
+    if (querySpec.isQuery()) return DataSnapshot(std::move(key), Json(), {});
     return DataSnapshot(std::move(key), location, {});
   }
   struct Item {
@@ -62,22 +62,24 @@ DataSnapshot makeSnapshot(const QuerySpec& spec, const Json& location) {
   items.reserve(location.size());
   for (auto it = location.begin(); it != location.end(); ++it) items.push_back({&it.key(), &*it});
   auto byKey = [](const Item& a, const Item& b) { return *a.key < *b.key; };
-  switch (spec.order) {
+  switch (querySpec.order) {
     case QuerySpec::Order::None:
     case QuerySpec::Order::Key: std::sort(items.begin(), items.end(), byKey); break;
     case QuerySpec::Order::Value:
     case QuerySpec::Order::Child:
       std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        const Json* va = spec.order == QuerySpec::Order::Value ? a.value : childAt(*a.value, spec.orderChild);
-        const Json* vb = spec.order == QuerySpec::Order::Value ? b.value : childAt(*b.value, spec.orderChild);
+        const Json* va = querySpec.order == QuerySpec::Order::Value ? a.value
+                                                                    : childAt(*a.value, querySpec.orderChild);
+        const Json* vb = querySpec.order == QuerySpec::Order::Value ? b.value
+                                                                    : childAt(*b.value, querySpec.orderChild);
         const int c = compareValues(va, vb);
         return c != 0 ? c < 0 : *a.key < *b.key;
       });
       break;
   }
   std::size_t begin = 0, end = items.size();
-  if (spec.limitToFirst) end = std::min(end, *spec.limitToFirst);
-  if (spec.limitToLast && end - begin > *spec.limitToLast) begin = end - *spec.limitToLast;
+  if (querySpec.limitToFirst) end = std::min(end, *querySpec.limitToFirst);
+  if (querySpec.limitToLast && end - begin > *querySpec.limitToLast) begin = end - *querySpec.limitToLast;
 
   Json window = Json::object();
   std::vector<DataSnapshot> children;

@@ -64,7 +64,7 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
 
 struct RemoteBackend::Stream {
   std::uint64_t id = 0;
-  QuerySpec spec;
+  QuerySpec querySpec;
   ValueSink sink;
   std::string url;
   CURL* easy = nullptr;
@@ -103,7 +103,7 @@ struct RemoteBackend::Stream {
       return;
     }
     connectedOnce = true;
-    DataSnapshot snapshot = makeSnapshot(spec, cache);
+    DataSnapshot snapshot = makeSnapshot(querySpec, cache);
     if (last && *last == snapshot) return;
     last = snapshot;
     delivered = true;
@@ -156,28 +156,28 @@ RemoteBackend::~RemoteBackend() {
 
 void RemoteBackend::wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
 
-std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec& spec) {
-  std::string url = pathUrl(base, spec.path);
+std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec& querySpec) {
+  std::string url = pathUrl(base, querySpec.path);
   std::vector<std::string> params;
-  switch (spec.order) {
+  switch (querySpec.order) {
     case QuerySpec::Order::None: break;
     case QuerySpec::Order::Child:
-      params.push_back("orderBy=" + percentEncode(Json(spec.orderChild).dump()));
+      params.push_back("orderBy=" + percentEncode(Json(querySpec.orderChild).dump()));
       break;
     case QuerySpec::Order::Key: params.push_back("orderBy=" + percentEncode("\"$key\"")); break;
     case QuerySpec::Order::Value: params.push_back("orderBy=" + percentEncode("\"$value\"")); break;
   }
-  if (spec.limitToFirst) params.push_back("limitToFirst=" + std::to_string(*spec.limitToFirst));
-  if (spec.limitToLast) params.push_back("limitToLast=" + std::to_string(*spec.limitToLast));
+  if (querySpec.limitToFirst) params.push_back("limitToFirst=" + std::to_string(*querySpec.limitToFirst));
+  if (querySpec.limitToLast) params.push_back("limitToLast=" + std::to_string(*querySpec.limitToLast));
   for (std::size_t i = 0; i < params.size(); ++i) url += (i ? "&" : "?") + params[i];
   return url;
 }
 
-std::uint64_t RemoteBackend::subscribe(const QuerySpec& spec, ValueSink sink) {
+std::uint64_t RemoteBackend::subscribe(const QuerySpec& querySpec, ValueSink sink) {
   auto stream = std::make_shared<Stream>();
-  stream->spec = spec;
+  stream->querySpec = querySpec;
   stream->sink = std::move(sink);
-  stream->url = locationUrl(options_.url, spec);
+  stream->url = locationUrl(options_.url, querySpec);
   stream->subscribedAt = Clock::now();
   stream->nextAttempt = stream->subscribedAt;
   std::uint64_t id;

@@ -28,14 +28,14 @@ class RemoteBackend : public Backend {
   RemoteBackend(const RemoteBackend&) = delete;
   RemoteBackend& operator=(const RemoteBackend&) = delete;
 
-  std::uint64_t subscribe(const QuerySpec& spec, ValueSink sink) override;
+  std::uint64_t subscribe(const QuerySpec& querySpec, ValueSink sink) override;
   void unsubscribe(std::uint64_t id) override;
   void set(const std::vector<std::string>& path, Json value, WriteDone done) override;
   void setText(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) override;
   void get(const std::vector<std::string>& path, ReadDone done) override;
 
   // The URL of a location and query ("/zan21.json?orderBy=%22score%22&limitToLast=25" after the base).
-  static std::string locationUrl(const std::string& base, const QuerySpec& spec);
+  static std::string locationUrl(const std::string& base, const QuerySpec& querySpec);
 
  private:
   struct Stream;

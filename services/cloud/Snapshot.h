@@ -54,10 +54,10 @@ class DataSnapshot {
   std::vector<DataSnapshot> children_;
 };
 
-// The snapshot of `spec` over the value at its location (null when absent):
+// The snapshot of `querySpec` over the value at its location (null when absent):
 // the children the query selects, ordered by the query (ties by key: byte
 // order), limited; an object value without a query lists its children by key.
-DataSnapshot makeSnapshot(const QuerySpec& spec, const Json& location);
+DataSnapshot makeSnapshot(const QuerySpec& querySpec, const Json& location);
 
 // Total order of values used by "order by": missing or null, false, true,
 // numbers ascending, strings by code point, objects. Returns <0, 0 or >0.

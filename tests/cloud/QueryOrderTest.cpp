@@ -17,13 +17,13 @@ std::vector<std::string> keysOf(const cloud::DataSnapshot& s) {
 
 QuerySpec byScore(std::optional<std::size_t> last = std::nullopt,
                   std::optional<std::size_t> first = std::nullopt) {
-  QuerySpec spec;
-  spec.path = {"zan21"};
-  spec.order = QuerySpec::Order::Child;
-  spec.orderChild = "score";
-  spec.limitToLast = last;
-  spec.limitToFirst = first;
-  return spec;
+  QuerySpec querySpec;
+  querySpec.path = {"zan21"};
+  querySpec.order = QuerySpec::Order::Child;
+  querySpec.orderChild = "score";
+  querySpec.limitToLast = last;
+  querySpec.limitToFirst = first;
+  return querySpec;
 }
 
 TEST(WindowOrder, ChildValuesOrderByTypeThenValueThenKey) {

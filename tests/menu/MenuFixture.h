@@ -56,9 +56,9 @@ class HeldBoard : public cloud::Backend {
   explicit HeldBoard(const std::filesystem::path& file) : inner_(file, seed()) {}
   bool holding = false;
 
-  std::uint64_t subscribe(const cloud::QuerySpec& spec, cloud::ValueSink sink) override {
-    if (!holding) return inner_.subscribe(spec, std::move(sink));
-    held_.push_back({spec, std::move(sink)});
+  std::uint64_t subscribe(const cloud::QuerySpec& querySpec, cloud::ValueSink sink) override {
+    if (!holding) return inner_.subscribe(querySpec, std::move(sink));
+    held_.push_back({querySpec, std::move(sink)});
     return 1000000 + held_.size();
   }
   void unsubscribe(std::uint64_t id) override {
@@ -74,12 +74,12 @@ class HeldBoard : public cloud::Backend {
   // The held subscriptions get their answers now.
   void release() {
     holding = false;
-    for (auto& [spec, sink] : std::exchange(held_, {})) inner_.subscribe(spec, std::move(sink));
+    for (auto& [querySpec, sink] : std::exchange(held_, {})) inner_.subscribe(querySpec, std::move(sink));
   }
   // The held subscriptions fail.
   void fail() {
     holding = false;
-    for (auto& [spec, sink] : std::exchange(held_, {}))
+    for (auto& [querySpec, sink] : std::exchange(held_, {}))
       sink(cloud::ValueEvent{cloud::DatabaseError{0, "offline"}, {}});
   }
 
