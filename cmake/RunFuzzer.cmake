@@ -1,8 +1,8 @@
-# Run by ctest: configures and builds the player-file fuzzer with clang into
-# BUILD_DIR, then fuzzes for SECONDS seconds from the seed corpus. Fails on any
-# finding.
-#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DCLANGXX=... -DSECONDS=... -P RunFuzzer.cmake
-foreach(var SOURCE_DIR BUILD_DIR CLANGXX SECONDS)
+# Run by ctest: configures and builds a fuzzer project with clang into BUILD_DIR,
+# then runs its FUZZER for SECONDS seconds from the project's seed corpus
+# (SOURCE_DIR/corpus), inputs up to MAX_LEN bytes. Fails on any finding.
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DCLANGXX=... -DFUZZER=... -DMAX_LEN=... -DSECONDS=... -P RunFuzzer.cmake
+foreach(var SOURCE_DIR BUILD_DIR CLANGXX FUZZER MAX_LEN SECONDS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunFuzzer.cmake needs -D${var}=")
   endif()
@@ -25,8 +25,8 @@ set(work ${BUILD_DIR}/corpus)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 execute_process(
-  COMMAND ${BUILD_DIR}/player_file_fuzzer -max_total_time=${SECONDS} -timeout=10
-          -rss_limit_mb=1024 -max_len=4096 -print_final_stats=1
+  COMMAND ${BUILD_DIR}/${FUZZER} -max_total_time=${SECONDS} -timeout=10
+          -rss_limit_mb=1024 -max_len=${MAX_LEN} -print_final_stats=1
           -artifact_prefix=${BUILD_DIR}/ ${work} ${SOURCE_DIR}/corpus
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
