@@ -25,6 +25,7 @@
 #include "game/guess/CargarPista.h"
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
+#include "game/menu/Banner.h"
 #include "game/menu/Bonificado.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
@@ -311,6 +312,7 @@ void buildGuess(engine::World& world) {
   auto& backdrop = root.addComponent<engine::Image>();
   backdrop.sprite = engine::Sprite{"pitch", "backdrop", engine::kCanvasWidth, engine::kCanvasHeight};
   backdrop.raycastTarget = false;
+  root.addComponent<Banner>();
   auto& functions = root.addComponent<Functions>();
   functions.dm = &data;
   auto& manager = root.addComponent<GameManager>();
