@@ -55,5 +55,15 @@ std::string encodeProfile(const Profile& profile);
 inline constexpr std::string_view kLibraryName =
     "PitchQuiz, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view kProfileClassName = "Player";
+// The profile's members, in the order the record lists them.
+inline constexpr std::string_view kProfileMembers[] = {"puntos",
+                                                       "aciertosTotalesJugador",
+                                                       "fallosTotalesJugador",
+                                                       "highScore",
+                                                       "nomUsuario",
+                                                       "numPackAbiertos",
+                                                       "exp",
+                                                       "lMyItems",
+                                                       "challengeCodes"};
 
 }  // namespace save

@@ -135,20 +135,11 @@ std::string encodeProfile(const Profile& p) {
   w.i32(kLibraryId);
   w.string(kLibraryName);
 
-  static constexpr std::string_view kMembers[] = {"puntos",
-                                                  "aciertosTotalesJugador",
-                                                  "fallosTotalesJugador",
-                                                  "highScore",
-                                                  "nomUsuario",
-                                                  "numPackAbiertos",
-                                                  "exp",
-                                                  "lMyItems",
-                                                  "challengeCodes"};
   w.record(RecordType::ClassWithMembersAndTypes);
   w.i32(kRootId);
   w.string(kProfileClassName);
-  w.i32(static_cast<std::int32_t>(std::size(kMembers)));
-  for (auto name : kMembers) w.string(name);
+  w.i32(static_cast<std::int32_t>(std::size(kProfileMembers)));
+  for (auto name : kProfileMembers) w.string(name);
   for (int i = 0; i < 4; ++i) w.type(BinaryType::Primitive);
   w.type(BinaryType::String);
   w.type(BinaryType::Primitive);

@@ -12,15 +12,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kKeys[] = {"puntos",
-                                 "aciertosTotalesJugador",
-                                 "fallosTotalesJugador",
-                                 "highScore",
-                                 "nomUsuario",
-                                 "numPackAbiertos",
-                                 "exp",
-                                 "lMyItems",
-                                 "challengeCodes"};
 
 [[noreturn]] void fail(const std::string& what) { throw std::invalid_argument(what); }
 
@@ -68,12 +59,13 @@ Profile profileFromJson(std::string_view text) {
   }
   if (!j.is_object()) fail("the profile must be a JSON object");
   for (const auto& [key, value] : j.items()) {
-    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+    if (std::find(std::begin(save::kProfileMembers), std::end(save::kProfileMembers), key) ==
+        std::end(save::kProfileMembers)) {
       fail("unknown key \"" + key + "\"");
     }
   }
-  for (const char* key : kKeys) {
-    if (!j.contains(key)) fail(std::string("missing key \"") + key + "\"");
+  for (std::string_view key : save::kProfileMembers) {
+    if (!j.contains(key)) fail("missing key \"" + std::string(key) + "\"");
   }
 
   Profile p;
