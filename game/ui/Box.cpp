@@ -63,4 +63,9 @@ engine::GameObject& node(engine::GameObject& parent, const Box& box) {
   return object;
 }
 
+engine::GameObject& centredNode(engine::GameObject& parent, std::string_view name, engine::Vec2 size,
+                                engine::Vec2 at) {
+  return node(parent, centred(name, at, size));
+}
+
 }  // namespace game::ui

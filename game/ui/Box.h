@@ -59,5 +59,8 @@ void place(engine::RectTransform& rect, const Box& box);
 
 // A new child of `parent` named and placed by the box.
 engine::GameObject& node(engine::GameObject& parent, const Box& box);
+// Shorthand for builders that place by centre: a centred box of `size` at `at`.
+engine::GameObject& centredNode(engine::GameObject& parent, std::string_view name, engine::Vec2 size,
+                                engine::Vec2 at);
 
 }  // namespace game::ui

@@ -23,4 +23,11 @@ engine::Text& label(engine::GameObject& parent, const Box& box, std::string valu
   return setLabel(node(parent, box), std::move(value), style);
 }
 
+engine::Text& centredLabel(engine::GameObject& parent, std::string_view name, std::string value, engine::Vec2 size,
+                           engine::Vec2 at, float fontSize, engine::Color colour, engine::TextAlign align,
+                           engine::FontStyle face) {
+  const TextStyle style{fontSize, face, colour, align, false, fontSize * 0.5f};
+  return label(parent, centred(name, at, size), std::move(value), style);
+}
+
 }  // namespace game::ui

@@ -63,5 +63,11 @@ inline constexpr TextStyle kNumber{type::kButton, engine::FontStyle::Bold, colou
 engine::Text& setLabel(engine::GameObject& object, std::string value, const TextStyle& style);
 // A new labelled child placed by the box.
 engine::Text& label(engine::GameObject& parent, const Box& box, std::string value, const TextStyle& style);
+// Shorthand for builders that place by centre: a one-line label in a centred box
+// of `size` at `at`, shrinking to fit down to half its size.
+engine::Text& centredLabel(engine::GameObject& parent, std::string_view name, std::string value, engine::Vec2 size,
+                           engine::Vec2 at, float fontSize, engine::Color colour,
+                           engine::TextAlign align = engine::TextAlign::Center,
+                           engine::FontStyle face = engine::FontStyle::Bold);
 
 }  // namespace game::ui

@@ -49,18 +49,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The builder's shorthands over the screen kit: a centred box of `size` at `at`.
-GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
-  return ui::node(parent, ui::centred(name, at, size));
-}
-
-// A one-line label that shrinks to fit its box.
-engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
-                    float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center,
-                    engine::FontStyle style = engine::FontStyle::Bold) {
-  const ui::TextStyle look{fontSize, style, colour, align, false, fontSize * 0.5f};
-  return ui::label(parent, ui::centred(name, at, size), std::move(text), look);
-}
 
 // A flat rounded colour on an existing object (which then takes taps).
 engine::Image& panel(GameObject& o, Color colour, float radius = 28) {
@@ -74,37 +62,38 @@ engine::Image& icon(GameObject& parent, const char* name, const char* sprite, fl
 // A button in the game's look (tinted face, press look) with one caption ("Texto").
 engine::Button& button(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
                        Color colour, float radius) {
-  GameObject& o = box(parent, name, size, at);
+  GameObject& o = ui::centredNode(parent, name, size, at);
   ui::ButtonView view = ui::makeButton(o, colour, radius);
-  label(o, layout::kOptionText, text, {size.x - 40, size.y}, {}, layout::kButtonFont, Color::white());
+  ui::centredLabel(o, layout::kOptionText, text, {size.x - 40, size.y}, {}, layout::kButtonFont, Color::white());
   return *view.button;
 }
 
 // A square tile with an icon, for the bottom bar.
 engine::Button& tile(GameObject& parent, const char* name, const char* sprite, Vec2 at) {
-  GameObject& o = box(parent, name, {96, 96}, at);
+  GameObject& o = ui::centredNode(parent, name, {96, 96}, at);
   ui::ButtonView view = ui::makeButton(o, layout::option(), 24);
   icon(o, "Icono", sprite, 52, {}, Color::white());
   return *view.button;
 }
 
 void buildTopBar(GameObject& root, GameManager& manager) {
-  GameObject& bar = box(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
+  GameObject& bar = ui::centredNode(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
   panel(bar, layout::panel(), 0);
-  box(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
-  manager.txtScore = &label(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12},
-                            layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
-  manager.txtHighScore = &label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
-                                layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
-  label(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont, layout::accent());
+  ui::centredNode(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
+  manager.txtScore = &ui::centredLabel(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12},
+                                       layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
+  manager.txtHighScore = &ui::centredLabel(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
+                                           layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  ui::centredLabel(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont,
+                   layout::accent());
 }
 
 // The carrier, its shadow and the guess card; every element but the photo
 // hidden (scale 0), the photo a dark silhouette.
 void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
   namespace card = cardlayout::full;
-  GameObject& carrier =
-      box(root, layout::kCarrier, {card::kWidth, card::kHeight}, {layout::kCarrierStartX, layout::kCardY});
+  GameObject& carrier = ui::centredNode(root, layout::kCarrier, {card::kWidth, card::kHeight},
+                                        {layout::kCarrierStartX, layout::kCardY});
   carrier.transform().localScale = {layout::kCardScale, layout::kCardScale, 1};
   buildCardShadow(carrier, {card::kWidth, card::kHeight});
   GameObject& carta = buildFullCard(world, &carrier, layout::kCard);
@@ -129,23 +118,24 @@ void buildCard(engine::World& world, GameObject& root, GameManager& manager) {
 void buildHint(GameObject& root, GameManager& manager) {
   GameObject& hint =
       *ui::panel(root, ui::centred(layout::kHintPanel, layout::kHintPanelAt, layout::kHintPanelSize)).root;
-  label(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
-  engine::Text& name = label(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
+  ui::centredLabel(hint, "Titulo", "NEXT HINT", {440, 26}, {0, 48}, layout::kSmallFont, layout::secondary());
+  engine::Text& name = ui::centredLabel(hint, layout::kHintName, "", {440, 52}, {0, 8}, 40, Color::white());
   manager.txtPista = &name;
 
-  GameObject& countdown = box(hint, layout::kCountdown, {460, 40}, {0, -44});
-  auto& track = box(countdown, "Barra", {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
+  GameObject& countdown = ui::centredNode(hint, layout::kCountdown, {460, 40}, {0, -44});
+  auto& track =
+      ui::centredNode(countdown, "Barra", {layout::kCountdownWidth, 14}, {-40, 0}).addComponent<engine::Image>();
   track.color = layout::separator();
   track.cornerRadius = 7;
   track.raycastTarget = false;
-  auto& fill = box(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0})
+  auto& fill = ui::centredNode(countdown, layout::kCountdownFill, {layout::kCountdownWidth, 14}, {-40, 0})
                    .addComponent<engine::Image>();
   fill.color = layout::accent();
   fill.cornerRadius = 7;
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.raycastTarget = false;
   engine::Text& seconds =
-      label(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
+      ui::centredLabel(countdown, layout::kCountdownSeconds, "10", {70, 40}, {195, 0}, 32, layout::gold());
   auto& pista = countdown.addComponent<CargarPista>();
   pista.loadingBar = &fill;
   pista.textIndicator = &seconds;
@@ -153,16 +143,19 @@ void buildHint(GameObject& root, GameManager& manager) {
   pista.currentamount = layout::kFirstCountdown;
   manager.cargarPista = &pista;
 
-  GameObject& hintButton = box(root, layout::kHintButton, layout::kHintButtonSize, layout::kHintButtonAt);
+  GameObject& hintButton =
+      ui::centredNode(root, layout::kHintButton, layout::kHintButtonSize, layout::kHintButtonAt);
   engine::Button& b = *ui::makeButton(hintButton, layout::accent(), 24).button;
   icon(hintButton, "Icono", "hint", 60, {0, 22}, Color::white());
-  label(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont, Color::white());
+  ui::centredLabel(hintButton, layout::kOptionText, "HINT", {140, 36}, {0, -42}, layout::kBodyFont,
+                   Color::white());
   manager.btnPista = &b;
   ui::onClick(b, pista, [](CargarPista& p) { p.PistaClick(); });
 }
 
 void buildOptions(GameObject& root, GameManager& manager) {
-  GameObject& options = box(root, layout::kOptions, {672, 4 * layout::kOptionStep}, {0, layout::kResultY});
+  GameObject& options =
+      ui::centredNode(root, layout::kOptions, {672, 4 * layout::kOptionStep}, {0, layout::kResultY});
   const float top = layout::kFirstOptionY - layout::kResultY;
   for (std::size_t i = 0; i < 4; ++i) {
     engine::Button& b = button(options, layout::kOptionPrefix + std::to_string(i), "", layout::kOptionSize,
@@ -178,11 +171,11 @@ void buildOptions(GameObject& root, GameManager& manager) {
 }
 
 void buildResult(GameObject& root, GameManager& manager) {
-  GameObject& result = box(root, layout::kResult, layout::kResultSize, {0, layout::kResultY});
+  GameObject& result = ui::centredNode(root, layout::kResult, layout::kResultSize, {0, layout::kResultY});
   engine::Image& image = panel(result, layout::wrong().withAlpha(0));
   image.raycastTarget = false;
   manager.panelResultado = &image;
-  engine::Text& points = label(result, layout::kPoints, "+0", {600, 140}, {0, 90}, 110, Color::white());
+  engine::Text& points = ui::centredLabel(result, layout::kPoints, "+0", {600, 140}, {0, 90}, 110, Color::white());
   points.gameObject().transform().localScale = {0, 0, 0};
   points.gameObject().setActive(false);
   manager.txtPuntosGanados = &points;
@@ -206,7 +199,7 @@ ScoresAttributesManager& buildScores(GameObject& scores) {
   // The figures take the place of the shared overlay's pointer to the menu.
   if (GameObject* note = scores.find("Texto")) note->setActive(false);
   auto& manager = scores.addComponent<ScoresAttributesManager>();
-  GameObject& progress = box(scores, layout::kScoresProgress, {600, 600}, {0, 20});
+  GameObject& progress = ui::centredNode(scores, layout::kScoresProgress, {600, 600}, {0, 20});
   manager.pProgress = &progress;
   struct Row {
     const char* name;
@@ -221,12 +214,12 @@ ScoresAttributesManager& buildScores(GameObject& scores) {
                       {"HigherLower", "HIGHER OR LOWER BEST", &manager.txtHigherLower}};
   float y = 250;
   for (const Row& row : rows) {
-    GameObject& line = box(progress, row.name, {600, 84}, {0, y});
+    GameObject& line = ui::centredNode(progress, row.name, {600, 84}, {0, y});
     panel(line, layout::option(), 20).raycastTarget = false;
-    label(line, "Titulo", row.caption, {300, 40}, {-130, 0}, layout::kSmallFont, layout::secondary(),
-          engine::TextAlign::Left);
-    *row.field = &label(line, "Valor", "-", {260, 44}, {150, 0}, layout::kBodyFont, Color::white(),
-                        engine::TextAlign::Right);
+    ui::centredLabel(line, "Titulo", row.caption, {300, 40}, {-130, 0}, layout::kSmallFont, layout::secondary(),
+                     engine::TextAlign::Left);
+    *row.field = &ui::centredLabel(line, "Valor", "-", {260, 44}, {150, 0}, layout::kBodyFont, Color::white(),
+                                   engine::TextAlign::Right);
     y -= 100;
   }
   return manager;
@@ -238,20 +231,23 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
                          .root;
   manager.panelFin = &end;
 
-  GameObject& inside = box(end, layout::kEndInside, layout::kEndSize, {});
-  label(inside, "Titulo", "GAME OVER", {600, 64}, {0, 385}, 56, layout::wrong());
-  label(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 295}, layout::kSmallFont, layout::secondary());
-  manager.txtScoreFin = &label(inside, layout::kFinalScore, "0", {600, 130}, {0, 215}, 120, layout::gold());
-  box(inside, "Separador", {560, 2}, {0, 135}).addComponent<engine::Image>().color = layout::separator();
-  label(inside, "RecordTitulo", "BEST", {600, 32}, {0, 90}, layout::kSmallFont, layout::secondary());
-  manager.txtRecord = &label(inside, layout::kBest, "0", {600, 72}, {0, 35}, 64, Color::white());
+  GameObject& inside = ui::centredNode(end, layout::kEndInside, layout::kEndSize, {});
+  ui::centredLabel(inside, "Titulo", "GAME OVER", {600, 64}, {0, 385}, 56, layout::wrong());
+  ui::centredLabel(inside, "ScoreTitulo", "FINAL SCORE", {600, 32}, {0, 295}, layout::kSmallFont,
+                   layout::secondary());
+  manager.txtScoreFin =
+      &ui::centredLabel(inside, layout::kFinalScore, "0", {600, 130}, {0, 215}, 120, layout::gold());
+  ui::centredNode(inside, "Separador", {560, 2}, {0, 135}).addComponent<engine::Image>().color =
+      layout::separator();
+  ui::centredLabel(inside, "RecordTitulo", "BEST", {600, 32}, {0, 90}, layout::kSmallFont, layout::secondary());
+  manager.txtRecord = &ui::centredLabel(inside, layout::kBest, "0", {600, 72}, {0, 35}, 64, Color::white());
 
   // The rewarded-video offer: its second label carries the video's state.
-  GameObject& reward = box(inside, layout::kRewardButton, {560, 150}, {0, -170});
+  GameObject& reward = ui::centredNode(inside, layout::kRewardButton, {560, 150}, {0, -170});
   engine::Button& rewardButton = *ui::makeButton(reward, layout::accent(), 32).button;
   icon(reward, "Icono", "video", 64, {-210, 0}, Color::white());
-  label(reward, "Texto", "KEEP PLAYING", {380, 48}, {40, 28}, layout::kButtonFont, Color::white());
-  label(reward, "Estado", Bonificado::kWatch, {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
+  ui::centredLabel(reward, "Texto", "KEEP PLAYING", {380, 48}, {40, 28}, layout::kButtonFont, Color::white());
+  ui::centredLabel(reward, "Estado", Bonificado::kWatch, {380, 34}, {40, -28}, layout::kSmallFont, layout::gold());
   reward.setActive(false);
   manager.btnAdBonificado = &rewardButton;
   auto& bonificado = reward.addComponent<Bonificado>();
@@ -282,7 +278,7 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {
-  GameObject& bottom = box(root, layout::kBottom, layout::kBottomSize, {0, layout::kBottomY});
+  GameObject& bottom = ui::centredNode(root, layout::kBottom, layout::kBottomSize, {0, layout::kBottomY});
   panel(bottom, layout::panelSolid(), 0);
   bottom.setActive(false);
   manager.panelBottom = &bottom;

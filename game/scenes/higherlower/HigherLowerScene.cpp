@@ -47,19 +47,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// Thin adapters from the layout's centred boxes to the screen kit.
-GameObject& box(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
-  return ui::node(parent, ui::centred(name, at, size));
-}
-
-engine::Text& label(GameObject& parent, const char* name, std::string text, Vec2 size, Vec2 at, float fontSize,
-                    Color colour, engine::TextAlign align = engine::TextAlign::Center) {
-  const ui::TextStyle style = ui::text::kBodyBold.sized(fontSize).in(colour).aligned(align);
-  engine::Text& t = ui::label(parent, ui::centred(name, at, size), std::move(text), style);
-  t.minFontSize = fontSize * 0.5f;
-  return t;
-}
-
 GameObject& panel(GameObject& parent, const char* name, Vec2 size, Vec2 at, Color colour) {
   ui::PanelStyle style;
   style.colour = colour;
@@ -74,13 +61,13 @@ GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 si
 // in the order the game addresses them: rating, position, six attributes, name.
 GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale) {
   namespace card = cardlayout::full;
-  GameObject& view = box(parent, name, {card::kWidth, card::kHeight}, at);
+  GameObject& view = ui::centredNode(parent, name, {card::kWidth, card::kHeight}, at);
   view.transform().localScale = {scale, scale, 1};
   auto& background = view.addComponent<engine::Image>();
   background.preserveAspect = true;
   background.raycastTarget = false;
   auto place = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 frame) -> GameObject& {
-    return box(into, part, {b.width, b.height}, {b.cx - frame.x / 2, frame.y / 2 - b.cy});
+    return ui::centredNode(into, part, {b.width, b.height}, {b.cx - frame.x / 2, frame.y / 2 - b.cy});
   };
   const Vec2 frame{card::kWidth, card::kHeight};
   for (auto [part, b] :
@@ -138,10 +125,11 @@ void buildHigherLower(engine::World& world) {
                           byCode[4], byCode[7], byCode[8], byCode[9], byCode[10]};
   }
 
-  manager.txtScore = &label(root, layout::kScore, "SCORE: 0", layout::kScoreSize, layout::kScoreAt,
-                            layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
-  manager.txtHighScore = &label(root, layout::kHighScore, "HIGHSCORE: -", layout::kScoreSize, layout::kHighScoreAt,
-                                layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  manager.txtScore = &ui::centredLabel(root, layout::kScore, "SCORE: 0", layout::kScoreSize, layout::kScoreAt,
+                                       layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
+  manager.txtHighScore = &ui::centredLabel(root, layout::kHighScore, "HIGHSCORE: -", layout::kScoreSize,
+                                           layout::kHighScoreAt, layout::kBodyFont, layout::gold(),
+                                           engine::TextAlign::Right);
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
   GameObject& carta2 = cardView(root, layout::kCard2, layout::kCard2At, 0);
@@ -151,13 +139,13 @@ void buildHigherLower(engine::World& world) {
   manager.carta1Tipo = carta1.getComponent<engine::Image>();
   manager.carta2Tipo = carta2.getComponent<engine::Image>();
 
-  GameObject& question = box(root, layout::kQuestion, {672, 160}, {0, 20});
-  manager.txtNameHas = &label(question, layout::kNameHas, "", {672, 44}, {0, layout::kNameHasY - 20},
-                              layout::kBodyFont, Color::white());
-  manager.txtAttribute = &label(question, layout::kAttribute, "", {672, 56}, {0, layout::kAttributeY - 20},
-                                layout::kTitleFont, layout::accent());
-  manager.txtThanName = &label(question, layout::kThanName, "", {672, 44}, {0, layout::kThanNameY - 20},
-                               layout::kBodyFont, Color::white());
+  GameObject& question = ui::centredNode(root, layout::kQuestion, {672, 160}, {0, 20});
+  manager.txtNameHas = &ui::centredLabel(question, layout::kNameHas, "", {672, 44}, {0, layout::kNameHasY - 20},
+                                         layout::kBodyFont, Color::white());
+  manager.txtAttribute = &ui::centredLabel(question, layout::kAttribute, "", {672, 56},
+                                           {0, layout::kAttributeY - 20}, layout::kTitleFont, layout::accent());
+  manager.txtThanName = &ui::centredLabel(question, layout::kThanName, "", {672, 44}, {0, layout::kThanNameY - 20},
+                                          layout::kBodyFont, Color::white());
 
   GameObject& higher = pill(root, layout::kHigher, "HIGHER", layout::kAnswerSize,
                             {-layout::kAnswerX, layout::kAnswerY}, layout::accent());
@@ -179,10 +167,10 @@ void buildHigherLower(engine::World& world) {
   // The right-answer panel grows from nothing over the answer buttons.
   GameObject& correct = panel(root, layout::kCorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
   correct.transform().localScale = {0, 0, 0};
-  label(correct, "Titulo", "RIGHT!", {400, 56}, {-116, 46}, layout::kTitleFont, layout::right(),
-        engine::TextAlign::Left);
-  manager.pCorrectScore = &label(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 46}, layout::kTitleFont,
-                                 layout::gold(), engine::TextAlign::Right);
+  ui::centredLabel(correct, "Titulo", "RIGHT!", {400, 56}, {-116, 46}, layout::kTitleFont, layout::right(),
+                   engine::TextAlign::Left);
+  manager.pCorrectScore = &ui::centredLabel(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 46},
+                                            layout::kTitleFont, layout::gold(), engine::TextAlign::Right);
   GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 88}, {0, -40}, layout::rightButton());
   next.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.Continue(); });
   manager.btnContinue = next.getComponent<engine::Button>();
@@ -191,25 +179,26 @@ void buildHigherLower(engine::World& world) {
   GameObject& incorrect =
       panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
   incorrect.transform().localScale = {0, 0, 0};
-  label(incorrect, "Titulo", "WRONG!", {400, 56}, {-116, 30}, layout::kTitleFont, layout::wrong(),
-        engine::TextAlign::Left);
-  manager.txtRecord = &label(incorrect, layout::kRecord, "0", {200, 56}, {200, 30}, layout::kTitleFont,
-                             Color::white(), engine::TextAlign::Right);
-  label(incorrect, "Nota", "FINAL SCORE", {600, 36}, {0, -40}, layout::kSmallFont, layout::secondary());
+  ui::centredLabel(incorrect, "Titulo", "WRONG!", {400, 56}, {-116, 30}, layout::kTitleFont, layout::wrong(),
+                   engine::TextAlign::Left);
+  manager.txtRecord = &ui::centredLabel(incorrect, layout::kRecord, "0", {200, 56}, {200, 30}, layout::kTitleFont,
+                                        Color::white(), engine::TextAlign::Right);
+  ui::centredLabel(incorrect, "Nota", "FINAL SCORE", {600, 36}, {0, -40}, layout::kSmallFont, layout::secondary());
   manager.pIncorrect = &incorrect;
 
   // The end panel waits below the screen, inactive, until the game is lost.
   GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panelSolid());
   fin.setActive(false);
   // The end panel's inner part; the leaderboard and scores overlays slide over it.
-  GameObject& inside = box(fin, gameend::kInside, layout::kEndSize, {});
-  label(inside, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
-  auto& mensaje = label(inside, layout::kEndMessage, "", {620, 140}, {0, 200}, layout::kBodyFont, Color::white());
+  GameObject& inside = ui::centredNode(fin, gameend::kInside, layout::kEndSize, {});
+  ui::centredLabel(inside, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
+  auto& mensaje =
+      ui::centredLabel(inside, layout::kEndMessage, "", {620, 140}, {0, 200}, layout::kBodyFont, Color::white());
   mensaje.wrap = true;
   mensaje.shrinkToFit = true;
-  label(inside, "ScoreTitulo", "SCORE", {600, 36}, {0, 100}, layout::kSmallFont, layout::secondary());
-  manager.txtScoreFin = &label(inside, layout::kEndScore, "0", {600, 90}, {0, 40}, 72, layout::gold());
-  GameObject& menu = box(inside, layout::kEndMenu, {600, 420}, {0, -230});
+  ui::centredLabel(inside, "ScoreTitulo", "SCORE", {600, 36}, {0, 100}, layout::kSmallFont, layout::secondary());
+  manager.txtScoreFin = &ui::centredLabel(inside, layout::kEndScore, "0", {600, 90}, {0, 40}, 72, layout::gold());
+  GameObject& menu = ui::centredNode(inside, layout::kEndMenu, {600, 420}, {0, -230});
   menu.transform().localScale = {0, 0, 0};
   GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
   newGame.getComponent<engine::Button>()->onClick.connect(manager,

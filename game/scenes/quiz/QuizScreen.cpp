@@ -28,19 +28,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// Thin adapters from the layout's centred boxes to the screen kit.
-GameObject& box(GameObject& parent, const std::string& name, Vec2 size, Vec2 at) {
-  return ui::node(parent, ui::centred(name, at, size));
-}
-
-engine::Text& label(GameObject& parent, const std::string& name, std::string text, Vec2 size, Vec2 at,
-                    float fontSize, Color colour, engine::TextAlign align = engine::TextAlign::Center) {
-  const ui::TextStyle style = ui::text::kBodyBold.sized(fontSize).in(colour).aligned(align);
-  engine::Text& t = ui::label(parent, ui::centred(name, at, size), std::move(text), style);
-  t.minFontSize = fontSize * 0.5f;
-  return t;
-}
-
 engine::Image& image(GameObject& o, Color colour, float radius = 0) {
   auto& i = o.addComponent<engine::Image>();
   i.color = colour;
@@ -69,10 +56,10 @@ GameObject& pill(GameObject& parent, const std::string& name, const std::string&
 }
 
 void buildHeader(GameObject& root, QuizChallengeManager& m) {
-  GameObject& header = box(root, layout::kHeader, {720, 112}, {0, layout::kHeaderY});
+  GameObject& header = ui::centredNode(root, layout::kHeader, {720, 112}, {0, layout::kHeaderY});
   image(header, layout::panel());
   for (const char* name : {layout::kBack, layout::kHome}) {
-    GameObject& b = box(header, name, {88, 88}, {-292, 0});
+    GameObject& b = ui::centredNode(header, name, {88, 88}, {-292, 0});
     image(b, layout::accent(), 44);
     button(b);
     icon(b, "Icono", name == layout::kBack ? "back" : "home", {48, 48}, {}, Color::white());
@@ -88,50 +75,50 @@ void buildHeader(GameObject& root, QuizChallengeManager& m) {
   });
   m.btnBack = back;
   m.btnHome = home;
-  label(header, "Titulo", "LEAGUE QUIZ", {300, 56}, {-60, 16}, layout::kTitleFont, Color::white());
-  m.txtPuntosChallenge =
-      &label(header, layout::kProgress, "0/0", {300, 30}, {-60, -30}, layout::kSmallFont, layout::secondary());
+  ui::centredLabel(header, "Titulo", "LEAGUE QUIZ", {300, 56}, {-60, 16}, layout::kTitleFont, Color::white());
+  m.txtPuntosChallenge = &ui::centredLabel(header, layout::kProgress, "0/0", {300, 30}, {-60, -30},
+                                           layout::kSmallFont, layout::secondary());
   icon(header, "IconoMonedas", "coin", {40, 40}, {206, 0}, layout::gold());
-  m.txtPuntosPlayer = &label(header, layout::kCoins, "0", {120, 48}, {290, 0}, layout::kBodyFont, layout::gold(),
-                             engine::TextAlign::Left);
+  m.txtPuntosPlayer = &ui::centredLabel(header, layout::kCoins, "0", {120, 48}, {290, 0}, layout::kBodyFont,
+                                        layout::gold(), engine::TextAlign::Left);
 }
 
 void buildLeagues(GameObject& root, QuizChallengeManager& m) {
-  GameObject& leagues = box(root, layout::kLeagues, {720, 1000}, {0, 0});
+  GameObject& leagues = ui::centredNode(root, layout::kLeagues, {720, 1000}, {0, 0});
   m.panelPrincipalLevels = &leagues;
   for (int k = 0; k < quiz::kLeagues; ++k) {
     const float y = layout::kLeaguesTopY - static_cast<float>(k) * (layout::kLeagueSize.y + layout::kLeagueGap);
-    GameObject& entry = box(leagues, layout::kLeague + std::to_string(k), layout::kLeagueSize, {0, y});
+    GameObject& entry = ui::centredNode(leagues, layout::kLeague + std::to_string(k), layout::kLeagueSize, {0, y});
     image(entry, layout::panel(), 28);
-    label(entry, "Nombre", std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]), {360, 48}, {-130, 34},
-          layout::kBodyFont, Color::white(), engine::TextAlign::Left);
+    ui::centredLabel(entry, "Nombre", std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]), {360, 48},
+                     {-130, 34}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
 
     // The progress bar: its label is the first text, its completion mark the last image.
-    GameObject& bar = box(entry, layout::kBar, {380, 22}, {-126, -30});
+    GameObject& bar = ui::centredNode(entry, layout::kBar, {380, 22}, {-126, -30});
     image(bar, layout::slot(), 11);
     auto& slider = bar.addComponent<engine::Slider>();
     slider.minValue = 0;
     slider.maxValue = quiz::kPlayersPerLeague;
     slider.wholeNumbers = true;
-    GameObject& fill = box(bar, "Relleno", {380, 22}, {});
+    GameObject& fill = ui::centredNode(bar, "Relleno", {380, 22}, {});
     auto& fillImage = image(fill, layout::accent(), 11);
     fillImage.fillMethod = engine::FillMethod::Horizontal;
     fillImage.fillAmount = 0;
     fillImage.raycastTarget = false;
     slider.fillImage = &fillImage;
-    label(bar, "Cuenta", "0/32", {120, 30}, {250, 0}, layout::kSmallFont, layout::secondary());
+    ui::centredLabel(bar, "Cuenta", "0/32", {120, 30}, {250, 0}, layout::kSmallFont, layout::secondary());
     GameObject& mark = icon(bar, "Completo", "check", {40, 40}, {170, 56}, layout::gold()).gameObject();
     mark.transform().localScale = {0, 0, 0};
 
     GameObject& open = pill(entry, layout::kOpen, "PLAY", {160, 80}, {226, 0}, layout::accent());
     onClick(*open.getComponent<engine::Button>(), m, [k](QuizChallengeManager& self) { self.CargarLevel(k); });
     if (quiz::unlockThreshold(k) > 0) {
-      GameObject& lock = box(entry, layout::kLock, {160, 80}, {226, 0});
+      GameObject& lock = ui::centredNode(entry, layout::kLock, {160, 80}, {226, 0});
       image(lock, layout::disabled(), 40);
       button(lock);
       icon(lock, "Icono", "lock", {36, 36}, {-40, 0}, Color::white());
-      label(lock, "Umbral", std::to_string(quiz::unlockThreshold(k)), {70, 40}, {24, 0}, layout::kSmallFont,
-            Color::white());
+      ui::centredLabel(lock, "Umbral", std::to_string(quiz::unlockThreshold(k)), {70, 40}, {24, 0},
+                       layout::kSmallFont, Color::white());
       engine::Handle<GameObject> lockHandle(&lock);
       onClick(*lock.getComponent<engine::Button>(), m,
               [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
@@ -140,9 +127,9 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
 }
 
 void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m) {
-  GameObject& level = box(root, layout::kLevel, {720, 1280}, {});
+  GameObject& level = ui::centredNode(root, layout::kLevel, {720, 1280}, {});
   level.transform().localScale = {0, 0, 0};
-  GameObject& view = box(level, layout::kLevelView, layout::kLevelViewSize, {0, layout::kLevelViewY});
+  GameObject& view = ui::centredNode(level, layout::kLevelView, layout::kLevelViewSize, {0, layout::kLevelViewY});
   view.addComponent<engine::RectMask>();
   image(view, Color::clear()).raycastTarget = true;
   const int rows = (layout::kCardButtons + layout::kGridColumns - 1) / layout::kGridColumns;
@@ -162,8 +149,8 @@ void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m)
     const float row = static_cast<float>(i / layout::kGridColumns);
     const Vec2 at{(column - (layout::kGridColumns - 1) / 2.0f) * layout::kCardTile.x,
                   -contentHeight / 2 + contentHeight / 2 - 20 - layout::kCardTile.y * (row + 0.5f)};
-    GameObject& tile = box(grid, layout::kCardButton + std::to_string(i),
-                           {layout::kCardTile.x - 12, layout::kCardTile.y - 12}, at);
+    GameObject& tile = ui::centredNode(grid, layout::kCardButton + std::to_string(i),
+                                       {layout::kCardTile.x - 12, layout::kCardTile.y - 12}, at);
     tile.getComponent<engine::RectTransform>()->anchorMin = {0.5f, 1};
     tile.getComponent<engine::RectTransform>()->anchorMax = {0.5f, 1};
     tile.transform().localScale = {0, 0, 0};
@@ -172,9 +159,9 @@ void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m)
     GameObject& card = buildMiniCard(world, &tile, "Mini");
     card.getComponent<engine::Image>()->raycastTarget = false;
     // The fifth image frames the card; the last is the solved mark.
-    auto& frame = image(box(card, "Marco", {120, 168}, {}), Color::clear(), 10);
+    auto& frame = image(ui::centredNode(card, "Marco", {120, 168}, {}), Color::clear(), 10);
     frame.raycastTarget = false;
-    GameObject& solved = box(card, "Resuelto", {40, 40}, {44, 68});
+    GameObject& solved = ui::centredNode(card, "Resuelto", {40, 40}, {44, 68});
     solved.transform().localScale = {0, 0, 0};
     auto& mark = image(solved, layout::right());
     mark.sprite = engine::Sprite{"check", "icon", 40, 40};
@@ -186,7 +173,7 @@ void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m)
 }
 
 void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m) {
-  GameObject& puzzle = box(root, layout::kPuzzle, {720, 1280}, {});
+  GameObject& puzzle = ui::centredNode(root, layout::kPuzzle, {720, 1280}, {});
   puzzle.setActive(false);
   puzzle.transform().localScale = {0, 0, 0};
   m.panelQuizGame = &puzzle;
@@ -199,21 +186,22 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   card.getComponentsInChildren<engine::Image>(true)[1]->color = Color::black();
   m.cartaQuizGame = &card;
 
-  GameObject& completed = box(puzzle, layout::kCompleted, {300, 80}, {0, layout::kPuzzleCardY - 150});
+  GameObject& completed = ui::centredNode(puzzle, layout::kCompleted, {300, 80}, {0, layout::kPuzzleCardY - 150});
   completed.transform().localScale = {0, 0, 0};
   image(completed, layout::right(), 40).raycastTarget = false;
-  label(completed, "Texto", "SOLVED!", {280, 70}, {}, layout::kButtonFont, Color::white());
+  ui::centredLabel(completed, "Texto", "SOLVED!", {280, 70}, {}, layout::kButtonFont, Color::white());
   m.panelCompleted = &completed;
 
   auto row = [&](const char* name, float y) -> GameObject& {
-    GameObject& r = box(puzzle, name, {720, layout::kSlotSize.y}, {0, y});
+    GameObject& r = ui::centredNode(puzzle, name, {720, layout::kSlotSize.y}, {0, y});
     r.addComponent<CenteredRowLayout>().spacing = layout::kSlotGap;  // the slots a name uses, centred
     for (int i = 0; i < layout::kSlotsPerRow; ++i) {
       const float x = (static_cast<float>(i) - (layout::kSlotsPerRow - 1) / 2.0f) *
                       (layout::kSlotSize.x + layout::kSlotGap);
-      GameObject& slot = box(r, layout::kSlot + std::to_string(i), layout::kSlotSize, {x, 0});
+      GameObject& slot = ui::centredNode(r, layout::kSlot + std::to_string(i), layout::kSlotSize, {x, 0});
       image(slot, layout::slot(), 10);
-      label(slot, "Letra", "", layout::kSlotSize, {}, layout::kBodyFont, Color::white()).raycastTarget = false;
+      ui::centredLabel(slot, "Letra", "", layout::kSlotSize, {}, layout::kBodyFont, Color::white()).raycastTarget =
+          false;
       engine::Handle<GameObject> self(&slot);
       // The slot's own button carries the listener, so the slot is there when it runs.
       onClick(button(slot), m, [self](QuizChallengeManager& q) { q.LetraDevuelta(*self); });
@@ -223,15 +211,16 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   m.gridLetrasRespuesta1 = &row(layout::kRow1, layout::kRow1Y);
   m.gridLetrasRespuesta2 = &row(layout::kRow2, layout::kRow2Y);
 
-  GameObject& keys = box(puzzle, layout::kLetters, {720, 240}, {0, layout::kLettersTopY - 80});
+  GameObject& keys = ui::centredNode(puzzle, layout::kLetters, {720, 240}, {0, layout::kLettersTopY - 80});
   for (int i = 0; i < layout::kLetterButtons; ++i) {
     const float column = static_cast<float>(i % layout::kLetterColumns);
     const float line = static_cast<float>(i / layout::kLetterColumns);
     const Vec2 at{(column - (layout::kLetterColumns - 1) / 2.0f) * (layout::kLetterSize.x + layout::kLetterGap),
                   80 - line * (layout::kLetterSize.y + layout::kLetterGap)};
-    GameObject& key = box(keys, layout::kLetter + std::to_string(i), layout::kLetterSize, at);
+    GameObject& key = ui::centredNode(keys, layout::kLetter + std::to_string(i), layout::kLetterSize, at);
     image(key, layout::accent(), 18);
-    label(key, "Letra", "", layout::kLetterSize, {}, layout::kButtonFont, Color::white()).raycastTarget = false;
+    ui::centredLabel(key, "Letra", "", layout::kLetterSize, {}, layout::kButtonFont, Color::white())
+        .raycastTarget = false;
     engine::Handle<GameObject> self(&key);
     onClick(button(key), m, [self](QuizChallengeManager& q) { q.LetraElegida(*self); });
   }
@@ -253,13 +242,14 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
                         {layout::kHintDelete, "minus", "REMOVE", quiz::kPriceRemoveLetters, 0},
                         {layout::kHintSolve, "check", "SOLVE", quiz::kPriceSolve, 228}};
   for (const Hint& h : hints) {
-    GameObject& tile = box(puzzle, h.name, layout::kHintSize, {h.x, layout::kHintsY});
+    GameObject& tile = ui::centredNode(puzzle, h.name, layout::kHintSize, {h.x, layout::kHintsY});
     image(tile, layout::panel(), 24);
     auto& b = button(tile);
     icon(tile, "Icono", h.iconName, {40, 40}, {-56, 22}, layout::accent());
-    label(tile, "Nombre", h.caption, {120, 36}, {24, 22}, layout::kSmallFont, Color::white());
+    ui::centredLabel(tile, "Nombre", h.caption, {120, 36}, {24, 22}, layout::kSmallFont, Color::white());
     icon(tile, "IconoPrecio", "coin", {28, 28}, {-30, -28}, layout::gold());
-    label(tile, "Precio", std::to_string(h.price), {90, 36}, {24, -28}, layout::kBodyFont, layout::gold());
+    ui::centredLabel(tile, "Precio", std::to_string(h.price), {90, 36}, {24, -28}, layout::kBodyFont,
+                     layout::gold());
     if (h.price == quiz::kPriceShowLetter) {
       onClick(b, m, [](QuizChallengeManager& q) { q.MostrarLetra(); });
       m.btnPistaLetra = &b;
