@@ -23,14 +23,8 @@ bool Bonificado::inGuessGame() const { return world().scenes().activeSceneIndex(
 
 void Bonificado::start() {
   rewardedAd = &ads::RewardedVideo::shared();
-  if (ads::advertsOff()) {
-    // No video, no reward: the buttons are not offered at all.
-    if (btnRewardGame) btnRewardGame->gameObject().setActive(false);
-    if (btnRewardPack) btnRewardPack->gameObject().setActive(false);
-    return;
-  }
   ads::provider(world());  // the local provider draws in this world
-  // Attached once, for as long as this component lives.
+  // Attached once, for as long as this component lives; adverts off only hides the buttons.
   rewardedAd->loadedEvent.connect(*this, [](Bonificado& b) { b.HandleRewardedAdLoaded(); });
   rewardedAd->rewardedEvent.connect(*this,
                                     [](Bonificado& b, const ads::Reward& r) { b.HandleUserEarnedReward(r); });
@@ -40,6 +34,16 @@ void Bonificado::start() {
     engine::log::info("Rewarded video not loaded: " + why);
     b.giveUp();
   });
+  refresh();
+}
+
+void Bonificado::refresh() {
+  const bool off = ads::advertsOff();
+  // No video, no reward: the buttons are not offered at all. The guess game's
+  // button is offered by its end panel; the pack's is always there.
+  if (off && btnRewardGame) btnRewardGame->gameObject().setActive(false);
+  if (btnRewardPack) btnRewardPack->gameObject().setActive(!off);
+  if (offerNote) offerNote->setActive(!off);
 }
 
 void Bonificado::setState(bool interactable, const char* text) {
@@ -104,6 +108,7 @@ void Bonificado::HandleRewardedAdClosed() {
 void Bonificado::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(btnRewardGame);
   remap.apply(btnRewardPack);
+  remap.apply(offerNote);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -27,8 +28,11 @@ class Bonificado : public engine::Component {
   std::string idReward;
   engine::Handle<engine::Button> btnRewardGame;  // scene 1: its second label carries the state
   engine::Handle<engine::Button> btnRewardPack;  // scene 0: its first label carries the state
+  engine::Handle<engine::GameObject> offerNote;  // a line that speaks of the video, hidden with it
 
   void start() override;
+  // Hides or offers the reward buttons as the adverts setting now says.
+  void refresh();
   void VerAnuncioClicked();
   void RequestRewardedAd();
   void UserChoseToWatchAd();

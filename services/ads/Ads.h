@@ -29,6 +29,9 @@ struct Settings {
 };
 Settings& settings();
 
+// The banner strip's height on the canvas: scenes keep their bottom bars above it.
+inline constexpr float kBannerHeight = 80;
+
 // A default ad request (targeting nothing).
 struct Request {};
 enum class BannerSize { AdaptiveFullWidth };

@@ -22,7 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kBannerHeight = 80;
 constexpr float kPromoSeconds = 6;
 
 struct Promo {

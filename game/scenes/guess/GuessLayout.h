@@ -66,9 +66,8 @@ inline constexpr float kResultY = -340;
 inline constexpr engine::Vec2 kEndSize{672, 930};
 inline constexpr float kEndHiddenY = -1500;  // below the screen; slides up to 75
 inline constexpr engine::Vec2 kBottomSize{720, 128};
-inline constexpr float kBannerHeight = 80;               // the advert strip at the screen's foot
-inline constexpr float kBottomY = -576 + kBannerHeight;  // the end's bottom bar sits on the strip
-inline constexpr float kFirstCountdown = 10;             // seconds of a round's first hint
+inline constexpr float kBottomY = -576;  // the screen's foot; the banner lifts the end's bottom bar onto its strip
+inline constexpr float kFirstCountdown = 10;  // seconds of a round's first hint
 
 // Type sizes.
 inline constexpr float kTitleFont = 44;

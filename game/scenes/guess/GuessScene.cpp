@@ -282,6 +282,7 @@ void buildBottom(GameObject& root, GameManager& manager) {
   panel(bottom, layout::panelSolid(), 0);
   bottom.setActive(false);
   manager.panelBottom = &bottom;
+  if (auto* banner = root.getComponent<Banner>()) banner->barAbove = bottom.getComponent<engine::RectTransform>();
   engine::Button& again =
       button(bottom, layout::kPlayAgain, "PLAY AGAIN", {300, 96}, {-186, 0}, layout::rightButton(), 48);
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });

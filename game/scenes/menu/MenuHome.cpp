@@ -59,17 +59,18 @@ void buildHome(Context& c, GameObject& panels) {
   engine::Handle<PersistentManager> h(&hub);
 
   // The guess game, the main entry.
-  GameObject& guess = tile(home, "btnGuess", {kContentWidth, 236}, {0, 384}, kGuessAccent, "play",
+  constexpr float kGuessHeight = 200;
+  GameObject& guess = tile(home, "btnGuess", {kContentWidth, kGuessHeight}, {0, 366}, kGuessAccent, "play",
                            "GUESS THE PLAYER", "Name the footballer before the card gives him away", kPrimary);
   makeButton(guess, hub, [h] {
     if (h) h->Jugar();
   });
   // A card peeks out of the tile.
-  GameObject& peek = node(guess, "Carta", {120, 168}, {150, 14});
+  GameObject& peek = node(guess, "Carta", {104, 146}, {192, 16});
   peek.transform().localEulerAngles.z = -9;
   fill(peek, Color::white()).sprite =
-      engine::Sprite{"Gold_Rare", std::string(cardsprites::kMiniCardKind), 120, 168};
-  GameObject& how = roundButton(guess, "btnComoJugar", 56, {kContentWidth / 2 - 48, 236 / 2.0f - 44},
+      engine::Sprite{"Gold_Rare", std::string(cardsprites::kMiniCardKind), 104, 146};
+  GameObject& how = roundButton(guess, "btnComoJugar", 56, {kContentWidth / 2 - 48, kGuessHeight / 2 - 44},
                                 Color{0, 0, 0, 0.25f}, "question", kPrimary);
   makeButton(how, hub, [h] {
     if (h) h->ButtonGuess(true);
@@ -147,9 +148,9 @@ void buildHome(Context& c, GameObject& panels) {
   games.setActive(false);
   hub.btnMenuGames = &games;
 
-  // Shown instead of a game when the database holds no card.
+  // Shown instead of a game when the database holds no card, above the links.
   engine::Text& none = label(home, "txtSinDatos", "The player database could not be read: the games are closed",
-                             {kContentWidth, 30}, {0, -486}, kSmallFont, kNegative, TextAlign::Center,
+                             {kContentWidth, 30}, {0, -359}, kSmallFont, kNegative, TextAlign::Center,
                              engine::FontStyle::Body);
   none.gameObject().setActive(false);
   hub.txtSinDatos = &none.gameObject();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "services/ads/Ads.h"
 
 namespace game::menulayout {
 
@@ -36,7 +37,9 @@ inline constexpr float kButtonFont = 34;
 inline constexpr float kBodyFont = 28;
 inline constexpr float kSmallFont = 22;
 
-// Bars and the content area between them.
+// Bars and the content area between them. The bottom menu is placed at the
+// screen's foot and rides on the banner strip while it shows; the content area
+// always leaves the strip's room, so nothing moves when adverts are turned off.
 inline constexpr float kMargin = 24;
 inline constexpr float kContentWidth = 672;
 inline constexpr float kTopBarHeight = 112;
@@ -44,7 +47,7 @@ inline constexpr float kTopBarY = 640 - kTopBarHeight / 2;
 inline constexpr float kBottomMenuHeight = 128;
 inline constexpr float kBottomMenuY = -640 + kBottomMenuHeight / 2;
 inline constexpr float kContentTop = 640 - kTopBarHeight - 8;
-inline constexpr float kContentBottom = -640 + kBottomMenuHeight + 8;
+inline constexpr float kContentBottom = -640 + ads::kBannerHeight + kBottomMenuHeight + 8;
 inline constexpr float kContentHeight = kContentTop - kContentBottom;
 inline constexpr float kContentY = (kContentTop + kContentBottom) / 2;
 

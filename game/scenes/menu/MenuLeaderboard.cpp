@@ -30,7 +30,9 @@ using namespace menuui;
 void buildHostedPlaces(Context& c, GameObject& panels) {
   GameObject& packOpener =
       node(panels, kPackOpener, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kPackOpenerHiddenY});
-  GameObject& result = node(packOpener, kPackResult, {engine::kCanvasWidth, kContentHeight});
+  // The result view hides the bottom menu and takes its place down to the banner strip.
+  GameObject& result = node(packOpener, kPackResult, {engine::kCanvasWidth, kContentHeight + kBottomMenuHeight},
+                            {0, -kBottomMenuHeight / 2});
   result.transform().localScale = {0, 0, 0};
   GameObject& items =
       node(panels, kItems, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kItemsHiddenX, 0});

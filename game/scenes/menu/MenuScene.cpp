@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/data/SharedDataSetup.h"
+#include "game/menu/Banner.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/ServicesInit.h"
 #include "game/menu/ScoresAttributesManager.h"
@@ -91,6 +92,8 @@ void buildMenu(engine::World& world) {
   }
   menubuild::buildTopBar(c);
   menubuild::buildBottomMenu(c);
+  // The banner strip at the screen's foot, with the bottom menu on it.
+  root.addComponent<Banner>().barAbove = c.places.menuBottom->getComponent<engine::RectTransform>();
   menubuild::buildOverlays(c);
 
   for (const auto& [key, filler] : fillers()) filler(c.places);

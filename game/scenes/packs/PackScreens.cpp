@@ -68,20 +68,20 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   if (places.txtMonedas) {
     m.txtMonedas = places.txtMonedas;
   } else {
-    GameObject& coins = ui::node(root, centred(layout::kCoins, {220, 494}, {220, 40}));
+    GameObject& coins = ui::node(root, centred(layout::kCoins, {220, 452}, {220, 40}));
     ui::icon(coins, centred("Icono", {-80, 0}, {36, 36}), "coin", ui::colour::kGold);
     m.txtMonedas = &ui::label(coins, centred("Valor", {24, 0}, {160, 40}), "0",
                               ui::text::kNumber.sized(30).aligned(engine::TextAlign::Left));
   }
 
-  // Twelve packs, three to a row.
-  GameObject& grid = ui::node(root, centred(layout::kPacks, {0, -6}, {672, 964}));
+  // Twelve packs, three to a row, filling the place between the bars.
+  GameObject& grid = ui::node(root, centred(layout::kPacks, {0, -12}, {672, 874}));
   for (int n = 0; n < packs::kPackCount; ++n) {
     const packs::PackInfo& info = packs::pack(n);
     const float x = -224 + 224.0f * static_cast<float>(n % 3);
-    const float y = 366 - 244.0f * static_cast<float>(n / 3);
+    const float y = 333 - 222.0f * static_cast<float>(n / 3);
     const std::string name = std::string(layout::kPackPrefix) + std::to_string(n);
-    ui::ButtonView tile = ui::tileButton(grid, centred(name, {x, y}, {212, 232}), "", ui::colour::kPanelSolid);
+    ui::ButtonView tile = ui::tileButton(grid, centred(name, {x, y}, {212, 208}), "", ui::colour::kPanelSolid);
     const Color face = engine::htmlColor(kPackColours[2 * n]);
     const Color trim = engine::htmlColor(kPackColours[2 * n + 1]);
     packArt(*tile.root, centred(layout::kPackArt, {-52, 42}, {88, 120}), face, trim, kPackNames[n]);
@@ -91,7 +91,7 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
               ui::text::kSmall.sized(18));
     ui::label(*tile.root, centred("Tipo", {52, 6}, {104, 28}), kPackNames[n],
               ui::text::kSmall.sized(16).in(ui::colour::kPrimaryText));
-    engine::Text& odds = ui::label(*tile.root, centred(layout::kPackOdds, {0, -76}, {200, 68}), "",
+    engine::Text& odds = ui::label(*tile.root, centred(layout::kPackOdds, {0, -72}, {200, 60}), "",
                                    ui::text::kSmallBody.sized(15).wrapping());
     odds.shrinkToFit = true;
     m.txtOdds[static_cast<std::size_t>(n)] = &odds;
@@ -111,7 +111,7 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
     }
   }
 
-  engine::Text& message = ui::label(root, centred(layout::kMessage, {-120, 494}, {420, 40}), "",
+  engine::Text& message = ui::label(root, centred(layout::kMessage, {-120, 452}, {420, 40}), "",
                                     ui::text::kBodyBold.in(ui::colour::kWrong));
   message.gameObject().setActive(false);
   m.txtMensaje = &message;
@@ -124,8 +124,8 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   ui::PanelView anuncio = ui::panel(root, centred(layout::kAnuncio, {0, -40}, {600, 460}));
   anuncio.root->transform().localScale = {0, 0, 0};
   ui::label(*anuncio.root, centred("Titulo", {0, 170}, {540, 56}), "OPEN PACK?", ui::text::kTitle);
-  ui::label(*anuncio.root, centred("Nota", {0, 118}, {540, 36}), "or watch a video to open it with better odds",
-            ui::text::kSmallBody);
+  engine::Text& note = ui::label(*anuncio.root, centred("Nota", {0, 118}, {540, 36}),
+                                 "or watch a video to open it with better odds", ui::text::kSmallBody);
   m.btnAbrir = &wire(ui::pillButton(*anuncio.root, centred(layout::kOpen, {0, 30}, {480, 96}), "OPEN",
                                     ui::colour::kRightButton, "pack"));
   m.btnAbrir->onClick.connect(m, [](PackOpenerManager& p) { p.AbrirPack(); });
@@ -133,6 +133,7 @@ void buildOpener(engine::World& world, PackOpenerManager& m, const PackPlaces& p
                                          Bonificado::kWatch, ui::colour::kGuessAccent, "play");
   auto& video = anuncio.root->addComponent<Bonificado>();
   video.btnRewardPack = reward.button.get();
+  video.offerNote = &note.gameObject();
   reward.button->onClick.connect(video, [](Bonificado& b) { b.VerAnuncioClicked(); });
   engine::Button& dismiss = wire(ui::pillButton(*anuncio.root, centred(layout::kDismiss, {0, -190}, {300, 72}),
                                                 "CLOSE", ui::colour::kPanelSolid));
@@ -248,13 +249,13 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 
 void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& places) {
   GameObject& root = *places.pItems;
-  m.txtTotalItems = &ui::label(root, centred(layout::kTotal, {0, 486}, {672, 44}), "0 ITEMS",
+  m.txtTotalItems = &ui::label(root, centred(layout::kTotal, {0, 450}, {672, 44}), "0 ITEMS",
                                ui::text::kBodyBold.in(ui::colour::kGold));
 
   GameObject& grid = ui::node(root, centred(layout::kItemsGrid, {0, 100}, {672, 720}));
   for (int k = 0; k < packs::kPageSize; ++k) {
     const float x = -270 + 108.0f * static_cast<float>(k % layout::kColumns);
-    const float y = 290 - 145.0f * static_cast<float>(k / layout::kColumns);
+    const float y = 261 - 138.0f * static_cast<float>(k / layout::kColumns);
     CardView mini = makeMiniCard(world, &grid, std::string(layout::kSlotPrefix) + std::to_string(k + 1));
     mini.root->transform().localPosition = {x, y, 0};
     mini.root->transform().localScale = {layout::kMiniScale, layout::kMiniScale, 1};
@@ -266,14 +267,14 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
     m.itemsColeccion.emplace_back(mini.root.get());
   }
 
-  GameObject& pages = ui::node(root, centred("Paginas", {0, -330}, {672, 80}));
+  GameObject& pages = ui::node(root, centred("Paginas", {0, -300}, {672, 80}));
   m.btnAtrasColeccion = &wire(ui::iconButton(pages, centred(layout::kPrevPage, {-200, 0}, {80, 80}), "back"));
   m.btnAtrasColeccion->onClick.connect(m, [](PackOpenerManager& p) { p.CambiarPaginaColeccion(-1); });
   m.numPaginasColeccion = &ui::label(pages, centred(layout::kPageLabel, {}, {240, 56}), "1/1", ui::text::kTitle);
   m.btnSiguienteColeccion = &wire(ui::iconButton(pages, centred(layout::kNextPage, {200, 0}, {80, 80}), "next"));
   m.btnSiguienteColeccion->onClick.connect(m, [](PackOpenerManager& p) { p.CambiarPaginaColeccion(1); });
 
-  ui::PanelView sell = ui::panel(root, centred(layout::kSellItems, {0, -440}, {600, 96}));
+  ui::PanelView sell = ui::panel(root, centred(layout::kSellItems, {0, -400}, {600, 96}));
   ui::label(*sell.root, centred("Texto", {-130, 0}, {300, 44}), "SELL ALL COPIES", ui::text::kBodyBold);
   ui::label(*sell.root, centred("Valor", {70, 0}, {120, 44}), "+0", ui::text::kNumber);
   engine::Button& sellButton = wire(ui::pillButton(*sell.root, centred(layout::kSellButton, {214, 0}, {140, 72}),

@@ -1,0 +1,118 @@
+// The adverts in the real menu scene: the banner strip with the bottom menu
+// riding on it, the adverts setting switched while the menu is open, and a
+// rewarded video watched from the pack offer opening the chosen pack.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "game/menu/Banner.h"
+#include "game/menu/Bonificado.h"
+#include "game/packs/PackOpenerManager.h"
+#include "game/scenes/menu/MenuLayout.h"
+#include "game/scenes/packs/PackScreens.h"
+#include "services/ads/LocalProvider.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace pqtest {
+namespace {
+
+const std::string kOffer = path::kPackOpener + "/panelAnuncio";
+const std::string kReward = kOffer + "/btnRewardPack";
+
+// Forty bronze players (rated 50 to 64), enough to fill any bronze pack.
+std::string bronzeSquad() {
+  std::string rows;
+  for (int k = 0; k < 40; ++k) {
+    const std::string id = std::to_string(10 + k);
+    rows += id + "," + id + ",P. " + id + ",Player " + id + ",Spain,Club,L,20," + std::to_string(50 + k % 15) +
+            ",ST,1,60,61,62,63,64,65,,,,,,,Non-Rare\n";
+  }
+  return rows;
+}
+
+class MenuAdverts : public MenuFixture {
+ protected:
+  MenuAdverts() {
+    game::registerPackScreens();
+    writeDatabase(bronzeSquad());
+    ads::settings() = ads::Settings{};
+    ads::settings().loadDelaySeconds = 0.5f;
+    ads::settings().videoSeconds = 3;
+    game::PackOpenerManager::adPack = 0;
+  }
+  ~MenuAdverts() override {
+    ads::settings() = ads::Settings{};
+    game::PackOpenerManager::adPack = 0;
+  }
+
+  bool bannerShown() { return harness.world().find(ads::LocalProvider::kBannerName) != nullptr; }
+  float barY() { return at(path::kBottomMenu).getComponent<engine::RectTransform>()->anchoredPosition().y; }
+  // What the player's switch in the settings does: the stored choice, then the screen told.
+  void setAdvertsOff(bool off) {
+    engine::prefs::setInt("settings.adsOff", off ? 1 : 0);
+    harness.world().findObjectOfType<game::Banner>()->refresh();
+    harness.world().findObjectOfType<game::Bonificado>()->refresh();
+    harness.frames(1);
+  }
+  std::string rewardState() { return text(kReward + "/label"); }
+};
+
+TEST_F(MenuAdverts, TheBottomMenuRidesOnTheBannerAndDropsWhenAdvertsAreSwitchedOff) {
+  startMenuAtHome();
+  harness.frames(2);
+  ASSERT_TRUE(bannerShown());
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY + ads::kBannerHeight);
+
+  setAdvertsOff(true);
+  EXPECT_FALSE(bannerShown());
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY);
+  EXPECT_FALSE(at(kReward).activeSelf());
+  EXPECT_FALSE(at(kOffer + "/Nota").activeSelf()) << "no word of a video that is not offered";
+
+  setAdvertsOff(false);
+  EXPECT_TRUE(bannerShown());
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY + ads::kBannerHeight);
+  EXPECT_TRUE(at(kReward).activeSelf());
+}
+
+TEST_F(MenuAdverts, AMenuStartedWithAdvertsOffHasNoStripAndNoRewardButton) {
+  engine::prefs::setInt("settings.adsOff", 1);
+  startMenuAtHome();
+  harness.frames(2);
+  EXPECT_FALSE(bannerShown());
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY);
+  EXPECT_FALSE(at(kReward).activeSelf());
+}
+
+TEST_F(MenuAdverts, AVideoWatchedFromTheOfferOpensTheChosenPackOnceAndChargesIt) {
+  startMenuAtHome();
+  game::DataManager::jugador.puntos = 500;
+  ASSERT_TRUE(harness.tap("Menu/menuBottom/btnPacks"));
+  harness.wait(1.5);
+  ASSERT_TRUE(harness.tap(path::kPackOpener + "/Sobres/Sobre1"));  // bronze, 50 coins
+  harness.wait(0.6);
+  ASSERT_TRUE(harness.tap(kReward));
+  harness.frames(1);
+  EXPECT_EQ(rewardState(), game::Bonificado::kLoading);
+  EXPECT_FALSE(button(kReward).interactable);
+  harness.wait(0.7);
+  ASSERT_NE(harness.world().find(ads::LocalProvider::kVideoName), nullptr);
+  EXPECT_TRUE(game::DataManager::jugador.lMyItems.empty()) << "nothing opens while the video plays";
+
+  harness.wait(3.2);  // watched to the end
+  harness.frames(2);
+  EXPECT_EQ(game::DataManager::jugador.puntos, 450);
+  EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 12u);
+  ASSERT_TRUE(harness.tap(std::string(ads::LocalProvider::kVideoName) + "/Cerrar"));
+  harness.frames(2);
+  EXPECT_EQ(harness.world().find(ads::LocalProvider::kVideoName), nullptr);
+  EXPECT_EQ(rewardState(), game::Bonificado::kWatch);
+  harness.wait(6.5);
+  EXPECT_FLOAT_EQ(scale(path::kPackResult).x, 1);
+  EXPECT_EQ(game::DataManager::jugador.puntos, 450) << "paid once";
+  EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 12u);
+}
+
+}  // namespace
+}  // namespace pqtest
