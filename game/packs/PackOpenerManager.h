@@ -139,6 +139,8 @@ class PackOpenerManager : public engine::Component {
   void AnimarCartas();
   void onCompleteFunc();
   void VaciarGridCartasSobre();
+  // The last opened pack's line ("... best card ...") on the clipboard; nothing is sent anywhere.
+  void CopiarResultado();
 
   // Duplicates.
   void AsignarPuntosPorCartaRepetida(std::int32_t tipo, std::int32_t media, std::int32_t numRepetido);

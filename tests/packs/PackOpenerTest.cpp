@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
@@ -24,6 +25,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/packs/PackOpenerManager.h"
+#include "game/packs/PackShare.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
 #include "game/scenes/packs/PackScreens.h"
 #include "tests/harness/Harness.h"
@@ -198,6 +200,10 @@ TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
   EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
   EXPECT_TRUE(r.m->buttonsPanel[2]->interactable);
+  // COPY puts the best card on the clipboard.
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/panelPackCartasSobre/btnCopiar"));
+  EXPECT_EQ(engine::clipboard::lastCopied(), packs::resultLine(r.m->cartaJugador));
+  EXPECT_NE(engine::clipboard::lastCopied().find("best card: " + r.m->cartaJugador[0].nombre), std::string::npos);
   // Closing empties the grid and shows the r.bar.
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/Volver"));
   r.h.frames(2);
@@ -256,6 +262,21 @@ TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
   EXPECT_TRUE(r.m->lastOpeningRefused());
   EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kNotEnoughCoins);
   EXPECT_EQ(r.player().puntos, 250);
+}
+
+TEST(PackOpener, ResultLineNamesTheBestCardOrSaysNothingWasOpened) {
+  JugadorZan best = card(1, 88, 3, 1, "GK");
+  best.nombre = "A. Keeper";
+  JugadorZan unnamed;
+  const struct {
+    std::vector<JugadorZan> cards;
+    const char* line;
+  } cases[] = {
+      {{best, card(2, 70)}, "Pitch Quiz · Pack of 2 cards · best card: A. Keeper (88 GK)"},
+      {{}, "Pitch Quiz · No pack opened yet"},
+      {{unnamed, unnamed}, "Pitch Quiz · No pack opened yet"},  // chosen, not yet opened
+  };
+  for (const auto& c : cases) EXPECT_EQ(packs::resultLine(c.cards), c.line);
 }
 
 TEST(PackOpener, OpeningsTheDatabaseCannotFillAreRefusedUntouched) {

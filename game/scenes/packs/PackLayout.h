@@ -27,6 +27,7 @@ inline constexpr const char* kFailSound = "sonidoFallo";
 inline constexpr const char* kResult = "Resultado";
 inline constexpr const char* kGridPanel = "panelPackCartasSobre";
 inline constexpr const char* kGrid = "gridCartasPack";
+inline constexpr const char* kCopyResult = "btnCopiar";
 inline constexpr const char* kCellTemplate = "CeldaPlantilla";
 inline constexpr const char* kFeatured = "cartaPrincipal";
 inline constexpr const char* kParticles = "particulasCartaNormal";

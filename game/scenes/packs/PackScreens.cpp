@@ -170,6 +170,9 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   // The grid of mini cards, shown when the animation ends.
   GameObject& gridPanel = ui::node(result, centred(layout::kGridPanel, {0, 120}, {672, 800}));
   ui::label(gridPanel, centred("Titulo", {0, 350}, {672, 56}), "YOUR CARDS", ui::text::kTitle);
+  engine::Button& copy = wire(ui::pillButton(gridPanel, centred(layout::kCopyResult, {262, 350}, {148, 56}),
+                                             "COPY", ui::colour::kPanelSolid));
+  copy.onClick.connect(m, [](PackOpenerManager& p) { p.CopiarResultado(); });
   GameObject& grid = ui::node(gridPanel, centred(layout::kGrid, {0, -40}, {672, 716}));
   auto& gridLayout = grid.addComponent<FlexibleGridLayout>();
   gridLayout.fitType = FitType::FixedColumns;
