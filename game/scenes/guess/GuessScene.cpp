@@ -230,6 +230,10 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
                                {.colour = layout::panelSolid()})
                          .root;
   manager.panelFin = &end;
+  // The card runs on under the bottom bar, so the round's result panel behind it
+  // never shows between the two, with the banner strip or without it.
+  ui::shape(end, ui::centred("Faldon", {0, -layout::kEndSize.y / 2 - 70}, {layout::kEndSize.x, 220}),
+            layout::panelSolid());
 
   GameObject& inside = ui::centredNode(end, layout::kEndInside, layout::kEndSize, {});
   ui::centredLabel(inside, "Titulo", "GAME OVER", {600, 64}, {0, 385}, 56, layout::wrong());
