@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,12 @@ class RoutineScheduler;
 class TweenSystem;
 class EventSystem;
 class AudioQueue;
+
+// What the game asks of the window it does not own: full screen on or off. A
+// front end with a window takes the request each frame; one without ignores it.
+struct WindowRequests {
+  std::optional<bool> fullscreen;
+};
 
 class World {
  public:
@@ -72,6 +79,7 @@ class World {
   EventSystem& events() { return *events_; }
   const EventSystem& events() const { return *events_; }
   AudioQueue& audio() { return *audio_; }
+  WindowRequests& window() { return window_; }
 
   // Objects are built between begin/endConstruction without lifecycle calls;
   // awake (and onEnable) run for all of them at the end, in creation order.
@@ -105,6 +113,7 @@ class World {
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<AudioQueue> audio_;
+  WindowRequests window_;
   std::mutex postedMutex_;
   std::deque<std::function<void()>> posted_;
 };

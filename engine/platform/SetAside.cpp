@@ -1,4 +1,4 @@
-// Setting unreadable files aside under a time-stamped name that replaces nothing.
+// Setting files aside under a time-stamped name that replaces nothing.
 #include "engine/platform/SetAside.h"
 
 #include <fcntl.h>
@@ -38,8 +38,13 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 }  // namespace
 
 std::optional<std::filesystem::path> setAsideCorrupt(const std::filesystem::path& file, std::error_code& error) {
+  return setAsideAs(file, "corrupt", error);
+}
+
+std::optional<std::filesystem::path> setAsideAs(const std::filesystem::path& file, const std::string& reason,
+                                                std::error_code& error) {
   constexpr int kMostTries = 10000;  // copies set aside within one second
-  const std::string base = file.string() + ".corrupt-" + utcStamp();
+  const std::string base = file.string() + "." + reason + "-" + utcStamp();
   std::string target = base;
   for (int n = 2; n <= kMostTries; ++n) {
     if (renameNoReplace(file, target)) {

@@ -37,6 +37,7 @@ void MenuManager::start() {
 
 void MenuManager::update(float /*deltaTime*/) {
   if (!enMenu() || !world().events().backPressed() || PrincipalMostrado()) return;
+  if (panelAjustes && panelAjustes->activeSelf()) return;  // the back key closes the panel
   // Only when the home entry could be pressed: never inside a transition.
   engine::Button* home = menuButtons.empty() ? nullptr : buttonOf(menuButtons[kHome]);
   if (home && home->interactable) ButtonHome(0);
@@ -311,6 +312,7 @@ void MenuManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(pPrincipal);
   remap.apply(pPackOpener);
   remap.apply(pPackResultado);
+  remap.apply(panelAjustes);
   remap.apply(pScores);
   remap.apply(pItems);
   remap.apply(txtTopTitle);

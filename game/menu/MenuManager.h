@@ -51,6 +51,7 @@ class MenuManager : public engine::Component {
   engine::Handle<engine::GameObject> pPrincipal;      // home: scale 1 / 0
   engine::Handle<engine::GameObject> pPackOpener;     // pack opener: y 0 / 2000
   engine::Handle<engine::GameObject> pPackResultado;  // the opened pack's result view
+  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel: takes the back key while open
   engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
   engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
   engine::Handle<engine::Text> txtTopTitle;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/platform/Preferences.h"
+
 namespace cloud::settings {
 
 namespace {
@@ -16,11 +18,16 @@ void setDatabaseUrl(std::string url) {
   override = std::move(url);
 }
 
-std::string databaseUrl() {
+std::string fixedDatabaseUrl() {
   std::lock_guard lock(mutex);
   if (!override.empty()) return override;
   const char* env = std::getenv("PITCHQUIZ_LEADERBOARD_URL");
   return env ? std::string(env) : std::string();
+}
+
+std::string databaseUrl() {
+  std::string url = fixedDatabaseUrl();
+  return url.empty() ? engine::prefs::getString(kStoredUrlKey) : url;
 }
 
 }  // namespace cloud::settings

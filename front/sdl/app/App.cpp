@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
 #include "front/sdl/audio/SoundPlayer.h"
 #include "front/sdl/demo/DemoPainters.h"
@@ -172,10 +175,14 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
                       " video driver");
   Drawing drawing(window->renderer(), options);
   std::unique_ptr<SoundPlayer> sound;
+  // --mute opens no sound device: the stored sound settings stay as they are.
   if (!options.mute) sound = std::make_unique<SoundPlayer>(engine::paths::assetsDir());
-  world.audio().muted = options.mute;
   InputTranslator input;
   bool quit = false;
+  auto setFullscreen = [&](bool on) {
+    window->setFullscreen(on);
+    if (remember) saveFullscreen(window->fullscreen());
+  };
 
   auto pump = [&] {
     SDL_Event event;
@@ -185,15 +192,15 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit: quit = true; break;
         case InputTranslator::Outcome::ToggleMute:
-          world.audio().muted = !world.audio().muted;
+          engine::storeSoundOn(world.audio(), world.audio().muted);
           engine::log::info(world.audio().muted ? "sound off" : "sound on");
           break;
-        case InputTranslator::Outcome::ToggleFullscreen:
-          window->setFullscreen(!window->fullscreen());
-          if (remember) saveFullscreen(window->fullscreen());
-          break;
+        case InputTranslator::Outcome::ToggleFullscreen: setFullscreen(!window->fullscreen()); break;
         case InputTranslator::Outcome::None: break;
       }
+    }
+    if (const std::optional<bool> asked = std::exchange(world.window().fullscreen, std::nullopt)) {
+      if (*asked != window->fullscreen()) setFullscreen(*asked);
     }
     // Without an on-screen keyboard typing stays on, so screens that take
     // letters with no field focused (the quiz) get them.
@@ -282,6 +289,7 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
     return 1;
   }
   engine::World world;
+  engine::loadSoundSettings(world.audio());
   registerScenes(world);
   registerDemoScene(world);
   const int startScene = chooseScene(world, options);

@@ -50,7 +50,7 @@ void buildTopBar(Context& c) {
   engine::Handle<engine::Image> soundIcon(sound.find("Icono")->getComponent<engine::Image>());
   engine::World* world = &c.world;
   makeButton(sound, c.hub, [world, soundIcon] {
-    world->audio().muted = !world->audio().muted;
+    engine::storeSoundOn(world->audio(), world->audio().muted);
     if (soundIcon) soundIcon->sprite->name = world->audio().muted ? "mute" : "sound";
   });
   if (c.world.audio().muted) sound.find("Icono")->getComponent<engine::Image>()->sprite->name = "mute";

@@ -25,5 +25,6 @@ void buildScores(Context& c, engine::GameObject& panels);
 void buildTopBar(Context& c);
 void buildBottomMenu(Context& c);
 void buildOverlays(Context& c);
+void buildSettings(Context& c);  // after the other parts and the fillers: drawn over them
 
 }  // namespace game::menubuild

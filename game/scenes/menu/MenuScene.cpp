@@ -53,6 +53,8 @@ class EtiquetaRecord : public engine::Component {
 void buildMenu(engine::World& world) {
   using namespace menulayout;
   DataManager& data = createSharedData(world);
+  // Every change of the sound settings is stored: the stored ones are the state.
+  engine::loadSoundSettings(world.audio());
 
   engine::GameObject& root = world.createObject(kRoot);
   root.addComponent<engine::RectTransform>().setStretch();
@@ -97,6 +99,7 @@ void buildMenu(engine::World& world) {
   menubuild::buildOverlays(c);
 
   for (const auto& [key, filler] : fillers()) filler(c.places);
+  menubuild::buildSettings(c);
 
   // The quiz tile shows the quiz once a builder has filled its place.
   if (c.places.quiz->childCount() > 0 && c.places.btnQuiz) {

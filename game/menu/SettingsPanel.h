@@ -1,0 +1,113 @@
+// The menu's settings panel: sound on or off and its volume, adverts off, full
+// screen, the leaderboard's server (typed, tested, saved) and the reset of the
+// player's progress behind a confirmation. Each change is stored in the
+// preference store under its own "settings." key and takes effect at once.
+// Escape closes the confirmation, then the panel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/Colour.h"
+#include "engine/ui/Events.h"
+#include "services/cloud/Subscription.h"
+
+namespace cloud {
+class Database;
+}  // namespace cloud
+
+namespace engine {
+class GameObject;
+class Image;
+class InputField;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class SettingsPanel : public engine::Component {
+ public:
+  static constexpr float kVolumeStep = 0.1f;
+  static constexpr int kTestSeconds = 4;  // a server silent this long counts as not answering
+
+  enum Switch { kSound, kAdverts, kFullscreen, kSwitches };
+  struct SwitchView {
+    engine::Handle<engine::Image> track;
+    engine::Handle<engine::GameObject> knob;
+  };
+
+  // Set by the scene.
+  engine::Handle<engine::GameObject> panel;    // the panel's dimmed layer
+  engine::Handle<engine::GameObject> confirm;  // the reset's confirmation layer
+  std::array<SwitchView, kSwitches> switches;
+  engine::Handle<engine::Slider> volume;
+  engine::Handle<engine::Text> txtVolume;
+  engine::Handle<engine::InputField> url;
+  engine::Handle<engine::Text> txtResult;  // the test's or the save's outcome
+  engine::Handle<engine::Text> txtInUse;   // the leaderboard in use
+  engine::Handle<engine::Text> txtResetError;
+  engine::Handle<engine::Image> soundIcon;  // the top bar's sound button's icon
+  engine::Color onColour, offColour, goodColour, badColour, plainColour;
+
+  void start() override;
+  void update(float deltaTime) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+  void open();
+  void close();
+  bool isOpen() const;
+
+  void toggle(Switch which);
+  bool isOn(Switch which) const;
+  // Sets the volume (0..1) at once; `store`: kept for the next start too.
+  void setVolume(float value, bool store = true);
+
+  // Tries the typed address without waiting for the answer; the result shows
+  // in txtResult a few frames later.
+  void testUrl();
+  bool testing() const { return probe_ != nullptr; }
+  // Stores the typed address (empty: the embedded leaderboard) and, unless an
+  // address was given at start-up, switches the leaderboard to it at once.
+  void saveUrl();
+
+  void askReset();
+  void cancelReset();
+  void confirmReset();
+
+ private:
+  void showResult(const std::string& text, engine::Color colour);
+  void showInUse();
+  void refreshSwitches();
+  std::string typedUrl() const;
+  void applyAdverts();
+
+  std::shared_ptr<cloud::Database> probe_;
+  cloud::Subscription probeAnswer_;
+  std::optional<std::pair<std::string, bool>> probeResult_;  // text, connected
+  // What the panel shows again after the menu is rebuilt for a new leaderboard.
+  static inline std::optional<std::string> noticeAfterReload_;
+};
+
+// Tapping or dragging along a slider's track sets its value; the value is
+// stored once the pointer lifts.
+class SliderTouch : public engine::Component, public engine::PointerHandler, public engine::DragHandler {
+ public:
+  engine::Handle<engine::Slider> slider;
+  engine::Handle<SettingsPanel> settings;
+
+  void onPointerDown(const engine::PointerEvent& event) override;
+  void onPointerUp(const engine::PointerEvent& event) override;
+  void onDrag(const engine::PointerEvent& event) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
+ private:
+  float valueAt(const engine::PointerEvent& event) const;
+};
+
+}  // namespace game

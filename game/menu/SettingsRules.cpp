@@ -1,0 +1,82 @@
+// Leaderboard addresses, connection test messages and the progress reset.
+#include "game/menu/SettingsRules.h"
+
+#include <array>
+#include <cctype>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SetAside.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveSystem.h"
+#include "game/menu/ScoresAttributesManager.h"
+#include "services/cloud/Snapshot.h"
+
+namespace game::settingsrules {
+
+namespace {
+
+// Progress the game keeps beside the save file: the starting-coins marks, the
+// coins carried from earlier editions and the higher-or-lower record.
+constexpr std::array<const char*, 4> kProgressKeys = {"monedasinicio", "packcoins", "20to21", "recordhl"};
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::string urlProblem(std::string_view url) {
+  if (url.empty()) return {};
+  std::string_view rest;
+  if (startsWith(url, "http://")) rest = url.substr(7);
+  else if (startsWith(url, "https://")) rest = url.substr(8);
+  else return "Only http:// and https:// addresses";
+  for (char c : url) {
+    if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c)))
+      return "No spaces in the address";
+  }
+  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (host.empty() || host.front() == ':' || host.front() == '@') return "The address has no server name";
+  if (host.find('@') != std::string_view::npos) return "No user names in the address";
+  return {};
+}
+
+std::string testFailure(const cloud::DatabaseError& error) {
+  const std::string& m = error.message;
+  if (error.code >= 300) return "Not a leaderboard server (HTTP " + std::to_string(error.code) + ")";
+  if (m == "Couldn't connect to server") return "No server answers at that address";
+  if (m == "Timeout was reached") return "The server did not answer in time";
+  if (m.rfind("Couldn't resolve host", 0) == 0) return "Unknown server name";
+  if (m == "the server's answer is not JSON") return "Not a leaderboard server";
+  if (m.find("SSL") != std::string::npos || m.find("certificate") != std::string::npos)
+    return "Secure connection failed";
+  return "Failed: " + m;
+}
+
+ResetResult resetProgress() {
+  ResetResult result;
+  const std::filesystem::path save = SaveSystem::SaveFilePath();
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(save, ec);
+  if (ec) {
+    result.error = "Cannot reach the save file: " + ec.message();
+    return result;
+  }
+  if (exists) {
+    result.movedTo = engine::setAsideAs(save, "reset", ec);
+    if (!result.movedTo) {
+      result.error = "The profile could not be moved aside: " + ec.message();
+      engine::log::error("progress reset refused: " + save.string() + ": " + ec.message());
+      return result;
+    }
+    engine::log::info("progress reset: the profile is now " + result.movedTo->string());
+  }
+  DataManager::jugador = Player{};
+  ScoresAttributesManager::OlvidarAtributos();
+  ScoresAttributesManager::contadorTotal = 0;
+  for (const char* key : kProgressKeys) engine::prefs::deleteKey(key);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace game::settingsrules

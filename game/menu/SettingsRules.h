@@ -1,0 +1,44 @@
+// The settings panel's rules that need no scene: which leaderboard addresses
+// are accepted, what a failed connection test tells the player, and the reset
+// of the player's progress (the save file put aside, the profile and the
+// progress kept in the preference store back to a first start).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cloud {
+struct DatabaseError;
+}  // namespace cloud
+
+namespace game::settingsrules {
+
+inline constexpr const char* kAdsOffKey = "settings.adsOff";          // 1: no adverts
+inline constexpr const char* kFullscreenKey = "settings.fullscreen";  // 1: full screen (the front end reads it)
+
+// Why `url` cannot be a leaderboard server's address, or empty when it can:
+// an http:// or https:// address with a host, nothing else. An empty text is
+// fine too: it stands for the embedded leaderboard.
+std::string urlProblem(std::string_view url);
+
+// A connection test's failure in the player's words.
+std::string testFailure(const cloud::DatabaseError& error);
+
+// What a reset did: the name the old save file has now (none when there was no
+// save file), or why nothing was reset.
+struct ResetResult {
+  bool ok = false;
+  std::optional<std::filesystem::path> movedTo;
+  std::string error;
+};
+
+// Puts the save file aside under "<file>.reset-<UTC stamp>" (never replacing a
+// file, never deleting one), then empties the live profile and forgets the
+// progress kept in the preference store, so the next menu start is a first
+// start. The "settings." keys, the consent and the rating answer are kept.
+// When the file cannot be moved, nothing is reset.
+ResetResult resetProgress();
+
+}  // namespace game::settingsrules
