@@ -272,6 +272,10 @@ void SliderTouch::onPointerUp(const engine::PointerEvent& event) {
   if (settings) settings->setVolume(valueAt(event), true);
 }
 
+void SliderTouch::onEndDrag(const engine::PointerEvent& event) {
+  if (settings) settings->setVolume(valueAt(event), true);
+}
+
 void SliderTouch::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(slider);
   remap.apply(settings);

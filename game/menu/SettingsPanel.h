@@ -104,6 +104,7 @@ class SliderTouch : public engine::Component, public engine::PointerHandler, pub
   void onPointerDown(const engine::PointerEvent& event) override;
   void onPointerUp(const engine::PointerEvent& event) override;
   void onDrag(const engine::PointerEvent& event) override;
+  void onEndDrag(const engine::PointerEvent& event) override;
   void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:

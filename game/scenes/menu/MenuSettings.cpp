@@ -32,17 +32,19 @@ constexpr const char* kSettingsButton = "btnAjustes";
 constexpr const char* kSettings = "panelAjustes";
 constexpr const char* kConfirm = "panelConfirmar";
 constexpr float kCardWidth = 656;
-constexpr float kCardHeight = 1040;
+constexpr float kCardHeight = 960;
+// Above the middle, so that a banner strip over the bottom menu covers none of it.
+constexpr float kCardY = 60;
 constexpr float kLeft = -kCardWidth / 2 + 36;  // the rows' labels start here
 constexpr float kRight = kCardWidth / 2 - 36;  // and their controls end here
 const Color kSubtle{1, 1, 1, 0.08f};
 const Color kSwitchOff{1, 1, 1, 0.16f};
 
 // A full-screen dimmed layer that swallows taps, with a card in the middle.
-GameObject& layer(GameObject& parent, const std::string& name, Vec2 size, GameObject*& face) {
+GameObject& layer(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, GameObject*& face) {
   GameObject& l = node(parent, name, {engine::kCanvasWidth, engine::kCanvasHeight});
   fill(l, kDim, 0, true);
-  face = &card(l, "Tarjeta", size, {});
+  face = &card(l, "Tarjeta", size, at);
   return l;
 }
 
@@ -73,8 +75,8 @@ SettingsPanel::SwitchView onOffSwitch(GameObject& parent, const std::string& nam
 void buildSettings(Context& c) {
   PersistentManager& hub = c.hub;
   GameObject* face = nullptr;
-  GameObject& panel = layer(c.root, kSettings, {kCardWidth, kCardHeight}, face);
-  SettingsPanel& settings = panel.addComponent<SettingsPanel>();
+  GameObject& panel = layer(c.root, kSettings, {kCardWidth, kCardHeight}, {0, kCardY}, face);
+  SettingsPanel& settings = c.root.addComponent<SettingsPanel>();  // lives while the panel is hidden
   engine::Handle<SettingsPanel> s(&settings);
   settings.panel = &panel;
   settings.onColour = kPositive;
@@ -84,21 +86,21 @@ void buildSettings(Context& c) {
   settings.plainColour = kSecondary;
 
   const float top = kCardHeight / 2;
-  icon(*face, "Icono", "settings", 48, {kLeft + 24, top - 64}, kGold);
-  label(*face, "Titulo", "SETTINGS", {400, 56}, {0, top - 64}, kTitleFont, kPrimary);
+  icon(*face, "Icono", "settings", 48, {kLeft + 24, top - 56}, kGold);
+  label(*face, "Titulo", "SETTINGS", {400, 56}, {0, top - 56}, kTitleFont, kPrimary);
   GameObject& close =
-      roundButton(*face, "btnCerrar", 64, {kRight - 32, top - 64}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
+      roundButton(*face, "btnCerrar", 64, {kRight - 32, top - 56}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
   makeButton(close, hub, [s] {
     if (s) s->close();
   });
-  separator(*face, top - 120);
+  separator(*face, top - 104);
 
   // Sound and its volume.
-  rowLabel(*face, "txtSonido", "SOUND", top - 180);
-  settings.switches[SettingsPanel::kSound] = onOffSwitch(*face, "swSonido", top - 180, hub, [s] {
+  rowLabel(*face, "txtSonido", "SOUND", top - 156);
+  settings.switches[SettingsPanel::kSound] = onOffSwitch(*face, "swSonido", top - 156, hub, [s] {
     if (s) s->toggle(SettingsPanel::kSound);
   });
-  GameObject& volume = node(*face, "Volumen", {kCardWidth - 72, 64}, {0, top - 268});
+  GameObject& volume = node(*face, "Volumen", {kCardWidth - 72, 64}, {0, top - 236});
   label(volume, "Texto", "VOLUME", {170, 40}, {kLeft + 85, 0}, kBodyFont, kPrimary, TextAlign::Left);
   GameObject& minus = roundButton(volume, "btnMenos", 56, {-72, 0}, kSubtle, "minus", kPrimary);
   makeButton(minus, hub, [s] {
@@ -118,23 +120,23 @@ void buildSettings(Context& c) {
       &label(volume, "txtVolumen", "100 %", {84, 40}, {kRight - 42, 0}, kBodyFont, kGold, TextAlign::Right);
 
   // Adverts and the window.
-  rowLabel(*face, "txtAnuncios", "NO ADVERTS", top - 356);
-  settings.switches[SettingsPanel::kAdverts] = onOffSwitch(*face, "swAnuncios", top - 356, hub, [s] {
+  rowLabel(*face, "txtAnuncios", "NO ADVERTS", top - 316);
+  settings.switches[SettingsPanel::kAdverts] = onOffSwitch(*face, "swAnuncios", top - 316, hub, [s] {
     if (s) s->toggle(SettingsPanel::kAdverts);
   });
-  rowLabel(*face, "txtPantalla", "FULL SCREEN", top - 444);
-  settings.switches[SettingsPanel::kFullscreen] = onOffSwitch(*face, "swPantalla", top - 444, hub, [s] {
+  rowLabel(*face, "txtPantalla", "FULL SCREEN", top - 396);
+  settings.switches[SettingsPanel::kFullscreen] = onOffSwitch(*face, "swPantalla", top - 396, hub, [s] {
     if (s) s->toggle(SettingsPanel::kFullscreen);
   });
-  separator(*face, top - 500);
+  separator(*face, top - 444);
 
   // The leaderboard's server.
-  label(*face, "txtRanking", "LEADERBOARD SERVER", {kCardWidth - 72, 40}, {0, top - 550}, kBodyFont, kPrimary,
+  label(*face, "txtRanking", "LEADERBOARD SERVER", {kCardWidth - 72, 40}, {0, top - 488}, kBodyFont, kPrimary,
         TextAlign::Left);
-  engine::Text& inUse = label(*face, "txtEnUso", "", {kCardWidth - 72, 30}, {0, top - 592}, kSmallFont, kSecondary,
+  engine::Text& inUse = label(*face, "txtEnUso", "", {kCardWidth - 72, 30}, {0, top - 526}, kSmallFont, kSecondary,
                               TextAlign::Left, engine::FontStyle::Body);
   settings.txtInUse = &inUse;
-  GameObject& field = node(*face, "txtUrl", {kCardWidth - 72, 64}, {0, top - 656});
+  GameObject& field = node(*face, "txtUrl", {kCardWidth - 72, 64}, {0, top - 584});
   fill(field, Color::white(), 16, true);
   engine::Text& typed = label(field, "Texto", "", {kCardWidth - 104, 40}, {}, 26, kPanelSolid, TextAlign::Left,
                               engine::FontStyle::Body);
@@ -145,28 +147,28 @@ void buildSettings(Context& c) {
   input.placeholder = &hint;
   input.characterLimit = 200;
   settings.url = &input;
-  GameObject& test = pill(*face, "btnProbar", {292, 80}, {-152, top - 750}, kGuessAccent, "TEST", kPrimary);
+  GameObject& test = pill(*face, "btnProbar", {292, 80}, {-152, top - 672}, kGuessAccent, "TEST", kPrimary);
   makeButton(test, hub, [s] {
     if (s) s->testUrl();
   });
   GameObject& save =
-      pill(*face, "btnGuardar", {292, 80}, {152, top - 750}, kPositive, "SAVE", kPanelSolid, "check");
+      pill(*face, "btnGuardar", {292, 80}, {152, top - 672}, kPositive, "SAVE", kPanelSolid, "check");
   makeButton(save, hub, [s] {
     if (s) s->saveUrl();
   });
-  engine::Text& result = label(*face, "txtResultado", "", {kCardWidth - 72, 34}, {0, top - 818}, kSmallFont,
+  engine::Text& result = label(*face, "txtResultado", "", {kCardWidth - 72, 34}, {0, top - 740}, kSmallFont,
                                kSecondary, TextAlign::Center, engine::FontStyle::Body);
   settings.txtResult = &result;
-  separator(*face, top - 862);
+  separator(*face, top - 784);
 
   // The reset, behind its confirmation.
   GameObject& reset =
-      pill(*face, "btnReset", {480, 88}, {0, top - 950}, Color{1, 1, 1, 0.08f}, "RESET PROGRESS", kNegative);
+      pill(*face, "btnReset", {480, 80}, {0, top - 860}, Color{1, 1, 1, 0.08f}, "RESET PROGRESS", kNegative);
   makeButton(reset, hub, [s] {
     if (s) s->askReset();
   });
 
-  GameObject& confirm = layer(panel, kConfirm, {600, 520}, face);
+  GameObject& confirm = layer(panel, kConfirm, {600, 520}, {0, kCardY}, face);
   settings.confirm = &confirm;
   icon(*face, "Icono", "cross", 60, {0, 188}, kNegative);
   label(*face, "Titulo", "RESET PROGRESS?", {540, 56}, {0, 124}, kTitleFont, kPrimary);

@@ -1,0 +1,458 @@
+// The menu's settings panel on the real menu scene: every switch acts at once
+// and is there again after a restart, the volume scales what is played, the
+// leaderboard address is checked and tried without holding up the frames, the
+// progress reset puts the save file aside and starts afresh (and CANCEL does
+// nothing), and the keyboard stays on the open panel.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "engine/ui/EventSystem.h"
+#include "game/menu/Banner.h"
+#include "game/menu/Bonificado.h"
+#include "game/menu/SettingsPanel.h"
+#include "game/scenes/menu/MenuLayout.h"
+#include "game/scenes/packs/PackScreens.h"
+#include "services/ads/Ads.h"
+#include "services/ads/LocalProvider.h"
+#include "services/cloud/App.h"
+#include "services/cloud/Settings.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace pqtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPanel = "Menu/panelAjustes";
+const std::string kCard = kPanel + "/Tarjeta";
+const std::string kGear = "Menu/TopBar/btnAjustes";
+const std::string kSoundButton = "Menu/TopBar/btnSonido";
+const std::string kConfirm = kPanel + "/panelConfirmar";
+const std::string kConfirmCard = kConfirm + "/Tarjeta";
+const std::string kRewardPack = "Menu/Paneles/pPackOpener/panelAnuncio/btnRewardPack";
+
+std::string pathOf(const engine::GameObject* o) {
+  std::string path;
+  for (; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A loopback port nobody listens on: bound, then closed.
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+class Settings : public MenuFixture {
+ protected:
+  Settings() {
+    game::registerPackScreens();
+    ads::settings() = ads::Settings{};
+    resetLeaderboardChoice();
+  }
+  ~Settings() override {
+    ads::settings() = ads::Settings{};
+    resetLeaderboardChoice();
+  }
+  static void resetLeaderboardChoice() {
+    cloud::App::resetDefaultInstance();
+    cloud::settings::setDatabaseUrl("");
+    ::unsetenv("PITCHQUIZ_LEADERBOARD_URL");
+  }
+
+  void openSettings() {
+    harness.tap(kGear);
+    harness.frames(1);
+    ASSERT_TRUE(active(kPanel));
+  }
+  game::SettingsPanel& panel() { return *harness.world().findObjectOfType<game::SettingsPanel>(); }
+  bool knobOn(const std::string& switchPath) { return position(switchPath + "/Bola").x > 0; }
+  // A process started again on the same data: preferences read from disk, the
+  // world's sound and window state back to a new world's, the menu built anew.
+  void restart() {
+    harness.restartPreferences();
+    harness.world().audio() = engine::AudioQueue{};
+    harness.world().window() = engine::WindowRequests{};
+    startMenu();
+  }
+  // Types into the address field (a tap gives it the focus).
+  void typeUrl(const std::string& text) {
+    at(kCard + "/txtUrl").getComponent<engine::InputField>()->setText("");
+    harness.tap(kCard + "/txtUrl");
+    harness.type(text);
+    harness.frames(1);
+  }
+  // Runs frames until the test's answer is in, at most `seconds` of wall time.
+  std::string awaitTestResult(double seconds = 15) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (panel().testing() && std::chrono::steady_clock::now() < deadline) {
+      harness.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    harness.frames(1);
+    return text(kCard + "/txtResultado");
+  }
+};
+
+// Each switch: what it changes at once in the running game, and its key.
+struct SwitchCase {
+  const char* name;
+  const char* path;
+  const char* key;
+  bool startsOn;  // the switch's state on a first start
+  std::function<bool(engine::World&)> inEffect;
+};
+
+TEST_F(Settings, EachSwitchActsAtOnceAndIsStillOnAfterARestart) {
+  const SwitchCase cases[] = {
+      {"sound off", "swSonido", "settings.soundOff", true,
+       [](engine::World& w) {
+         const auto* icon = w.find(kSoundButton + "/Icono")->getComponent<engine::Image>();
+         return w.audio().muted && icon->sprite->name == "mute";
+       }},
+      {"adverts off", "swAnuncios", "settings.adsOff", false,
+       [](engine::World& w) {
+         return ads::advertsOff() && !w.find(kRewardPack)->activeSelf() &&
+                w.find(ads::LocalProvider::kBannerName) == nullptr;
+       }},
+      {"full screen", "swPantalla", "settings.fullscreen", false,
+       [](engine::World& w) { return w.window().fullscreen == std::optional<bool>(true); }},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::prefs::deleteAll();
+    startMenuAtHome();
+    // A banner strip as a scene shows one, to see it go.
+    harness.world().createObject("Tira").addComponent<game::Banner>();
+    harness.wait(1);
+    ASSERT_NE(harness.world().find(ads::LocalProvider::kBannerName), nullptr);
+    openSettings();
+    const std::string sw = kCard + "/" + c.path;
+    EXPECT_EQ(knobOn(sw), c.startsOn);
+    EXPECT_FALSE(c.inEffect(harness.world()));
+
+    harness.tap(sw);
+    harness.frames(1);
+    EXPECT_EQ(knobOn(sw), !c.startsOn);
+    EXPECT_TRUE(c.inEffect(harness.world()));
+    EXPECT_EQ(engine::prefs::getInt(c.key), 1);
+
+    restart();
+    openSettings();
+    EXPECT_EQ(knobOn(sw), !c.startsOn) << "the switch shows the stored state";
+    EXPECT_EQ(engine::prefs::getInt(c.key), 1);
+    harness.tap(sw);
+    harness.frames(1);
+    EXPECT_EQ(knobOn(sw), c.startsOn);
+    EXPECT_EQ(engine::prefs::getInt(c.key), 0);
+  }
+}
+
+TEST_F(Settings, SoundIsOnlyStoredStateAfterARestartAndAdvertsComeBackAtOnce) {
+  startMenuAtHome();
+  openSettings();
+  harness.tap(kCard + "/swSonido");
+  harness.frames(1);
+  restart();
+  EXPECT_TRUE(harness.world().audio().muted) << "the stored choice, not a new world's default";
+
+  // Adverts back on: the pack offer's video button is offered again, a banner too.
+  engine::prefs::setInt("settings.adsOff", 1);
+  startMenuAtHome();
+  harness.world().createObject("Tira").addComponent<game::Banner>();
+  harness.wait(1);
+  EXPECT_FALSE(at(kRewardPack).activeSelf());
+  EXPECT_EQ(harness.world().find(ads::LocalProvider::kBannerName), nullptr);
+  openSettings();
+  harness.tap(kCard + "/swAnuncios");
+  harness.wait(1);
+  EXPECT_TRUE(at(kRewardPack).activeSelf());
+  EXPECT_NE(harness.world().find(ads::LocalProvider::kBannerName), nullptr);
+}
+
+TEST_F(Settings, TheTopBarSoundButtonAndThePanelSwitchAgree) {
+  startMenuAtHome();
+  openSettings();
+  const std::string sw = kCard + "/swSonido";
+  EXPECT_TRUE(knobOn(sw));
+  // The top bar's button is under the panel's dimmed layer: pressed as its own handler would be.
+  button(kSoundButton).onClick.emit();
+  harness.frames(1);
+  EXPECT_TRUE(harness.world().audio().muted);
+  EXPECT_FALSE(knobOn(sw));
+  EXPECT_EQ(engine::prefs::getInt("settings.soundOff"), 1);
+  harness.tap(sw);
+  harness.frames(1);
+  EXPECT_FALSE(harness.world().audio().muted);
+  EXPECT_EQ(at(kSoundButton + "/Icono").getComponent<engine::Image>()->sprite->name, "sound");
+}
+
+TEST_F(Settings, TheVolumeScalesEveryPlayAndIsKept) {
+  startMenuAtHome();
+  openSettings();
+  for (int i = 0; i < 3; ++i) harness.tap(kCard + "/Volumen/btnMenos");
+  harness.frames(1);
+  EXPECT_FLOAT_EQ(harness.world().audio().volume, 0.7f);
+  EXPECT_EQ(text(kCard + "/Volumen/txtVolumen"), "70 %");
+  harness.world().audio().take();
+  harness.tap(kCard + "/Volumen/btnMas");  // its click plays before the change
+  const auto plays = harness.world().audio().take();
+  ASSERT_FALSE(plays.empty());
+  EXPECT_NEAR(plays.back().volume, 0.7f, 1e-5f);
+  EXPECT_FLOAT_EQ(harness.world().audio().volume, 0.8f);
+
+  // Dragged to the track's left end: silent, and stored once the pointer lifts.
+  harness.drag(kCard + "/Volumen/sldVolumen", {-200, 0}, 0.2);
+  harness.frames(1);
+  EXPECT_FLOAT_EQ(harness.world().audio().volume, 0.0f);
+  EXPECT_FLOAT_EQ(engine::prefs::getFloat("settings.volume", 1), 0.0f);
+
+  harness.tap(kCard + "/Volumen/btnMas");
+  restart();
+  EXPECT_FLOAT_EQ(harness.world().audio().volume, 0.1f);
+  openSettings();
+  EXPECT_EQ(text(kCard + "/Volumen/txtVolumen"), "10 %");
+}
+
+TEST_F(Settings, AddressesThatAreNotHttpAreRefusedAndNotStored) {
+  struct Case {
+    const char* typed;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"ftp://example.org", "Only http:// and https:// addresses"},
+      {"example.org:8080", "Only http:// and https:// addresses"},
+      {"file:///etc/passwd", "Only http:// and https:// addresses"},
+      {"http://", "The address has no server name"},
+      {"https://:443/x", "The address has no server name"},
+      {"http://user@host", "No user names in the address"},
+  };
+  startMenuAtHome();
+  openSettings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    typeUrl(c.typed);
+    harness.tap(kCard + "/btnProbar");
+    EXPECT_EQ(text(kCard + "/txtResultado"), c.says);
+    EXPECT_FALSE(panel().testing()) << "nothing is tried";
+    harness.tap(kCard + "/btnGuardar");
+    EXPECT_EQ(text(kCard + "/txtResultado"), c.says);
+    EXPECT_FALSE(engine::prefs::hasKey("settings.leaderboardUrl"));
+  }
+}
+
+TEST_F(Settings, AServerThatIsDownIsReportedWithoutHoldingUpTheFrames) {
+  startMenuAtHome();
+  openSettings();
+  typeUrl("http://127.0.0.1:" + std::to_string(closedPort()));
+  harness.tap(kCard + "/btnProbar");
+  EXPECT_EQ(text(kCard + "/txtResultado"), "Testing...") << "the tap's frame ends before any answer";
+  EXPECT_EQ(awaitTestResult(), "No server answers at that address");
+  EXPECT_EQ(at(kCard + "/txtResultado").getComponent<engine::Text>()->color, game::menulayout::kNegative);
+}
+
+TEST_F(Settings, SavingAnAddressSwitchesTheLeaderboardAtOnceAndBackToTheEmbeddedOne) {
+  startMenuAtHome();
+  openSettings();
+  const std::string address = "http://127.0.0.1:" + std::to_string(closedPort());
+  typeUrl(address);
+  harness.tap(kCard + "/btnGuardar");
+  harness.frames(2);
+  EXPECT_EQ(engine::prefs::getString("settings.leaderboardUrl"), address);
+  ASSERT_NE(cloud::App::defaultInstance(), nullptr);
+  EXPECT_EQ(cloud::App::defaultInstance()->options().databaseUrl, address);
+  EXPECT_NE(cloud::Database::defaultInstance()->backend().get(), static_cast<cloud::Backend*>(&board()))
+      << "a new database for the new address";
+  ASSERT_TRUE(active(kPanel)) << "the rebuilt menu shows the panel again";
+  EXPECT_EQ(text(kCard + "/txtResultado"), "Saved: the leaderboard is switched");
+  EXPECT_EQ(text(kCard + "/txtEnUso"), "In use: " + address);
+  EXPECT_EQ(at(kCard + "/txtUrl").getComponent<engine::InputField>()->text(), address);
+
+  typeUrl("");
+  harness.tap(kCard + "/btnGuardar");
+  harness.frames(2);
+  EXPECT_FALSE(engine::prefs::hasKey("settings.leaderboardUrl"));
+  EXPECT_EQ(cloud::App::defaultInstance()->options().databaseUrl, "");
+  EXPECT_EQ(text(kCard + "/txtEnUso"), "In use: this device's leaderboard");
+}
+
+TEST_F(Settings, AnAddressGivenAtStartUpKeepsPrecedenceOverTheStoredOne) {
+  ::setenv("PITCHQUIZ_LEADERBOARD_URL", "http://env.example:1", 1);
+  engine::prefs::setString("settings.leaderboardUrl", "http://stored.example:2");
+  EXPECT_EQ(cloud::settings::databaseUrl(), "http://env.example:1");
+  cloud::settings::setDatabaseUrl("http://cli.example:3");
+  EXPECT_EQ(cloud::settings::databaseUrl(), "http://cli.example:3");
+  cloud::settings::setDatabaseUrl("");
+  ::unsetenv("PITCHQUIZ_LEADERBOARD_URL");
+  EXPECT_EQ(cloud::settings::databaseUrl(), "http://stored.example:2") << "used when nothing else is given";
+
+  ::setenv("PITCHQUIZ_LEADERBOARD_URL", "http://env.example:1", 1);
+  startMenuAtHome();
+  openSettings();
+  EXPECT_EQ(text(kCard + "/txtEnUso"), "In use: http://env.example:1 (given at start-up)");
+  typeUrl("https://other.example");
+  harness.tap(kCard + "/btnGuardar");
+  harness.frames(1);
+  EXPECT_EQ(engine::prefs::getString("settings.leaderboardUrl"), "https://other.example");
+  EXPECT_EQ(text(kCard + "/txtResultado"), "Saved: used when the game starts without an address");
+  EXPECT_EQ(cloud::App::defaultInstance()->options().databaseUrl, "http://env.example:1");
+  EXPECT_TRUE(active(kPanel)) << "no rebuild: nothing changed in this run";
+}
+
+class SettingsReset : public Settings {
+ protected:
+  // A profile with progress, as an earlier run left it.
+  void startWithProgress() {
+    game::Player p;
+    p.puntos = 1234;
+    p.highScore = 77;
+    p.aciertosTotalesJugador = 40;
+    game::SaveSystem::SavePlayer(p);
+    for (const char* key : {"monedasinicio", "20to21", "gdpr"}) engine::prefs::setInt(key, 1);
+    engine::prefs::setInt("packcoins", 1234);
+    engine::prefs::setInt("recordhl", 9);
+    engine::prefs::setFloat("settings.volume", 0.5f);
+    engine::prefs::setInt("settings.adsOff", 1);
+    before = fileBytes(save());
+    startMenu();
+    ASSERT_EQ(game::DataManager::jugador.puntos, 1234);
+    openSettings();
+    harness.tap(kCard + "/btnReset");
+    harness.frames(1);
+    ASSERT_TRUE(active(kConfirm));
+  }
+  fs::path save() const { return game::SaveSystem::SaveFilePath(); }
+  std::vector<fs::path> setAside() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+      if (e.path().filename().string().rfind("player21.qdb.reset-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
+  std::string before;
+};
+
+TEST_F(SettingsReset, CancelChangesNothing) {
+  startWithProgress();
+  harness.tap(kConfirmCard + "/btnCancelar");
+  harness.frames(1);
+  EXPECT_FALSE(active(kConfirm));
+  EXPECT_TRUE(active(kPanel));
+  EXPECT_EQ(fileBytes(save()), before);
+  EXPECT_TRUE(setAside().empty());
+  EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
+  EXPECT_EQ(engine::prefs::getInt("recordhl"), 9);
+}
+
+TEST_F(SettingsReset, ResetMovesTheProfileAsideAndStartsAfreshKeepingTheSettings) {
+  startWithProgress();
+  harness.tap(kConfirmCard + "/btnConfirmar");
+  harness.wait(1);
+  const std::vector<fs::path> kept = setAside();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(fileBytes(kept[0]), before) << "the old profile, whole, under its new name";
+  // A first start: the starting coins, no record, no guesses.
+  EXPECT_EQ(game::DataManager::jugador.puntos, game::PersistentManager::kStartingCoins);
+  EXPECT_EQ(game::DataManager::jugador.highScore, 0);
+  EXPECT_EQ(game::DataManager::jugador.aciertosTotalesJugador, 0);
+  EXPECT_EQ(text(path::kCoins), std::to_string(game::PersistentManager::kStartingCoins));
+  EXPECT_EQ(stored()->puntos, game::PersistentManager::kStartingCoins) << "the fresh profile is saved";
+  EXPECT_EQ(engine::prefs::getInt("recordhl"), 0);
+  EXPECT_FALSE(active(kPanel));
+  EXPECT_FALSE(active(path::kConsent)) << "the consent given is kept";
+  EXPECT_FLOAT_EQ(engine::prefs::getFloat("settings.volume"), 0.5f);
+  EXPECT_EQ(engine::prefs::getInt("settings.adsOff"), 1);
+
+  // A second reset never replaces the first one's copy.
+  openSettings();
+  harness.tap(kCard + "/btnReset");
+  harness.tap(kConfirmCard + "/btnConfirmar");
+  harness.wait(1);
+  EXPECT_EQ(setAside().size(), 2u);
+}
+
+TEST_F(SettingsReset, AProfileThatCannotBeMovedIsShownAndNothingIsReset) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  startWithProgress();
+  fs::permissions(harness.dataDir(), fs::perms::owner_write, fs::perm_options::remove);
+  harness.tap(kConfirmCard + "/btnConfirmar");
+  harness.wait(0.5);
+  fs::permissions(harness.dataDir(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(active(kConfirm));
+  EXPECT_NE(text(kConfirmCard + "/txtError").find("could not be moved aside"), std::string::npos);
+  EXPECT_EQ(fileBytes(save()), before);
+  EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
+  EXPECT_EQ(engine::prefs::getInt("recordhl"), 9);
+}
+
+TEST_F(Settings, TheKeyboardStaysOnTheOpenPanelAndEscapeClosesItStepByStep) {
+  startMenuAtHome();
+  harness.tap(path::kBottomRankingButton);
+  harness.wait(1);
+  ASSERT_TRUE(menu().RankingMostrado());
+  openSettings();
+  engine::EventSystem& events = harness.world().events();
+  std::set<std::string> reached;
+  for (int i = 0; i < 24; ++i) {
+    events.pressKey(engine::Key::Tab);
+    harness.frames(1);
+    ASSERT_NE(events.keyFocus(), nullptr);
+    reached.insert(pathOf(events.keyFocus()));
+  }
+  for (const char* name : {"btnCerrar", "swSonido", "Volumen/btnMenos", "Volumen/btnMas", "swAnuncios",
+                           "swPantalla", "btnProbar", "btnGuardar", "btnReset"}) {
+    EXPECT_EQ(reached.count(kCard + "/" + name), 1u) << name;
+  }
+  for (const std::string& p : reached) EXPECT_EQ(p.rfind(kCard + "/", 0), 0u) << p << " is behind the panel";
+
+  // Enter on the ringed reset button opens the confirmation; the ring moves onto it.
+  events.setKeyFocus(&at(kCard + "/btnReset"));
+  events.pressKey(engine::Key::Enter);
+  harness.frames(2);
+  ASSERT_TRUE(active(kConfirm));
+  reached.clear();
+  for (int i = 0; i < 4; ++i) {
+    events.pressKey(engine::Key::Tab);
+    harness.frames(1);
+    if (events.keyFocus()) reached.insert(pathOf(events.keyFocus()));
+  }
+  EXPECT_EQ(reached, (std::set<std::string>{kConfirmCard + "/btnCancelar", kConfirmCard + "/btnConfirmar"}));
+
+  events.pressBack();
+  harness.frames(1);
+  EXPECT_FALSE(active(kConfirm));
+  EXPECT_TRUE(active(kPanel));
+  events.pressBack();
+  harness.frames(1);
+  EXPECT_FALSE(active(kPanel));
+  harness.wait(1);
+  EXPECT_TRUE(menu().RankingMostrado()) << "the back key closed the panel only";
+  events.pressBack();
+  harness.wait(1);
+  EXPECT_FALSE(menu().RankingMostrado());
+}
+
+}  // namespace
+}  // namespace pqtest
