@@ -199,11 +199,16 @@ void SettingsPanel::testUrl() {
   options.requestTimeout = std::chrono::seconds(kTestSeconds);
   probe_ = cloud::Database::remote(options);
   showResult("Testing...", plainColour);
-  probeAnswer_ = probe_->getReference(kLeaderboardNode)
-                     .getValueAsync(*this, [this](const cloud::DatabaseError* error, const cloud::DataSnapshot&) {
-                       if (error) probeResult_.emplace(settingsrules::testFailure(*error), false);
-                       else probeResult_.emplace("Connected", true);
-                     });
+  // The leaderboard's own query, as the game will ask it: its first answer (or
+  // failure, or the load time-out) is the result.
+  const cloud::Query query =
+      probe_->getReference(kLeaderboardNode).orderByChild("score").limitToLast(kLeaderboardRows);
+  probeAnswer_ =
+      query.onValueChanged(*this, [this](const cloud::DatabaseError* error, const cloud::DataSnapshot&) {
+        if (probeResult_ || !probe_) return;
+        if (error) probeResult_.emplace(settingsrules::testFailure(*error), false);
+        else probeResult_.emplace("Connected", true);
+      });
 }
 
 void SettingsPanel::saveUrl() {

@@ -45,7 +45,8 @@ std::string testFailure(const cloud::DatabaseError& error) {
   const std::string& m = error.message;
   if (error.code >= 300) return "Not a leaderboard server (HTTP " + std::to_string(error.code) + ")";
   if (m == "Couldn't connect to server") return "No server answers at that address";
-  if (m == "Timeout was reached") return "The server did not answer in time";
+  if (m == "Timeout was reached" || m.rfind("no answer from the leaderboard server", 0) == 0)
+    return "The server did not answer in time";
   if (m.rfind("Couldn't resolve host", 0) == 0) return "Unknown server name";
   if (m == "the server's answer is not JSON") return "Not a leaderboard server";
   if (m.find("SSL") != std::string::npos || m.find("certificate") != std::string::npos)

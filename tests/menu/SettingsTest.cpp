@@ -274,6 +274,24 @@ TEST_F(Settings, AServerThatIsDownIsReportedWithoutHoldingUpTheFrames) {
   EXPECT_EQ(at(kCard + "/txtResultado").getComponent<engine::Text>()->color, game::menulayout::kNegative);
 }
 
+TEST_F(Settings, AServerThatTakesTheConnectionButNeverAnswersTimesOut) {
+  // Listening, so the connection is made, but nobody ever reads or answers.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(fd, 4), 0);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  startMenuAtHome();
+  openSettings();
+  typeUrl("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+  harness.tap(kCard + "/btnProbar");
+  EXPECT_EQ(awaitTestResult(), "The server did not answer in time");
+  ::close(fd);
+}
+
 TEST_F(Settings, SavingAnAddressSwitchesTheLeaderboardAtOnceAndBackToTheEmbeddedOne) {
   startMenuAtHome();
   openSettings();
