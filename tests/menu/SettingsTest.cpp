@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "engine/ui/EventSystem.h"
-#include "game/menu/Banner.h"
 #include "game/menu/Bonificado.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/scenes/menu/MenuLayout.h"
@@ -145,9 +144,7 @@ TEST_F(Settings, EachSwitchActsAtOnceAndIsStillOnAfterARestart) {
     SCOPED_TRACE(c.name);
     engine::prefs::deleteAll();
     startMenuAtHome();
-    // A banner strip as a scene shows one, to see it go.
-    harness.world().createObject("Tira").addComponent<game::Banner>();
-    harness.wait(1);
+    harness.wait(1);  // the menu's banner strip has loaded
     ASSERT_NE(harness.world().find(ads::LocalProvider::kBannerName), nullptr);
     openSettings();
     const std::string sw = kCard + "/" + c.path;
@@ -182,7 +179,6 @@ TEST_F(Settings, SoundIsOnlyStoredStateAfterARestartAndAdvertsComeBackAtOnce) {
   // Adverts back on: the pack offer's video button is offered again, a banner too.
   engine::prefs::setInt("settings.adsOff", 1);
   startMenuAtHome();
-  harness.world().createObject("Tira").addComponent<game::Banner>();
   harness.wait(1);
   EXPECT_FALSE(at(kRewardPack).activeSelf());
   EXPECT_EQ(harness.world().find(ads::LocalProvider::kBannerName), nullptr);
