@@ -10,6 +10,7 @@
 #include "engine/platform/SetAside.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveSystem.h"
+#include "game/menu/Attributos.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "services/cloud/Snapshot.h"
 
@@ -73,9 +74,26 @@ ResetResult resetProgress() {
     engine::log::info("progress reset: the profile is now " + result.movedTo->string());
   }
   DataManager::jugador = Player{};
+  // The scores screen's counters live in a file of their own: put aside with the
+  // profile, or, if that fails, kept as they are rather than overwritten.
+  const std::filesystem::path counters = contadores::ruta();
+  if (std::filesystem::exists(counters, ec)) {
+    if (auto moved = engine::setAsideAs(counters, "reset", ec)) {
+      engine::log::info("progress reset: the counters are now " + moved->string());
+    } else {
+      engine::log::error("progress reset: the counters stay, not moved aside: " + ec.message());
+    }
+  }
   ScoresAttributesManager::OlvidarAtributos();
   ScoresAttributesManager::contadorTotal = 0;
-  for (const char* key : kProgressKeys) engine::prefs::deleteKey(key);
+  // The few marks kept in the preference store are logged before they go, so
+  // nothing the player had is beyond recovery.
+  for (const char* key : kProgressKeys) {
+    if (!engine::prefs::hasKey(key)) continue;
+    engine::log::info(std::string("progress reset: ") + key + " was " +
+                      std::to_string(engine::prefs::getInt(key, 0)));
+    engine::prefs::deleteKey(key);
+  }
   result.ok = true;
   return result;
 }

@@ -24,6 +24,7 @@
 #include "services/ads/LocalProvider.h"
 #include "services/cloud/App.h"
 #include "services/cloud/Settings.h"
+#include "game/menu/Attributos.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace pqtest {
@@ -350,7 +351,11 @@ class SettingsReset : public Settings {
     engine::prefs::setInt("recordhl", 9);
     engine::prefs::setFloat("settings.volume", 0.5f);
     engine::prefs::setInt("settings.adsOff", 1);
+    game::Attributos counters;
+    counters.SinPistas = 12;
+    game::contadores::guardar(counters);
     before = fileBytes(save());
+    countersBefore = fileBytes(game::contadores::ruta());
     startMenu();
     ASSERT_EQ(game::DataManager::jugador.puntos, 1234);
     openSettings();
@@ -365,7 +370,14 @@ class SettingsReset : public Settings {
       if (e.path().filename().string().rfind("player21.qdb.reset-", 0) == 0) out.push_back(e.path());
     return out;
   }
+  std::vector<fs::path> countersSetAside() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+      if (e.path().filename().string().rfind("counters.json.reset-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
   std::string before;
+  std::string countersBefore;
 };
 
 TEST_F(SettingsReset, CancelChangesNothing) {
@@ -378,6 +390,8 @@ TEST_F(SettingsReset, CancelChangesNothing) {
   EXPECT_TRUE(setAside().empty());
   EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
   EXPECT_EQ(engine::prefs::getInt("recordhl"), 9);
+  EXPECT_TRUE(countersSetAside().empty());
+  EXPECT_EQ(game::ScoresAttributesManager::atrib().SinPistas, 12);
 }
 
 TEST_F(SettingsReset, ResetMovesTheProfileAsideAndStartsAfreshKeepingTheSettings) {
@@ -387,6 +401,10 @@ TEST_F(SettingsReset, ResetMovesTheProfileAsideAndStartsAfreshKeepingTheSettings
   const std::vector<fs::path> kept = setAside();
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(fileBytes(kept[0]), before) << "the old profile, whole, under its new name";
+  const std::vector<fs::path> counters = countersSetAside();
+  ASSERT_EQ(counters.size(), 1u);
+  EXPECT_EQ(fileBytes(counters[0]), countersBefore) << "the scores screen's counters go aside with it";
+  EXPECT_EQ(game::ScoresAttributesManager::atrib().SinPistas, 0);
   // A first start: the starting coins, no record, no guesses.
   EXPECT_EQ(game::DataManager::jugador.puntos, game::PersistentManager::kStartingCoins);
   EXPECT_EQ(game::DataManager::jugador.highScore, 0);

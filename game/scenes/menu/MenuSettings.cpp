@@ -169,6 +169,7 @@ void buildSettings(Context& c) {
   });
 
   GameObject& confirm = layer(panel, kConfirm, {600, 520}, {0, kCardY}, face);
+  face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.confirm = &confirm;
   icon(*face, "Icono", "cross", 60, {0, 188}, kNegative);
   label(*face, "Titulo", "RESET PROGRESS?", {540, 56}, {0, 124}, kTitleFont, kPrimary);
