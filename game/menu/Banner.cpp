@@ -6,6 +6,7 @@
 namespace game {
 
 void Banner::start() {
+  if (!ads::advertsOff()) ads::initialize(world(), [] {});
   if (bannerView) {
     bannerView->destroy();
     bannerView.reset();
@@ -14,7 +15,6 @@ void Banner::start() {
 }
 
 void Banner::RequestBanner() {
-  ads::initialize(world(), [] {});
   bannerView = ads::provider(world()).createBanner(ads::settings().bannerUnitId,
                                                    ads::BannerSize::AdaptiveFullWidth,
                                                    ads::ScreenPosition::Bottom);
@@ -27,6 +27,7 @@ void Banner::refresh() {
     if (bannerView) bannerView->destroy();
     bannerView.reset();
   } else if (!bannerView) {
+    ads::initialize(world(), [] {});  // once per process; adverts may have been off at the start
     RequestBanner();
   }
   placeBar();
