@@ -37,6 +37,8 @@ class AudioQueue;
 // What the game asks of the window it does not own: full screen on or off. A
 // front end with a window takes the request each frame; one without ignores it.
 struct WindowRequests {
+  // Where the full-screen choice is kept between runs (1 = full screen).
+  static constexpr const char* kFullscreenKey = "settings.fullscreen";
   std::optional<bool> fullscreen;
 };
 
@@ -62,8 +64,9 @@ class World {
   // depth first.
   template <class T>
   T* findObjectOfType() const;
+  // Every component of type T, on active objects only unless `includeInactive`.
   template <class T>
-  std::vector<T*> findObjectsOfType() const;
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
 
   // Runs one frame of `deltaTime` seconds (before time scaling).
   void frame(float deltaTime);
@@ -119,10 +122,10 @@ class World {
 };
 
 template <class T>
-std::vector<T*> World::findObjectsOfType() const {
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& root : roots_) {
-    auto found = root->getComponentsInChildren<T>();
+    auto found = root->getComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), found.begin(), found.end());
   }
   return out;

@@ -32,16 +32,6 @@ namespace {
 constexpr float kKnobTravel = 28;  // the knob's distance from the switch's centre
 constexpr int kMenuScene = 0;
 
-template <class T>
-std::vector<T*> everyComponent(const engine::World& world) {
-  std::vector<T*> out;
-  for (const auto& root : world.roots()) {
-    auto found = root->getComponentsInChildren<T>(true);
-    out.insert(out.end(), found.begin(), found.end());
-  }
-  return out;
-}
-
 std::string trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
@@ -114,8 +104,8 @@ bool SettingsPanel::isOpen() const { return panel && panel->activeSelf(); }
 bool SettingsPanel::isOn(Switch which) const {
   switch (which) {
     case kSound: return !world().audio().muted;
-    case kAdverts: return engine::prefs::getInt(settingsrules::kAdsOffKey, 0) == 1;
-    case kFullscreen: return engine::prefs::getInt(settingsrules::kFullscreenKey, 0) == 1;
+    case kAdverts: return engine::prefs::getInt(ads::kAdvertsOffKey, 0) == 1;
+    case kFullscreen: return engine::prefs::getInt(engine::WindowRequests::kFullscreenKey, 0) == 1;
     case kSwitches: break;
   }
   return false;
@@ -126,11 +116,11 @@ void SettingsPanel::toggle(Switch which) {
   switch (which) {
     case kSound: engine::storeSoundOn(world().audio(), on); break;
     case kAdverts:
-      engine::prefs::setInt(settingsrules::kAdsOffKey, on ? 1 : 0);
+      engine::prefs::setInt(ads::kAdvertsOffKey, on ? 1 : 0);
       applyAdverts();
       break;
     case kFullscreen:
-      engine::prefs::setInt(settingsrules::kFullscreenKey, on ? 1 : 0);
+      engine::prefs::setInt(engine::WindowRequests::kFullscreenKey, on ? 1 : 0);
       world().window().fullscreen = on;
       break;
     case kSwitches: break;
@@ -139,8 +129,9 @@ void SettingsPanel::toggle(Switch which) {
 }
 
 void SettingsPanel::applyAdverts() {
-  for (Banner* banner : everyComponent<Banner>(world())) banner->refresh();
-  for (Bonificado* reward : everyComponent<Bonificado>(world())) reward->refresh();
+  // Hidden ones too: a panel shown later must already follow the setting.
+  for (Banner* banner : world().findObjectsOfType<Banner>(true)) banner->refresh();
+  for (Bonificado* reward : world().findObjectsOfType<Bonificado>(true)) reward->refresh();
 }
 
 void SettingsPanel::refreshSwitches() {

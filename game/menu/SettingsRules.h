@@ -15,9 +15,6 @@ struct DatabaseError;
 
 namespace game::settingsrules {
 
-inline constexpr const char* kAdsOffKey = "settings.adsOff";          // 1: no adverts
-inline constexpr const char* kFullscreenKey = "settings.fullscreen";  // 1: full screen (the front end reads it)
-
 // Why `url` cannot be a leaderboard server's address, or empty when it can:
 // an http:// or https:// address with a host, nothing else. An empty text is
 // fine too: it stands for the embedded leaderboard.

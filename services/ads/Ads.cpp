@@ -18,7 +18,7 @@ Settings& settings() {
   return s;
 }
 
-bool advertsOff() { return settings().advertsOff || engine::prefs::getInt("settings.adsOff", 0) == 1; }
+bool advertsOff() { return settings().advertsOff || engine::prefs::getInt(kAdvertsOffKey, 0) == 1; }
 
 Provider& provider(engine::World& world) {
   std::unique_ptr<Provider>& p = installed();

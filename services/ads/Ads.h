@@ -101,7 +101,9 @@ void initialize(engine::World& world, std::function<void()> onComplete);
 // The provider in use: the local one for `world` unless another was installed.
 Provider& provider(engine::World& world);
 void setProvider(std::unique_ptr<Provider> provider);
-// Adverts off: the settings' flag or the player's own setting ("settings.adsOff").
+// The player's own setting in the preference store: 1 = no adverts.
+inline constexpr const char* kAdvertsOffKey = "settings.adsOff";
+// Adverts off: the settings' flag or the player's own setting.
 bool advertsOff();
 
 }  // namespace ads

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
-#include "game/menu/Banner.h"
 #include "game/menu/Bonificado.h"
 #include "game/packs/PackOpenerManager.h"
 #include "game/scenes/menu/MenuLayout.h"
@@ -48,11 +47,14 @@ class MenuAdverts : public MenuFixture {
 
   bool bannerShown() { return harness.world().find(ads::LocalProvider::kBannerName) != nullptr; }
   float barY() { return at(path::kBottomMenu).getComponent<engine::RectTransform>()->anchoredPosition().y; }
-  // What the player's switch in the settings does: the stored choice, then the screen told.
+  // The player's switch in the settings panel, tapped as a player would.
   void setAdvertsOff(bool off) {
-    engine::prefs::setInt("settings.adsOff", off ? 1 : 0);
-    harness.world().findObjectOfType<game::Banner>()->refresh();
-    harness.world().findObjectOfType<game::Bonificado>()->refresh();
+    ASSERT_TRUE(harness.tap("Menu/TopBar/btnAjustes"));
+    harness.frames(1);
+    if ((engine::prefs::getInt(ads::kAdvertsOffKey, 0) == 1) != off) {
+      ASSERT_TRUE(harness.tap("Menu/panelAjustes/Tarjeta/swAnuncios"));
+    }
+    ASSERT_TRUE(harness.tap("Menu/panelAjustes/Tarjeta/btnCerrar"));
     harness.frames(1);
   }
   std::string rewardState() { return text(kReward + "/label"); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 
 namespace front {
@@ -13,7 +14,7 @@ constexpr const char* kX = "settings.window.x";
 constexpr const char* kY = "settings.window.y";
 constexpr const char* kWidth = "settings.window.w";
 constexpr const char* kHeight = "settings.window.h";
-constexpr const char* kFullscreen = "settings.fullscreen";
+constexpr const char* kFullscreen = engine::WindowRequests::kFullscreenKey;
 
 // How much of the window's top strip must be on a display to reach it with the mouse.
 constexpr int kGrabWidth = 64;

@@ -162,8 +162,7 @@ void buildSettings(Context& c) {
   separator(*face, top - 784);
 
   // The reset, behind its confirmation.
-  GameObject& reset =
-      pill(*face, "btnReset", {480, 80}, {0, top - 860}, Color{1, 1, 1, 0.08f}, "RESET PROGRESS", kNegative);
+  GameObject& reset = pill(*face, "btnReset", {480, 80}, {0, top - 860}, kSubtle, "RESET PROGRESS", kNegative);
   makeButton(reset, hub, [s] {
     if (s) s->askReset();
   });
@@ -184,8 +183,7 @@ void buildSettings(Context& c) {
                               engine::FontStyle::Body);
   error.wrap = true;
   settings.txtResetError = &error;
-  GameObject& cancel =
-      pill(*face, "btnCancelar", {252, 88}, {-136, -172}, Color{1, 1, 1, 0.08f}, "CANCEL", kPrimary);
+  GameObject& cancel = pill(*face, "btnCancelar", {252, 88}, {-136, -172}, kSubtle, "CANCEL", kPrimary);
   makeButton(cancel, hub, [s] {
     if (s) s->cancelReset();
   });
