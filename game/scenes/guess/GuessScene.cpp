@@ -270,7 +270,8 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   manager.scoresAttributes = &scores;
 
   // Inside the end panel's content, so the overlays slide over it too.
-  const gameend::OfferView offer = gameend::buildOffer(inside, {0, -225}, *overlays.scorer, layout::accent());
+  const gameend::OfferView offer =
+      gameend::buildOffer(inside, gameend::kOfferBox.movedTo({0, -225}), *overlays.scorer, layout::accent());
   manager.panelRecord = offer.root;
   manager.txtScoreRecord = offer.score;
   // Sent or closed: the offer has done its work.
