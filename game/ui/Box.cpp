@@ -53,6 +53,7 @@ void place(engine::RectTransform& rect, const Box& box) {
       break;
     }
   }
+  if (box.centrePivot) rect.pivot = {0.5f, 0.5f};
   rect.sizeDelta = box.size;
   rect.setAnchoredPosition(box.at);
 }

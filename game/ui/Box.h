@@ -42,11 +42,15 @@ struct Box {
   Anchor anchor = Anchor::Center;
   engine::Vec2 at{};  // offset of the box's pivot from the anchor point
   engine::Vec2 size{};
+  // A box that grows and shrinks about its centre whatever its anchor (a tile
+  // of a list anchored to the list's top, say); otherwise the anchor is the pivot.
+  bool centrePivot = false;
 
   // The same box under another name, or moved.
-  constexpr Box named(std::string_view other) const { return {other, anchor, at, size}; }
-  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size}; }
-  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other}; }
+  constexpr Box named(std::string_view other) const { return {other, anchor, at, size, centrePivot}; }
+  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size, centrePivot}; }
+  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other, centrePivot}; }
+  constexpr Box pivotingAtCentre() const { return {name, anchor, at, size, true}; }
 };
 
 // A centred box (the most common kind).
