@@ -45,7 +45,7 @@ inline constexpr Box kCoins = centred("Monedas", {290, 0}, {120, 48});
 inline constexpr Box kLeagues = centred("Ligas", {}, {720, 1000});
 inline constexpr const char* kLeague = "Liga";  // + 0..5
 inline constexpr Box kFirstLeague = centred("Liga0", {0, 400}, {672, 150});
-inline constexpr float kLeagueStep = kFirstLeague.size.y + 14;
+inline constexpr engine::Vec2 kLeagueStep{0, kFirstLeague.size.y + 14};  // one below the other
 inline constexpr Box kLeagueName = centred("Nombre", {-130, 34}, {360, 48});
 inline constexpr Box kBar = centred("Barra", {-126, -30}, {380, 22});
 inline constexpr Box kBarFill = centred("Relleno", {}, kBar.size);

@@ -80,7 +80,7 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
   m.view.panelPrincipalLevels = &leagues;
   for (int k = 0; k < quiz::kLeagues; ++k) {
     const std::string name = layout::kLeague + std::to_string(k);
-    GameObject& entry = ui::node(leagues, listed(layout::kFirstLeague, name, k, 1, {0, layout::kLeagueStep}));
+    GameObject& entry = ui::node(leagues, listed(layout::kFirstLeague, name, k, 1, layout::kLeagueStep));
     image(entry, layout::kPanel, ui::metric::kPanelRadius);
     ui::label(entry, layout::kLeagueName, std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]),
               layout::kLeagueNameText);
