@@ -58,6 +58,11 @@ constexpr Box centred(std::string_view name, engine::Vec2 at, engine::Vec2 size)
   return {name, Anchor::Center, at, size};
 }
 
+// The i-th box of a grid laid out from its first box (`first`, named `name`):
+// `columns` to a row, each `step` from the last (x to the right, y down), each
+// row centred on the first box's x. The name is viewed, as with any box.
+Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step);
+
 // Sets the anchors, pivot, size and position of `rect` from the box.
 void place(engine::RectTransform& rect, const Box& box);
 

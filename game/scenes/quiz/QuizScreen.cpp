@@ -39,15 +39,6 @@ engine::Image& image(GameObject& o, Color colour, float radius = 0) {
 // animations (and its "back at exactly full size" rule) are the feedback.
 engine::Button& button(GameObject& o) { return o.addComponent<engine::Button>(); }
 
-// The i-th of a list laid out from its first box: `columns` to a row, each
-// `step` from the last (x to the right, y down), the row centred on the first's x.
-ui::Box listed(const ui::Box& first, const std::string& name, int i, int columns, Vec2 step) {
-  const float column = static_cast<float>(i % columns);
-  const float line = static_cast<float>(i / columns);
-  return first.named(name).movedTo(
-      {first.at.x + (column - static_cast<float>(columns - 1) / 2.0f) * step.x, first.at.y - line * step.y});
-}
-
 void buildHeader(GameObject& root, QuizChallengeManager& m) {
   QuizView& view = m.view;
   GameObject& header = ui::node(root, layout::kHeader);
@@ -80,7 +71,7 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
   m.view.panelPrincipalLevels = &leagues;
   for (int k = 0; k < quiz::kLeagues; ++k) {
     const std::string name = layout::kLeague + std::to_string(k);
-    GameObject& entry = ui::node(leagues, listed(layout::kFirstLeague, name, k, 1, layout::kLeagueStep));
+    GameObject& entry = ui::node(leagues, ui::listed(layout::kFirstLeague, name, k, 1, layout::kLeagueStep));
     image(entry, layout::kPanel, ui::metric::kPanelRadius);
     ui::label(entry, layout::kLeagueName, std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]),
               layout::kLeagueNameText);
@@ -131,7 +122,7 @@ void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m)
   for (int i = 0; i < layout::kCardButtons; ++i) {
     const std::string name = layout::kCardButton + std::to_string(i);
     GameObject& tile =
-        ui::node(grid, listed(layout::kFirstCardButton, name, i, layout::kGridColumns, layout::kCardTile));
+        ui::node(grid, ui::listed(layout::kFirstCardButton, name, i, layout::kGridColumns, layout::kCardTile));
     tile.transform().localScale = {0, 0, 0};
     image(tile, layout::kCardButtonFace, layout::kCardButtonRadius);
     ui::onClick(button(tile), m, [i](QuizChallengeManager& self) { self.CargarPanelQuizGame(i); });
@@ -158,7 +149,7 @@ GameObject& slotRow(GameObject& puzzle, const ui::Box& box, QuizChallengeManager
   const Vec2 step{layout::kFirstSlot.size.x + layout::kSlotGap, 0};
   for (int i = 0; i < layout::kSlotsPerRow; ++i) {
     const std::string name = layout::kSlot + std::to_string(i);
-    GameObject& slot = ui::node(r, listed(layout::kFirstSlot, name, i, layout::kSlotsPerRow, step));
+    GameObject& slot = ui::node(r, ui::listed(layout::kFirstSlot, name, i, layout::kSlotsPerRow, step));
     image(slot, layout::kSlotColour, layout::kSlotRadius);
     ui::label(slot, layout::kFirstSlot.named(layout::kSlotLetter).movedTo({}), "", layout::kSlotText)
         .raycastTarget = false;
@@ -198,7 +189,7 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
                   layout::kFirstLetter.size.y + layout::kLetterGap};
   for (int i = 0; i < layout::kLetterButtons; ++i) {
     const std::string name = layout::kLetter + std::to_string(i);
-    GameObject& key = ui::node(keys, listed(layout::kFirstLetter, name, i, layout::kLetterColumns, step));
+    GameObject& key = ui::node(keys, ui::listed(layout::kFirstLetter, name, i, layout::kLetterColumns, step));
     image(key, layout::kAccent, layout::kLetterRadius);
     ui::label(key, layout::kFirstLetter.named(layout::kSlotLetter).movedTo({}), "", layout::kLetterText)
         .raycastTarget = false;
