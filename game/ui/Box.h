@@ -58,6 +58,11 @@ constexpr Box centred(std::string_view name, engine::Vec2 at, engine::Vec2 size)
   return {name, Anchor::Center, at, size};
 }
 
+// The top and bottom edges of a centred box, in its parent: for a part that
+// follows another (`centred("Carta", {0, ui::bottomOf(kTopBar) - 238}, ...)`).
+constexpr float topOf(const Box& b) { return b.at.y + b.size.y / 2; }
+constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
+
 // The i-th box of a grid laid out from its first box (`first`, named `name`):
 // `columns` to a row, each `step` from the last (x to the right, y down), each
 // row centred on the first box's x. The name is viewed, as with any box.

@@ -23,8 +23,6 @@ namespace text = ui::text;
 inline constexpr int kScene = 1;
 inline constexpr const char* kRoot = "Guess";
 
-constexpr float topOf(const Box& b) { return b.at.y + b.size.y / 2; }
-constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
 
 // The top bar across the top of the screen: the score, the best, the title.
 inline constexpr Box kTopBar =
@@ -37,7 +35,7 @@ inline constexpr Box kTitle = centred("Titulo", {0, -30}, {672, 28});
 // The card carrier under the top bar: it starts off to the right and slides to 0.
 inline constexpr float kCardScale = 1.1f;
 inline constexpr engine::Vec2 kCardSize{cardlayout::full::kWidth, cardlayout::full::kHeight};
-inline constexpr Box kCarrier = centred("cartaOro", {800, bottomOf(kTopBar) - 238}, kCardSize);
+inline constexpr Box kCarrier = centred("cartaOro", {800, ui::bottomOf(kTopBar) - 238}, kCardSize);
 inline constexpr const char* kCard = "cartaGuess";
 // The guess card's twelve elements by place (photo, rating, position, flag,
 // crest, the six attributes, name).
