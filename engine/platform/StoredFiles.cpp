@@ -57,8 +57,8 @@ std::optional<std::filesystem::path> setAside(std::string_view what, const std::
                            std::string(reason) + ")";
   if (copy) {
     log::warning(head + "; set aside as " + copy->string() + "; starting again");
-    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + ": it was set aside as " +
-                  copy->filename().string() + " and " + std::string(what) + " started again.");
+    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + ": the file is kept as " +
+                  copy->filename().string() + "; starting afresh.");
   } else {
     log::error(head + " and could not be set aside (" + ec.message() + "); starting again");
     notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + " (" + ec.message() + ").");

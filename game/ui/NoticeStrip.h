@@ -22,7 +22,7 @@ namespace game::ui {
 
 namespace notice {
 inline constexpr Box kHolder{"Avisos", Anchor::Top, {0, 0}, {0, 0}};
-inline constexpr Box kStrip{"Aviso", Anchor::Top, {0, -12}, {696, 176}};
+inline constexpr Box kStrip{"Aviso", Anchor::Top, {0, -12}, {696, 150}};
 inline constexpr Box kText{"Texto", Anchor::Stretch, {0, 0}, {-40, -24}};
 inline constexpr float kShownSeconds = 8;
 }  // namespace notice
