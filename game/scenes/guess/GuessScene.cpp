@@ -36,6 +36,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
+#include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
 #include "game/ui/Wiring.h"
@@ -304,6 +305,7 @@ void buildGuess(engine::World& world) {
   manager.f = &functions;
 
   build(world, root, manager, data);
+  ui::noticeStrip(root);
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ void build(GameObject& root, HigherLowerManager& manager) {
   }
   view.txtScoreRecord = offer.score;
   view.panelRecord = offer.root;
+  ui::noticeStrip(root);
 }
 
 }  // namespace
