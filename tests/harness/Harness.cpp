@@ -24,8 +24,8 @@ Harness::Harness(HarnessOptions options) : options_(options) {
   engine::paths::setDataDirOverride(dataDir_);
   engine::prefs::setFile(dataDir_ / "prefs.json");
   engine::random::seed(options.seed);
-  const int day = options.dayOfMonth;
-  engine::clock::setDayOfMonthSource([day] { return day; });
+  const engine::clock::Date date{options.year, options.month, options.dayOfMonth};
+  engine::clock::setTodaySource([date] { return date; });
   engine::log::setEchoToStderr(false);
   world_ = std::make_unique<engine::World>();
   driver_ = std::make_unique<engine::SceneDriver>(*world_, options.fixedDeltaTime);
@@ -34,7 +34,7 @@ Harness::Harness(HarnessOptions options) : options_(options) {
 Harness::~Harness() {
   driver_.reset();
   world_.reset();
-  engine::clock::setDayOfMonthSource({});
+  engine::clock::setTodaySource({});
   engine::prefs::setFile({});
   engine::paths::clearOverrides();
   engine::log::setEchoToStderr(true);
