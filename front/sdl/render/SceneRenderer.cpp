@@ -86,7 +86,10 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   raster.fill(Path().circle(r, r, r), Color::rgba8(colour.r, colour.g, colour.b));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels(), raster.width(), raster.height(), 32,
                                                             raster.pitch(), SDL_PIXELFORMAT_RGBA32);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  // In the renderer's own format, so corners copy without a conversion.
+  SDL_Surface* native = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Texture* texture = native ? SDL_CreateTextureFromSurface(renderer_, native) : nullptr;
+  if (native) SDL_FreeSurface(native);
   if (surface) SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -193,9 +196,9 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       texture = sprites_.back(sprite, pw, ph);
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
-    if (!texture.texture) texture = sprites_.get(sprite, pw, ph);
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
   }
-  const SDL_Color c = toSdl(colour);
+  const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   switch (image.fillMethod) {
@@ -220,7 +223,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
     roundedRect(toPixels, rect, image.cornerRadius, s, c);
     return false;
   }
-  quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c);
+  quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c, false, &texture);
   return mirrored;
 }
 
@@ -270,7 +273,8 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
 }
 
 void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, const Rect& r, float u0, float v0,
-                         float u1, float v1, SDL_Color c, bool snapToTexture) {
+                         float u1, float v1, SDL_Color c, bool snapToTexture,
+                         const SpriteLibrary::Texture* sprite) {
   ++stats_.drawCalls;
   if (isUpright(m) && u0 <= u1 && v0 <= v1) {
     const Vec2 topLeft = m.apply({r.x, r.y + r.height});
@@ -291,6 +295,11 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       dst.w = static_cast<float>(src.w);
       dst.h = static_cast<float>(src.h);
     }
+    if (sprite && sprite->inset > 0 && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+        dst.w == static_cast<float>(tw) && dst.h == static_cast<float>(th)) {
+      copyInPieces(*sprite, dst, c);
+      return;
+    }
     setModulation(texture, c);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
@@ -308,6 +317,27 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   if (texture) setModulation(texture, SDL_Color{255, 255, 255, 254});  // blended: the edges of a turned quad
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color c) {
+  // A shadow's or an outline's middle is one colour (or nothing): copying it
+  // pixel by pixel through the blender costs far more than a fill.
+  const int w = sprite.width, h = sprite.height, e = sprite.inset;
+  const float fe = static_cast<float>(e);
+  setModulation(sprite.texture, c);
+  const SDL_Rect src[4] = {{0, 0, w, e}, {0, h - e, w, e}, {0, e, e, h - 2 * e}, {w - e, e, e, h - 2 * e}};
+  const SDL_FRect to[4] = {{dst.x, dst.y, dst.w, fe},
+                           {dst.x, dst.y + dst.h - fe, dst.w, fe},
+                           {dst.x, dst.y + fe, fe, dst.h - 2 * fe},
+                           {dst.x + dst.w - fe, dst.y + fe, fe, dst.h - 2 * fe}};
+  for (int i = 0; i < 4; ++i) {
+    if (src[i].w > 0 && src[i].h > 0) SDL_RenderCopyF(renderer_, sprite.texture, &src[i], &to[i]);
+  }
+  auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g), times(sprite.interior.b, c.b),
+                         times(sprite.interior.a, c.a)};
+  if (middle.a > 0 && w > 2 * e && h > 2 * e) fillRect({dst.x + fe, dst.y + fe, dst.w - 2 * fe, dst.h - 2 * fe}, middle);
+  stats_.drawCalls += 4;
 }
 
 void SceneRenderer::setModulation(SDL_Texture* texture, SDL_Color c) {

@@ -64,7 +64,9 @@ class SceneRenderer {
                 const engine::Affine& toPixels, const SDL_Rect& clip);
   void quad(SDL_Texture* texture, int textureWidth, int textureHeight, const engine::Affine& toPixels,
             const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour,
-            bool snapToTexture = false);
+            bool snapToTexture = false, const SpriteLibrary::Texture* sprite = nullptr);
+  // An unscaled copy of a sprite with a uniform middle: its edges, and the middle as a fill (or nothing).
+  void copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color colour);
   void fillRect(const SDL_FRect& rect, SDL_Color colour);
   void setModulation(SDL_Texture* texture, SDL_Color colour);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,

@@ -41,9 +41,18 @@ class SpriteLibrary {
     SDL_Texture* texture = nullptr;  // null: neither an asset nor a painter for this sprite
     int width = 0, height = 0;
     bool opaque = false;  // no transparent pixel: drawn without blending when fully opaque
+    bool tinted = false;  // the tint asked for is in the pixels: draw it unmodulated
+    // Pixels at least `inset` from every edge are all `interior` (straight
+    // RGBA); -1 when the middle is not uniform. A copy at its own size can then
+    // draw the edges alone and fill (or skip) the middle.
+    int inset = -1;
+    SDL_Color interior{0, 0, 0, 0};
   };
-  // The sprite for showing at about `width` x `height` pixels.
-  Texture get(const engine::Sprite& sprite, int width, int height);
+  // The sprite for showing at about `width` x `height` pixels. Kinds drawn in
+  // one tint (shadows, outlines) have `tint` painted into their pixels (and
+  // come back `tinted`), since a modulated blended copy is the software
+  // renderer's slowest; for others the tint is left to the drawing.
+  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
   Texture back(const engine::Sprite& sprite, int width, int height);
 
@@ -62,6 +71,9 @@ class SpriteLibrary {
  private:
   Texture fromAsset(const std::string& kind, const std::string& name);
   Texture upload(const Raster& raster);
+  // A texture in the renderer's own pixel format (a copy then needs no conversion).
+  Texture upload(SDL_Surface* surface);
+  static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
 
   SDL_Renderer* renderer_;
   FontPaintText text_;
@@ -73,6 +85,12 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
+  // Untinted paintings of the kinds that bake their tint, for a new tint without repainting.
+  struct Painted {
+    Raster raster;
+    long used;
+  };
+  std::unordered_map<std::string, Painted> painted_;
   long frame_ = 0;
 };
 
