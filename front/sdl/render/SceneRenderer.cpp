@@ -53,6 +53,12 @@ SDL_Rect boundsOf(const Affine& m, const Rect& r) {
 
 // Scale and rotation only, with the canvas's y-up turned to the screen's y-down
 // without mirroring: the fast path draws such quads as plain copies.
+SDL_Rect canvasRect(const CanvasMapping& mapping) {
+  const PixelRect& v = mapping.viewport();
+  return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+          static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+}
+
 bool isUpright(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0; }
 
 }  // namespace
@@ -70,6 +76,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
+  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
 }
 
 SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
@@ -79,6 +86,7 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   if (auto it = discs_.find(key); it != discs_.end()) return it->second;
   if (discs_.size() > 256) {
     for (auto& [k, texture] : discs_) SDL_DestroyTexture(texture);
+    discsFreed_ += discs_.size();
     discs_.clear();
   }
   Raster raster(2 * radius, 2 * radius);
@@ -99,13 +107,10 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   return texture;
 }
 
-void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
-  stats_ = {};
+void SceneRenderer::clearCanvas(const CanvasMapping& mapping) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const PixelRect& v = mapping.viewport();
-  const SDL_Rect canvas{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                        static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+  const SDL_Rect canvas = canvasRect(mapping);
   const bool hasBars = canvas.x > 0 || canvas.y > 0 || canvas.w < mapping.pixelWidth() ||
                        canvas.h < mapping.pixelHeight();
   if (hasBars) {
@@ -118,8 +123,12 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
   if (hasBars) SDL_RenderFillRect(renderer_, &canvas);
   else SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
+  stats_ = {};
+  const PixelRect& v = mapping.viewport();
+  const SDL_Rect canvas = canvasRect(mapping);
   const float s = mapping.scale();
   Target target{world,
                 mapping,
@@ -132,13 +141,55 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
     if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();
     if (graphic) target.buttonTints[graphic] = button->interactable ? button->normalColor : button->disabledColor;
   }
-  SDL_RenderSetClipRect(renderer_, &canvas);
+  list_.clear();
+  list_.clip(&canvas);
   const ObjectGeometry root = engine::rootGeometry();
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
+  compose(mapping);
   if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();
+}
+
+void SceneRenderer::compose(const CanvasMapping& mapping) {
+  // Textures freed since the last frame may have left their addresses to new
+  // ones: what was recorded then, and what the layer holds, no longer compares.
+  const std::uint64_t freed = sprites_.texturesFreed() + text_.texturesFreed() + discsFreed_;
+  const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
+  const std::size_t stable = freed == previousFreed_ ? DrawList::commonPrefix(list_, previous_) : 0;
+  bool hit = layer_.texture && freed == layer_.freed && layer_.width == width && layer_.height == height &&
+             layer_.ops.size() <= list_.size() && DrawList::commonPrefix(list_, layer_.ops) == layer_.ops.size();
+  // What stayed the same since the last frame is drawn once into the layer; a
+  // layer of a single op would save nothing.
+  if ((!hit || stable > layer_.ops.size()) && stable >= kLeastLayer && SDL_RenderTargetSupported(renderer_)) {
+    if (!layer_.texture || layer_.width != width || layer_.height != height) {
+      if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+      layer_.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+      layer_.width = width;
+      layer_.height = height;
+    }
+    hit = layer_.texture && SDL_SetRenderTarget(renderer_, layer_.texture) == 0;
+    if (hit) {
+      clearCanvas(mapping);
+      list_.play(renderer_, 0, stable);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+      layer_.ops = list_.prefix(stable);
+      layer_.freed = freed;
+    }
+  }
+  if (hit) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_.texture, nullptr, nullptr);
+    list_.play(renderer_, layer_.ops.size(), list_.size());
+  } else {
+    clearCanvas(mapping);
+    list_.play(renderer_, 0, list_.size());
+  }
+  std::swap(previous_, list_);
+  previousFreed_ = freed;
 }
 
 void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
@@ -156,9 +207,9 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   if (object.getComponent<engine::RectMask>()) {
     const SDL_Rect inner = intersect(clip, boundsOf(toPixels, g.rect));
     if (inner.w <= 0 || inner.h <= 0) return;  // an empty clip rectangle would switch clipping off in SDL
-    SDL_RenderSetClipRect(renderer_, &inner);
+    list_.clip(&inner);
     for (const auto& child : object.children()) visit(target, *child, g, inner);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list_.clip(&clip);
     return;
   }
   for (const auto& child : object.children()) visit(target, *child, g, clip);
@@ -300,8 +351,7 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       copyInPieces(*sprite, dst, c);
       return;
     }
-    setModulation(texture, c);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    list_.copy(texture, src, dst, c, blendFor(texture, c));
     return;
   }
   const Vec2 corners[4] = {{r.x, r.y + r.height},
@@ -315,8 +365,8 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     vertices[i] = {{p.x, p.y}, c, uv[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) setModulation(texture, SDL_Color{255, 255, 255, 254});  // blended: the edges of a turned quad
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  // Blended: the edges of a turned quad.
+  list_.geometry(texture, SDL_Color{255, 255, 255, 254}, SDL_BLENDMODE_BLEND, vertices, 4, indices, 6);
 }
 
 void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color c) {
@@ -324,14 +374,14 @@ void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL
   // pixel by pixel through the blender costs far more than a fill.
   const int w = sprite.width, h = sprite.height, e = sprite.inset;
   const float fe = static_cast<float>(e);
-  setModulation(sprite.texture, c);
+  const SDL_BlendMode blend = blendFor(sprite.texture, c);
   const SDL_Rect src[4] = {{0, 0, w, e}, {0, h - e, w, e}, {0, e, e, h - 2 * e}, {w - e, e, e, h - 2 * e}};
   const SDL_FRect to[4] = {{dst.x, dst.y, dst.w, fe},
                            {dst.x, dst.y + dst.h - fe, dst.w, fe},
                            {dst.x, dst.y + fe, fe, dst.h - 2 * fe},
                            {dst.x + dst.w - fe, dst.y + fe, fe, dst.h - 2 * fe}};
   for (int i = 0; i < 4; ++i) {
-    if (src[i].w > 0 && src[i].h > 0) SDL_RenderCopyF(renderer_, sprite.texture, &src[i], &to[i]);
+    if (src[i].w > 0 && src[i].h > 0) list_.copy(sprite.texture, src[i], to[i], c, blend);
   }
   auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
   const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g), times(sprite.interior.b, c.b),
@@ -340,27 +390,13 @@ void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL
   stats_.drawCalls += 4;
 }
 
-void SceneRenderer::setModulation(SDL_Texture* texture, SDL_Color c) {
-  // Changing a texture's modulation makes the software renderer rebuild its blit
-  // set-up, and a modulated blit is much slower than a plain one: only change it
-  // when it differs. Opaque textures copy without blending while fully opaque.
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
-  const bool opaque = SpriteLibrary::isOpaque(texture) && c.a == 255;
-  const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(texture, &mode);
-  if (mode != wanted) SDL_SetTextureBlendMode(texture, wanted);
+SDL_BlendMode SceneRenderer::blendFor(SDL_Texture* texture, SDL_Color c) {
+  // Opaque textures copy without blending while fully opaque.
+  return SpriteLibrary::isOpaque(texture) && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
-  // Opaque fills are plain stores; the software renderer's blending fill is far slower.
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer_, &rect);
+  list_.fill(rect, c);
 }
 
 void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, float pixelsPerUnit, SDL_Color c) {
@@ -384,7 +420,6 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
       px[i] = std::round(m.apply({xs[i], 0}).x);
       py[i] = std::round(m.apply({0, ys[i]}).y);
     }
-    setModulation(disc, alphaOnly);
     const int d = 2 * pixelRadius;
     const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius},
                              {d - pixelRadius, 0, pixelRadius, pixelRadius},
@@ -395,7 +430,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
                               {px[0], py[2], px[1] - px[0], py[3] - py[2]},
                               {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
     for (int i = 0; i < 4; ++i) {
-      if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
+      if (dst[i].w > 0 && dst[i].h > 0) list_.copy(disc, src[i], dst[i], alphaOnly, SDL_BLENDMODE_BLEND);
     }
     const SDL_FRect bands[3] = {{px[1], py[0], px[2] - px[1], py[1] - py[0]},
                                 {px[0], py[1], px[3] - px[0], py[2] - py[1]},
@@ -422,7 +457,8 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
     }
   }
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, disc, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+  list_.geometry(disc, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND, vertices_.data(),
+                 static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
 
@@ -453,7 +489,8 @@ void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r,
     vertex(edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
   for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+  list_.geometry(texture, SDL_Color{255, 255, 255, 255}, blendFor(texture, c), vertices_.data(),
+                 static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
 

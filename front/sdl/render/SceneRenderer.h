@@ -21,6 +21,7 @@
 #include "engine/platform/Colour.h"
 #include "engine/ui/Geometry.h"
 #include "front/sdl/render/CanvasMapping.h"
+#include "front/sdl/render/DrawList.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/TextCache.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
@@ -68,7 +69,10 @@ class SceneRenderer {
   // An unscaled copy of a sprite with a uniform middle: its edges, and the middle as a fill (or nothing).
   void copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color colour);
   void fillRect(const SDL_FRect& rect, SDL_Color colour);
-  void setModulation(SDL_Texture* texture, SDL_Color colour);
+  static SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color colour);
+  void clearCanvas(const CanvasMapping& mapping);
+  // Plays the recorded frame, the part unchanged since the last frame from the layer.
+  void compose(const CanvasMapping& mapping);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,
                    SDL_Color colour);
   void radial(SDL_Texture* texture, const engine::Affine& toPixels, const engine::Rect& local, float amount,
@@ -83,6 +87,19 @@ class SceneRenderer {
   Stats stats_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::uint64_t discsFreed_ = 0;
+  DrawList list_, previous_;  // this frame's drawing, the last frame's
+  std::uint64_t previousFreed_ = 0;  // textures freed before the last frame was drawn
+  // The bottom of the picture as it stood for the last frames, drawn once:
+  // the first ops.size() ops of a frame, with the canvas cleared under them.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    DrawList ops;
+    std::uint64_t freed = 0;  // textures freed when it was drawn
+  };
+  Layer layer_;
+  static constexpr std::size_t kLeastLayer = 3;
 };
 
 }  // namespace front

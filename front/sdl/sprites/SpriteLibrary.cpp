@@ -245,6 +245,7 @@ void SpriteLibrary::endFrame(long maxAge) {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (!it->second.asset && frame_ - it->second.used > maxAge) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      ++freed_;
       it = cache_.erase(it);
     } else {
       ++it;

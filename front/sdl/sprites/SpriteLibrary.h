@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ class SpriteLibrary {
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
 
   void endFrame(long maxAge = 600);
+  // How many textures it has freed so far (an address freed may come back for another).
+  std::uint64_t texturesFreed() const { return freed_; }
 
   // Whether a texture has no transparent pixel (marked on the texture itself, so
   // a freed texture's address reused by another cannot be mistaken for it).
@@ -92,6 +95,7 @@ class SpriteLibrary {
   };
   std::unordered_map<std::string, Painted> painted_;
   long frame_ = 0;
+  std::uint64_t freed_ = 0;
 };
 
 }  // namespace front
