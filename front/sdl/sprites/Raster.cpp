@@ -1,7 +1,10 @@
 // Anti-aliased polygon filling by sub-scanlines with exact horizontal coverage.
 #include "front/sdl/sprites/Raster.h"
 
+#include "engine/platform/WorkerPool.h"
+
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -166,6 +169,13 @@ Color Raster::at(int x, int y) const {
 
 namespace {
 
+// Every byte over 255, as the blending reads it.
+const auto kByteValue = [] {
+  std::array<float, 256> values{};
+  for (int i = 0; i < 256; ++i) values[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
+  return values;
+}();
+
 // Rounds a value in [0, 1] to a byte as std::lround(v * 255) does, without the call.
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
@@ -183,9 +193,13 @@ void Raster::blendPixel(int x, int y, Color c, float coverage) {
     p[3] = 255;
     return;
   }
-  const float da = p[3] / 255.0f;
+  const float da = kByteValue[p[3]];
   const float oa = sa + da * (1 - sa);
-  auto channel = [&](float s, std::uint8_t d) { return toByte((s * sa + (d / 255.0f) * da * (1 - sa)) / oa); };
+  // (Over an opaque pixel oa is mostly exactly 1: no division then.)
+  auto channel = [&](float s, std::uint8_t d) {
+    const float v = s * sa + kByteValue[d] * da * (1 - sa);
+    return toByte(oa == 1.0f ? v : v / oa);
+  };
   p[0] = channel(c.r, p[0]);
   p[1] = channel(c.g, p[1]);
   p[2] = channel(c.b, p[2]);
@@ -213,11 +227,6 @@ Color paintAt(const Paint& paint, float x, float y) {
   return paint.from;
 }
 
-struct Edge {
-  float x0, y0, x1, y1;
-  int winding;
-};
-
 }  // namespace
 
 void Raster::fill(const Path& path, const Paint& paint) {
@@ -238,9 +247,24 @@ void Raster::fill(const Path& path, const Paint& paint) {
     }
   }
   if (edges.empty()) return;
-  constexpr int kSubScanlines = 5;
   const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
   const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY)));
+  // Rows are independent: a large fill (a backdrop) is shared out in bands.
+  constexpr int kBandRows = 32;
+  const long pixels = static_cast<long>(rowEnd - rowStart) * width_;
+  if (pixels < 200'000) {
+    fillRows(edges, paint, rowStart, rowEnd);
+    return;
+  }
+  const int bands = (rowEnd - rowStart + kBandRows - 1) / kBandRows;
+  engine::WorkerPool::shared().run(static_cast<std::size_t>(bands), [&](std::size_t band) {
+    const int from = rowStart + static_cast<int>(band) * kBandRows;
+    fillRows(edges, paint, from, std::min(rowEnd, from + kBandRows));
+  });
+}
+
+void Raster::fillRows(const std::vector<Edge>& edges, const Paint& paint, int rowStart, int rowEnd) {
+  constexpr int kSubScanlines = 5;
   std::vector<float> coverage(static_cast<std::size_t>(width_) + 2);
   struct Crossing {
     float x;
@@ -358,16 +382,29 @@ void Raster::blur(int radius) {
     const int length = horizontal ? width_ : height_;
     const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(width_);
     const std::size_t lineStep = horizontal ? static_cast<std::size_t>(width_) : 1;
-    for (int line = 0; line < lines; ++line) {
-      const float* in = plane.data() + static_cast<std::size_t>(line) * lineStep;
-      float* out = scratch.data() + static_cast<std::size_t>(line) * lineStep;
-      auto at = [&](int i) { return in[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };
-      float sum = 0;
-      for (int i = -radius; i <= radius; ++i) sum += at(i);
-      for (int i = 0; i < length; ++i) {
-        out[static_cast<std::size_t>(i) * step] = sum * norm;
-        sum += at(i + radius + 1) - at(i - radius);
+    auto blurLines = [&](int first, int last) {
+      for (int line = first; line < last; ++line) {
+        const float* in = plane.data() + static_cast<std::size_t>(line) * lineStep;
+        float* out = scratch.data() + static_cast<std::size_t>(line) * lineStep;
+        auto at = [&](int i) { return in[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };
+        float sum = 0;
+        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < length; ++i) {
+          out[static_cast<std::size_t>(i) * step] = sum * norm;
+          sum += at(i + radius + 1) - at(i - radius);
+        }
       }
+    };
+    // Lines are independent: a large image's are shared out in bands.
+    constexpr int kBandLines = 32;
+    if (count < 200'000) {
+      blurLines(0, lines);
+    } else {
+      engine::WorkerPool::shared().run(static_cast<std::size_t>((lines + kBandLines - 1) / kBandLines),
+                                       [&](std::size_t band) {
+                                         const int first = static_cast<int>(band) * kBandLines;
+                                         blurLines(first, std::min(lines, first + kBandLines));
+                                       });
     }
     std::swap(plane, scratch);
   };

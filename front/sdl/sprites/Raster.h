@@ -82,6 +82,11 @@ class Raster {
   engine::Color at(int x, int y) const;
 
  private:
+  struct Edge {
+    float x0, y0, x1, y1;
+    int winding;
+  };
+  void fillRows(const std::vector<Edge>& edges, const Paint& paint, int rowStart, int rowEnd);
   void blendPixel(int x, int y, engine::Color c, float coverage);
   int width_, height_;
   std::vector<std::uint8_t> pixels_;
