@@ -69,6 +69,10 @@ struct SceneRenderer::Target {
   Affine canvasToPixels;
   std::unordered_map<const engine::Image*, Color> buttonTints;
   const engine::InputField* focused;  // whose label shows the caret
+  // The last object whose image hides the whole canvas: nothing before it is
+  // drawn (its sprites are painted in the background meanwhile, where they can be).
+  const engine::GameObject* cover = nullptr;
+  bool drawing = true;  // the cover has been reached (or there is none)
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
@@ -144,6 +148,9 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   list_.clear();
   list_.clip(&canvas);
   const ObjectGeometry root = engine::rootGeometry();
+  target.cover = nullptr;
+  for (const auto& object : world.roots()) findCover(target, *object, root, canvas);
+  target.drawing = target.cover == nullptr;
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
   compose(mapping);
   if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
@@ -199,9 +206,14 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   const ObjectGeometry g = engine::childGeometry(parent, object);
   const Affine toPixels = target.canvasToPixels * g.toCanvas;
   bool backFace = false;
-  if (const auto* image = object.getComponent<engine::Image>())
-    backFace = drawImage(target, *image, g, toPixels, clip);
-  if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+  if (&object == target.cover) target.drawing = true;
+  if (!target.drawing) {
+    if (const auto* image = object.getComponent<engine::Image>()) prefetch(target, *image, g);
+  } else {
+    if (const auto* image = object.getComponent<engine::Image>())
+      backFace = drawImage(target, *image, g, toPixels, clip);
+    if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+  }
   // What lies on a two-sided sprite's front is hidden while its back shows.
   if (object.childCount() == 0 || backFace) return;
   if (object.getComponent<engine::RectMask>()) {
@@ -215,11 +227,58 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   for (const auto& child : object.children()) visit(target, *child, g, clip);
 }
 
-bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g,
-                              const Affine& toPixels, const SDL_Rect& clip) {
+Color SceneRenderer::tintOf(const Target& target, const engine::Image& image) {
   Color colour = image.color;
   if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end())
     colour = multiply(colour, it->second);
+  return colour;
+}
+
+void SceneRenderer::findCover(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
+                              const SDL_Rect& canvas) {
+  if (!object.activeSelf() || object.isMarkedForDestroy()) return;
+  const ObjectGeometry g = engine::childGeometry(parent, object);
+  // What the drawing may skip (a back face's front, a mask's inside) is no place for a cover.
+  if (g.showsBack) return;
+  if (const auto* image = object.getComponent<engine::Image>(); image && covers(target, *image, g, canvas))
+    target.cover = &object;
+  if (object.getComponent<engine::RectMask>()) return;
+  for (const auto& child : object.children()) findCover(target, *child, g, canvas);
+}
+
+bool SceneRenderer::covers(const Target& target, const engine::Image& image, const ObjectGeometry& g,
+                           const SDL_Rect& canvas) {
+  if (toSdl(tintOf(target, image)).a != 255) return false;
+  if (image.fillMethod != engine::FillMethod::None && image.fillAmount < 1) return false;
+  const Affine toPixels = target.canvasToPixels * g.toCanvas;
+  if (!isUpright(toPixels)) return false;
+  if (image.sprite) {
+    // Only a sprite already known to be opaque, drawn at its rectangle.
+    if (image.preserveAspect) return false;
+    const float s = target.mapping.scale();
+    const int pw = static_cast<int>(std::ceil(g.rect.width * s)), ph = static_cast<int>(std::ceil(g.rect.height * s));
+    if (!sprites_.knownOpaque(*image.sprite, pw, ph)) return false;
+  } else if (image.cornerRadius > 0) {
+    return false;
+  }
+  const Rect& r = g.rect;
+  const Vec2 topLeft = toPixels.apply({r.x, r.y + r.height});
+  const Vec2 bottomRight = toPixels.apply({r.x + r.width, r.y});
+  return std::round(topLeft.x) <= static_cast<float>(canvas.x) && std::round(topLeft.y) <= static_cast<float>(canvas.y) &&
+         std::round(bottomRight.x) >= static_cast<float>(canvas.x + canvas.w) &&
+         std::round(bottomRight.y) >= static_cast<float>(canvas.y + canvas.h);
+}
+
+void SceneRenderer::prefetch(const Target& target, const engine::Image& image, const ObjectGeometry& g) {
+  if (!image.sprite || g.showsBack || g.rect.width <= 0 || g.rect.height <= 0) return;
+  const float s = target.mapping.scale();
+  sprites_.prefetch(*image.sprite, static_cast<int>(std::ceil(g.rect.width * s)),
+                    static_cast<int>(std::ceil(g.rect.height * s)), toSdl(tintOf(target, image)));
+}
+
+bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g,
+                              const Affine& toPixels, const SDL_Rect& clip) {
+  const Color colour = tintOf(target, image);
   if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return false;
   const SDL_Rect bounds = boundsOf(toPixels, g.rect);
   if (!SDL_HasIntersection(&bounds, &clip)) return false;

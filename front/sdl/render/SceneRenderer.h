@@ -58,6 +58,12 @@ class SceneRenderer {
   struct Target;  // the state of one draw() call
   void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent,
              SDL_Rect clip);
+  static engine::Color tintOf(const Target& target, const engine::Image& image);
+  void findCover(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent,
+                 const SDL_Rect& canvas);
+  bool covers(const Target& target, const engine::Image& image, const engine::ObjectGeometry& g,
+              const SDL_Rect& canvas);
+  void prefetch(const Target& target, const engine::Image& image, const engine::ObjectGeometry& g);
   // True when it drew a sprite's back design.
   bool drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g,
                  const engine::Affine& toPixels, const SDL_Rect& clip);

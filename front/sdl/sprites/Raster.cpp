@@ -252,7 +252,7 @@ void Raster::fill(const Path& path, const Paint& paint) {
   // Rows are independent: a large fill (a backdrop) is shared out in bands.
   constexpr int kBandRows = 32;
   const long pixels = static_cast<long>(rowEnd - rowStart) * width_;
-  if (pixels < 200'000) {
+  if (pixels < 200'000 || !shared_) {
     fillRows(edges, paint, rowStart, rowEnd);
     return;
   }
@@ -397,7 +397,7 @@ void Raster::blur(int radius) {
     };
     // Lines are independent: a large image's are shared out in bands.
     constexpr int kBandLines = 32;
-    if (count < 200'000) {
+    if (count < 200'000 || !shared_) {
       blurLines(0, lines);
     } else {
       engine::WorkerPool::shared().run(static_cast<std::size_t>((lines + kBandLines - 1) / kBandLines),

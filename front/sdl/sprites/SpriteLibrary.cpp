@@ -198,27 +198,21 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
 SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
-  const std::string paintKey = sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" +
-                               std::to_string(h);
   const bool bake = bakesTint(sprite.kind);
-  std::string key = paintKey;
-  if (bake) {
-    const char bytes[5] = {'\x1f', static_cast<char>(tint.r), static_cast<char>(tint.g), static_cast<char>(tint.b),
-                           static_cast<char>(tint.a)};
-    key.append(bytes, 5);
-  }
+  const std::string key = textureKey(sprite, w, h, tint);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.used = frame_;
     return it->second.texture;
   }
   Texture out;
   if (bake && painters_.find(sprite.kind)) {
-    auto it = painted_.find(paintKey);
-    if (it == painted_.end()) it = painted_.emplace(paintKey, Painted{*paint(sprite, w, h), frame_}).first;
+    const std::string untinted = paintKey(sprite, w, h);
+    auto it = painted_.find(untinted);
+    if (it == painted_.end()) it = painted_.emplace(untinted, Painted{*painting(sprite, w, h), frame_}).first;
     it->second.used = frame_;
     out = upload(tinted(it->second.raster, tint));
     out.tinted = out.texture != nullptr;
-  } else if (auto raster = paint(sprite, w, h)) {
+  } else if (auto raster = painting(sprite, w, h)) {
     out = upload(*raster);
   } else {
     static std::unordered_map<std::string, bool> reported;
@@ -229,6 +223,57 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   cache_[key] = {out, frame_, false};
   return out;
+}
+
+std::string SpriteLibrary::paintKey(const engine::Sprite& sprite, int w, int h) const {
+  return sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::string SpriteLibrary::textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const {
+  std::string key = paintKey(sprite, w, h);
+  if (bakesTint(sprite.kind)) {
+    const char bytes[5] = {'\x1f', static_cast<char>(tint.r), static_cast<char>(tint.g), static_cast<char>(tint.b),
+                           static_cast<char>(tint.a)};
+    key.append(bytes, 5);
+  }
+  return key;
+}
+
+std::optional<Raster> SpriteLibrary::painting(const engine::Sprite& sprite, int width, int height) {
+  if (auto it = pending_.find(paintKey(sprite, width, height)); it != pending_.end()) {
+    Raster raster = it->second.get();
+    pending_.erase(it);
+    return raster;
+  }
+  return paint(sprite, width, height);
+}
+
+bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int height) {
+  const std::string asset = "asset\x1f" + sprite.kind + "\x1f" + sprite.name;
+  if (auto it = cache_.find(asset); it != cache_.end() && it->second.texture.texture)
+    return it->second.texture.opaque;
+  if (bakesTint(sprite.kind)) return false;
+  auto it = cache_.find(paintKey(sprite, bucket(width), bucket(height)));
+  return it != cache_.end() && it->second.texture.opaque;
+}
+
+void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+  if (!paintsWithoutText(sprite.kind) || getenv("PQ_NOPREFETCH")) return;
+  const SpritePainter* painter = painters_.find(sprite.kind);
+  if (!painter) return;
+  const int w = bucket(width), h = bucket(height);
+  const std::string key = paintKey(sprite, w, h);
+  if (pending_.count(key) || painted_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
+  if (fromAsset(sprite.kind, sprite.name).texture) return;
+  // These painters draw no text, so they need nothing of the main thread's (fonts).
+  pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h] {
+                     Raster raster(w, h);
+                     raster.setShared(false);
+                     PaintContext context{raster, nullptr};
+                     paint(sprite, context);
+                     raster.setShared(true);
+                     return raster;
+                   }));
 }
 
 SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,13 @@ class SpriteLibrary {
   // come back `tinted`), since a modulated blended copy is the software
   // renderer's slowest; for others the tint is left to the drawing.
   Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // Whether the sprite at that size is already a texture without a transparent pixel (paints nothing).
+  bool knownOpaque(const engine::Sprite& sprite, int width, int height);
+  // Starts painting the sprite on another thread, when its kind draws no text
+  // (backdrops, shadows, outlines) and it is not painted yet: for sprites that
+  // will be needed soon, under something that hides them now. get() takes it.
+  void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
   Texture back(const engine::Sprite& sprite, int width, int height);
 
@@ -77,6 +85,11 @@ class SpriteLibrary {
   // A texture in the renderer's own pixel format (a copy then needs no conversion).
   Texture upload(SDL_Surface* surface);
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
+  static bool paintsWithoutText(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
+  std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
+  // The painting of a sprite, from the background when it was started there.
+  std::optional<Raster> painting(const engine::Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;
   FontPaintText text_;
@@ -94,6 +107,7 @@ class SpriteLibrary {
     long used;
   };
   std::unordered_map<std::string, Painted> painted_;
+  std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
   long frame_ = 0;
   std::uint64_t freed_ = 0;
 };
