@@ -258,7 +258,7 @@ bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int hei
 }
 
 void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
-  if (!paintsWithoutText(sprite.kind) || getenv("PQ_NOPREFETCH")) return;
+  if (!paintsWithoutText(sprite.kind)) return;
   const SpritePainter* painter = painters_.find(sprite.kind);
   if (!painter) return;
   const int w = bucket(width), h = bucket(height);
