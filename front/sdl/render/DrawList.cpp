@@ -2,6 +2,7 @@
 #include "front/sdl/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace front {
 
@@ -85,8 +86,19 @@ void DrawList::applyTextureState(const Op& op) {
   if (blend != op.blend) SDL_SetTextureBlendMode(op.texture, op.blend);
 }
 
-void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const {
+void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit) const {
   to = std::min(to, ops_.size());
+  auto setClip = [&](const SDL_Rect* rect) {
+    if (!limit) {
+      SDL_RenderSetClipRect(renderer, rect);
+      return;
+    }
+    SDL_Rect inside = *limit;
+    if (rect && !SDL_IntersectRect(rect, limit, &inside)) inside = {limit->x, limit->y, 0, 0};
+    // An empty clip rectangle would switch clipping off: clip to one pixel off the target then.
+    if (inside.w <= 0 || inside.h <= 0) inside = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &inside);
+  };
   // The clip rectangle in force where the playing starts.
   const Op* clipOp = nullptr;
   for (std::size_t i = from; i-- > 0;) {
@@ -95,12 +107,12 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) co
       break;
     }
   }
-  SDL_RenderSetClipRect(renderer, clipOp && clipOp->kind == Kind::Clip ? &clipOp->src : nullptr);
+  setClip(clipOp && clipOp->kind == Kind::Clip ? &clipOp->src : nullptr);
   for (std::size_t i = from; i < to; ++i) {
     const Op& op = ops_[i];
     switch (op.kind) {
-      case Kind::Clip: SDL_RenderSetClipRect(renderer, &op.src); break;
-      case Kind::NoClip: SDL_RenderSetClipRect(renderer, nullptr); break;
+      case Kind::Clip: setClip(&op.src); break;
+      case Kind::NoClip: setClip(nullptr); break;
       case Kind::Copy:
         applyTextureState(op);
         SDL_RenderCopyF(renderer, op.texture, &op.src, &op.dst);
@@ -119,6 +131,67 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) co
   }
 }
 
+SDL_Rect DrawList::extent(const Op& op) const {
+  auto around = [](float x0, float y0, float x1, float y1) {
+    // A pixel of slack: scaled and turned copies reach into their neighbours.
+    const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0, static_cast<int>(std::ceil(y1)) + 1 - iy0};
+  };
+  switch (op.kind) {
+    case Kind::Clip: return op.src;
+    case Kind::NoClip: return {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+    case Kind::Copy:
+    case Kind::Fill: return around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h);
+    case Kind::Geometry: {
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int i = 0; i < op.vertexCount; ++i) {
+        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(op.firstVertex + i)].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      return op.vertexCount > 0 ? around(x0, y0, x1, y1) : SDL_Rect{0, 0, 0, 0};
+    }
+  }
+  return {0, 0, 0, 0};
+}
+
+std::vector<SDL_Rect> DrawList::damage(const DrawList& before, const SDL_Rect& bounds) const {
+  constexpr std::size_t kMostRects = 6;
+  std::vector<SDL_Rect> rects;
+  auto add = [&](SDL_Rect r) {
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+    // Rectangles that meet are joined, so none is drawn twice.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (SDL_HasIntersection(&rects[i], &r)) {
+          SDL_UnionRect(&rects[i], &r, &r);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+          joined = true;
+          break;
+        }
+      }
+    }
+    rects.push_back(r);
+    if (rects.size() > kMostRects) {
+      SDL_Rect all = rects[0];
+      for (const SDL_Rect& q : rects) SDL_UnionRect(&all, &q, &all);
+      rects = {all};
+    }
+  };
+  const std::size_t common = std::min(ops_.size(), before.ops_.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (same(ops_[i], before, before.ops_[i])) continue;
+    add(extent(ops_[i]));
+    add(before.extent(before.ops_[i]));
+  }
+  for (std::size_t i = common; i < ops_.size(); ++i) add(extent(ops_[i]));
+  for (std::size_t i = common; i < before.ops_.size(); ++i) add(before.extent(before.ops_[i]));
+  return rects;
+}
+
 bool DrawList::same(const Op& a, const DrawList& other, const Op& b) const {
   if (a.kind != b.kind || a.texture != b.texture || a.blend != b.blend || !sameColour(a.colour, b.colour) ||
       !sameRect(a.src, b.src) || !sameRect(a.dst, b.dst) || a.vertexCount != b.vertexCount ||
@@ -134,22 +207,6 @@ bool DrawList::same(const Op& a, const DrawList& other, const Op& b) const {
   }
   return std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
                     other.indices_.begin() + b.firstIndex);
-}
-
-std::size_t DrawList::commonPrefix(const DrawList& a, const DrawList& b) {
-  const std::size_t n = std::min(a.ops_.size(), b.ops_.size());
-  std::size_t i = 0;
-  while (i < n && a.same(a.ops_[i], b, b.ops_[i])) ++i;
-  return i;
-}
-
-DrawList DrawList::prefix(std::size_t count) const {
-  DrawList out;
-  count = std::min(count, ops_.size());
-  out.ops_.assign(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(count));
-  out.vertices_ = vertices_;
-  out.indices_ = indices_;
-  return out;
 }
 
 }  // namespace front

@@ -1,8 +1,7 @@
 // A frame's drawing as a list of renderer calls (copies, fills, triangles and
 // clip changes, each with the texture state it needs), recorded first and
-// played afterwards, so that frames can be compared: the part at the bottom
-// that has not changed since the last frame can be drawn once into a texture
-// and copied from there (see LayerCache).
+// played afterwards, so that frames can be compared: only the places where
+// the calls differ from the last frame's need drawing again.
 #pragma once
 
 #include <SDL.h>
@@ -28,13 +27,13 @@ class DrawList {
   void geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend, const SDL_Vertex* vertices,
                 int vertexCount, const int* indices, int indexCount);
 
-  // Draws ops [from, to) with the clip rectangle in force at `from`.
-  void play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const;
+  // Draws ops [from, to) with the clip rectangle in force at `from`, all of
+  // it inside `limit` when given.
+  void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr) const;
 
-  // How many leading ops two lists share.
-  static std::size_t commonPrefix(const DrawList& a, const DrawList& b);
-  // A copy of the first `count` ops.
-  DrawList prefix(std::size_t count) const;
+  // Where drawing this list can differ from drawing `before`: a few rectangles
+  // (within `bounds`) covering every op that differs, as it was and as it is.
+  std::vector<SDL_Rect> damage(const DrawList& before, const SDL_Rect& bounds) const;
 
  private:
   enum class Kind : Uint8 { Clip, NoClip, Copy, Fill, Geometry };
@@ -48,6 +47,8 @@ class DrawList {
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   };
   bool same(const Op& a, const DrawList& other, const Op& b) const;
+  // The pixels an op may touch (a clip change: its rectangle).
+  SDL_Rect extent(const Op& op) const;
   static void applyTextureState(const Op& op);
 
   std::vector<Op> ops_;

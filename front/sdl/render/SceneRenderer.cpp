@@ -80,7 +80,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
-  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
 }
 
 SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
@@ -161,42 +161,48 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
 
 void SceneRenderer::compose(const CanvasMapping& mapping) {
   // Textures freed since the last frame may have left their addresses to new
-  // ones: what was recorded then, and what the layer holds, no longer compares.
+  // ones: what was recorded then no longer compares.
   const std::uint64_t freed = sprites_.texturesFreed() + text_.texturesFreed() + discsFreed_;
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
-  const std::size_t stable = freed == previousFreed_ ? DrawList::commonPrefix(list_, previous_) : 0;
-  bool hit = layer_.texture && freed == layer_.freed && layer_.width == width && layer_.height == height &&
-             layer_.ops.size() <= list_.size() && DrawList::commonPrefix(list_, layer_.ops) == layer_.ops.size();
-  // What stayed the same since the last frame is drawn once into the layer; a
-  // layer of a single op would save nothing.
-  if ((!hit || stable > layer_.ops.size()) && stable >= kLeastLayer && SDL_RenderTargetSupported(renderer_)) {
-    if (!layer_.texture || layer_.width != width || layer_.height != height) {
-      if (layer_.texture) SDL_DestroyTexture(layer_.texture);
-      layer_.texture =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-      layer_.width = width;
-      layer_.height = height;
-    }
-    hit = layer_.texture && SDL_SetRenderTarget(renderer_, layer_.texture) == 0;
-    if (hit) {
-      clearCanvas(mapping);
-      list_.play(renderer_, 0, stable);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-      layer_.ops = list_.prefix(stable);
-      layer_.freed = freed;
-    }
+  const bool reuse = frame_.texture && frame_.width == width && frame_.height == height && freed == frame_.freed;
+  if (!reuse && (!frame_.texture || frame_.width != width || frame_.height != height)) {
+    if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+    frame_.texture = SDL_RenderTargetSupported(renderer_) ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                                              SDL_TEXTUREACCESS_TARGET, width, height)
+                                                          : nullptr;
+    if (frame_.texture) SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
+    frame_.width = width;
+    frame_.height = height;
   }
-  if (hit) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, layer_.texture, nullptr, nullptr);
-    list_.play(renderer_, layer_.ops.size(), list_.size());
+  if (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0) {
+    // No render targets: every frame drawn whole.
+    frame_.valid = false;
+    clearCanvas(mapping);
+    list_.play(renderer_, 0, list_.size());
+    std::swap(previous_, list_);
+    return;
+  }
+  if (reuse && frame_.valid) {
+    // Only where the drawing differs from the last frame's.
+    const SDL_Rect canvas = canvasRect(mapping);
+    const SDL_Color under = toSdl(canvasColour);
+    for (const SDL_Rect& area : list_.damage(previous_, canvas)) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
+      SDL_RenderFillRect(renderer_, &area);
+      list_.play(renderer_, 0, list_.size(), &area);
+    }
   } else {
     clearCanvas(mapping);
     list_.play(renderer_, 0, list_.size());
   }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+  frame_.valid = true;
+  frame_.freed = freed;
   std::swap(previous_, list_);
-  previousFreed_ = freed;
 }
 
 void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,

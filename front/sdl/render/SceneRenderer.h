@@ -77,7 +77,7 @@ class SceneRenderer {
   void fillRect(const SDL_FRect& rect, SDL_Color colour);
   static SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color colour);
   void clearCanvas(const CanvasMapping& mapping);
-  // Plays the recorded frame, the part unchanged since the last frame from the layer.
+  // Plays the recorded frame: where it differs from the last one, or whole.
   void compose(const CanvasMapping& mapping);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,
                    SDL_Color colour);
@@ -95,17 +95,15 @@ class SceneRenderer {
   std::vector<int> indices_;
   std::uint64_t discsFreed_ = 0;
   DrawList list_, previous_;  // this frame's drawing, the last frame's
-  std::uint64_t previousFreed_ = 0;  // textures freed before the last frame was drawn
-  // The bottom of the picture as it stood for the last frames, drawn once:
-  // the first ops.size() ops of a frame, with the canvas cleared under them.
-  struct Layer {
+  // The last frame as drawn (without the focus ring): the next one redraws
+  // only where its drawing differs, then copies it to the target.
+  struct Frame {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    DrawList ops;
+    bool valid = false;
     std::uint64_t freed = 0;  // textures freed when it was drawn
   };
-  Layer layer_;
-  static constexpr std::size_t kLeastLayer = 3;
+  Frame frame_;
 };
 
 }  // namespace front
