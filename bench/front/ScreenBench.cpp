@@ -191,10 +191,17 @@ struct PlayResult {
 };
 
 PlayResult play(const Settings& settings, const ScriptInfo& script, const fs::path& dir) {
-  std::vector<std::string> argv = {settings.game, "--headless", "--mute",        "--data-dir",
-                                   (dir / "data").string(),     "--seed", script.seed,
-                                   "--script",                  fs::absolute(script.file).string(),
-                                   "--frame-times",             (dir / "frames.txt").string()};
+  std::vector<std::string> argv = {settings.game,
+                                   "--headless",
+                                   "--mute",
+                                   "--data-dir",
+                                   (dir / "data").string(),
+                                   "--seed",
+                                   script.seed,
+                                   "--script",
+                                   fs::absolute(script.file).string(),
+                                   "--frame-times",
+                                   (dir / "frames.txt").string()};
   if (!script.scene.empty()) argv.insert(argv.end(), {"--scene", script.scene});
   const Spawned run = spawn(argv, dir);
   PlayResult result;
@@ -206,8 +213,8 @@ PlayResult play(const Settings& settings, const ScriptInfo& script, const fs::pa
 }
 
 struct ScreenStats {
-  std::vector<double> all;            // every frame of every run
-  std::vector<double> worstPerRun;    // by run
+  std::vector<double> all;          // every frame of every run
+  std::vector<double> worstPerRun;  // by run
   std::vector<std::string> worstWhere;
 };
 
@@ -262,10 +269,9 @@ int main(int argc, char** argv) {
     const fs::path dir = freshDir(root, "start");
     const Spawned minimal = spawn({settings.minimal}, dir);
     if (minimal.status == 0) minimalStarts.push_back(minimal.wallMs);
-    std::vector<std::string> args = {settings.game, "--headless", "--mute",  "--data-dir",
-                                     (dir / "data").string(),     "--seed",  cold.seed,
-                                     "--script",                  cold.file.string(),
-                                     "--frame-times",             (dir / "frames.txt").string()};
+    std::vector<std::string> args = {
+        settings.game, "--headless", "--mute",           "--data-dir",    (dir / "data").string(),      "--seed",
+        cold.seed,     "--script",   cold.file.string(), "--frame-times", (dir / "frames.txt").string()};
     const Spawned game = spawn(args, dir);
     if (game.status != 0) {
       std::fprintf(stderr, "bench_screens: the cold start failed: %s\n", readAll(dir / "err.txt").c_str());
@@ -329,8 +335,8 @@ int main(int argc, char** argv) {
     const std::string& where = s.worstWhere[static_cast<std::size_t>(lowest - s.worstPerRun.begin())];
     const bool ok = med / floor <= kMedianGoal && worst / floor <= kWorstGoal;
     met = met && ok;
-    std::printf("%-32s %7zu %10.2f %8.1f %10.2f %8.1f  %s%s\n", name.c_str(), s.all.size(), med, med / floor, worst,
-                worst / floor, where.c_str(), ok ? "" : "  (over the goal)");
+    std::printf("%-32s %7zu %10.2f %8.1f %10.2f %8.1f  %s%s\n", name.c_str(), s.all.size(), med, med / floor,
+                worst, worst / floor, where.c_str(), ok ? "" : "  (over the goal)");
   }
   const bool coldOk = coldMs / minimal <= kColdGoal, memoryOk = peakMb <= kMemoryGoalMb;
   met = met && coldOk && memoryOk;

@@ -160,7 +160,8 @@ TEST_F(CommandLine, FrameTimesGiveEveryDrawnFrameItsTimesAndItsScriptLine) {
   // a tap's 2 frames on line 4, and 3 frames after the script on no line.
   const fs::path script = write("play.txt", "# timed\n\nframes 2\ntap demo/buttons/play\n");
   const fs::path times = dir / "times.txt";
-  ASSERT_EQ(run("--scene 100 --script '" + script.string() + "' --frames 3 --frame-times '" + times.string() + "'"),
+  ASSERT_EQ(run("--scene 100 --script '" + script.string() + "' --frames 3 --frame-times '" + times.string() +
+                "'"),
             0)
       << read("err.txt");
   std::istringstream in(read("times.txt"));

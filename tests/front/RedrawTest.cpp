@@ -28,7 +28,8 @@ using engine::Vec2;
 
 struct Drawing {
   explicit Drawing(front::Fonts& fonts)
-      : target(720, 1280), sprites(target.renderer(), fonts, "/nonexistent-assets"),
+      : target(720, 1280),
+        sprites(target.renderer(), fonts, "/nonexistent-assets"),
         renderer(target.renderer(), fonts, sprites) {}
   std::vector<Uint32> draw(const engine::World& world) {
     renderer.draw(world, target.mapping());
@@ -105,10 +106,16 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
   const std::vector<Change> changes = {
       {"nothing", [] {}},
       {"a label's text", [&] { label->text = "FULL TIME"; }},
-      {"an icon moved", [&] { icon->getComponent<engine::RectTransform>()->setCentered({80, 80}, {150, -250}); }},
+      {"an icon moved",
+       [&] {
+         icon->getComponent<engine::RectTransform>()->setCentered({80, 80}, {150, -250});
+       }},
       {"a panel faded", [&] { panel->getComponent<engine::Image>()->color.a = 0.5f; }},
       {"a shadow's tint", [&] { shadow->getComponent<engine::Image>()->color.a = 0.2f; }},
-      {"a row scrolled inside its mask", [&] { row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, 100}); }},
+      {"a row scrolled inside its mask",
+       [&] {
+         row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, 100});
+       }},
       {"an object hidden", [&] { icon->setActive(false); }},
       {"an opaque cover shown", [&] { cover->setActive(true); }},
       {"the cover gone again", [&] { cover->setActive(false); }},

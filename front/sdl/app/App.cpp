@@ -313,8 +313,9 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   registerDemoScene(world);
   const int startScene = chooseScene(world, options);
   if (startScene < 0) return 2;
-  return options.headless || !options.frameTimes.empty() ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
-                          : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
+  return options.headless || !options.frameTimes.empty()
+             ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
+             : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
 }
 
 }  // namespace front

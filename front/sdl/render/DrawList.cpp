@@ -9,8 +9,12 @@ namespace front {
 namespace {
 
 bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool sameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool sameRect(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 SDL_Color textureState(SDL_Texture* texture, SDL_BlendMode& blend) {
   SDL_Color c{255, 255, 255, 255};
@@ -59,8 +63,8 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color colour) {
   ops_.push_back(op);
 }
 
-void DrawList::geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend, const SDL_Vertex* vertices,
-                        int vertexCount, const int* indices, int indexCount) {
+void DrawList::geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend,
+                        const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
   Op op;
   op.kind = Kind::Geometry;
   op.texture = texture;
@@ -135,7 +139,8 @@ SDL_Rect DrawList::extent(const Op& op) const {
   auto around = [](float x0, float y0, float x1, float y1) {
     // A pixel of slack: scaled and turned copies reach into their neighbours.
     const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
-    return SDL_Rect{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0, static_cast<int>(std::ceil(y1)) + 1 - iy0};
+    return SDL_Rect{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0,
+                    static_cast<int>(std::ceil(y1)) + 1 - iy0};
   };
   switch (op.kind) {
     case Kind::Clip: return op.src;

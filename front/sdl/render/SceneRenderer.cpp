@@ -167,9 +167,10 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   const bool reuse = frame_.texture && frame_.width == width && frame_.height == height && freed == frame_.freed;
   if (!reuse && (!frame_.texture || frame_.width != width || frame_.height != height)) {
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
-    frame_.texture = SDL_RenderTargetSupported(renderer_) ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                                              SDL_TEXTUREACCESS_TARGET, width, height)
-                                                          : nullptr;
+    frame_.texture =
+        SDL_RenderTargetSupported(renderer_)
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+            : nullptr;
     if (frame_.texture) SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
     frame_.width = width;
     frame_.height = height;
@@ -262,7 +263,8 @@ bool SceneRenderer::covers(const Target& target, const engine::Image& image, con
     // Only a sprite already known to be opaque, drawn at its rectangle.
     if (image.preserveAspect) return false;
     const float s = target.mapping.scale();
-    const int pw = static_cast<int>(std::ceil(g.rect.width * s)), ph = static_cast<int>(std::ceil(g.rect.height * s));
+    const int pw = static_cast<int>(std::ceil(g.rect.width * s)),
+              ph = static_cast<int>(std::ceil(g.rect.height * s));
     if (!sprites_.knownOpaque(*image.sprite, pw, ph)) return false;
   } else if (image.cornerRadius > 0) {
     return false;
@@ -270,7 +272,8 @@ bool SceneRenderer::covers(const Target& target, const engine::Image& image, con
   const Rect& r = g.rect;
   const Vec2 topLeft = toPixels.apply({r.x, r.y + r.height});
   const Vec2 bottomRight = toPixels.apply({r.x + r.width, r.y});
-  return std::round(topLeft.x) <= static_cast<float>(canvas.x) && std::round(topLeft.y) <= static_cast<float>(canvas.y) &&
+  return std::round(topLeft.x) <= static_cast<float>(canvas.x) &&
+         std::round(topLeft.y) <= static_cast<float>(canvas.y) &&
          std::round(bottomRight.x) >= static_cast<float>(canvas.x + canvas.w) &&
          std::round(bottomRight.y) >= static_cast<float>(canvas.y + canvas.h);
 }
@@ -449,9 +452,10 @@ void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL
     if (src[i].w > 0 && src[i].h > 0) list_.copy(sprite.texture, src[i], to[i], c, blend);
   }
   auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
-  const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g), times(sprite.interior.b, c.b),
-                         times(sprite.interior.a, c.a)};
-  if (middle.a > 0 && w > 2 * e && h > 2 * e) fillRect({dst.x + fe, dst.y + fe, dst.w - 2 * fe, dst.h - 2 * fe}, middle);
+  const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g),
+                         times(sprite.interior.b, c.b), times(sprite.interior.a, c.a)};
+  if (middle.a > 0 && w > 2 * e && h > 2 * e)
+    fillRect({dst.x + fe, dst.y + fe, dst.w - 2 * fe, dst.h - 2 * fe}, middle);
   stats_.drawCalls += 4;
 }
 
@@ -460,9 +464,7 @@ SDL_BlendMode SceneRenderer::blendFor(SDL_Texture* texture, SDL_Color c) {
   return SpriteLibrary::isOpaque(texture) && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
-  list_.fill(rect, c);
-}
+void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) { list_.fill(rect, c); }
 
 void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, float pixelsPerUnit, SDL_Color c) {
   radius = std::min({radius, r.width / 2, r.height / 2});
@@ -523,8 +525,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
   }
   ++stats_.drawCalls;
   list_.geometry(disc, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND, vertices_.data(),
-                 static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+                 static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r, float amount, bool clockwise,
@@ -555,8 +556,7 @@ void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r,
   for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
   ++stats_.drawCalls;
   list_.geometry(texture, SDL_Color{255, 255, 255, 255}, blendFor(texture, c), vertices_.data(),
-                 static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+                 static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace front

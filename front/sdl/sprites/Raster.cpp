@@ -365,7 +365,8 @@ void Raster::blur(int radius) {
   const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   bool colourless = true;
   for (std::size_t i = 0; i < count && colourless; ++i)
-    colourless = pixels_[i * 4 + 3] == 0 || (pixels_[i * 4] == 0 && pixels_[i * 4 + 1] == 0 && pixels_[i * 4 + 2] == 0);
+    colourless = pixels_[i * 4 + 3] == 0 ||
+                 (pixels_[i * 4] == 0 && pixels_[i * 4 + 1] == 0 && pixels_[i * 4 + 2] == 0);
   const int firstPlane = colourless ? 3 : 0;
   std::vector<float> planes[4], scratch(count);
   for (int k = firstPlane; k < 4; ++k) {
