@@ -2,6 +2,7 @@
 #include "front/sdl/app/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -290,6 +291,9 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
 }  // namespace
 
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
+  // Painting makes and drops buffers of megabytes; below this size the heap
+  // would keep them (and the resident memory high) after they are freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");

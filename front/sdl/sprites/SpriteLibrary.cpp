@@ -173,15 +173,14 @@ int bucket(int pixels) { return std::clamp(pixels, 4, 2048); }
 
 namespace {
 
-// The raster as a copy drawn in `tint` would look: each channel times the tint's.
-Raster tinted(const Raster& raster, SDL_Color tint) {
-  Raster out = raster;
-  std::uint8_t* p = out.pixels();
-  const int factor[4] = {tint.r, tint.g, tint.b, tint.a};
-  for (std::size_t i = 0, n = static_cast<std::size_t>(out.width()) * static_cast<std::size_t>(out.height()) * 4;
+// The raster made to look as a copy drawn in `colour` would: each channel times the colour's.
+void paintTint(Raster& raster, SDL_Color colour) {
+  std::uint8_t* p = raster.pixels();
+  const int factor[4] = {colour.r, colour.g, colour.b, colour.a};
+  for (std::size_t i = 0,
+                   n = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4;
        i < n; ++i)
     p[i] = static_cast<std::uint8_t>(p[i] * factor[i % 4] / 255);
-  return out;
 }
 
 }  // namespace
@@ -206,11 +205,11 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   Texture out;
   if (bake && painters_.find(sprite.kind)) {
-    const std::string untinted = paintKey(sprite, w, h);
-    auto it = painted_.find(untinted);
-    if (it == painted_.end()) it = painted_.emplace(untinted, Painted{*painting(sprite, w, h), frame_}).first;
-    it->second.used = frame_;
-    out = upload(tinted(it->second.raster, tint));
+    // (A new tint repaints: these kinds paint quickly, and keeping the untinted
+    // painting besides the texture would double their memory.)
+    Raster raster = *painting(sprite, w, h);
+    paintTint(raster, tint);
+    out = upload(raster);
     out.tinted = out.texture != nullptr;
   } else if (auto raster = painting(sprite, w, h)) {
     out = upload(*raster);
@@ -263,7 +262,7 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
   if (!painter) return;
   const int w = bucket(width), h = bucket(height);
   const std::string key = paintKey(sprite, w, h);
-  if (pending_.count(key) || painted_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
+  if (pending_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
   if (fromAsset(sprite.kind, sprite.name).texture) return;
   // These painters draw no text, so they need nothing of the main thread's (fonts).
   pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h] {
@@ -286,15 +285,34 @@ SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int wid
 
 void SpriteLibrary::endFrame(long maxAge) {
   ++frame_;
-  std::erase_if(painted_, [&](const auto& entry) { return frame_ - entry.second.used > maxAge; });
+  std::size_t bytes = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (!it->second.asset && frame_ - it->second.used > maxAge) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
       ++freed_;
       it = cache_.erase(it);
     } else {
+      if (!it->second.asset)
+        bytes += static_cast<std::size_t>(it->second.texture.width) * it->second.texture.height * 4;
       ++it;
     }
+  }
+  if (bytes <= kPaintedBudget) return;
+  // Over the budget (a screen left for another): what the last frame did not
+  // show goes first, the longest unused first.
+  std::vector<std::pair<long, std::string>> unused;
+  for (const auto& [key, entry] : cache_) {
+    if (!entry.asset && entry.used < frame_ - 1) unused.emplace_back(entry.used, key);
+  }
+  std::sort(unused.begin(), unused.end());
+  for (const auto& [used, key] : unused) {
+    if (bytes <= kPaintedBudget) break;
+    auto it = cache_.find(key);
+    const Texture& t = it->second.texture;
+    bytes -= static_cast<std::size_t>(t.width) * t.height * 4;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    ++freed_;
+    cache_.erase(it);
   }
 }
 

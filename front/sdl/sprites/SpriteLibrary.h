@@ -68,7 +68,11 @@ class SpriteLibrary {
   // Paints a sprite into a raster, without textures; no value when the kind has no painter.
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
 
+  // Frees painted textures unused for `maxAge` frames, and more (those not
+  // shown in the last frame, the longest unused first) while they take more
+  // than kPaintedBudget bytes.
   void endFrame(long maxAge = 600);
+  static constexpr std::size_t kPaintedBudget = 12u << 20;
   // How many textures it has freed so far (an address freed may come back for another).
   std::uint64_t texturesFreed() const { return freed_; }
 
@@ -101,12 +105,6 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
-  // Untinted paintings of the kinds that bake their tint, for a new tint without repainting.
-  struct Painted {
-    Raster raster;
-    long used;
-  };
-  std::unordered_map<std::string, Painted> painted_;
   std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
   long frame_ = 0;
   std::uint64_t freed_ = 0;
