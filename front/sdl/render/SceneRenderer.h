@@ -8,6 +8,8 @@
 // shows mirrored). Labels are not drawn on a back. Objects with a RectMask clip their children. Buttons tint
 // their target graphic with their normal or disabled colour. The bars around
 // the letterboxed canvas stay dark. The keyboard's focus ring goes over everything.
+// A frame is recorded first (DrawList) and drawn only where it differs from the
+// last one; nothing under the last opaque image covering the whole canvas is drawn.
 #pragma once
 
 #include <SDL.h>
