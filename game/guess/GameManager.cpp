@@ -265,7 +265,9 @@ void GameManager::CalcularPuntos() {
 }
 
 void GameManager::fallo() {
+  perdida_ = true;
   mostrar(panelBottom.get(), true);
+  mostrar(btnSalir.get(), false);
   if (sonidoFallo) sonidoFallo->play();
   if (panelResultado) world().tweens().alpha(panelResultado->gameObject(), 1, 0.5f);
   if (PlayerScore::cargarError && btnLeaderBoard) btnLeaderBoard->gameObject().setActive(false);
@@ -293,13 +295,36 @@ void GameManager::fallo() {
 
   // Coins: only what was not credited yet (a game that went on after a video
   // was credited at its earlier loss).
-  const std::int32_t credito = std::max(0, final - puntosAbonados);
-  puntosAbonados = std::max(puntosAbonados, final);
+  const std::int32_t credito = abonar(final);
   ++jugador.fallosTotalesJugador;
-  jugador.puntos += credito;
   engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
                     std::to_string(credito) + " coins credited");
   guardarPerfil();
+}
+
+std::int32_t GameManager::abonar(std::int32_t final) {
+  const std::int32_t credito = std::max(0, final - puntosAbonados);
+  puntosAbonados = std::max(puntosAbonados, final);
+  DataManager::jugador.puntos += credito;
+  return credito;
+}
+
+void GameManager::SalirDelJuego() {
+  if (saliendo_) return;
+  if (!perdida_) {
+    // No hint uncovers itself while the menu loads.
+    if (cargarPista) cargarPista->Detener();
+    CargarPista::empezarContador = false;
+    newPista = false;
+    const std::int32_t final = engine::prefs::getInt(kScoreKey, 0);
+    Player& jugador = DataManager::jugador;
+    jugador.highScore = std::max(jugador.highScore, final);
+    const std::int32_t credito = abonar(final);
+    engine::log::info("guess game: left during play, score " + std::to_string(final) + ", " +
+                      std::to_string(credito) + " coins credited");
+    guardarPerfil();
+  }
+  IraMenu();
 }
 
 void GameManager::guardarPerfil() {
@@ -385,6 +410,7 @@ void GameManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(btnAdBonificado);
   remap.apply(btnLeaderBoard);
   remap.apply(btnReiniciar);
+  remap.apply(btnSalir);
   remap.apply(sonidoAcierto);
   remap.apply(sonidoFallo);
   remap.apply(scoresAttributes);

@@ -60,6 +60,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Button> btnAdBonificado;
   engine::Handle<engine::Button> btnLeaderBoard;
   engine::Handle<engine::Button> btnReiniciar;  // PLAY AGAIN on the bottom bar (pressed by Enter)
+  engine::Handle<engine::GameObject> btnSalir;  // the top bar's way out during play (hidden once lost)
   engine::Handle<engine::AudioSource> sonidoAcierto;
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<ScoresAttributesManager> scoresAttributes;  // the achievement counters
@@ -114,6 +115,10 @@ class GameManager : public engine::Component {
   void CargarEscenaMenu();
   void ReiniciarJuego();
   void IraMenu();
+  // Leaving during play (the "leave the game?" question answered): the running
+  // score is banked as a lost game banks it (coins, best score; no wrong answer
+  // counted), then the menu as the end screen's MENU. After a loss: the menu.
+  void SalirDelJuego();
   void ButtonClick(engine::GameObject& go);
   void IrALink(std::string_view url);
   static void CerrarPanel(engine::GameObject& go);
@@ -133,6 +138,8 @@ class GameManager : public engine::Component {
   void acierto();
   void fallo();
   void guardarPerfil();
+  // Credits the part of `final` not credited yet as coins; returns it.
+  std::int32_t abonar(std::int32_t final);
   engine::Button* botonDeOpcion(std::size_t i) const;
 
  public:
@@ -149,6 +156,7 @@ class GameManager : public engine::Component {
   bool preparada_ = false;
   bool respondida_ = false;
   bool saliendo_ = false;
+  bool perdida_ = false;            // the game was lost: its score is banked
   std::int32_t puntosGanados_ = 0;  // points of the right answer  // the next round or another scene is loading
 };
 

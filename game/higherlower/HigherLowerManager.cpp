@@ -33,6 +33,7 @@ namespace hl = higherlower;
 namespace {
 
 constexpr int kScene = 2;
+constexpr int kMenuScene = 0;
 constexpr const char* kScoreKey = "score";
 constexpr const char* kRecordKey = "recordhl";
 
@@ -214,20 +215,11 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   }
   const std::int32_t e = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
   engine::log::info("PUNTOS :" + std::to_string(e));
-  if (e > engine::prefs::getInt(kRecordKey, 0)) {
-    engine::prefs::setInt(kRecordKey, e);
-    if (txtRecord) txtRecord->color = yellow();
-  }
+  if (e > engine::prefs::getInt(kRecordKey, 0) && txtRecord) txtRecord->color = yellow();
   // The game's score becomes coins at game over, whichever way the player then
   // leaves (a new game or the menu), so it is credited exactly once.
-  if (e > 0) {
-    DataManager::jugador.puntos += e;
-    try {
-      DataManager::jugador.SavePlayer();
-    } catch (const std::exception& error) {
-      engine::log::error(std::string("higher-or-lower: the profile could not be saved: ") + error.what());
-    }
-  }
+  bankScore(e);
+  if (btnSalir) btnSalir->setActive(false);
   if (pIncorrect) world().tweens().scale(*pIncorrect, {1, 1, 0}, 0.15f);
   setText(txtScoreFin, std::to_string(e));
   setText(txtRecord, std::to_string(e));
@@ -239,6 +231,30 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   engine::log::info("FALLO");
   if (audioFallo) audioFallo->play();
   if (pFin) pFin->setActive(true);
+}
+
+void HigherLowerManager::bankScore(std::int32_t score) {
+  if (over_) return;
+  over_ = true;
+  if (score > engine::prefs::getInt(kRecordKey, 0)) engine::prefs::setInt(kRecordKey, score);
+  if (score <= 0) return;
+  DataManager::jugador.puntos += score;
+  try {
+    DataManager::jugador.SavePlayer();
+  } catch (const std::exception& error) {
+    engine::log::error(std::string("higher-or-lower: the profile could not be saved: ") + error.what());
+  }
+}
+
+void HigherLowerManager::SalirDelJuego() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (!over_) {
+    const std::int32_t score = engine::prefs::getInt(kScoreKey, 0);
+    bankScore(score);
+    engine::log::info("higher-or-lower: left during play, score " + std::to_string(score) + " banked");
+  }
+  world().scenes().loadScene(kMenuScene);
 }
 
 void HigherLowerManager::SumarPuntos() {
@@ -310,6 +326,7 @@ void HigherLowerManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(f);
   remap.apply(btnContinue);
   remap.apply(btnNewGame);
+  remap.apply(btnSalir);
   remap.apply(carta1);
   remap.apply(carta1Tipo);
   remap.apply(carta2Tipo);

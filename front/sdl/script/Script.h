@@ -35,6 +35,9 @@ namespace front {
 inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
+// The keys the front end itself answers, not the game's screens.
+enum class Shortcut { Fullscreen, Mute };
+
 struct ScriptCommand {
   enum class Kind {
     Wait,
@@ -45,6 +48,7 @@ struct ScriptCommand {
     Keys,
     Back,
     Key,
+    Shortcut,  // a front-end key: full screen (F11) or sound (Ctrl+M)
     Shot,
     ExpectActive,
     ExpectInactive,
@@ -61,6 +65,7 @@ struct ScriptCommand {
   float x = 0, y = 0;  // drag delta or expected scale
   engine::Key key = engine::Key::Enter;
   bool shift = false;  // shift+tab
+  Shortcut shortcut = Shortcut::Fullscreen;
 };
 
 struct Script {

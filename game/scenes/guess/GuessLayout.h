@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
 
 namespace game::guesslayout {
 
@@ -50,6 +51,10 @@ inline constexpr const char* kCopyResult = "btnCopiar";
 inline constexpr engine::Vec2 kTopBarSize{720, 112};
 inline constexpr float kTopBarY = 584;
 inline constexpr engine::Vec2 kScoreSize{300, 44};
+// The way out during play, at the top bar's left; the score starts right of it.
+inline constexpr ui::Box kExitButton = ui::centred("btnAtras", {-316, 0}, {64, 64});
+inline constexpr engine::Vec2 kScoreAt{-120, 12};
+inline constexpr engine::Vec2 kHighScoreAt{186, 12};
 inline constexpr float kCardY = 290;
 inline constexpr float kCardScale = 1.1f;
 inline constexpr float kCarrierStartX = 800;  // off to the right; slides to 0

@@ -32,7 +32,9 @@
 #include "game/menu/Record.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/common/GameEndPanels.h"
+#include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/guess/GuessLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
@@ -80,10 +82,12 @@ void buildTopBar(GameObject& root, GameManager& manager) {
   GameObject& bar = ui::centredNode(root, layout::kTopBar, layout::kTopBarSize, {0, layout::kTopBarY});
   panel(bar, layout::panel(), 0);
   ui::centredNode(bar, "Separador", {720, 2}, {0, -55}).addComponent<engine::Image>().color = layout::separator();
-  manager.txtScore = &ui::centredLabel(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, {-186, 12},
+  manager.btnSalir = ui::iconButton(bar, layout::kExitButton, "back").root;
+  manager.txtScore = &ui::centredLabel(bar, layout::kScore, "SCORE: 0", layout::kScoreSize, layout::kScoreAt,
                                        layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
-  manager.txtHighScore = &ui::centredLabel(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize, {186, 12},
-                                           layout::kBodyFont, layout::gold(), engine::TextAlign::Right);
+  manager.txtHighScore = &ui::centredLabel(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kScoreSize,
+                                           layout::kHighScoreAt, layout::kBodyFont, layout::gold(),
+                                           engine::TextAlign::Right);
   ui::centredLabel(bar, layout::kTitle, "GUESS THE PLAYER", {672, 28}, {0, -30}, layout::kSmallFont,
                    layout::accent());
 }
@@ -304,6 +308,22 @@ void buildBottom(GameObject& root, GameManager& manager) {
   ui::onClick(scores, navigation, [](MenuManager& m) { m.ButtonScores(layout::kScene); });
 }
 
+// The leave question over everything, and what back closes: the offer, the
+// overlays and the end panel as their own buttons do, the round by asking.
+void buildLeaving(GameObject& root, GameManager& manager) {
+  const LeaveGameView leave = buildLeaveGame(root);
+  ui::onClick(leave.leave.button, manager, [](GameManager& m) { m.SalirDelJuego(); });
+  GameObject& exit = *manager.btnSalir;
+  ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::closeOnBack(root, exit);
+  GameObject& end = *manager.panelFin;
+  GameObject& bottom = *manager.panelBottom;
+  ui::closeOnBack(end, *bottom.find(layout::kMenu));
+  ui::closeOnBack(*end.find(gameend::kRanking), *bottom.find(layout::kLeaderboardButton));
+  ui::closeOnBack(*end.find(gameend::kScores), *bottom.find(layout::kScoresButton));
+  ui::closeOnBack(*manager.panelRecord, *manager.panelRecord->find(gameend::kOfferClose));
+}
+
 void buildGuess(engine::World& world) {
   // Started directly, the scene makes the shared data a menu start would leave.
   DataManager& data = ensureSharedData(world);
@@ -327,6 +347,7 @@ void buildGuess(engine::World& world) {
   buildResult(root, manager);
   buildEnd(root, manager, data);
   buildBottom(root, manager);
+  buildLeaving(root, manager);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
 
 namespace game::higherlowerlayout {
 
@@ -40,7 +41,9 @@ inline constexpr const char* kCopyResult = "CopiarResultado";
 // Positions on the 720 x 1280 canvas (origin at the centre, y up).
 inline constexpr engine::Vec2 kCard2At{0, -215};
 inline constexpr float kCard1StartY = 900;  // above the screen; slides down on a first round
-inline constexpr engine::Vec2 kScoreAt{-170, 588};
+// The way out during play, at the top left; the score starts right of it.
+inline constexpr ui::Box kExitButton = ui::centred("btnAtras", {-316, 588}, {64, 64});
+inline constexpr engine::Vec2 kScoreAt{-110, 588};
 inline constexpr engine::Vec2 kHighScoreAt{170, 588};
 inline constexpr engine::Vec2 kScoreSize{320, 48};
 inline constexpr float kNameHasY = 66;

@@ -22,6 +22,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/scenes/common/GameEndPanels.h"
+#include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 #include "game/ui/Kit.h"
 
@@ -130,6 +131,7 @@ void buildHigherLower(engine::World& world) {
   manager.txtHighScore = &ui::centredLabel(root, layout::kHighScore, "HIGHSCORE: -", layout::kScoreSize,
                                            layout::kHighScoreAt, layout::kBodyFont, layout::gold(),
                                            engine::TextAlign::Right);
+  manager.btnSalir = ui::iconButton(root, layout::kExitButton, "back").root;
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
   GameObject& carta2 = cardView(root, layout::kCard2, layout::kCard2At, 0);
@@ -242,6 +244,18 @@ void buildHigherLower(engine::World& world) {
   }
   manager.txtScoreRecord = offer.score;
   manager.panelRecord = offer.root;
+
+  // The leave question over everything, and what back closes: the offer, the
+  // overlays and the end panel as their own buttons do, the round by asking.
+  const LeaveGameView leave = buildLeaveGame(root);
+  ui::onClick(leave.leave.button, manager, [](HigherLowerManager& m) { m.SalirDelJuego(); });
+  GameObject& exit = *manager.btnSalir;
+  ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::closeOnBack(root, exit);
+  ui::closeOnBack(fin, goMenu);
+  ui::closeOnBack(*overlays.ranking, back);
+  ui::closeOnBack(*overlays.scores, back);
+  ui::closeOnBack(*offer.root, offer.close->gameObject());
 }
 
 }  // namespace

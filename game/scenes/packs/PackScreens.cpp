@@ -295,6 +295,19 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
   m.txtEmptyGrid = &empty;
 }
 
+// Back: the offer, the special-card reveal and the result view close as their
+// own buttons do (the reveal's and the result's wait for their animations);
+// the pack opener and the collection go home as the home entry does.
+void markBack(PackOpenerManager& m, const PackPlaces& places) {
+  ui::closeOnBack(*m.panelAnuncio, *m.panelAnuncio->find(layout::kDismiss));
+  ui::closeOnBack(*m.panelResultado, *m.panelResultado->find(std::string(layout::kButtons) + "/" + layout::kBack));
+  ui::closeOnBack(*m.pEspecialPlayer, *m.pEspecialPlayer->find(layout::kContinue));
+  if (places.homeEntry) {
+    ui::closeOnBack(*places.pPackOpener, *places.homeEntry);
+    ui::closeOnBack(*places.pItems, *places.homeEntry);
+  }
+}
+
 }  // namespace
 
 PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& places) {
@@ -312,6 +325,7 @@ PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& plac
   }
   buildResult(world, m, places);
   buildItems(world, m, places);
+  markBack(m, places);
   return m;
 }
 
@@ -324,6 +338,7 @@ void registerPackScreens() {
     places.pItems = p.items;
     places.menuBottom = p.menuBottom;
     places.panelPrincipal = p.home;
+    places.homeEntry = p.bottomHome;
     places.txtTopTitle = p.txtTopTitle;
     places.txtMonedas = p.txtMonedas;
     PackOpenerManager& m = buildPackScreens(*p.world, places);
