@@ -88,7 +88,11 @@ TEST_F(HigherLower, SceneSetsEveryPartTheGameUses) {
   EXPECT_TRUE(m.carta1 && m.carta2 && m.carta1Tipo && m.carta2Tipo && m.txtNameHas && m.txtAttribute &&
               m.txtThanName && m.txtHighScore && m.txtScore && m.pFin && m.pCorrect && m.pIncorrect &&
               m.pCorrectScore && m.btnHigher && m.btnLower && m.audioAcierto && m.audioFallo && m.panelRecord &&
-              m.txtScoreRecord && m.txtRecord && m.txtScoreFin);
+              m.txtScoreRecord && m.txtRecord && m.txtScoreFin && m.btnSalir);
+  for (const char* path : {"HigherLower/btnAtras", "HigherLower/panelSalir/Tarjeta/btnSeguir",
+                           "HigherLower/panelSalir/Tarjeta/btnSalir"}) {
+    EXPECT_NE(h.world().find(path), nullptr) << path;
+  }
   EXPECT_EQ(labels("Carta1").size(), 9u);
   EXPECT_EQ(labels("Carta2").size(), 9u);
   EXPECT_EQ(m.tipoCartas.size(), 10u);

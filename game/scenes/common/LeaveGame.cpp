@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/scenes/common/LeaveGameLayout.h"
+#include "engine/ui/Image.h"
 #include "game/ui/Label.h"
 #include "game/ui/Wiring.h"
 
@@ -13,10 +14,11 @@ namespace layout = leavelayout;
 LeaveGameView buildLeaveGame(engine::GameObject& root) {
   LeaveGameView view;
   view.modal = ui::modal(root, layout::kRoot, layout::kPanel, layout::kTitle);
+  view.modal.panel.face->color = layout::kCardColour;
   engine::GameObject& card = *view.modal.panel.root;
   ui::label(card, layout::kText, layout::kExplanation, layout::kTextStyle);
-  view.stay = ui::pillButton(card, layout::kStay, layout::kStayText, ui::colour::kPanelSolid);
-  view.leave = ui::pillButton(card, layout::kLeave, layout::kLeaveText, ui::colour::kWrong);
+  view.stay = ui::pillButton(card, layout::kStay, layout::kStayText, layout::kStayColour);
+  view.leave = ui::pillButton(card, layout::kLeave, layout::kLeaveText, layout::kLeaveColour);
   ui::onClick(view.stay.button, *view.modal.modal, [](ui::ModalPanel& m) { m.Close(); });
   return view;
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kTitle = "LEAVE THE GAME?";
 inline constexpr const char* kExplanation = "Your score so far becomes coins and counts for your best score.";
 inline constexpr const char* kStayText = "STAY";
 inline constexpr const char* kLeaveText = "LEAVE";
+inline constexpr engine::Color kCardColour = ui::colour::kPanelSolid;  // nothing of the round shows through
+inline constexpr engine::Color kStayColour = ui::colour::kGuessAccent;
+inline constexpr engine::Color kLeaveColour = ui::colour::kWrong;
 inline constexpr ui::TextStyle kTextStyle = ui::text::kBody.in(ui::colour::kSecondaryText).wrapping();
 
 }  // namespace game::leavelayout
