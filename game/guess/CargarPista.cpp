@@ -27,7 +27,7 @@ void ocultar(engine::GameObject* object) {
 }  // namespace
 
 void CargarPista::update(float deltaTime) {
-  if (!empezarContador || GameManager::nDescubiertas == 10) return;
+  if (enPausa || !empezarContador || GameManager::nDescubiertas == 10) return;
   engine::GameObject* panelPista = txtPista ? txtPista->parent() : nullptr;
   // Shows the countdown again after a pause.
   mostrarSiOculto(&gameObject());

@@ -327,6 +327,10 @@ void GameManager::SalirDelJuego() {
   IraMenu();
 }
 
+void GameManager::PausarRonda(bool enPausa) {
+  if (cargarPista) cargarPista->enPausa = enPausa;
+}
+
 void GameManager::guardarPerfil() {
   try {
     DataManager::jugador.SavePlayer();

@@ -119,6 +119,8 @@ class GameManager : public engine::Component {
   // score is banked as a lost game banks it (coins, best score; no wrong answer
   // counted), then the menu as the end screen's MENU. After a loss: the menu.
   void SalirDelJuego();
+  // While the leave question is open the round stands still (the hint countdown).
+  void PausarRonda(bool enPausa);
   void ButtonClick(engine::GameObject& go);
   void IrALink(std::string_view url);
   static void CerrarPanel(engine::GameObject& go);

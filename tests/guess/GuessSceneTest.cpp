@@ -653,8 +653,15 @@ TEST_F(GuessScene, LeavingAsksFirstThenBanksTheScoreOnceAndGoesToTheMenu) {
     ask();
     ASSERT_TRUE(at("panelSalir")->activeSelf());
     EXPECT_EQ(frontMost(), "panelSalir");
+    const int uncovered = GameManager::nDescubiertas;
+    const float left = manager().cargarPista->currentamount;
+    h.wait(12);
+    EXPECT_EQ(GameManager::nDescubiertas, uncovered) << "the round stands still while asked";
+    EXPECT_FLOAT_EQ(manager().cargarPista->currentamount, left);
     h.driver().pressBack();  // stay
     h.wait(0.6);
+    h.wait(1);
+    EXPECT_LT(manager().cargarPista->currentamount, left) << "and goes on after STAY";
     EXPECT_FALSE(at("panelSalir")->activeSelf());
     EXPECT_EQ(h.world().scenes().activeSceneIndex(), 1);
     EXPECT_EQ(DataManager::jugador.puntos, 7) << "nothing banked by staying";

@@ -315,6 +315,8 @@ void buildLeaving(GameObject& root, GameManager& manager) {
   ui::onClick(leave.leave.button, manager, [](GameManager& m) { m.SalirDelJuego(); });
   GameObject& exit = *manager.btnSalir;
   ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::onClick(*exit.getComponent<engine::Button>(), manager, [](GameManager& m) { m.PausarRonda(true); });
+  leave.modal.modal->onClosed.connect(manager, [](GameManager& m) { m.PausarRonda(false); });
   ui::closeOnBack(root, exit);
   GameObject& end = *manager.panelFin;
   GameObject& bottom = *manager.panelBottom;
