@@ -239,11 +239,7 @@ void HigherLowerManager::bankScore(std::int32_t score) {
   if (score > engine::prefs::getInt(kRecordKey, 0)) engine::prefs::setInt(kRecordKey, score);
   if (score <= 0) return;
   DataManager::jugador.puntos += score;
-  try {
-    DataManager::jugador.SavePlayer();
-  } catch (const std::exception& error) {
-    engine::log::error(std::string("higher-or-lower: the profile could not be saved: ") + error.what());
-  }
+  DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
 }
 
 void HigherLowerManager::SalirDelJuego() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Notices.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusOrder.h"
@@ -51,6 +52,7 @@ std::string pathOf(const engine::GameObject& object) {
 class BackKey : public MenuFixture {
  protected:
   BackKey() {
+    engine::notices::clear();
     game::registerPackScreens();
     writeDatabase(bronzeSquad());
     ads::settings() = ads::Settings{};
@@ -59,6 +61,7 @@ class BackKey : public MenuFixture {
     game::PackOpenerManager::adPack = 0;
   }
   ~BackKey() override {
+    engine::notices::clear();
     ads::settings() = ads::Settings{};
     game::PackOpenerManager::adPack = 0;
   }
@@ -137,6 +140,12 @@ TEST_F(BackKey, ClosesTheFrontMostPanelFirstOnEveryPanelAndNeverStrands) {
          EXPECT_FALSE(active(kConfirm));
          EXPECT_TRUE(active(kSettings)) << "the panel under it stays";
        }},
+      {"notice strip",
+       [this] {
+         engine::notices::post("The profile could not be saved");
+         harness.frames(2);
+       },
+       "Menu/Avisos/Aviso", [this] { EXPECT_FALSE(active("Menu/Avisos/Aviso")); }},
       {"how to play", [this] { tapAndWait(path::kGuess + "/btnComoJugar", 0.6); }, kHowTo,
        [this] { EXPECT_FALSE(active(kHowTo)); }},
       {"rating prompt", [this] { game::PersistentManager::AbrirPanel(at(path::kRating)); }, path::kRating,

@@ -38,6 +38,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
+#include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
 #include "game/ui/Wiring.h"
@@ -350,6 +351,7 @@ void buildGuess(engine::World& world) {
   buildEnd(root, manager, data);
   buildBottom(root, manager);
   buildLeaving(root, manager);
+  ui::noticeStrip(root);
 }
 
 }  // namespace

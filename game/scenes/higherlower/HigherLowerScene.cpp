@@ -256,6 +256,7 @@ void buildHigherLower(engine::World& world) {
   ui::closeOnBack(*overlays.ranking, back);
   ui::closeOnBack(*overlays.scores, back);
   ui::closeOnBack(*offer.root, offer.close->gameObject());
+  ui::noticeStrip(root);
 }
 
 }  // namespace
