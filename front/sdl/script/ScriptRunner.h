@@ -36,11 +36,15 @@ class ScriptRunner {
 
   ScriptResult run(const Script& script);
 
+  // The file line of the command running now; 0 outside a run.
+  int currentLine() const { return line_; }
+
  private:
   engine::SceneDriver& driver_;
   FrameHook onFrame_;
   ShotHook onShot_;
   ShortcutHook onShortcut_;
+  int line_ = 0;
 };
 
 }  // namespace front
