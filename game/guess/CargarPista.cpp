@@ -32,7 +32,7 @@ void CargarPista::start() {
 }
 
 void CargarPista::update(float deltaTime) {
-  if (!empezarContador || GameManager::nDescubiertas == 10) return;
+  if (enPausa || !empezarContador || GameManager::nDescubiertas == 10) return;
   engine::GameObject* panelPista = view.txtPista ? view.txtPista->parent() : nullptr;
   // Shows the countdown again after a pause.
   mostrarSiOculto(&gameObject());

@@ -40,6 +40,8 @@ class CargarPista : public engine::Component {
 
   // The countdown is running.
   static inline bool empezarContador = false;
+  // The countdown stands still (the leave question is open); nothing uncovers meanwhile.
+  bool enPausa = false;
   // The element the running hint will uncover.
   static inline engine::Handle<engine::GameObject> goPista;
 

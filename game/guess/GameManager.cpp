@@ -269,7 +269,9 @@ void GameManager::CalcularPuntos() {
 }
 
 void GameManager::fallo() {
+  perdida_ = true;
   mostrar(view.panelBottom.get(), true);
+  mostrar(view.btnSalir.get(), false);
   if (view.sonidoFallo) view.sonidoFallo->play();
   if (view.panelResultado) world().tweens().alpha(view.panelResultado->gameObject(), 1, 0.5f);
   if (PlayerScore::cargarError && view.btnLeaderBoard) view.btnLeaderBoard->gameObject().setActive(false);
@@ -297,13 +299,40 @@ void GameManager::fallo() {
 
   // Coins: only what was not credited yet (a game that went on after a video
   // was credited at its earlier loss).
-  const std::int32_t credito = std::max(0, final - puntosAbonados);
-  puntosAbonados = std::max(puntosAbonados, final);
+  const std::int32_t credito = abonar(final);
   ++jugador.fallosTotalesJugador;
-  jugador.puntos += credito;
   engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
                     std::to_string(credito) + " coins credited");
   guardarPerfil();
+}
+
+std::int32_t GameManager::abonar(std::int32_t final) {
+  const std::int32_t credito = std::max(0, final - puntosAbonados);
+  puntosAbonados = std::max(puntosAbonados, final);
+  DataManager::jugador.puntos += credito;
+  return credito;
+}
+
+void GameManager::SalirDelJuego() {
+  if (saliendo_) return;
+  if (!perdida_) {
+    // No hint uncovers itself while the menu loads.
+    if (view.cargarPista) view.cargarPista->Detener();
+    CargarPista::empezarContador = false;
+    newPista = false;
+    const std::int32_t final = engine::prefs::getInt(kScoreKey, 0);
+    Player& jugador = DataManager::jugador;
+    jugador.highScore = std::max(jugador.highScore, final);
+    const std::int32_t credito = abonar(final);
+    engine::log::info("guess game: left during play, score " + std::to_string(final) + ", " +
+                      std::to_string(credito) + " coins credited");
+    guardarPerfil();
+  }
+  IraMenu();
+}
+
+void GameManager::PausarRonda(bool enPausa) {
+  if (view.cargarPista) view.cargarPista->enPausa = enPausa;
 }
 
 // A failed save is reported by the save itself; the change stays in the live profile.

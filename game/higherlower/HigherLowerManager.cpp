@@ -34,6 +34,7 @@ namespace hl = higherlower;
 namespace {
 
 constexpr int kScene = 2;
+constexpr int kMenuScene = 0;
 constexpr const char* kScoreKey = "score";
 constexpr const char* kRecordKey = "recordhl";
 
@@ -216,16 +217,11 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   }
   const std::int32_t e = trailingNumber(view.txtScore ? view.txtScore->text : std::string()).value_or(0);
   engine::log::info("PUNTOS :" + std::to_string(e));
-  if (e > engine::prefs::getInt(kRecordKey, 0)) {
-    engine::prefs::setInt(kRecordKey, e);
-    if (view.txtRecord) view.txtRecord->color = yellow();
-  }
+  if (e > engine::prefs::getInt(kRecordKey, 0) && view.txtRecord) view.txtRecord->color = yellow();
   // The game's score becomes coins at game over, whichever way the player then
   // leaves (a new game or the menu), so it is credited exactly once.
-  if (e > 0) {
-    DataManager::jugador.puntos += e;
-    DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
-  }
+  bankScore(e);
+  if (view.btnSalir) view.btnSalir->setActive(false);
   if (view.pIncorrect) world().tweens().scale(*view.pIncorrect, {1, 1, 0}, 0.15f);
   setText(view.txtScoreFin, std::to_string(e));
   setText(view.txtRecord, std::to_string(e));
@@ -237,6 +233,26 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   engine::log::info("FALLO");
   if (view.audioFallo) view.audioFallo->play();
   if (view.pFin) view.pFin->setActive(true);
+}
+
+void HigherLowerManager::bankScore(std::int32_t score) {
+  if (over_) return;
+  over_ = true;
+  if (score > engine::prefs::getInt(kRecordKey, 0)) engine::prefs::setInt(kRecordKey, score);
+  if (score <= 0) return;
+  DataManager::jugador.puntos += score;
+  DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
+}
+
+void HigherLowerManager::SalirDelJuego() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (!over_) {
+    const std::int32_t score = engine::prefs::getInt(kScoreKey, 0);
+    bankScore(score);
+    engine::log::info("higher-or-lower: left during play, score " + std::to_string(score) + " banked");
+  }
+  world().scenes().loadScene(kMenuScene);
 }
 
 void HigherLowerManager::SumarPuntos() {

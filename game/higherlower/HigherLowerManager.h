@@ -54,12 +54,14 @@ struct HigherLowerView {
   // The buttons keys press: CONTINUE on the right-answer panel, NEW GAME on the end panel.
   engine::Handle<engine::Button> btnContinue;
   engine::Handle<engine::Button> btnNewGame;
+  // The way out during play (hidden once the game is lost).
+  engine::Handle<engine::GameObject> btnSalir;
 
   template <class Fn>
   void each(Fn&& fn) {
     ui::parts(fn, carta1, carta1Tipo, carta2Tipo, carta2, txtNameHas, txtAttribute, txtThanName, txtHighScore,
               txtScore, pFin, pCorrect, pIncorrect, pCorrectScore, btnHigher, btnLower, audioAcierto, audioFallo,
-              panelRecord, txtScoreRecord, txtRecord, txtScoreFin, btnContinue, btnNewGame);
+              panelRecord, txtScoreRecord, txtRecord, txtScoreFin, btnContinue, btnNewGame, btnSalir);
   }
 };
 
@@ -102,6 +104,10 @@ class HigherLowerManager : public engine::Component {
   static void CerrarPanel(engine::GameObject& go);
   void ReiniciarJuego();
   void CargarEscena();
+  // Leaving during play (the "leave the game?" question answered): the running
+  // score is banked as a lost game banks it (coins, best score), then the menu
+  // loads as the end panel's MENU loads it. After a loss: only the menu.
+  void SalirDelJuego();
   // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
   void CopiarResultado();
   // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
@@ -117,7 +123,11 @@ class HigherLowerManager : public engine::Component {
   void fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador, bool withRating);
   void showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador);
   void showNotEnoughCards();
+  // Keeps the best score and turns `score` into coins, once per game.
+  void bankScore(std::int32_t score);
   bool dealt_ = false;
+  bool over_ = false;     // lost: the score is banked
+  bool leaving_ = false;  // the menu is loading
   std::optional<std::size_t> indexCarta1_;
 };
 

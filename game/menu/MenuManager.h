@@ -51,7 +51,7 @@ class MenuManager : public engine::Component {
   engine::Handle<engine::GameObject> pPrincipal;      // home: scale 1 / 0
   engine::Handle<engine::GameObject> pPackOpener;     // pack opener: y 0 / 2000
   engine::Handle<engine::GameObject> pPackResultado;  // the opened pack's result view
-  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel: takes the back key while open
+  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel
   engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
   engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
   engine::Handle<engine::Text> txtTopTitle;
@@ -71,8 +71,6 @@ class MenuManager : public engine::Component {
 
   // The initial state in the menu: home shown, button 0 selected and not interactive.
   void start() override;
-  // In the menu the back key goes home from any other panel, as the home entry does.
-  void update(float deltaTime) override;
 
   // Colours the bottom menu with `active` selected and stores it in btnMenuPulsado.
   void BottomMenu(std::int32_t active);

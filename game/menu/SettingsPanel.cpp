@@ -62,10 +62,6 @@ void SettingsPanel::update(float /*deltaTime*/) {
     probeAnswer_ = cloud::Subscription();
     probe_.reset();
   }
-  if (isOpen() && world().events().backPressed()) {
-    if (confirm && confirm->activeSelf()) cancelReset();
-    else close();
-  }
 }
 
 void SettingsPanel::remapReferences(const engine::ObjectRemap& remap) {

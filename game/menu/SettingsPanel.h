@@ -2,7 +2,7 @@
 // screen, the leaderboard's server (typed, tested, saved) and the reset of the
 // player's progress behind a confirmation. Each change is stored in the
 // preference store under its own "settings." key and takes effect at once.
-// Escape closes the confirmation, then the panel.
+// Back closes the confirmation, then the panel (their close buttons are back targets).
 #pragma once
 
 #include <array>

@@ -1,10 +1,11 @@
 // The screen kit in one include: layout boxes, the style constants, labels,
 // images, buttons with the press look, panels, the top bar, the bottom menu,
 // page carousels, card slots, the scrolling list, the progress bar, the coin
-// counter, modal panels, text fields, panel slides, click wiring and views. See
-// docs/screens.md.
+// counter, modal panels, text fields, panel slides, click wiring, views and what
+// back closes. See docs/screens.md.
 #pragma once
 
+#include "game/ui/Back.h"
 #include "game/ui/BottomMenu.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"

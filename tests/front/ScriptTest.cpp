@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -112,6 +113,29 @@ TEST_F(ScriptFixture, KeysReachTheRingedButtonAndTheScreen) {
                           "expect screen/title text \"Go!\"\n");
   EXPECT_EQ(result.exitCode, 0) << result.message;
   EXPECT_EQ(screenKeys, (std::vector<engine::Key>{engine::Key::H, engine::Key::Digit3}));
+}
+
+TEST_F(ScriptFixture, EscapeIsBackAndTheFrontEndsKeysGoToItsHook) {
+  front::Script script;
+  std::string error;
+  ASSERT_TRUE(front::parseScript("key escape\nkey F11\nkey ctrl+m\nback\n", "keys.txt", script, error)) << error;
+  ASSERT_EQ(script.commands.size(), 4u);
+  EXPECT_EQ(script.commands[0].kind, front::ScriptCommand::Kind::Back);
+  EXPECT_EQ(script.commands[3].kind, front::ScriptCommand::Kind::Back);
+  // Back reaches the screen once a command: a target counts them.
+  int backs = 0;
+  h.world().find("screen/panel")->addComponent<engine::BackTarget>().onBack.connect([&backs] { ++backs; });
+  std::vector<front::Shortcut> asked;
+  front::ScriptRunner runner(
+      h.driver(), [] { return true; }, [](const std::string&, std::string*) { return true; },
+      [&](front::Shortcut key) { asked.push_back(key); });
+  const auto result = runner.run(script);
+  EXPECT_EQ(result.exitCode, 0) << result.message;
+  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(asked, (std::vector<front::Shortcut>{front::Shortcut::Fullscreen, front::Shortcut::Mute}));
+  // A front end without them says so.
+  front::ScriptRunner bare(h.driver(), [] { return true; }, {});
+  EXPECT_EQ(bare.run(script).exitCode, 1);
 }
 
 struct FailureCase {

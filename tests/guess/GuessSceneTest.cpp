@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -617,6 +618,88 @@ TEST_F(GuessScene, MenuButtonLoadsTheMenuScene) {
   h.frames(5);
   EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
   EXPECT_EQ(h.world().findObjectOfType<GameManager>(), nullptr);
+}
+
+// Leaving during play: back or the top bar's button asks first (back again
+// stays, the round going on), then LEAVE banks the running score as a lost
+// game does (coins for what was not credited yet, the best score; no wrong
+// answer counted) and loads the menu as MENU does. After a loss back walks out
+// through the overlay and the end panel's MENU without crediting twice.
+TEST_F(GuessScene, LeavingAsksFirstThenBanksTheScoreOnceAndGoesToTheMenu) {
+  auto frontMost = [&] {
+    const auto open = engine::openBackTargets(h.world());
+    return open.empty() ? std::string() : open.back()->gameObject().name();
+  };
+  struct Case {
+    const char* name;
+    bool byBack;   // else the top bar's button
+    int credited;  // already credited (a game going on after a video)
+    int coins;     // credited by leaving
+  };
+  for (const Case& c : {Case{"back key", true, 0, 42}, Case{"top bar button", false, 0, 42},
+                        Case{"going on after a video", true, 30, 12}}) {
+    SCOPED_TRACE(c.name);
+    DataManager::jugador = Player{};
+    DataManager::jugador.highScore = 30;
+    DataManager::jugador.puntos = 7;
+    engine::prefs::setInt("score", 42);
+    GameManager::puntosAbonados = c.credited;
+    round(deck(80));
+    auto ask = [&] {
+      if (c.byBack) h.driver().pressBack();
+      else ASSERT_TRUE(h.tap("Guess/TopBar/btnAtras"));
+      h.wait(0.6);
+    };
+    ask();
+    ASSERT_TRUE(at("panelSalir")->activeSelf());
+    EXPECT_EQ(frontMost(), "panelSalir");
+    const int uncovered = GameManager::nDescubiertas;
+    const float left = manager().view.cargarPista->currentamount;
+    h.wait(12);
+    EXPECT_EQ(GameManager::nDescubiertas, uncovered) << "the round stands still while asked";
+    EXPECT_FLOAT_EQ(manager().view.cargarPista->currentamount, left);
+    h.driver().pressBack();  // stay
+    h.wait(0.6);
+    h.wait(1);
+    EXPECT_LT(manager().view.cargarPista->currentamount, left) << "and goes on after STAY";
+    EXPECT_FALSE(at("panelSalir")->activeSelf());
+    EXPECT_EQ(h.world().scenes().activeSceneIndex(), 1);
+    EXPECT_EQ(DataManager::jugador.puntos, 7) << "nothing banked by staying";
+    ask();
+    ASSERT_TRUE(h.tap("Guess/panelSalir/Tarjeta/btnSalir"));
+    h.frames(5);
+    EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
+    const Player saved = SaveSystem::LoadPlayer().value();
+    EXPECT_EQ(saved.puntos, 7 + c.coins);
+    EXPECT_EQ(saved.highScore, 42);
+    EXPECT_EQ(saved.fallosTotalesJugador, 0) << "leaving is no wrong answer";
+    EXPECT_EQ(GameManager::puntosAbonados, 0) << "as MENU leaves it";
+  }
+
+  SCOPED_TRACE("after a loss");
+  DataManager::jugador = Player{};
+  DataManager::jugador.puntos = 7;
+  engine::prefs::setInt("score", 42);
+  GameManager::puntosAbonados = 0;
+  round(deck(80));
+  answer(false);
+  h.wait(0.8);
+  EXPECT_FALSE(at("TopBar/btnAtras")->activeSelf()) << "no way out to ask about once lost";
+  ASSERT_TRUE(h.tap("Guess/panelBottom/btnLeaderBoard"));
+  h.wait(1.2);
+  EXPECT_EQ(frontMost(), "pRanking");
+  h.driver().pressBack();
+  h.wait(1.2);
+  EXPECT_TRUE(manager().view.panelFin->getComponent<MenuManager>()->FinInsiderMostrado());
+  EXPECT_EQ(frontMost(), "panelRecord") << "a new best: the leaderboard offer";
+  h.driver().pressBack();
+  h.frames(1);
+  EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
+  EXPECT_EQ(frontMost(), "panelFin");
+  h.driver().pressBack();  // the end panel's MENU
+  h.frames(5);
+  EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
+  EXPECT_EQ(SaveSystem::LoadPlayer().value().puntos, 49) << "credited once, at the loss";
 }
 
 TEST_F(GuessScene, AnEmptyDatabaseSetsUpNoRoundAndOffersNothing) {

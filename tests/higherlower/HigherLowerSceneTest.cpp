@@ -13,11 +13,13 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveSystem.h"
 #include "game/higherlower/HigherLowerManager.h"
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
@@ -117,6 +119,7 @@ TEST_F(HigherLower, TheViewNamesEveryPartAtItsDocumentedPath) {
       {"Fin/pFinInsider/ScoreFin", of(v.txtScoreFin)},
       {"Correct/Continue", of(v.btnContinue)},
       {"Fin/pFinInsider/Menu/NewGame", of(v.btnNewGame)},
+      {"btnAtras", of(v.btnSalir)},
   };
   for (const auto& [path, part] : parts) EXPECT_EQ(h.object("HigherLower/" + path), part) << path;
 
@@ -133,7 +136,9 @@ TEST_F(HigherLower, TheViewNamesEveryPartAtItsDocumentedPath) {
                                          "panelRecord/btnComprobar",
                                          "panelRecord/btnEnviar",
                                          "panelRecord/btnCerrar",
-                                         "panelRecord/txtNomUsuario"};
+                                         "panelRecord/txtNomUsuario",
+                                         "panelSalir/Tarjeta/btnSeguir",
+                                         "panelSalir/Tarjeta/btnSalir"};
   for (const char* cardName : {"Carta1", "Carta2"}) {
     for (const char* part : {"Foto", "Bandera", "Escudo", "Media", "Posicion", "Atributos/PAC", "Atributos/SHO",
                              "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"})
@@ -321,6 +326,76 @@ TEST_F(HigherLower, TheEndPanelsOverlaysSlideOverItAndMenuGoesHome) {
   ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/GoMenu"));
   h.frames(2);
   EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+}
+
+// Leaving during play: back or the top bar's button asks first (back again
+// stays), then LEAVE banks the running score as a game over would and loads
+// the menu as the end panel's MENU does; after a loss back walks out through
+// the overlay and the end panel without banking twice.
+TEST_F(HigherLower, LeavingAsksFirstThenBanksTheScoreOnceAndGoesToTheMenu) {
+  h.world().scenes().registerScene(0, [](engine::World& w) { w.createObject("MenuStandIn"); });
+  const std::string kLeave = "HigherLower/panelSalir";
+  auto frontMost = [&] {
+    const auto open = engine::openBackTargets(h.world());
+    return open.empty() ? std::string() : open.back()->gameObject().name();
+  };
+  struct Case {
+    const char* name;
+    bool byBack;      // else the top bar's button
+    bool rightFirst;  // one right answer (+10) before leaving
+    int banked;       // the score that becomes coins and the best
+  };
+  for (const Case& c : {Case{"back key", true, false, 45}, Case{"top bar button", false, false, 45},
+                        Case{"after a right answer", true, true, 55}}) {
+    SCOPED_TRACE(c.name);
+    DataManager::jugador = Player{};
+    DataManager::jugador.puntos = 100;
+    engine::prefs::setInt("score", 45);
+    engine::prefs::setInt("recordhl", 30);
+    // Card 1 (70) has a lower rating than card 2 (80).
+    deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+    if (c.rightFirst) answer(false);
+    auto ask = [&] {
+      if (c.byBack) h.driver().pressBack();
+      else ASSERT_TRUE(h.tap("HigherLower/btnAtras"));
+      h.wait(0.6);
+    };
+    ask();
+    ASSERT_TRUE(h.object(kLeave)->activeSelf());
+    EXPECT_EQ(frontMost(), "panelSalir");
+    h.driver().pressBack();  // stay
+    h.wait(0.6);
+    EXPECT_FALSE(h.object(kLeave)->activeSelf());
+    EXPECT_EQ(DataManager::jugador.puntos, 100) << "nothing banked by staying";
+    ask();
+    ASSERT_TRUE(h.tap(kLeave + "/Tarjeta/btnSalir"));
+    h.frames(2);
+    EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+    EXPECT_EQ(DataManager::jugador.puntos, 100 + c.banked);
+    EXPECT_EQ(SaveSystem::LoadPlayer().value().puntos, 100 + c.banked);
+    EXPECT_EQ(engine::prefs::getInt("recordhl"), c.banked);
+  }
+
+  SCOPED_TRACE("after a loss");
+  DataManager::jugador = Player{};
+  DataManager::jugador.puntos = 100;
+  engine::prefs::setInt("score", 45);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);  // wrong: 45 credited
+  h.wait(2.2);
+  EXPECT_FALSE(h.object("HigherLower/btnAtras")->activeSelf()) << "no way out to ask about once lost";
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/TopRanking"));
+  h.wait(1.2);
+  EXPECT_EQ(frontMost(), "pRanking");
+  h.driver().pressBack();
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pRanking")->transform().localPosition.y, -2000);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider")->transform().localScale.x, 1);
+  EXPECT_EQ(frontMost(), "Fin");
+  h.driver().pressBack();  // the end panel's MENU
+  h.frames(2);
+  EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+  EXPECT_EQ(DataManager::jugador.puntos, 145) << "banked once, at the loss";
 }
 
 TEST_F(HigherLower, StartedWithoutTheMenuItDealsFromThePackagedDatabase) {

@@ -19,6 +19,7 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
@@ -85,6 +86,12 @@ struct Drawing {
   SceneRenderer scene;
 };
 
+// Ctrl+M: sound on and off, stored as the settings panel stores it.
+void toggleSound(engine::World& world) {
+  engine::storeSoundOn(world.audio(), world.audio().muted);
+  engine::log::info(world.audio().muted ? "sound off" : "sound on");
+}
+
 int chooseScene(engine::World& world, const Options& options) {
   if (options.scene) {
     if (!world.scenes().hasScene(*options.scene)) {
@@ -141,7 +148,16 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   world.scenes().loadScene(startScene);
   driver.frames(1);
   if (script) {
-    ScriptRunner runner(driver, afterFrame, shot);
+    ScriptRunner runner(driver, afterFrame, shot, [&](Shortcut key) {
+      if (key == Shortcut::Mute) {
+        toggleSound(world);
+        return;
+      }
+      // No window: the choice is stored and asked for, as the settings switch does.
+      const bool on = engine::prefs::getInt(engine::WindowRequests::kFullscreenKey, 0) != 1;
+      engine::prefs::setInt(engine::WindowRequests::kFullscreenKey, on ? 1 : 0);
+      world.window().fullscreen = on;
+    });
     running = &runner;
     const ScriptResult result = runner.run(*script);
     running = nullptr;
@@ -212,10 +228,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
       window->noteEvent(event);
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit: quit = true; break;
-        case InputTranslator::Outcome::ToggleMute:
-          engine::storeSoundOn(world.audio(), world.audio().muted);
-          engine::log::info(world.audio().muted ? "sound off" : "sound on");
-          break;
+        case InputTranslator::Outcome::ToggleMute: toggleSound(world); break;
         case InputTranslator::Outcome::ToggleFullscreen: setFullscreen(!window->fullscreen()); break;
         case InputTranslator::Outcome::None: break;
       }
@@ -255,7 +268,11 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
           SDL_RenderPresent(window->renderer());
           return !quit;
         },
-        shot);
+        shot,
+        [&](Shortcut key) {
+          if (key == Shortcut::Mute) toggleSound(world);
+          else setFullscreen(!window->fullscreen());
+        });
     const ScriptResult result = runner.run(*script);
     if (result.exitCode != 0) {
       std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());

@@ -166,10 +166,20 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
       c.kind = ScriptCommand::Kind::Back;
     } else if (op == "key") {
       if (!needs(2, "key NAME")) return false;
-      c.kind = ScriptCommand::Kind::Key;
-      if (!keyNamed(w[1], c.key, c.shift))
-        return fail("unknown key " + w[1] +
-                    " (tab, shift+tab, enter, space, backspace, up, down, left, right, 1-4, a-z)");
+      std::string name = w[1];
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (name == "escape") {
+        c.kind = ScriptCommand::Kind::Back;  // Escape is the back key
+      } else if (name == "f11" || name == "ctrl+m") {
+        c.kind = ScriptCommand::Kind::Shortcut;
+        c.shortcut = name == "f11" ? Shortcut::Fullscreen : Shortcut::Mute;
+      } else {
+        c.kind = ScriptCommand::Kind::Key;
+        if (!keyNamed(name, c.key, c.shift))
+          return fail("unknown key " + w[1] +
+                      " (tab, shift+tab, enter, space, backspace, escape, up, down, left, right, 1-4, a-z,"
+                      " f11, ctrl+m)");
+      }
     } else if (op == "shot") {
       if (!needs(2, "shot FILE")) return false;
       c.kind = ScriptCommand::Kind::Shot;

@@ -37,6 +37,9 @@ namespace front {
 inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
+// The keys the front end itself answers, not the game's screens.
+enum class Shortcut { Fullscreen, Mute };
+
 struct ScriptCommand {
   enum class Kind {
     Wait,
@@ -47,6 +50,7 @@ struct ScriptCommand {
     Keys,
     Back,
     Key,
+    Shortcut,  // a front-end key: full screen (F11) or sound (Ctrl+M)
     Shot,
     ExpectActive,
     ExpectInactive,
@@ -63,6 +67,7 @@ struct ScriptCommand {
   float x = 0, y = 0;  // drag delta or expected scale
   engine::Key key = engine::Key::Enter;
   bool shift = false;  // shift+tab
+  Shortcut shortcut = Shortcut::Fullscreen;
 };
 
 struct Script {

@@ -60,7 +60,7 @@ ScriptResult ScriptRunner::run(const Script& script) {
     const ScriptResult stopped{0, "", true};
     engine::GameObject* object = nullptr;
     if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Keys &&
-        c.kind != Kind::Back && c.kind != Kind::Key && c.kind != Kind::Shot) {
+        c.kind != Kind::Back && c.kind != Kind::Key && c.kind != Kind::Shortcut && c.kind != Kind::Shot) {
       object = driver_.find(c.path);
       if (!object) return failure("no object at path " + quoted(c.path));
     }
@@ -93,6 +93,11 @@ ScriptResult ScriptRunner::run(const Script& script) {
       case Kind::Back: driver_.pressBack(); break;
       case Kind::Key:
         world.events().pressKey(c.key, c.shift);
+        driver_.frames(1);
+        break;
+      case Kind::Shortcut:
+        if (!onShortcut_) return failure("this front end has no such key");
+        onShortcut_(c.shortcut);
         driver_.frames(1);
         break;
       case Kind::Shot: {

@@ -24,11 +24,13 @@ inline constexpr int kScene = 1;
 inline constexpr const char* kRoot = "Guess";
 
 
-// The top bar across the top of the screen: the score, the best, the title.
+// The top bar across the top of the screen: the way out during play at its
+// left, the score right of it, the best, the title.
 inline constexpr Box kTopBar =
     centred("TopBar", {0, metric::kCanvasHeight / 2 - metric::kTopBarHeight / 2}, {720, metric::kTopBarHeight});
 inline constexpr Box kTopBarLine = centred("Separador", {0, -55}, {720, 2});
-inline constexpr Box kScore = centred("txtScore", {-186, 12}, {300, 44});
+inline constexpr Box kExitButton = centred("btnAtras", {-316, 0}, {64, 64});
+inline constexpr Box kScore = centred("txtScore", {-120, 12}, {300, 44});
 inline constexpr Box kHighScore = kScore.named("txtHighScore").movedTo({186, 12});
 inline constexpr Box kTitle = centred("Titulo", {0, -30}, {672, 28});
 

@@ -32,7 +32,9 @@
 #include "game/menu/Record.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/common/GameEndPanels.h"
+#include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/guess/GuessLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
@@ -77,6 +79,7 @@ void buildTopBar(GameObject& root, GuessView& view) {
   GameObject& bar = ui::node(root, layout::kTopBar);
   panel(bar, layout::kBar, 0);
   ui::node(bar, layout::kTopBarLine).addComponent<engine::Image>().color = layout::kLine;
+  view.btnSalir = ui::iconButton(bar, layout::kExitButton, "back").root;
   view.txtScore = &ui::label(bar, layout::kScore, "SCORE: 0", layout::kScoreText);
   view.txtHighScore = &ui::label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kHighScoreText);
   ui::label(bar, layout::kTitle, "GUESS THE PLAYER", layout::kTitleText);
@@ -277,6 +280,24 @@ void buildBottom(GameObject& root, GameManager& manager) {
   ui::onClick(scores, navigation, [](MenuManager& m) { m.ButtonScores(layout::kScene); });
 }
 
+// The leave question over everything, and what back closes: the offer, the
+// overlays and the end panel as their own buttons do, the round by asking.
+void buildLeaving(GameObject& root, GameManager& manager) {
+  const LeaveGameView leave = buildLeaveGame(root);
+  ui::onClick(leave.leave.button, manager, [](GameManager& m) { m.SalirDelJuego(); });
+  GameObject& exit = *manager.view.btnSalir;
+  ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::onClick(*exit.getComponent<engine::Button>(), manager, [](GameManager& m) { m.PausarRonda(true); });
+  leave.modal.modal->onClosed.connect(manager, [](GameManager& m) { m.PausarRonda(false); });
+  ui::closeOnBack(root, exit);
+  GameObject& end = *manager.view.panelFin;
+  GameObject& bottom = *manager.view.panelBottom;
+  ui::closeOnBack(end, *bottom.find(layout::kMenu.name));
+  ui::closeOnBack(*end.find(gameend::kRanking), *bottom.find(layout::kLeaderboardButton.name));
+  ui::closeOnBack(*end.find(gameend::kScores), *bottom.find(layout::kScoresButton.name));
+  ui::closeOnBack(*manager.view.panelRecord, *manager.view.panelRecord->find(gameend::kOfferClose));
+}
+
 // Makes each part from its box with the kit and fills the manager's view.
 void build(engine::World& world, GameObject& root, GameManager& manager, DataManager& data) {
   buildTopBar(root, manager.view);
@@ -286,6 +307,7 @@ void build(engine::World& world, GameObject& root, GameManager& manager, DataMan
   buildResult(root, manager);
   buildEnd(root, manager, data);
   buildBottom(root, manager);
+  buildLeaving(root, manager);
 }
 
 void buildGuess(engine::World& world) {

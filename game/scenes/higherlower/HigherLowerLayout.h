@@ -21,8 +21,10 @@ namespace text = ui::text;
 inline constexpr int kScene = 2;
 inline constexpr const char* kRoot = "HigherLower";
 
-// The top line: the running score and the best.
-inline constexpr Box kScore = centred("Score", {-170, 588}, {320, 48});
+// The top line: the way out during play at the left, the running score right
+// of it, and the best.
+inline constexpr Box kExitButton = centred("btnAtras", {-316, 588}, {64, 64});
+inline constexpr Box kScore = centred("Score", {-110, 588}, {320, 48});
 inline constexpr Box kHighScore = centred("HighScore", {170, 588}, kScore.size);
 
 // The two card views (the card's own size); card 1 waits above the screen and

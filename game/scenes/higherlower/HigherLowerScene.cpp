@@ -22,6 +22,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/scenes/common/GameEndPanels.h"
+#include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 #include "game/ui/Kit.h"
 
@@ -132,6 +133,7 @@ void build(GameObject& root, HigherLowerManager& manager) {
   HigherLowerView& view = manager.view;
   view.txtScore = &ui::label(root, layout::kScore, layout::kScoreStartText, layout::kScoreText);
   view.txtHighScore = &ui::label(root, layout::kHighScore, layout::kHighScoreStartText, layout::kHighScoreText);
+  view.btnSalir = ui::iconButton(root, layout::kExitButton, "back").root;
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
   GameObject& carta2 = cardView(root, layout::kCard2, 0);
@@ -223,6 +225,18 @@ void build(GameObject& root, HigherLowerManager& manager) {
   }
   view.txtScoreRecord = offer.score;
   view.panelRecord = offer.root;
+
+  // The leave question over everything, and what back closes: the offer, the
+  // overlays and the end panel as their own buttons do, the round by asking.
+  const LeaveGameView leave = buildLeaveGame(root);
+  ui::onClick(leave.leave.button, manager, [](HigherLowerManager& m) { m.SalirDelJuego(); });
+  GameObject& exit = *view.btnSalir;
+  ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::closeOnBack(root, exit);
+  ui::closeOnBack(fin, *goMenu.root);
+  ui::closeOnBack(*overlays.ranking, *back.root);
+  ui::closeOnBack(*overlays.scores, *back.root);
+  ui::closeOnBack(*offer.root, offer.close->gameObject());
   ui::noticeStrip(root);
 }
 

@@ -17,6 +17,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Back.h"
 
 namespace game::menubuild {
 
@@ -79,6 +80,7 @@ void buildOverlays(Context& c) {
     if (h) h->ButtonGuess(false);
   });
   guessInfo.setActive(false);
+  ui::closeOnBack(guessInfo, close);
   hub.panelCartas = &guessInfo;
 
   // The rating prompt.
@@ -107,6 +109,7 @@ void buildOverlays(Context& c) {
     if (ratingPanel) PersistentManager::CerrarPanel(*ratingPanel);
   });
   rating.setActive(false);
+  ui::closeOnBack(rating, later);  // back is "not now"
   hub.imageRate = &rating;
 
   // The consent panel.
@@ -129,6 +132,8 @@ void buildOverlays(Context& c) {
     if (acceptButton) p.SetGDPR(*acceptButton);
   });
   consent.setActive(false);
+  // Back never skips the consent: it holds until ACCEPT (the panel never strands, it is always answerable).
+  ui::holdBack(consent);
   hub.panelGDPR = &consent;
 
   // The loading panel, over everything from the first frame.
@@ -145,6 +150,7 @@ void buildOverlays(Context& c) {
   label(loading, "Detalle", "Reading the cards and the leaderboard", {600, 30}, {0, -156}, kSmallFont, kSecondary,
         TextAlign::Center, engine::FontStyle::Body);
   hub.panelLoading = &loading;
+  ui::holdBack(loading);  // gone by itself within a few frames
 }
 
 }  // namespace game::menubuild

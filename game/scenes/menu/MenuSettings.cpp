@@ -16,6 +16,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Back.h"
 
 namespace game::menubuild {
 
@@ -193,6 +194,9 @@ void buildSettings(Context& c) {
   });
   confirm.setActive(false);
   panel.setActive(false);
+  // Back: the confirmation cancels, then the panel closes.
+  ui::closeOnBack(confirm, cancel);
+  ui::closeOnBack(panel, close);
 
   // The gear beside the sound button.
   GameObject* bar = c.root.find(kTopBar);

@@ -261,6 +261,21 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
   view.txtEmptyGrid = &empty;
 }
 
+// Back: the offer, the special-card reveal and the result view close as their
+// own buttons do (the reveal's and the result's wait for their animations);
+// the pack opener and the collection go home as the home entry does.
+void markBack(PackOpenerManager& m, const PackPlaces& places) {
+  PackOpenerView& view = m.view;
+  ui::closeOnBack(*view.panelAnuncio, *view.panelAnuncio->find(layout::kDismiss.name));
+  ui::closeOnBack(*view.panelResultado,
+                  *view.panelResultado->find(std::string(layout::kButtons.name) + "/" + std::string(layout::kBack.name)));
+  ui::closeOnBack(*view.pEspecialPlayer, *view.pEspecialPlayer->find(layout::kContinue.name));
+  if (places.homeEntry) {
+    ui::closeOnBack(*places.pPackOpener, *places.homeEntry);
+    ui::closeOnBack(*places.pItems, *places.homeEntry);
+  }
+}
+
 }  // namespace
 
 PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& places) {
@@ -278,6 +293,7 @@ PackOpenerManager& buildPackScreens(engine::World& world, const PackPlaces& plac
   }
   buildResult(world, m, places);
   buildItems(world, m, places);
+  markBack(m, places);
   return m;
 }
 
@@ -290,6 +306,7 @@ void registerPackScreens() {
     places.pItems = p.items;
     places.menuBottom = p.menuBottom;
     places.panelPrincipal = p.home;
+    places.homeEntry = p.bottomHome;
     places.txtTopTitle = p.txtTopTitle;
     places.txtMonedas = p.txtMonedas;
     PackOpenerManager& m = buildPackScreens(*p.world, places);

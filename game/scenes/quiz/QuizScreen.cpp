@@ -16,6 +16,7 @@
 #include "game/quiz/QuizRosters.h"
 #include "game/quiz/QuizRules.h"
 #include "game/scenes/quiz/QuizLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/CenteredRowLayout.h"
 #include "game/ui/Kit.h"
 
@@ -259,6 +260,10 @@ QuizChallengeManager& buildQuizScreen(engine::World& world, GameObject* parent) 
   buildLevel(world, root, m);
   buildPuzzle(world, root, m);
   buildHeader(root, m);  // last: drawn over the panels
+  // Back: from the puzzle or the level grid as their back button, from the leagues home.
+  ui::closeOnBack(root, *m.view.btnHome);
+  ui::closeOnBack(*root.find(layout::kLevel.name), *m.view.btnBack);
+  ui::closeOnBack(*root.find(layout::kPuzzle.name), *m.view.btnBack);
   return m;
 }
 
