@@ -90,7 +90,7 @@ std::string escapeLogField(std::string_view text) {
   return out;
 }
 
-AccessLog::AccessLog(const std::string& where) {
+AccessLog::AccessLog(const std::string& where) : where_(where) {
   if (where == "off") return;
   if (where == "-") {
     file_ = stderr;
@@ -99,6 +99,16 @@ AccessLog::AccessLog(const std::string& where) {
   file_ = std::fopen(where.c_str(), "a");
   if (file_ == nullptr) throw std::runtime_error("cannot open the access log " + where);
   owned_ = true;
+}
+
+bool AccessLog::reopen() {
+  if (!owned_) return true;
+  std::FILE* fresh = std::fopen(where_.c_str(), "a");
+  if (fresh == nullptr) return false;
+  std::lock_guard lock(mutex_);
+  std::fclose(file_);
+  file_ = fresh;
+  return true;
 }
 
 AccessLog::~AccessLog() {

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
                                                                               int signal) {
       if (ec) return;
       if (signal == SIGHUP) {
+        if (!accessLog.reopen()) logLine("access log not reopened, writing on to the old file: " + options.accessLog);
         try {
           db.setRules(loadRules(options));
           logLine("rules reloaded");

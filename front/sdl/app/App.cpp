@@ -11,12 +11,14 @@
 #include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
 #include "front/sdl/audio/SoundPlayer.h"
@@ -268,13 +270,25 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   return 0;
 }
 
+// Opens the log where it belongs (after moving an earlier version's files
+// there) and writes the run's header: version, folders, options.
+void startLog(const Options& options) {
+  const std::vector<engine::log::Line> moves = engine::paths::moveEarlierFiles();
+  engine::log::setLogFile(engine::paths::stateDir() / "pitchquiz.log");
+  engine::log::info(engine::version::line("pitchquiz") + " started; data " +
+                    engine::paths::persistentDataDir().string() + ", settings " + engine::paths::configDir().string() +
+                    ", log " + engine::paths::stateDir().string() + "; options: " +
+                    (options.commandLine.empty() ? "none" : options.commandLine));
+  for (const engine::log::Line& line : moves) engine::log::write(line.level, line.text);
+  engine::log::info("assets from " + engine::paths::assetsDir().string());
+}
+
 }  // namespace
 
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
-  engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
-  engine::log::info("assets from " + engine::paths::assetsDir().string());
+  startLog(options);
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
