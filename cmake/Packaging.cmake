@@ -86,10 +86,11 @@ pq_man_page(pitchquiz-leaderboard 1 "the Pitch Quiz leaderboard server" server)
 # Each package's copyright and changelog (compressed as Debian wants: gzip -9n).
 function(pq_package_docs component package)
   set(CPACK_PACKAGE_NAME_FOR_CHANGELOG ${package})
-  configure_file(${pq_packaging}/debian/changelog.in ${pq_generated}/${package}/changelog.Debian @ONLY)
-  execute_process(COMMAND ${PQ_GZIP} -9nf ${pq_generated}/${package}/changelog.Debian COMMAND_ERROR_IS_FATAL ANY)
+  # (a native package's changelog: the version has no Debian revision)
+  configure_file(${pq_packaging}/debian/changelog.in ${pq_generated}/${package}/changelog @ONLY)
+  execute_process(COMMAND ${PQ_GZIP} -9nf ${pq_generated}/${package}/changelog COMMAND_ERROR_IS_FATAL ANY)
   configure_file(${pq_packaging}/debian/copyright ${pq_generated}/${package}/copyright @ONLY)
-  install(FILES ${pq_generated}/${package}/copyright ${pq_generated}/${package}/changelog.Debian.gz
+  install(FILES ${pq_generated}/${package}/copyright ${pq_generated}/${package}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endfunction()
 pq_package_docs(game pitchquiz)
@@ -115,7 +116,6 @@ set(CPACK_PACKAGE_VENDOR "The Pitch Quiz developers")
 set(CPACK_PACKAGE_CONTACT "${PQ_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PQ_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PQ_HOMEPAGE}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Football trivia and card-collecting game")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -127,22 +127,25 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME pitchquiz)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME pitchquiz-leaderboard)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
+# Each package's synopsis is its description's first line (CPack adds no
+# summary of its own while CPACK_PACKAGE_DESCRIPTION_SUMMARY is left unset);
+# paragraphs are separated by an empty line.
 set(CPACK_DEBIAN_GAME_DESCRIPTION "Football trivia and card-collecting game
- Guess the footballer from a card that uncovers itself hint by hint, call
- higher or lower on the next card's attribute, spell the players of six
- league quizzes, open packs of cards for a collection and put the best scores
- on an online leaderboard.
- .
- The package holds the game, its generated player database, and the tools
- pitchquiz-db (the player database), pitchquiz-save (save files) and
- pitchquiz-sim (rounds run headless).")
+Guess the footballer from a card that uncovers itself hint by hint, call
+higher or lower on the next card's attribute, spell the players of six
+league quizzes, open packs of cards for a collection and put the best scores
+on an online leaderboard.
+
+The package holds the game, its generated player database, and the tools
+pitchquiz-db (the player database), pitchquiz-save (save files) and
+pitchquiz-sim (rounds run headless).")
 set(CPACK_DEBIAN_SERVER_DESCRIPTION "Leaderboard server for the Pitch Quiz game
- A realtime JSON database over HTTP with event streams, storing in SQLite or
- PostgreSQL, that keeps the online leaderboard of Pitch Quiz players.
- .
- The package runs it as the systemd service pitchquiz-leaderboard, on
- loopback, configured in /etc/pitchquiz-leaderboard, with its store in
- /var/lib/pitchquiz-leaderboard.")
+A realtime JSON database over HTTP with event streams, storing in SQLite or
+PostgreSQL, that keeps the online leaderboard of Pitch Quiz players.
+
+The package runs it as the systemd service pitchquiz-leaderboard, on
+loopback, configured in /etc/pitchquiz-leaderboard, with its store in
+/var/lib/pitchquiz-leaderboard.")
 set(CPACK_COMPONENT_GAME_DESCRIPTION "${CPACK_DEBIAN_GAME_DESCRIPTION}")
 set(CPACK_COMPONENT_SERVER_DESCRIPTION "${CPACK_DEBIAN_SERVER_DESCRIPTION}")
 # The server's configuration files are the administrator's; the service is

@@ -34,7 +34,7 @@ foreach(file bin/pitchquiz bin/pitchquiz-db bin/pitchquiz-save bin/pitchquiz-sim
              share/icons/hicolor/256x256/apps/pitchquiz.png share/metainfo/org.pitchquiz.pitchquiz.metainfo.xml
              share/man/man6/pitchquiz.6.gz share/man/man6/pitchquiz-db.6.gz share/man/man6/pitchquiz-save.6.gz
              share/man/man6/pitchquiz-sim.6.gz share/man/man1/pitchquiz-leaderboard.1.gz
-             share/doc/pitchquiz/copyright share/doc/pitchquiz/changelog.Debian.gz
+             share/doc/pitchquiz/copyright share/doc/pitchquiz/changelog.gz
              share/doc/pitchquiz-leaderboard/copyright share/doc/pitchquiz-leaderboard/leaderboard-server.md
              lib/systemd/system/pitchquiz-leaderboard.service
              etc/pitchquiz-leaderboard/pitchquiz-leaderboard.conf etc/logrotate.d/pitchquiz-leaderboard

@@ -38,7 +38,7 @@ endforeach()
 foreach(file game/usr/games/pitchquiz game/usr/games/pitchquiz-db game/usr/games/pitchquiz-save
              game/usr/games/pitchquiz-sim game/usr/share/pitchquiz/players_21.csv
              game/usr/share/man/man6/pitchquiz.6.gz game/usr/share/doc/pitchquiz/copyright
-             server/usr/bin/pitchquiz-leaderboard server/lib/systemd/system/pitchquiz-leaderboard.service
+             server/usr/bin/pitchquiz-leaderboard server/usr/lib/systemd/system/pitchquiz-leaderboard.service
              server/etc/pitchquiz-leaderboard/pitchquiz-leaderboard.conf server/etc/logrotate.d/pitchquiz-leaderboard
              server/usr/share/doc/pitchquiz-leaderboard/copyright)
   if(NOT EXISTS ${WORK_DIR}/${file})
@@ -56,14 +56,14 @@ if(SYSTEMD_ANALYZE)
   file(MAKE_DIRECTORY ${root}/bin)
   file(COPY /bin/kill DESTINATION ${root}/bin)
   execute_process(COMMAND ${SYSTEMD_ANALYZE} verify --man=no --recursive-errors=no --root=${root}
-                          /lib/systemd/system/pitchquiz-leaderboard.service
+                          /usr/lib/systemd/system/pitchquiz-leaderboard.service
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR out OR err)
     message(FATAL_ERROR "systemd-analyze verify (${rc}):\n${out}${err}")
   endif()
   # Exposure 0 (locked down) to 10 (none); 2.0 and below rates "OK".
   execute_process(COMMAND ${SYSTEMD_ANALYZE} security --offline=yes --threshold=20 --no-pager
-                          ${root}/lib/systemd/system/pitchquiz-leaderboard.service
+                          ${root}/usr/lib/systemd/system/pitchquiz-leaderboard.service
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX MATCH "Overall exposure level for [^\n]*" overall "${out}")
   if(NOT rc EQUAL 0)

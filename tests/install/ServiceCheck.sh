@@ -29,7 +29,8 @@ while [ ! -s "$work/port" ]; do
   sleep 0.1
 done
 port=$(cat "$work/port")
-board=$(curl -sf "http://127.0.0.1:$port/zan21.json")
+top='zan21.json?orderBy=%22score%22&limitToLast=25'
+board=$(curl -sf "http://127.0.0.1:$port/$top")
 case "$board" in
   *'"username":"Golazo Gus"'*) ;;
   *) echo "the board is not the seeded one: $board"; exit 1 ;;
@@ -43,9 +44,9 @@ until grep -q "rules reloaded" "$work/server.log"; do
   i=$((i + 1)); [ $i -le 50 ] || { echo "no reload after SIGHUP:"; cat "$work/server.log"; exit 1; }
   sleep 0.1
 done
-curl -sf "http://127.0.0.1:$port/zan21.json" >/dev/null
-grep -q '"GET /zan21.json"' "$work/logs/access.log" || { echo "the access log was not reopened"; exit 1; }
-grep -q '"GET /zan21.json"' "$work/logs/access.log.1"
+curl -sf "http://127.0.0.1:$port/healthz" >/dev/null
+grep -q '"GET /healthz"' "$work/logs/access.log" || { echo "the access log was not reopened"; exit 1; }
+grep -q '"GET /zan21.json' "$work/logs/access.log.1"
 
 kill -TERM "$pid"
 trap - EXIT
