@@ -9,11 +9,15 @@
 
 namespace pq::server {
 
+std::string versionLine() {
+  return std::string("pitchquiz-leaderboard ") + PQ_VERSION + " (build " + PQ_BUILD + ")";
+}
+
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"pitchquiz-leaderboard: the leaderboard's realtime JSON database server", "pitchquiz-leaderboard"};
-  app.set_version_flag("--version", std::string("pitchquiz-leaderboard ") + PQ_VERSION + " (build " + PQ_BUILD + ")",
-                       "print the version and build, then exit");
-  app.set_config("--config", "", "read options from FILE: one KEY = VALUE line per long option (listen, store, ...)")
+  app.set_version_flag("--version", versionLine(), "print the version and build, then exit");
+  app.set_config("--config", "",
+                 "read options from FILE: one KEY = VALUE line per long option (listen, store, ...)")
       ->type_name("FILE");
   app.footer(
       "SIGHUP re-reads the rules file and reopens the access log; SIGTERM and SIGINT stop after the requests in "

@@ -60,8 +60,8 @@ bool openFile(LogState& s) {
 
 std::string timeStamp(std::chrono::system_clock::time_point time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() %
+                      1000;
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[64];
@@ -75,8 +75,8 @@ void write(Level level, std::string_view line) {
   std::lock_guard lock(s.mutex);
   if (s.echo) std::cerr << prefix(level) << line << '\n';
   if (s.file.is_open()) {
-    const std::string stamped =
-        timeStamp(std::chrono::system_clock::now()) + " " + prefix(level) + std::string(line) + "\n";
+    const std::string stamped = timeStamp(std::chrono::system_clock::now()) + " " + prefix(level) +
+                                std::string(line) + "\n";
     s.file << stamped;
     s.file.flush();
     s.bytes += stamped.size();

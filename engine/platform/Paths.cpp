@@ -50,7 +50,8 @@ fs::path assetsDir() {
     // An installed game: PREFIX/bin/pitchquiz (a package's /usr/games/pitchquiz)
     // beside PREFIX/share/pitchquiz, also when the tree was moved after installing.
     const fs::path installed = exe.parent_path() / "share" / "pitchquiz";
-    if ((exe.filename() == "bin" || exe.filename() == "games") && fs::is_directory(installed, ec)) return installed;
+    if ((exe.filename() == "bin" || exe.filename() == "games") && fs::is_directory(installed, ec))
+      return installed;
   }
   return PQ_INSTALL_DATADIR;
 }
@@ -128,8 +129,10 @@ std::vector<log::Line> moveEarlierFiles() {
   };
   const fs::path config = configDir();
   const fs::path state = stateDir();
-  const Earlier earlier[] = {{"prefs.json", config},         {"pitchquiz.log", state},
-                             {"pitchquiz.log.1", state},    {"pitchquiz.log.2", state},
+  const Earlier earlier[] = {{"prefs.json", config},
+                             {"pitchquiz.log", state},
+                             {"pitchquiz.log.1", state},
+                             {"pitchquiz.log.2", state},
                              {"pitchquiz.log.3", state}};
   for (const Earlier& file : earlier) {
     const fs::path from = data / file.name;
@@ -137,8 +140,8 @@ std::vector<log::Line> moveEarlierFiles() {
     std::error_code ec;
     if (from == to || !fs::is_regular_file(from, ec)) continue;
     if (fs::exists(to, ec)) {
-      moves.push_back({log::Level::Warning, "kept " + from.string() + " where it is: " + to.string() +
-                                                " is already there"});
+      moves.push_back(
+          {log::Level::Warning, "kept " + from.string() + " where it is: " + to.string() + " is already there"});
       continue;
     }
     std::string error;

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 namespace paths = engine::paths;
 namespace log = engine::log;
 
-const char* const kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "PITCHQUIZ_DATA_DIR"};
+const char* const kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
+                                  "PITCHQUIZ_DATA_DIR"};
 
 // A scratch folder, and the folder variables cleared for the test (restored after).
 class Folders : public ::testing::Test {
@@ -72,7 +73,11 @@ TEST_F(Folders, EachKindGoesToItsXdgFolderUnlessADataFolderIsGiven) {
   };
   const std::string r = root.string();
   const Case cases[] = {
-      {"defaults below HOME", {}, "", r + "/home/.local/share/pitchquiz", r + "/home/.config/pitchquiz",
+      {"defaults below HOME",
+       {},
+       "",
+       r + "/home/.local/share/pitchquiz",
+       r + "/home/.config/pitchquiz",
        r + "/home/.local/state/pitchquiz"},
       {"XDG variables",
        {{"XDG_DATA_HOME", r + "/d"}, {"XDG_CONFIG_HOME", r + "/c"}, {"XDG_STATE_HOME", r + "/s"}},
@@ -80,11 +85,23 @@ TEST_F(Folders, EachKindGoesToItsXdgFolderUnlessADataFolderIsGiven) {
        r + "/d/pitchquiz",
        r + "/c/pitchquiz",
        r + "/s/pitchquiz"},
-      {"a relative XDG value is ignored", {{"XDG_CONFIG_HOME", "relative"}}, "", r + "/home/.local/share/pitchquiz",
-       r + "/home/.config/pitchquiz", r + "/home/.local/state/pitchquiz"},
-      {"PITCHQUIZ_DATA_DIR keeps everything", {{"PITCHQUIZ_DATA_DIR", r + "/all"}, {"XDG_CONFIG_HOME", r + "/c"}},
-       "", r + "/all", r + "/all", r + "/all"},
-      {"--data-dir keeps everything", {{"XDG_STATE_HOME", r + "/s"}}, r + "/opt", r + "/opt", r + "/opt",
+      {"a relative XDG value is ignored",
+       {{"XDG_CONFIG_HOME", "relative"}},
+       "",
+       r + "/home/.local/share/pitchquiz",
+       r + "/home/.config/pitchquiz",
+       r + "/home/.local/state/pitchquiz"},
+      {"PITCHQUIZ_DATA_DIR keeps everything",
+       {{"PITCHQUIZ_DATA_DIR", r + "/all"}, {"XDG_CONFIG_HOME", r + "/c"}},
+       "",
+       r + "/all",
+       r + "/all",
+       r + "/all"},
+      {"--data-dir keeps everything",
+       {{"XDG_STATE_HOME", r + "/s"}},
+       r + "/opt",
+       r + "/opt",
+       r + "/opt",
        r + "/opt"},
   };
   for (const Case& c : cases) {
@@ -139,7 +156,8 @@ TEST_F(Folders, LogFileLinesCarryTimeStampsAndTheFileRotatesKeepingThreeOldOnes)
   ASSERT_TRUE(log::setLogFile(file));
   log::warning("first line");
   const std::string first = read(file);
-  EXPECT_TRUE(std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z warning: first line\n)")))
+  EXPECT_TRUE(
+      std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z warning: first line\n)")))
       << first;
 
   // Past the limit while running: the file moves to .1, and so on; a fourth old one goes.

@@ -151,6 +151,35 @@ else()
   message(STATUS "appstreamcli not found (package appstream): the software centre entry not validated")
 endif()
 
+# The unit, in a root laid out as the package installs it (its programs from
+# the prefix, kill for ExecReload from this system): systemd-analyze verify, and
+# the exposure its hardening leaves (0 locked down to 10 none; 2.0 and below
+# rates "OK"). Static checks: systemd need not be running.
+find_program(SYSTEMD_ANALYZE systemd-analyze)
+if(SYSTEMD_ANALYZE)
+  set(root ${WORK_DIR}/unit-root)
+  file(MAKE_DIRECTORY ${root}/usr/bin ${root}/bin ${root}/usr/lib/systemd/system)
+  file(CREATE_LINK ${prefix}/bin/pitchquiz-leaderboard ${root}/usr/bin/pitchquiz-leaderboard COPY_ON_ERROR)
+  file(COPY /bin/kill DESTINATION ${root}/bin)
+  file(COPY ${prefix}/lib/systemd/system/pitchquiz-leaderboard.service DESTINATION ${root}/usr/lib/systemd/system)
+  execute_process(COMMAND ${SYSTEMD_ANALYZE} verify --man=no --recursive-errors=no --root=${root}
+                          /usr/lib/systemd/system/pitchquiz-leaderboard.service
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR out OR err)
+    message(FATAL_ERROR "systemd-analyze verify (${rc}):\n${out}${err}")
+  endif()
+  execute_process(COMMAND ${SYSTEMD_ANALYZE} security --offline=yes --threshold=20 --no-pager
+                          ${root}/usr/lib/systemd/system/pitchquiz-leaderboard.service
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCH "Overall exposure level for [^\n]*" overall "${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "systemd-analyze security rates the unit above 2.0:\n${out}${err}")
+  endif()
+  message(STATUS "systemd-analyze: ${overall}")
+else()
+  message(STATUS "systemd-analyze not found (package systemd): the unit not verified")
+endif()
+
 # The server as its unit starts it.
 execute_process(COMMAND sh ${SOURCE_DIR}/tests/install/ServiceCheck.sh ${prefix} ${WORK_DIR}/service
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)

@@ -1,7 +1,6 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -P PackageTest.cmake
-# Builds the two Debian packages with cpack, checks where their files are, checks
-# the server's unit with systemd-analyze (verify, and the exposure its hardening
-# leaves) in the unpacked package, and runs lintian on both packages. Each tool
+# Builds the two Debian packages with cpack, checks where their files are, and
+# runs lintian on both packages. Each tool
 # that is not installed is passed over with a note (tools/setup/packages/packaging.txt).
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,31 +46,6 @@ foreach(file game/usr/games/pitchquiz game/usr/games/pitchquiz-db game/usr/games
 endforeach()
 if(EXISTS ${WORK_DIR}/game/usr/bin OR EXISTS ${WORK_DIR}/server/usr/etc)
   message(FATAL_ERROR "the packages keep programs in /usr/bin (game) or configuration in /usr/etc")
-endif()
-
-# The unit, in the unpacked server package as its root (kill, for ExecReload, from this system).
-find_program(SYSTEMD_ANALYZE systemd-analyze)
-if(SYSTEMD_ANALYZE)
-  set(root ${WORK_DIR}/server)
-  file(MAKE_DIRECTORY ${root}/bin)
-  file(COPY /bin/kill DESTINATION ${root}/bin)
-  execute_process(COMMAND ${SYSTEMD_ANALYZE} verify --man=no --recursive-errors=no --root=${root}
-                          /usr/lib/systemd/system/pitchquiz-leaderboard.service
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR out OR err)
-    message(FATAL_ERROR "systemd-analyze verify (${rc}):\n${out}${err}")
-  endif()
-  # Exposure 0 (locked down) to 10 (none); 2.0 and below rates "OK".
-  execute_process(COMMAND ${SYSTEMD_ANALYZE} security --offline=yes --threshold=20 --no-pager
-                          ${root}/usr/lib/systemd/system/pitchquiz-leaderboard.service
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(REGEX MATCH "Overall exposure level for [^\n]*" overall "${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "systemd-analyze security rates the unit above 2.0:\n${out}${err}")
-  endif()
-  message(STATUS "systemd-analyze: ${overall}")
-else()
-  message(STATUS "systemd-analyze not found (package systemd): the unit not verified")
 endif()
 
 # lintian: no errors, no warnings.

@@ -113,13 +113,13 @@ int check(const std::filesystem::path& file, std::optional<std::filesystem::path
 int main(int argc, char** argv) {
   CLI::App app{"Makes, imports and checks the Pitch Quiz player database", "pitchquiz-db"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", engine::version::line("pitchquiz-db"), "Print the version and build, then exit");
-  app.footer(
-      "Exit status:\n"
-      "  0  done: the files written, or the file checked without an error\n"
-      "  1  a file cannot be read or written\n"
-      "  2  a bad argument (nothing is written)\n"
-      "  3  the data has problems: import left records out, check found an error");
+  app.set_version_flag("--version", engine::version::line("pitchquiz-db"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done: the files written, or the file checked without an error\n"
+             "  1  a file cannot be read or written\n"
+             "  2  a bad argument (nothing is written)\n"
+             "  3  the data has problems: import left records out, check found an error");
 
   std::filesystem::path out;
   std::string seedText = std::to_string(pqdb::GeneratorOptions{}.seed);

@@ -35,12 +35,12 @@ int write(const std::string& jsonFile, const std::string& outFile) {
 int main(int argc, char** argv) {
   CLI::App app{"Prints a Pitch Quiz save file as JSON, or writes one from JSON.", "pitchquiz-save"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", engine::version::line("pitchquiz-save"), "Print the version and build, then exit");
-  app.footer(
-      "Exit status:\n"
-      "  0  done\n"
-      "  1  a file cannot be read or written, or is not a save file or profile JSON (the error on stderr)\n"
-      "  2  a bad argument: no or an unknown command or option, a missing file name");
+  app.set_version_flag("--version", engine::version::line("pitchquiz-save"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done\n"
+             "  1  a file cannot be read or written, or is not a save file or profile JSON (the error on stderr)\n"
+             "  2  a bad argument: no or an unknown command or option, a missing file name");
   std::string file, jsonFile, outFile;
   CLI::App* dumpCommand = app.add_subcommand("dump", "Print the profile in FILE as one JSON object");
   dumpCommand->add_option("FILE", file, "The save file")->required();

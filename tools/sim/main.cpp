@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Runs the game's own scenes headless and prints what they did, one JSON object a line",
                "pitchquiz-sim"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", engine::version::line("pitchquiz-sim"), "Print the version and build, then exit");
-  app.footer(
-      "Exit status:\n"
-      "  0  done\n"
-      "  1  the rounds could not run: no player database, an unreadable --assets (the error on stderr)\n"
-      "  2  a bad argument: no or an unknown command or option, a number out of range");
+  app.set_version_flag("--version", engine::version::line("pitchquiz-sim"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done\n"
+             "  1  the rounds could not run: no player database, an unreadable --assets (the error on stderr)\n"
+             "  2  a bad argument: no or an unknown command or option, a number out of range");
   CLI::App* guess = app.add_subcommand("guess", "Round set-ups of the guess-the-player game (scene 1)");
   int rounds = 1;
   std::optional<std::uint64_t> seed;

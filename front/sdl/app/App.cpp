@@ -276,9 +276,9 @@ void startLog(const Options& options) {
   const std::vector<engine::log::Line> moves = engine::paths::moveEarlierFiles();
   engine::log::setLogFile(engine::paths::stateDir() / "pitchquiz.log");
   engine::log::info(engine::version::line("pitchquiz") + " started; data " +
-                    engine::paths::persistentDataDir().string() + ", settings " + engine::paths::configDir().string() +
-                    ", log " + engine::paths::stateDir().string() + "; options: " +
-                    (options.commandLine.empty() ? "none" : options.commandLine));
+                    engine::paths::persistentDataDir().string() + ", settings " +
+                    engine::paths::configDir().string() + ", log " + engine::paths::stateDir().string() +
+                    "; options: " + (options.commandLine.empty() ? "none" : options.commandLine));
   for (const engine::log::Line& line : moves) engine::log::write(line.level, line.text);
   engine::log::info("assets from " + engine::paths::assetsDir().string());
 }
