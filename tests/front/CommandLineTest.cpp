@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -152,6 +153,47 @@ TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_NE(read("err.txt").find(c.message), std::string::npos) << read("err.txt");
     EXPECT_FALSE(fs::exists(missing));
   }
+}
+
+TEST_F(CommandLine, ALeaderboardAddressThatIsNoServerIsABadOption) {
+  struct Case {
+    std::string url;
+    std::string reason;
+  };
+  const Case cases[] = {{"notaurl", "Only http:// and https:// addresses"},
+                        {"ftp://example.org", "Only http:// and https:// addresses"},
+                        {"http://", "The address has no server name"},
+                        {"http://user@example.org", "No user names in the address"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(run("--headless --frames 1 --leaderboard-url '" + c.url + "'"), 2);
+    EXPECT_NE(read("err.txt").find(c.reason), std::string::npos) << read("err.txt");
+  }
+  EXPECT_EQ(run("--headless --frames 1 --leaderboard-url http://127.0.0.1:1"), 0) << read("err.txt");
+}
+
+TEST_F(CommandLine, VersionAndTheLogsRunHeader) {
+  ASSERT_EQ(run("--version"), 0);
+  EXPECT_TRUE(std::regex_match(read("out.txt"), std::regex(R"(pitchquiz \d+\.\d+ \(build [^)]+\)\n)")))
+      << read("out.txt");
+  const std::string version = read("out.txt").substr(0, read("out.txt").size() - 1);
+
+  // Two runs: each starts with its header (time stamp, version, folders, options).
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(run("--headless --frames 1 --seed 4"), 0) << read("err.txt");
+  std::ifstream log(dir / "pitchquiz.log");
+  std::string line;
+  int headers = 0;
+  const std::string header = version + " started; data " + dir.string() + ", settings " + dir.string() + ", log " +
+                             dir.string() + "; options: --data-dir " + dir.string() +
+                             " --mute --headless --frames 1 --seed 4";
+  for (int n = 0; std::getline(log, line); ++n) {
+    ASSERT_TRUE(std::regex_search(line, std::regex(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )"))) << line;
+    if (line.find(" started; ") == std::string::npos) continue;
+    EXPECT_EQ(line.substr(25), header);
+    EXPECT_TRUE(n == 0 || headers > 0) << "the first line of the file is a header";
+    ++headers;
+  }
+  EXPECT_EQ(headers, 2);
 }
 
 }  // namespace
