@@ -58,7 +58,14 @@ foreach(shot "menu;0;10;--script;${pq_menu_script}" "guess;1;200" "higher-lower;
   list(APPEND pq_shots ${pq_shots_dir}/${name}.png)
 endforeach()
 file(MAKE_DIRECTORY ${pq_shots_dir})
-add_custom_target(pitchquiz_screenshots ALL DEPENDS ${pq_shots})
+# Part of every optimised build; the debug build makes them on request
+# (`cmake --build --preset debug --target pitchquiz_screenshots`), sparing its
+# sanitizers four runs.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_custom_target(pitchquiz_screenshots DEPENDS ${pq_shots})
+else()
+  add_custom_target(pitchquiz_screenshots ALL DEPENDS ${pq_shots})
+endif()
 
 # Manual pages, made from each program's --help (cmake/ManPage.cmake).
 function(pq_man_page target section summary component)
