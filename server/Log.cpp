@@ -117,7 +117,7 @@ AccessLog::~AccessLog() {
 
 void AccessLog::request(const std::string& peer, std::string_view method, std::string_view target, int status,
                         std::size_t bytes, double millis) {
-  if (file_ == nullptr) return;
+  if (!owned_ && file_ == nullptr) return;  // "off" (an owned file_ may change under the lock: not read here)
   // The quoted field holds the client's bytes, escaped so a line keeps its shape.
   const std::string line = timestamp() + " " + peer + " \"" + escapeLogField(method) + " " +
                            (target.empty() ? std::string("-") : escapeLogField(redactTarget(target))) + "\" " +
