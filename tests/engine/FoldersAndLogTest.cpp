@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -21,6 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 namespace paths = engine::paths;
 namespace log = engine::log;
+
+// Whether `text` starts with a log file time stamp, "2026-05-01T12:00:00.000Z ".
+bool startsWithTimeStamp(std::string_view text) {
+  constexpr std::string_view shape = "0000-00-00T00:00:00.000Z ";
+  if (text.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 const char* const kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
                                   "PITCHQUIZ_DATA_DIR"};
@@ -156,9 +167,8 @@ TEST_F(Folders, LogFileLinesCarryTimeStampsAndTheFileRotatesKeepingThreeOldOnes)
   ASSERT_TRUE(log::setLogFile(file));
   log::warning("first line");
   const std::string first = read(file);
-  EXPECT_TRUE(
-      std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z warning: first line\n)")))
-      << first;
+  EXPECT_TRUE(startsWithTimeStamp(first)) << first;
+  EXPECT_EQ(first.substr(25), "warning: first line\n");
 
   // Past the limit while running: the file moves to .1, and so on; a fourth old one goes.
   const std::string line(1000, 'x');

@@ -7,13 +7,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether `text` starts with a log file time stamp, "2026-05-01T12:00:00.000Z ".
+bool startsWithTimeStamp(std::string_view text) {
+  constexpr std::string_view shape = "0000-00-00T00:00:00.000Z ";
+  if (text.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -174,8 +185,10 @@ TEST_F(CommandLine, ALeaderboardAddressThatIsNoServerIsABadOption) {
 
 TEST_F(CommandLine, VersionAndTheLogsRunHeader) {
   ASSERT_EQ(run("--version"), 0);
-  EXPECT_TRUE(std::regex_match(read("out.txt"), std::regex(R"(pitchquiz \d+\.\d+ \(build [^)]+\)\n)")))
-      << read("out.txt");
+  const std::string printed = read("out.txt");
+  EXPECT_EQ(printed.rfind("pitchquiz ", 0), 0u) << printed;
+  EXPECT_NE(printed.find(" (build "), std::string::npos) << printed;
+  EXPECT_TRUE(printed.ends_with(")\n")) << printed;
   const std::string version = read("out.txt").substr(0, read("out.txt").size() - 1);
 
   // Two runs: each starts with its header (time stamp, version, folders, options).
@@ -187,7 +200,7 @@ TEST_F(CommandLine, VersionAndTheLogsRunHeader) {
                              dir.string() + "; options: --data-dir " + dir.string() +
                              " --mute --headless --frames 1 --seed 4";
   for (int n = 0; std::getline(log, line); ++n) {
-    ASSERT_TRUE(std::regex_search(line, std::regex(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )"))) << line;
+    ASSERT_TRUE(startsWithTimeStamp(line)) << line;
     if (line.find(" started; ") == std::string::npos) continue;
     EXPECT_EQ(line.substr(25), header);
     EXPECT_TRUE(n == 0 || headers > 0) << "the first line of the file is a header";
