@@ -19,6 +19,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   app.set_config("--config", "",
                  "read options from FILE: one KEY = VALUE line per long option (listen, store, ...)")
       ->type_name("FILE");
+  app.allow_config_extras(CLI::config_extras_mode::error);  // a misspelt key is a bad option, not ignored
   app.footer(
       "SIGHUP re-reads the rules file and reopens the access log; SIGTERM and SIGINT stop after the requests in "
       "hand.\n\n"

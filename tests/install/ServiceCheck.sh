@@ -17,6 +17,12 @@ sed -e "s|/var/lib/pitchquiz-leaderboard|$work/state|" -e "s|/var/log/pitchquiz-
     "$prefix/etc/pitchquiz-leaderboard/pitchquiz-leaderboard.conf" >"$work/pitchquiz-leaderboard.conf"
 grep -q "^store = \"sqlite:$work/state/leaderboard.db\"$" "$work/pitchquiz-leaderboard.conf"
 
+# A misspelt key is a bad option (exit 2), not ignored.
+printf 'lisen = "127.0.0.1:0"\n' >"$work/misspelt.conf"
+status=0
+"$prefix/bin/pitchquiz-leaderboard" --config "$work/misspelt.conf" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || { echo "a configuration file with an unknown key gave exit status $status, not 2"; exit 1; }
+
 "$prefix/bin/pitchquiz-leaderboard" --config "$work/pitchquiz-leaderboard.conf" --port-file "$work/port" \
   >"$work/server.log" 2>&1 &
 pid=$!
