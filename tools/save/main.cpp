@@ -1,12 +1,16 @@
 // pitchquiz-save: the support tool for save files.
 //   pitchquiz-save dump FILE                 prints the profile as one JSON object
-//   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON
+//   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON (refused
+//                                            while a game runs on OUT-FILE's folder)
 // Exit status 0 on success, 1 with the error on stderr, 2 a bad argument.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
+#include <filesystem>
+
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Version.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
@@ -26,6 +30,18 @@ int dump(const std::string& file) {
 
 int write(const std::string& jsonFile, const std::string& outFile) {
   const save::Profile profile = save::profileFromJson(engine::readWholeFile(jsonFile));
+  // A game running on that folder would overwrite the file at its next save (and
+  // both write the same temporary file): wait for it to close. The folder is held
+  // for the write, so no game starts on it meanwhile.
+  std::filesystem::path folder = std::filesystem::path(outFile).parent_path();
+  if (folder.empty()) folder = ".";
+  const engine::FolderLock lock = engine::FolderLock::acquire(folder);
+  if (lock.state() == engine::FolderLock::State::TakenByOther) {
+    std::cerr << "pitchquiz-save: the game is running with the data folder " << folder.string()
+              << (lock.detail().empty() ? "" : " (process " + lock.detail() + ")") << "; close it before writing "
+              << outFile << "\n";
+    return 1;
+  }
   engine::writeFileAtomically(outFile, save::encodeProfile(profile));
   return 0;
 }
@@ -39,7 +55,8 @@ int main(int argc, char** argv) {
                        "Print the version and build, then exit");
   app.footer("Exit status:\n"
              "  0  done\n"
-             "  1  a file cannot be read or written, or is not a save file or profile JSON (the error on stderr)\n"
+             "  1  a file cannot be read or written, is not a save file or profile JSON, or a game runs on the\n"
+             "     folder write would write into (the error on stderr)\n"
              "  2  a bad argument: no or an unknown command or option, a missing file name");
   std::string file, jsonFile, outFile;
   CLI::App* dumpCommand = app.add_subcommand("dump", "Print the profile in FILE as one JSON object");

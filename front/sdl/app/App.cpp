@@ -15,6 +15,7 @@
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
@@ -288,7 +289,22 @@ void startLog(const Options& options) {
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
+  // One game per data folder, held until the process ends; a second copy stops
+  // before it writes anything there (or moves anything into the other folders),
+  // the log included.
+  const engine::FolderLock folderLock = engine::FolderLock::acquire(engine::paths::persistentDataDir());
+  if (folderLock.state() == engine::FolderLock::State::TakenByOther) {
+    const std::string holder = folderLock.detail().empty() ? "" : " (process " + folderLock.detail() + ")";
+    std::fprintf(stderr,
+                 "pitchquiz: the game is already running with the data folder %s%s.\n"
+                 "Close that copy first, or start this one with another --data-dir.\n",
+                 engine::paths::persistentDataDir().string().c_str(), holder.c_str());
+    return kExitFolderInUse;
+  }
   startLog(options);
+  if (folderLock.state() == engine::FolderLock::State::NoLock)
+    engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
+                         "): " + folderLock.file().string());
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);

@@ -27,7 +27,8 @@ Environment:
 Exit status:
   0  done
   1  a failed script check or impossible script action, an unwritable screenshot, no window
-  2  a bad option, an unknown scene, a script that cannot be read or parsed)";
+  2  a bad option, an unknown scene, a script that cannot be read or parsed
+  3  another copy of the game is running with the same data folder)";
 
 std::string quoted(const std::string& argument) {
   if (!argument.empty() && argument.find_first_of(" \t'\"\\") == std::string::npos) return argument;
