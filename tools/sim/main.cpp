@@ -1,7 +1,8 @@
 // pitchquiz-sim: runs the game's own scenes headless and prints what they did.
 //   pitchquiz-sim guess --rounds N [--seed S] [--assets DIR]
 //   pitchquiz-sim packs --pack P --openings N [--advert] [--seed S] [--assets DIR]
-// One JSON object a line per round or opening on stdout; errors on stderr, exit 1.
+// One JSON object a line per round or opening on stdout; errors on stderr, exit 1;
+// a bad argument exits 2.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Version.h"
 #include "game/scenes/GameScenes.h"
 #include "tools/sim/GuessSimulation.h"
 #include "tools/sim/PackSimulation.h"
@@ -100,8 +102,15 @@ int runPacks(int pack, int openings, bool advert, std::optional<std::uint64_t> s
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Runs the game's own scenes headless and prints what they did, one JSON object a line"};
+  CLI::App app{"Runs the game's own scenes headless and prints what they did, one JSON object a line",
+               "pitchquiz-sim"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", engine::version::line("pitchquiz-sim"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done\n"
+             "  1  the rounds could not run: no player database, an unreadable --assets (the error on stderr)\n"
+             "  2  a bad argument: no or an unknown command or option, a number out of range");
   CLI::App* guess = app.add_subcommand("guess", "Round set-ups of the guess-the-player game (scene 1)");
   int rounds = 1;
   std::optional<std::uint64_t> seed;
@@ -120,7 +129,14 @@ int main(int argc, char** argv) {
   packs->add_flag("--advert", advert, "Open it as an advert pack");
   packs->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one)");
   packs->add_option("--assets", assets, "Packaged assets (player database, sprite manifests)");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {  // --help, --version
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);  // prints the message
+    return 2;
+  }
   if (*packs) return runPacks(pack, openings, advert, seed, assets);
   return runGuess(rounds, seed, assets);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
 #include "front/sdl/app/FrameTimes.h"
@@ -306,6 +308,19 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   return 0;
 }
 
+// Opens the log where it belongs (after moving an earlier version's files
+// there) and writes the run's header: version, folders, options.
+void startLog(const Options& options) {
+  const std::vector<engine::log::Line> moves = engine::paths::moveEarlierFiles();
+  engine::log::setLogFile(engine::paths::stateDir() / "pitchquiz.log");
+  engine::log::info(engine::version::line("pitchquiz") + " started; data " +
+                    engine::paths::persistentDataDir().string() + ", settings " +
+                    engine::paths::configDir().string() + ", log " + engine::paths::stateDir().string() +
+                    "; options: " + (options.commandLine.empty() ? "none" : options.commandLine));
+  for (const engine::log::Line& line : moves) engine::log::write(line.level, line.text);
+  engine::log::info("assets from " + engine::paths::assetsDir().string());
+}
+
 }  // namespace
 
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
@@ -315,7 +330,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   // One game per data folder, held until the process ends; a second copy stops
-  // before it writes anything there, the log included.
+  // before it writes anything there (or moves anything into the other folders),
+  // the log included.
   const engine::FolderLock folderLock = engine::FolderLock::acquire(engine::paths::persistentDataDir());
   if (folderLock.state() == engine::FolderLock::State::TakenByOther) {
     const std::string holder = folderLock.detail().empty() ? "" : " (process " + folderLock.detail() + ")";
@@ -325,11 +341,10 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
                  engine::paths::persistentDataDir().string().c_str(), holder.c_str());
     return kExitFolderInUse;
   }
-  engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
+  startLog(options);
   if (folderLock.state() == engine::FolderLock::State::NoLock)
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
-  engine::log::info("assets from " + engine::paths::assetsDir().string());
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
