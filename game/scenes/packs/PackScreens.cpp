@@ -267,8 +267,8 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
 void markBack(PackOpenerManager& m, const PackPlaces& places) {
   PackOpenerView& view = m.view;
   ui::closeOnBack(*view.panelAnuncio, *view.panelAnuncio->find(layout::kDismiss.name));
-  ui::closeOnBack(*view.panelResultado,
-                  *view.panelResultado->find(std::string(layout::kButtons.name) + "/" + std::string(layout::kBack.name)));
+  ui::closeOnBack(*view.panelResultado, *view.panelResultado->find(std::string(layout::kButtons.name) + "/" +
+                                                                   std::string(layout::kBack.name)));
   ui::closeOnBack(*view.pEspecialPlayer, *view.pEspecialPlayer->find(layout::kContinue.name));
   if (places.homeEntry) {
     ui::closeOnBack(*places.pPackOpener, *places.homeEntry);
