@@ -1,6 +1,8 @@
 // SQLite store (see SqliteStore.h).
 #include "server/SqliteStore.h"
 
+#include "server/GatheredLogVfs.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -22,12 +24,13 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   if (path.empty()) throw StoreError("sqlite: empty database path");
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+                      gatheredLogVfs()) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     close();
     throw StoreError("sqlite: cannot open " + path + ": " + message);
   }
   try {
+    if (const char* full = sqlite3_db_filename(db_, "main")) logName_ = std::string(full) + "-wal";
     sqlite3_busy_timeout(db_, 5000);
     // Small pages: a commit logs every page it touches, and a leaderboard write
     // touches about one. (Takes effect when the file is created.)
@@ -202,9 +205,11 @@ void SqliteStore::commit(const Json& tree) {
     }
   }
   run(commit_, "commit");
+  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
 }
 
 void SqliteStore::sync() {
+  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
   if (walFd_ < 0) {
     walFd_ = ::open((path_ + "-wal").c_str(), O_RDWR | O_CLOEXEC);
     if (walFd_ < 0) throw StoreError("sqlite: cannot open the log " + path_ + "-wal: " + std::strerror(errno));
