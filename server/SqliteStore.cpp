@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace pq::server {
 namespace {
@@ -173,7 +174,7 @@ void SqliteStore::write(const Change& change, const Json& before) {
 }
 
 void SqliteStore::commit(const Json& tree) {
-  const LeafRows rows = leafRowsFor(batchRoots_, tree);
+  const LeafRows rows = leafRowsFor(std::move(batchRoots_), tree);  // begin() starts the next afresh
   for (const auto& path : rows.deleteExact) {
     bindText(deleteExact_, 1, path);
     run(deleteExact_, "delete leaf");
