@@ -186,10 +186,23 @@ class OneGamePerFolder : public CommandLine {
     for (int i = 0; i < 500; ++i) {
       std::ifstream in(folder / "pitchquiz.lock");
       std::string pid;
-      if (in >> pid && pid == std::to_string(first)) return;
+      if (in >> pid && pid == std::to_string(first)) return waitForQuietLog(folder / "pitchquiz.log");
       ::usleep(10000);
     }
     FAIL() << "the first game never held its folder";
+  }
+  // The lock is taken before the start-up lines are logged: wait until they are
+  // all there, so that a later change of the log can only come from someone else.
+  static void waitForQuietLog(const fs::path& log) {
+    std::error_code error;
+    std::uintmax_t last = 0;
+    int quiet = 0;
+    for (int i = 0; i < 500 && quiet < 30; ++i) {
+      const std::uintmax_t size = fs::file_size(log, error);
+      quiet = (!error && size > 0 && size == last) ? quiet + 1 : 0;
+      last = error ? 0 : size;
+      ::usleep(10000);
+    }
   }
   pid_t first = -1;
 };
