@@ -53,6 +53,34 @@ DailyGuess guessSetUp(const std::vector<JugadorZan>& cards, std::size_t target) 
   return guess;
 }
 
+// The hint list less what set-up uncovered, then uniform picks from what is
+// left, as the round announces them.
+std::vector<std::string> hintOrder(const JugadorZan& card, const std::vector<int>& uncovered) {
+  std::vector<std::string> left = nombresPistas(esPortero(card));
+  std::erase_if(left, [&](const std::string& pista) {
+    const std::optional<int> elemento = elementoDePista(pista);
+    return elemento && std::find(uncovered.begin(), uncovered.end(), *elemento) != uncovered.end();
+  });
+  std::vector<std::string> order;
+  while (!left.empty()) {
+    const auto i = static_cast<std::size_t>(engine::random::range(0, static_cast<int>(left.size())));
+    order.push_back(left[i]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return order;
+}
+
+std::vector<std::string> askedWords(const std::vector<JugadorZan>& cards, const std::vector<std::size_t>& run) {
+  std::vector<std::string> asked;
+  for (std::size_t k = 0; k + 1 < run.size(); ++k) {
+    const int r = engine::random::range(0, 10);
+    const bool goalkeeper = higherlower::isGoalkeeper(cards[run[k]]) ||
+                            higherlower::isGoalkeeper(cards[run[k + 1]]);
+    asked.emplace_back(higherlower::attributeWord(r, goalkeeper));
+  }
+  return asked;
+}
+
 std::vector<std::size_t> runSetUp(const std::vector<JugadorZan>& cards) {
   std::vector<std::size_t> run;
   if (!higherlower::canDeal(cards)) return run;
@@ -147,10 +175,14 @@ DailySetUp deriveDaily(const Date& date, const std::vector<JugadorZan>& cards, D
   if (const std::optional<std::size_t> target = targets.targetOf(setUp.day)) {
     engine::random::SeededScope seeded(seedOf(seedText(day + ":guess")));
     setUp.guess = guessSetUp(cards, *target);
+    engine::random::SeededScope hints(seedOf(seedText(day + ":guess-hints")));
+    setUp.guess->hints = hintOrder(cards[*target], setUp.guess->uncovered);
   }
   {
     engine::random::SeededScope seeded(seedOf(seedText(day + ":higherlower")));
     setUp.run = runSetUp(cards);
+    engine::random::SeededScope asked(seedOf(seedText(day + ":higherlower-asked")));
+    setUp.asked = askedWords(cards, setUp.run);
   }
   {
     engine::random::SeededScope seeded(seedOf(seedText(day + ":quiz")));

@@ -62,6 +62,7 @@ struct DailyGuess {
   std::vector<int> uncovered;  // the two elements uncovered (ElementoCarta)
   std::array<std::string, 4> options;
   int answer = 0;
+  std::vector<std::string> hints;  // the eight hint names in the order they come (own seed)
 };
 
 struct DailyQuiz {
@@ -75,7 +76,9 @@ struct DailySetUp {
   long day = 0;
   std::optional<DailyGuess> guess;  // none when the database has no eligible target
   std::vector<std::size_t> run;     // higher-or-lower cards by row; empty when the deck deals no round
-  std::optional<DailyQuiz> quiz;    // none when the drawn league's roster names no card of the database
+  std::vector<std::string>
+      asked;  // the attribute each round of the run asks, round k comparing cards k and k + 1 (own seed)
+  std::optional<DailyQuiz> quiz;  // none when the drawn league's roster names no card of the database
 };
 
 // The six rosters' lines, in league order.

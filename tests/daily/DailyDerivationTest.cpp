@@ -2,6 +2,7 @@
 // target, a pinned set-up, and no dependence on the process's random sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -62,6 +63,15 @@ TEST_F(PackagedDaily, AKnownDateGivesItsPinnedSetUp) {
   ASSERT_EQ(setUp.run.size(), static_cast<std::size_t>(kRunCards));
   EXPECT_EQ((std::vector<std::size_t>(setUp.run.begin(), setUp.run.begin() + 5)),
             (std::vector<std::size_t>{6612, 5499, 16388, 17764, 13253}));
+  // The round's hints: the eight the set-up left, each once.
+  ASSERT_EQ(setUp.guess->hints.size(), 8u);
+  for (const std::string& hint : setUp.guess->hints) {
+    const std::optional<int> element = game::elementoDePista(hint);
+    ASSERT_TRUE(element) << hint;
+    EXPECT_EQ(std::count(setUp.guess->uncovered.begin(), setUp.guess->uncovered.end(), *element), 0) << hint;
+    EXPECT_EQ(std::count(setUp.guess->hints.begin(), setUp.guess->hints.end(), hint), 1) << hint;
+  }
+  EXPECT_EQ(setUp.asked.size(), setUp.run.size() - 1);
   ASSERT_TRUE(setUp.quiz);
   EXPECT_EQ(setUp.quiz->league, 2);
   EXPECT_EQ(setUp.quiz->player, 1612u);
@@ -83,7 +93,9 @@ TEST_F(PackagedDaily, TheProcessSequenceNeitherChangesNorIsChanged) {
   EXPECT_EQ(a.guess->target, b.guess->target);
   EXPECT_EQ(a.guess->uncovered, b.guess->uncovered);
   EXPECT_EQ(a.guess->options, b.guess->options);
+  EXPECT_EQ(a.guess->hints, b.guess->hints);
   EXPECT_EQ(a.run, b.run);
+  EXPECT_EQ(a.asked, b.asked);
   EXPECT_EQ(a.quiz->player, b.quiz->player);
 }
 
