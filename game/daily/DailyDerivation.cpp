@@ -124,7 +124,7 @@ std::uint64_t seedOf(std::string_view text) {
 bool isOrdinaryCard(const JugadorZan& card) { return card.tipo >= 0 && card.tipo <= 5; }
 
 bool isDailyTarget(const JugadorZan& card) {
-  return isOrdinaryCard(card) && card.media >= kTargetMinRating && card.reputacion >= kTargetMinReputation;
+  return isOrdinaryCard(card) && rangoDeSorteo(0).contiene(card.media) && card.reputacion >= kTargetMinReputation;
 }
 
 DailyTargets::DailyTargets(const std::vector<JugadorZan>& cards) {

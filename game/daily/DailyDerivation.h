@@ -25,8 +25,8 @@ inline constexpr std::string_view kVersion = "pitchquiz-daily-v1";
 inline constexpr int kCycleDays = 365;
 // Cards dealt for the day's higher-or-lower run: more than a run reaches.
 inline constexpr int kRunCards = 100;
-// The target rule: an ordinary card of the gold band with some reputation.
-inline constexpr std::int32_t kTargetMinRating = 75;
+// The target rule: an ordinary card the guess game draws in its gold band
+// (75 to 98) with some reputation.
 inline constexpr std::int32_t kTargetMinReputation = 2;
 
 // FNV-1a (64 bits) of `text`, then the splitmix64 finaliser.
@@ -34,8 +34,8 @@ std::uint64_t seedOf(std::string_view text);
 
 // An ordinary card (type Rare or Non-Rare): one per player in the database.
 bool isOrdinaryCard(const JugadorZan& card);
-// A player a fan can know: ordinary, rated kTargetMinRating or more, reputation
-// kTargetMinReputation or more.
+// A player a fan can know: ordinary, rated within the guess game's gold draw
+// range (rangoDeSorteo(0)), reputation kTargetMinReputation or more.
 bool isDailyTarget(const JugadorZan& card);
 
 // The day's guess target by day number, without repeats: day d falls in cycle
