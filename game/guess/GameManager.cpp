@@ -137,8 +137,8 @@ void GameManager::CargarJugador() {
 }
 
 void GameManager::CargarDatosCarta() {
-  const int n = sortearDescubrimiento(nAnterior, nAnteriorbis);
-  const Descubrimiento d = descubrimientoDe(n, esPortero(cartaJugador));
+  SorteoDescubrimientos sorteo{nAnterior, nAnteriorbis};
+  const Descubrimiento d = sorteo.siguiente(esPortero(cartaJugador));
   if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
     world().tweens().scale(*elemento, {1, 1, 1}, 0.5f);
   }
@@ -150,9 +150,9 @@ void GameManager::CargarDatosCarta() {
     case kElementoEscudo: bEquipo = true; break;
     default: break;
   }
-  if (d.gemelo != 0) nAnteriorbis = d.gemelo;
+  nAnterior = sorteo.nAnterior;
+  nAnteriorbis = sorteo.nAnteriorbis;
   onlyAtributes = !bMedia && !bPosicion && !bBandera && !bEquipo;
-  nAnterior = n;
   descubiertasAlInicio_.push_back(d.elemento);
 }
 

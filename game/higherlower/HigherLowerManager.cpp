@@ -96,17 +96,10 @@ void HigherLowerManager::CargarCartas() {
     indexCarta1_ = hl::findCarried(deck, *jugadorActual);
     if (!indexCarta1_) jugadorActual.reset();
   }
-  const bool carried = indexCarta1_.has_value();
-  if (!carried) indexCarta1_ = static_cast<std::size_t>(engine::random::range(0, count));
+  if (!indexCarta1_) indexCarta1_ = static_cast<std::size_t>(engine::random::range(0, count));
   jugadorCarta1 = deck[*indexCarta1_];
   // canDeal() guarantees a player with another id, so this ends.
-  while (true) {
-    const std::size_t i = static_cast<std::size_t>(engine::random::range(0, count));
-    if (!carried && i == *indexCarta1_) continue;
-    if (deck[i].playerId == jugadorCarta1.playerId) continue;
-    jugadorCarta2 = deck[i];
-    break;
-  }
+  jugadorCarta2 = deck[hl::drawOpponent(deck, jugadorCarta1.playerId)];
   CargarStats();
 }
 
