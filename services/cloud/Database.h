@@ -21,6 +21,7 @@
 
 #include "services/cloud/Backend.h"
 #include "services/cloud/Snapshot.h"
+#include "services/cloud/StreamLimits.h"
 #include "services/cloud/Subscription.h"
 
 namespace engine {
@@ -81,6 +82,10 @@ struct RemoteOptions {
   std::chrono::milliseconds minBackoff{500};     // first wait before reconnecting a stream
   std::chrono::milliseconds maxBackoff{30000};
   std::chrono::milliseconds requestTimeout{15000};  // whole reads and writes
+  StreamLimits limits;                              // what a server may send
+  // Closing waits this long for the network thread, then leaves it behind
+  // (a stuck name lookup must not hold the game's exit).
+  std::chrono::milliseconds closeWait{200};
 };
 
 class Database {
