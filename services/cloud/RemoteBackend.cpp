@@ -84,6 +84,7 @@ struct RemoteBackend::Shared {
   std::deque<std::unique_ptr<Request>> requests;
   std::uint64_t nextId = 1;
   std::atomic<bool> quit{false};
+  std::atomic<bool> connected{false};  // a stream is open and has heard the server
   bool finished = false;
   CURLM* multi = nullptr;  // null once the worker has cleaned it up
 
@@ -238,6 +239,8 @@ RemoteBackend::~RemoteBackend() {
     worker_.detach();
   }
 }
+
+bool RemoteBackend::connected() const { return shared_->connected; }
 
 void RemoteBackend::post(std::unique_ptr<Request> request) {
   {
@@ -471,7 +474,12 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
       wait = std::min(wait, stream->backoff);
     }
     const auto afterWork = Clock::now();
-    for (auto& [id, s] : streams) wait = std::min(wait, s->deliverIfDue(afterWork));
+    bool anyConnected = false;
+    for (auto& [id, s] : streams) {
+      wait = std::min(wait, s->deliverIfDue(afterWork));
+      anyConnected = anyConnected || (s->easy && s->connectedOnce);
+    }
+    shared->connected = anyConnected;
     if (shared->quit) break;
     curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(wait.count(), 1)), nullptr);
   }

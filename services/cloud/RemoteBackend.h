@@ -34,6 +34,7 @@ class RemoteBackend : public Backend {
   void set(const std::vector<std::string>& path, Json value, WriteDone done) override;
   void setText(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) override;
   void get(const std::vector<std::string>& path, ReadDone done) override;
+  bool connected() const override;
 
   // The URL of a location and query ("/zan21.json?orderBy=%22score%22&limitToLast=25" after the base).
   static std::string locationUrl(const std::string& base, const QuerySpec& querySpec);
