@@ -47,6 +47,7 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
         &ui::label(row, ui::centred("Usuario", {-60, 0}, {360, 40}), "---",
                    ui::text::kBody.aligned(engine::TextAlign::Left));
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
     scorer.leaderScores[static_cast<std::size_t>(i)] =
         &ui::label(row, ui::centred("Puntos", {width / 2 - 90, 0}, {150, 40}), "0",
                    ui::text::kBodyBold.in(ui::colour::kGold).aligned(engine::TextAlign::Right));
@@ -65,8 +66,9 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
 
   GameObject& rankingBar =
       *ui::panel(end, ui::centred(kRankingBar, {0, -endSize.y / 2 + 46}, {endSize.x - 24, 72})).root;
-  ui::label(rankingBar, ui::centred("Texto", {}, {600, 40}), "TOP 25 · LIVE",
-            ui::text::kBodyBold.in(ui::colour::kGold));
+  scorer.txtEstado = &ui::label(rankingBar, ui::centred("Texto", {}, {600, 40}), "TOP 25 · CONNECTING",
+                                ui::text::kBodyBold.in(ui::colour::kGold));
+  scorer.prefijoEstado = "TOP 25 · ";
   rankingBar.transform().localScale = {0, 0, 0};
 
   GameObject& scores = ui::node(end, ui::centred(kScores, {MenuManager::kScoresHiddenX, 0}, endSize));
@@ -99,8 +101,9 @@ OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color acc
             ui::text::kTitle.in(ui::colour::kGold));
   engine::Text& score =
       ui::label(offer, ui::centred(kOfferScore, {0, 98}, {560, 44}), "SCORE: 0", ui::text::kBodyBold);
-  ui::label(offer, ui::centred("Nota", {0, 58}, {560, 30}), "Put your score on the online leaderboard",
-            ui::text::kSmallBody);
+  // Also where the sending says what became of the score.
+  engine::Text& note = ui::label(offer, ui::centred("Nota", {0, 58}, {560, 30}),
+                                 "Put your score on the online leaderboard", ui::text::kSmallBody);
   engine::Text& stored =
       ui::label(offer, ui::centred(kOfferStoredName, {0, -12}, {520, 60}), "", ui::text::kTitle.sized(36));
   ui::TextFieldView field = ui::textField(offer, ui::centred(kOfferName, {-50, -12}, {420, 84}), "YOUR NAME", 16);
@@ -120,9 +123,12 @@ OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color acc
   record.btnRecord = send.button;
   record.imgCheck = &checkIcon.gameObject();
   record.txtCross = &crossIcon.gameObject();
+  record.txtLongitud =
+      &ui::label(*field.root, kOfferLength, "", ui::text::kSmallBody.aligned(engine::TextAlign::Right));
   ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
   scorer.txtScore = &score;
   scorer.tmpNameText = field.input;
+  scorer.txtAviso = &note;
   ui::onClick(*send.button, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 
   view.root = &offer;

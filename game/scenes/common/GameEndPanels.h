@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
 
 namespace engine {
 class Button;
@@ -37,6 +38,9 @@ inline constexpr const char* kOfferStoredName = "txtNomUsuario";
 inline constexpr const char* kOfferCheck = "btnComprobar";
 inline constexpr const char* kOfferSend = "btnEnviar";
 inline constexpr const char* kOfferClose = "btnCerrar";
+
+// The offer's count of typed characters ("12/16"), in the name field's right end.
+inline constexpr ui::Box kOfferLength{"Longitud", ui::Anchor::Right, {-12, 0}, {70, 30}};
 
 struct OverlaysView {
   engine::Handle<PlayerScore> scorer;

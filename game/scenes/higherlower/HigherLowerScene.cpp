@@ -235,11 +235,14 @@ void buildHigherLower(engine::World& world) {
   });
   root.addComponent<OverlayBackButton>().button = &back;
   gameend::OfferView offer = gameend::buildOffer(root, {0, 330}, *overlays.scorer, layout::accent());
-  for (const engine::Handle<engine::Button>& closer : {offer.send, offer.close}) {
-    ui::onClick(*closer, manager, [](HigherLowerManager& m) {
-      if (m.panelRecord) HigherLowerManager::CerrarPanel(*m.panelRecord);
-    });
-  }
+  // A score kept for later (or not sent) leaves the offer open, saying so.
+  ui::onClick(*offer.close, manager, [](HigherLowerManager& m) {
+    if (m.panelRecord) HigherLowerManager::CerrarPanel(*m.panelRecord);
+  });
+  ui::onClick(*offer.send, manager, [](HigherLowerManager& m) {
+    if (m.panelRecord && PlayerScore::ultimoEnvio == PlayerScore::Envio::Enviando)
+      HigherLowerManager::CerrarPanel(*m.panelRecord);
+  });
   manager.txtScoreRecord = offer.score;
   manager.panelRecord = offer.root;
 }
