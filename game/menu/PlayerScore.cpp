@@ -94,6 +94,7 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
     return;
   }
   // A board that loads after a failure (a server back up) is as good as a first one.
+  if (!cargarRanking || cargarError) engine::log::info("leaderboard: board loaded");
   cargarError = false;
   i = kLeaderboardRows - 1;
   for (const LeaderboardEntry& entry : entries) {
