@@ -46,7 +46,7 @@ std::vector<PendingScore> PendingScores::load() const {
     return out;
   }
   // Not ours to read: kept aside for a look, and the scores in it are lost to the game.
-  const auto moved = engine::setAsideAs(file_, "corrupt", ec);
+  const auto moved = engine::setAsideCorrupt(file_, ec);
   engine::log::error("leaderboard: " + file_.string() + " is unreadable (" + (why.empty() ? "not valid" : why) +
                      "); " + (moved ? "set aside as " + moved->string() : "could not be set aside"));
   return {};
