@@ -195,6 +195,9 @@ struct RemoteBackend::Stream {
       self->onEvent(event);
       if (self->dropped) return 0;
     }
+    // Due deliveries go out between reads too: a server that never pauses
+    // still reaches the game at the delivery rate.
+    if (self->changed) self->deliverIfDue(Clock::now());
     if (!self->parser.error().empty()) {
       self->drop("the server sent " + self->parser.error());
       return 0;

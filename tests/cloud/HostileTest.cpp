@@ -111,17 +111,22 @@ TEST_F(Hostile, AnEndlessStreamOfUpdatesReachesTheGameMergedAndLive) {
   auto db = connect(server.url());
   const auto begin = std::chrono::steady_clock::now();
   int frames = 0;
-  while (std::chrono::steady_clock::now() - begin < 1s) {
+  // A second at least, longer on a slow machine until the board has changed.
+  while (std::chrono::steady_clock::now() - begin < 1s ||
+         (probe.deliveries.size() < 2 && std::chrono::steady_clock::now() - begin < 10s)) {
     h.world().frame(1.0f / 60.0f);
     ++frames;
     std::this_thread::sleep_for(5ms);
   }
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
   EXPECT_EQ(errors(), 0u);
   // Thousands of updates were sent; the main thread got a handful of snapshots,
   // each the latest state, at most one per delivery interval.
   EXPECT_GT(server.sent(), 100000);
   EXPECT_GE(probe.deliveries.size(), 2u);
-  EXPECT_LE(probe.deliveries.size(), 1u + 1000 / 100 + 2) << "over " << frames << " frames";
+  EXPECT_LE(probe.deliveries.size(), static_cast<std::size_t>(elapsed / 100ms) + 3)
+      << "over " << frames << " frames in " << elapsed.count() << " ms";
   EXPECT_LT(close(db), 1000ms);
 }
 

@@ -1,6 +1,6 @@
 // End to end in the real executable: a guess game played by a script against
-// the real leaderboard server, which goes down after the board is shown and
-// comes back after the new best was sent. The score is kept on disk while the
+// the real leaderboard server, which goes down once the game is lost (the
+// offer made) and comes back after the new best was sent. The score is kept on disk while the
 // server is away, the player is told, and it reaches the server once it is
 // back; the game exits at the end of its script.
 #include <gtest/gtest.h>
@@ -76,17 +76,19 @@ TEST(OfflineScore, AScoreSentWhileTheServerIsDownIsKeptAndArrivesWhenItIsBack) {
   Child game({PQ_GAME_BINARY, "--headless", "--mute", "--scene", "1", "--seed", "5", "--data-dir", data,
               "--assets", PQ_ASSETS_DIR, "--leaderboard-url", server.url(), "--script", PQ_OFFLINE_SCRIPT},
              true, dir.file("game.err"));
-  // The board is shown: the server goes away.
+  // The game is lost with the board shown (the offer made): the server goes away.
   const fs::path log = fs::path(data) / "pitchquiz.log";
   ASSERT_TRUE(waitFor(
       [&] {
-        return fs::exists(log) && readFile(log.string()).find("leaderboard: board loaded") != std::string::npos;
+        return fs::exists(log) && readFile(log.string()).find("guess game: wrong answer") != std::string::npos;
       },
-      30s));
+      30s))
+      << readFile(dir.file("game.err"));
   server.stop();
   // The score is kept on disk: the server comes back.
   const fs::path pending = fs::path(data) / "leaderboard-pending.json";
-  ASSERT_TRUE(waitFor([&] { return fs::exists(pending); }, 30s)) << readFile(dir.file("game.err"));
+  ASSERT_TRUE(waitFor([&] { return fs::exists(pending); }, 30s))
+      << readFile(dir.file("game.err")) << readFile(dir.file("server.log"));
   EXPECT_NE(readFile(pending.string()).find("Offline Olly"), std::string::npos);
   server.start();
 
