@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+#include "game/data/StartingCoins.h"
 
 namespace engine {
 class AsyncOperation;
@@ -55,7 +56,7 @@ class PersistentManager : public engine::Component {
   static constexpr int kGuessScene = 1;
   // The rating prompt shows after more than this many right answers.
   static constexpr std::int32_t kRatingAciertos = 50;
-  static constexpr std::int32_t kStartingCoins = 600;
+  static constexpr std::int32_t kStartingCoins = game::kStartingCoins;
   static constexpr std::int32_t kRatingReward = 1000;
 
   engine::Handle<DataManager> d;  // the menu scene's shared-data holder

@@ -184,11 +184,8 @@ void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError
   // Only a score the database took fixes the name in the profile.
   if (jugador == nullptr) jugador = &DataManager::jugador;
   jugador->nomUsuario = score.name + "_" + engine::device::uniqueIdentifier();
-  try {
-    SaveSystem::SavePlayer(*jugador);
-  } catch (const std::exception& e) {
-    engine::log::error(std::string("leaderboard: the profile could not be saved: ") + e.what());
-  }
+  // A failed save is reported by the save; the name stays in the live profile.
+  SaveSystem::SavePlayer(*jugador);
 }
 
 void PlayerScore::sendPending() {

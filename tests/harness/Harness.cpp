@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StoredFiles.h"
 
 namespace pqtest {
 
@@ -24,9 +27,12 @@ Harness::Harness(HarnessOptions options) : options_(options) {
   engine::paths::setDataDirOverride(dataDir_);
   engine::prefs::setFile(dataDir_ / "prefs.json");
   engine::random::seed(options.seed);
-  const int day = options.dayOfMonth;
-  engine::clock::setDayOfMonthSource([day] { return day; });
+  const engine::clock::Date date{options.year, options.month, options.dayOfMonth};
+  engine::clock::setTodaySource([date] { return date; });
   engine::log::setEchoToStderr(false);
+  // A fresh start: no notice or failed save left by an earlier test.
+  engine::notices::clear();
+  engine::stored::reset();
   world_ = std::make_unique<engine::World>();
   driver_ = std::make_unique<engine::SceneDriver>(*world_, options.fixedDeltaTime);
 }
@@ -34,8 +40,10 @@ Harness::Harness(HarnessOptions options) : options_(options) {
 Harness::~Harness() {
   driver_.reset();
   world_.reset();
-  engine::clock::setDayOfMonthSource({});
+  engine::clock::setTodaySource({});
   engine::prefs::setFile({});
+  engine::notices::clear();
+  engine::stored::reset();
   engine::paths::clearOverrides();
   engine::log::setEchoToStderr(true);
   std::error_code ec;
@@ -65,6 +73,17 @@ bool Harness::drag(std::string_view path, engine::Vec2 delta, double seconds) {
   const bool ok = driver_->drag(path, delta, seconds, &error);
   if (!ok) ADD_FAILURE() << error;
   return ok;
+}
+
+std::vector<fs::path> setAsideCopiesOf(const fs::path& file) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    if (entry.path().filename().string().starts_with(prefix)) out.push_back(entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void Harness::restartPreferences() { engine::prefs::reload(); }

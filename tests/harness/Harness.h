@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
@@ -18,7 +19,12 @@ struct HarnessOptions {
   float fixedDeltaTime = 1.0f / 60.0f;
   std::uint64_t seed = 1;
   int dayOfMonth = 15;
+  int month = 1;  // of `year`: the fake calendar day's date
+  int year = 2021;
 };
+
+// The copies of `file` set aside as unusable ("<name>.corrupt-<stamp>..."), by name.
+std::vector<std::filesystem::path> setAsideCopiesOf(const std::filesystem::path& file);
 
 class Harness {
  public:

@@ -24,6 +24,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/NoticeStrip.h"
 
 namespace game {
 
@@ -108,6 +109,8 @@ void buildMenu(engine::World& world) {
       if (quiz) PersistentManager::AbrirPanel(*quiz);
     });
   }
+  // Over everything: what went wrong with the stored files.
+  ui::noticeStrip(root);
 }
 
 }  // namespace
