@@ -81,7 +81,12 @@ ScriptResult ScriptRunner::run(const Script& script) {
   using Kind = ScriptCommand::Kind;
   engine::World& world = driver_.world();
   driver_.setAfterFrame(onFrame_);
+  struct LineReset {
+    int& line;
+    ~LineReset() { line = 0; }
+  } lineReset{line_};
   for (const ScriptCommand& c : script.commands) {
+    line_ = c.line;
     auto failure = [&](const std::string& what) {
       return ScriptResult{1, script.name + ":" + std::to_string(c.line) + ": " + c.source + ": " + what, false};
     };

@@ -31,10 +31,14 @@ class ScriptRunner {
 
   ScriptResult run(const Script& script);
 
+  // The file line of the command running now; 0 outside a run.
+  int currentLine() const { return line_; }
+
  private:
   engine::SceneDriver& driver_;
   FrameHook onFrame_;
   ShotHook onShot_;
+  int line_ = 0;
 };
 
 }  // namespace front
