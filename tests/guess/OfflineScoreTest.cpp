@@ -118,10 +118,10 @@ TEST(HostileServer, TheGameEndsPromptlyWhateverTheServerStreams) {
     pqtest::server::TempDir dir;
     pqtest::HostileServer server(stream);
     Child game({PQ_GAME_BINARY, "--headless", "--mute", "--data-dir", dir.path(), "--assets", PQ_ASSETS_DIR,
-                "--leaderboard-url", server.url(), "--frames", "120"},
+                "--leaderboard-url", server.url(), "--script", PQ_HOSTILE_SCRIPT},
                true, dir.file("game.err"));
     const auto status = game.wait(30s);
-    ASSERT_TRUE(status) << "still running after its frames";
+    ASSERT_TRUE(status) << "still running after its script";
     EXPECT_EQ(*status, 0) << readFile(dir.file("game.err"));
     EXPECT_GT(server.sent(), 0);
   }
