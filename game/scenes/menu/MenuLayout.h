@@ -65,9 +65,6 @@ inline constexpr ui::Box kNameLength{"Longitud", ui::Anchor::Right, {-10, 0}, {6
 inline constexpr const char* kRoot = "Menu";
 inline constexpr const char* kPanels = "Paneles";
 inline constexpr const char* kHome = "pPrincipal";
-inline constexpr const char* kPackOpener = "pPackOpener";
-inline constexpr const char* kPackResult = "pPackResultado";
-inline constexpr const char* kItems = "pItems";
 inline constexpr const char* kScores = "pScores";
 inline constexpr const char* kRanking = "pRanking";
 inline constexpr const char* kBottomRanking = "pBottomRanking";
