@@ -158,7 +158,8 @@ class PersistentManager : public engine::Component {
   // Whether the start-up found a stored profile (the starting coins are then
   // never granted over it).
   bool perfilCargado_ = false;
-  bool cargando_ = false;  // an asynchronous scene load is running
+  bool rankingOculto_ = false;  // the leaderboard entry was hidden by a failed load
+  bool cargando_ = false;       // an asynchronous scene load is running
   struct Feel {
     engine::ObjectId object;
     engine::Vec3 rest;

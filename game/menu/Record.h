@@ -28,6 +28,7 @@ class Record : public engine::Component {
   engine::Handle<engine::Button> btnRecord;     // the send button (PlayerScore::EnviarPuntos)
   engine::Handle<engine::GameObject> imgCheck;  // check icon of the check/edit toggle
   engine::Handle<engine::GameObject> txtCross;  // cross icon of the check/edit toggle
+  engine::Handle<engine::Text> txtLongitud;     // optional: "12/16" while a name is typed
 
   bool uRepetido = false;                // the last checked name is taken or banned
   std::optional<std::string> usuario;    // the profile's name, cut before its first "_"
@@ -36,8 +37,12 @@ class Record : public engine::Component {
 
   // The database asked who owns a name; null: the process's default instance.
   std::shared_ptr<cloud::Database> database;
+  // Where unacknowledged scores are kept (their name counts as chosen); empty:
+  // the data directory's file.
+  std::filesystem::path pendingFile;
 
   void start() override;
+  void update(float deltaTime) override;
   // Appends every line of the packaged "bad_words.csv" to palabrasBan.
   void ReadBadWordsCSV();
   // The check/edit toggle: checks and locks the typed name, or unlocks it.

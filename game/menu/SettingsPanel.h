@@ -73,7 +73,9 @@ class SettingsPanel : public engine::Component {
   void testUrl();
   bool testing() const { return probe_ != nullptr; }
   // Stores the typed address (empty: the embedded leaderboard) and, unless an
-  // address was given at start-up, switches the leaderboard to it at once.
+  // address was given at start-up, switches the leaderboard to it at once. An
+  // address whose test failed, or a plain http:// one to another machine, is
+  // stored only when SAVE is pressed again for it after the warning.
   void saveUrl();
 
   void askReset();
@@ -90,6 +92,9 @@ class SettingsPanel : public engine::Component {
   std::shared_ptr<cloud::Database> probe_;
   cloud::Subscription probeAnswer_;
   std::optional<std::pair<std::string, bool>> probeResult_;  // text, connected
+  std::string testedUrl_;                                    // the address of the running or last test
+  std::optional<std::string> failedUrl_;                     // the last test failed for this address
+  std::optional<std::string> warnedUrl_;                     // SAVE warned about this one: next SAVE keeps it
   // What the panel shows again after the menu is rebuilt for a new leaderboard.
   static inline std::optional<std::string> noticeAfterReload_;
 };

@@ -170,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"KeysWhileAFieldHasTheFocus", "tap screen/field\nkeys hello\n",
                     "test.txt:2: keys hello: a text field has the focus (keys are for screens without one)"},
         FailureCase{"TypingWithNoFocusedField", "type hello\n",
-                    "test.txt:1: type hello: no text field has the focus"}),
+                    "test.txt:1: type hello: no text field has the focus"},
+        FailureCase{"UntilThatNeverHolds", "until 0.05 screen/title text \"Go!\"\n",
+                    "test.txt:1: until 0.05 screen/title text \"Go!\": expected text \"Go!\", found \"Ready\" "
+                    "(waited"},
+        FailureCase{"UntilOnAPathThatNeverComes", "until 0.05 screen/later active\n",
+                    "test.txt:1: until 0.05 screen/later active: no object at path"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script's tap lands where a finger would: a panel over the target takes it,
@@ -260,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
         SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
         SyntaxCase{"UnknownKey", "key f13\n", "bad.txt:1: unknown key f13"},
+        SyntaxCase{"UntilWithoutSeconds", "until screen/title active\n", "bad.txt:1: usage: until SECONDS"},
+        SyntaxCase{"UntilTooLong", "until 4000 screen/title active\n", "bad.txt:1: usage: until SECONDS"},
+        SyntaxCase{"UntilWithoutACheck", "until 1 screen/title visible\n", "bad.txt:1: expect what?"},
         SyntaxCase{"KeyWithoutName", "key\n", "bad.txt:1: usage: key NAME"},
         SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
         SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",

@@ -116,6 +116,17 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     ScriptCommand c{};
     c.line = lineNumber;
     c.source = std::string(line);
+    // "until SECONDS" before an expect's path: the same expect, waited for.
+    if (w[0] == "until") {
+      auto s = w.size() >= 4 ? number(w[1]) : std::nullopt;
+      if (!s || !inTimeRange(*s))
+        return fail("usage: until SECONDS PATH active|inactive|text \"TEXT\"|scale X Y (SECONDS from 0 to " +
+                    kLongestTimeText + ")");
+      w.erase(w.begin() + 1);
+      w[0] = "expect";
+      c.until = true;
+      c.seconds = *s;
+    }
     const std::string& op = w[0];
     auto needs = [&](std::size_t n, const char* usage) {
       return w.size() == n ? true : fail(std::string("usage: ") + usage);

@@ -16,6 +16,9 @@
 //   expect PATH active|inactive
 //   expect PATH text "TEXT"   the object's label (its own, else the first below it)
 //   expect PATH scale X Y     the object's local scale, to within 0.001
+//   until SECONDS PATH ...    an expect (any of the above) that may take up to
+//                             SECONDS of real time: frames run, a little apart,
+//                             until it holds (for what comes over the network)
 //
 // PATH is the names of objects from the scene root joined by "/" (quoted when a
 // name has spaces). Blank lines and lines starting with "#" are skipped, and so
@@ -68,6 +71,7 @@ struct ScriptCommand {
   engine::Key key = engine::Key::Enter;
   bool shift = false;  // shift+tab
   Shortcut shortcut = Shortcut::Fullscreen;
+  bool until = false;  // an expect waited for, up to `seconds` of real time
 };
 
 struct Script {

@@ -66,7 +66,9 @@ inline constexpr ui::TextStyle kScoresTextStyle = ui::text::kBody.in(ui::colour:
 inline constexpr Box kOfferBox = centred(kOffer, {}, {620, 400});
 inline constexpr Box kOfferTitle = centred("Titulo", {0, 150}, {560, 56});
 inline constexpr Box kOfferScoreBox = centred(kOfferScore, {0, 98}, {560, 44});
-inline constexpr Box kOfferNote = centred("Nota", {0, 58}, {560, 30});
+inline constexpr Box kOfferNote = centred("Nota", {0, 58}, {560, 30});  // also what became of a sent score
+// The count of typed characters ("12/16"), in the name field's right end.
+inline constexpr Box kOfferLength{"Longitud", ui::Anchor::Right, {-12, 0}, {70, 30}};
 inline constexpr Box kOfferStoredNameBox = centred(kOfferStoredName, {0, -12}, {520, 60});
 inline constexpr Box kOfferNameBox = centred(kOfferName, {-50, -12}, {420, 84});
 inline constexpr Box kOfferCheckBox = centred(kOfferCheck, {214, -12}, {84, 84});

@@ -38,6 +38,7 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
     ui::setShape(row, i % 2 == 0 ? kRowEven : kRowOdd, kRowRadius);
     ui::label(row, rowRankBox(endSize), std::to_string(i + 1), ui::text::kSmall);
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] = &ui::label(row, kRowUser, "---", kRowUserText);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
     scorer.leaderScores[static_cast<std::size_t>(i)] = &ui::label(row, rowPointsBox(endSize), "0", kRowPointsText);
   }
   // The scrollbar the navigation resets to the top (1), kept in step with the list.
@@ -53,7 +54,8 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   link.handle = &thumb;
 
   GameObject& rankingBar = *ui::panel(end, rankingBarBox(endSize)).root;
-  ui::label(rankingBar, kRankingBarText, "TOP 25 · LIVE", kRankingBarTextStyle);
+  scorer.txtEstado = &ui::label(rankingBar, kRankingBarText, "TOP 25 · CONNECTING", kRankingBarTextStyle);
+  scorer.prefijoEstado = "TOP 25 · ";
   rankingBar.transform().localScale = {0, 0, 0};
 
   GameObject& scores = ui::node(end, scoresBox(endSize));
@@ -82,7 +84,9 @@ OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer
   offer.setActive(false);
   ui::label(offer, kOfferTitle, "NEW RECORD!", kOfferTitleText);
   engine::Text& score = ui::label(offer, kOfferScoreBox, "SCORE: 0", ui::text::kBodyBold);
-  ui::label(offer, kOfferNote, "Put your score on the online leaderboard", ui::text::kSmallBody);
+  // Also where the sending says what became of the score.
+  engine::Text& note =
+      ui::label(offer, kOfferNote, "Put your score on the online leaderboard", ui::text::kSmallBody);
   engine::Text& stored = ui::label(offer, kOfferStoredNameBox, "", kOfferStoredNameText);
   ui::TextFieldView field = ui::textField(offer, kOfferNameBox, "YOUR NAME", kOfferNameLimit);
   // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
@@ -100,9 +104,12 @@ OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer
   record.btnRecord = send.button;
   record.imgCheck = &checkIcon.gameObject();
   record.txtCross = &crossIcon.gameObject();
+  record.txtLongitud =
+      &ui::label(*field.root, kOfferLength, "", ui::text::kSmallBody.aligned(engine::TextAlign::Right));
   ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
   scorer.txtScore = &score;
   scorer.tmpNameText = field.input;
+  scorer.txtAviso = &note;
   ui::onClick(*send.button, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 
   view.root = &offer;

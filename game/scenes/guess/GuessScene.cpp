@@ -248,12 +248,15 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   const gameend::OfferView offer = gameend::buildOffer(inside, layout::kOffer, *overlays.scorer, layout::kAccent);
   view.panelRecord = offer.root;
   view.txtScoreRecord = offer.score;
-  // Sent or closed: the offer has done its work.
-  for (const engine::Handle<engine::Button>& b : {offer.send, offer.close}) {
-    ui::onClick(b, manager, [](GameManager& m) {
-      if (GameObject* o = m.view.panelRecord.get()) GameManager::CerrarPanel(*o);
-    });
-  }
+  // Sent or closed: the offer has done its work. A score kept for later (or
+  // not sent) leaves it open, saying so, until the player closes it.
+  ui::onClick(offer.close, manager, [](GameManager& m) {
+    if (GameObject* o = m.view.panelRecord.get()) GameManager::CerrarPanel(*o);
+  });
+  ui::onClick(offer.send, manager, [](GameManager& m) {
+    GameObject* o = m.view.panelRecord.get();
+    if (o && PlayerScore::ultimoEnvio == PlayerScore::Envio::Enviando) GameManager::CerrarPanel(*o);
+  });
 }
 
 void buildBottom(GameObject& root, GameManager& manager) {

@@ -218,11 +218,14 @@ void build(GameObject& root, HigherLowerManager& manager) {
   });
   root.addComponent<OverlayBackButton>().button = back.root;
   gameend::OfferView offer = gameend::buildOffer(root, layout::kOffer, *overlays.scorer, layout::kAccent);
-  for (const engine::Handle<engine::Button>& closer : {offer.send, offer.close}) {
-    ui::onClick(*closer, manager, [](HigherLowerManager& m) {
-      if (m.view.panelRecord) HigherLowerManager::CerrarPanel(*m.view.panelRecord);
-    });
-  }
+  // A score kept for later (or not sent) leaves the offer open, saying so.
+  ui::onClick(*offer.close, manager, [](HigherLowerManager& m) {
+    if (m.view.panelRecord) HigherLowerManager::CerrarPanel(*m.view.panelRecord);
+  });
+  ui::onClick(*offer.send, manager, [](HigherLowerManager& m) {
+    if (m.view.panelRecord && PlayerScore::ultimoEnvio == PlayerScore::Envio::Enviando)
+      HigherLowerManager::CerrarPanel(*m.view.panelRecord);
+  });
   view.txtScoreRecord = offer.score;
   view.panelRecord = offer.root;
 

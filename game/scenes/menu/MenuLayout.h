@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
 #include "services/ads/Ads.h"
 
 namespace game::menulayout {
@@ -55,6 +56,10 @@ inline constexpr float kContentY = (kContentTop + kContentBottom) / 2;
 inline constexpr int kLeaderboardRows = 25;
 inline constexpr float kRowHeight = 64;
 inline constexpr float kBottomRankingHeight = 150;
+// The leaderboard's state ("LIVE", "CONNECTING", "OFFLINE") at the right of its title.
+inline constexpr ui::Box kRankingState{"Estado", ui::Anchor::Top, {220, -37}, {200, 30}};
+// The count of typed characters ("12/16") in the name field's right end.
+inline constexpr ui::Box kNameLength{"Longitud", ui::Anchor::Right, {-10, 0}, {64, 30}};
 
 // Object names (one edit renames a node; docs/scenes.md follows).
 inline constexpr const char* kRoot = "Menu";

@@ -19,6 +19,7 @@
 #include "game/scenes/menu/ScrollbarLink.h"
 #include "game/scenes/packs/PackLayout.h"
 #include "game/ui/Box.h"
+#include "game/ui/Label.h"
 
 namespace game::menubuild {
 
@@ -54,6 +55,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   icon(face, "Trofeo", "trophy", 44, {-84, top - 52}, kGold);
   label(face, "Titulo", "TOP 25", {140, 52}, {14, top - 52}, kTitleFont, kPrimary, TextAlign::Left);
+  engine::Text& state =
+      ui::label(face, kRankingState, "CONNECTING", ui::text::kSmall.in(kSecondary).aligned(TextAlign::Right));
   label(face, "Subtitulo", "Best scores of every player", {kContentWidth - 64, 28}, {0, top - 94}, kSmallFont,
         kSecondary, TextAlign::Center, engine::FontStyle::Body);
   GameObject& header = node(face, "Cabecera", {kContentWidth - 48, 30}, {0, top - 134});
@@ -82,6 +85,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   PlayerScore& scorer = ranking.addComponent<PlayerScore>();
   scorer.dm = &c.data;
+  scorer.txtEstado = &state;
   const float rowWidth = kContentWidth - 56;
   for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
     const float y = menulayout::kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 -
@@ -94,6 +98,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
     label(place, "Puesto", std::to_string(i + 1), {44, 36}, {}, 24, i < 3 ? kPanelSolid : kSecondary);
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
         &label(row, "Usuario", "---", {330, 40}, {-80, 0}, 26, kPrimary, TextAlign::Left);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
     scorer.leaderScores[static_cast<std::size_t>(i)] =
         &label(row, "Puntos", "0", {160, 40}, {rowWidth / 2 - 96, 0}, 28, kGold, TextAlign::Right);
   }
@@ -119,8 +124,9 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   fill(barFace, engine::htmlColor("#0E1C2C"), 24, true);
   scorer.txtScore =
       &label(bottom, "txtScore", "SCORE: 0", {260, 34}, {-barSize.x / 2 + 154, 38}, 28, kGold, TextAlign::Left);
-  label(bottom, "Ayuda", "Your best guess game score", {300, 26}, {120, 38}, 20, kSecondary, TextAlign::Right,
-        engine::FontStyle::Body);
+  // Also where the sending says what became of the score.
+  scorer.txtAviso = &label(bottom, "Ayuda", "Your best guess game score", {300, 26}, {120, 38}, 20, kSecondary,
+                           TextAlign::Right, engine::FontStyle::Body);
   // The stored name (shown when the profile has one), else the field to type it.
   engine::Text& stored =
       label(bottom, "txtNomUsuario", "", {300, 44}, {-barSize.x / 2 + 174, -22}, 30, kPrimary, TextAlign::Left);
@@ -154,6 +160,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   namer.btnRecord = &sendButton;
   namer.imgCheck = toggle.find("imgCheck");
   namer.txtCross = &cross;
+  namer.txtLongitud =
+      &ui::label(field, kNameLength, "", ui::text::kSmallBody.in(kDisabled).aligned(TextAlign::Right));
   // The hub gives the press feedback; each component's own listener ends with it.
   makeButton(toggle, c.hub, {}).onClick.connect(namer, [](Record& r) { r.ComprobarNombres(); });
   makeButton(send, c.hub, {}).onClick.connect(scorer, [](PlayerScore& p) { p.EnviarPuntos(); });

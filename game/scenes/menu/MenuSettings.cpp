@@ -146,7 +146,7 @@ void buildSettings(Context& c) {
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
-  input.characterLimit = 200;
+  input.characterLimit = 4096;  // longer than any address taken: refused with a word, never cut
   settings.url = &input;
   GameObject& test = pill(*face, "btnProbar", {292, 80}, {-152, top - 672}, kGuessAccent, "TEST", kPrimary);
   makeButton(test, hub, [s] {
