@@ -90,11 +90,18 @@ void DrawList::applyTextureState(const Op& op) {
   if (blend != op.blend) SDL_SetTextureBlendMode(op.texture, op.blend);
 }
 
-void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit) const {
+void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit,
+                    const OwnFills* own) const {
   to = std::min(to, ops_.size());
+  // The pixels drawing may touch now: the clip rectangle within the target.
+  SDL_Rect targetBounds{0, 0, 0, 0};
+  if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
+  SDL_Rect drawable = targetBounds;
   auto setClip = [&](const SDL_Rect* rect) {
     if (!limit) {
       SDL_RenderSetClipRect(renderer, rect);
+      if (own && rect && !SDL_IntersectRect(rect, &targetBounds, &drawable)) drawable = {0, 0, 0, 0};
+      if (own && !rect) drawable = targetBounds;
       return;
     }
     SDL_Rect inside = *limit;
@@ -102,6 +109,7 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
     // An empty clip rectangle would switch clipping off: clip to one pixel off the target then.
     if (inside.w <= 0 || inside.h <= 0) inside = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer, &inside);
+    if (own && !SDL_IntersectRect(&inside, &targetBounds, &drawable)) drawable = {0, 0, 0, 0};
   };
   // The clip rectangle in force where the playing starts.
   const Op* clipOp = nullptr;
@@ -122,6 +130,7 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
         SDL_RenderCopyF(renderer, op.texture, &op.src, &op.dst);
         break;
       case Kind::Fill:
+        if (own && op.blend == SDL_BLENDMODE_BLEND && ownFill(renderer, *own, op, drawable)) break;
         SDL_SetRenderDrawBlendMode(renderer, op.blend);
         SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
         SDL_RenderFillRectF(renderer, &op.dst);
@@ -133,6 +142,17 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
         break;
     }
   }
+}
+
+bool DrawList::ownFill(SDL_Renderer* renderer, const OwnFills& own, const Op& op, const SDL_Rect& drawable) {
+  // The pixels the renderer's fill covers: its rectangle truncated to whole
+  // pixels (at least one wide and high), within the clip rectangle.
+  const SDL_Rect whole{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y),
+                       std::max(static_cast<int>(op.dst.w), 1), std::max(static_cast<int>(op.dst.h), 1)};
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&whole, &drawable, &area)) return true;  // nothing to draw
+  if (area.w * area.h < FillBlender::kLeast) return false;
+  return own.blender->fill(renderer, own.target, area, op.colour);
 }
 
 SDL_Rect DrawList::extent(const Op& op) const {

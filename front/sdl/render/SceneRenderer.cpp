@@ -76,7 +76,11 @@ struct SceneRenderer::Target {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
-    : renderer_(renderer), fonts_(fonts), sprites_(sprites), text_(renderer, fonts) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      sprites_(sprites),
+      text_(renderer, fonts),
+      ownFills_(FillBlender::suits(renderer)) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
@@ -183,6 +187,8 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
     std::swap(previous_, list_);
     return;
   }
+  const DrawList::OwnFills fills{&fillBlender_, frame_.texture};
+  const DrawList::OwnFills* own = ownFills_ ? &fills : nullptr;
   if (reuse && frame_.valid) {
     // Only where the drawing differs from the last frame's.
     const SDL_Rect canvas = canvasRect(mapping);
@@ -192,11 +198,11 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
       SDL_RenderFillRect(renderer_, &area);
-      list_.play(renderer_, 0, list_.size(), &area);
+      list_.play(renderer_, 0, list_.size(), &area, own);
     }
   } else {
     clearCanvas(mapping);
-    list_.play(renderer_, 0, list_.size());
+    list_.play(renderer_, 0, list_.size(), nullptr, own);
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -24,6 +24,7 @@
 #include "engine/ui/Geometry.h"
 #include "front/sdl/render/CanvasMapping.h"
 #include "front/sdl/render/DrawList.h"
+#include "front/sdl/render/FillBlender.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/TextCache.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
@@ -96,6 +97,9 @@ class SceneRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::uint64_t discsFreed_ = 0;
+  // Software drawing: large translucent fills into the frame are blended by us.
+  bool ownFills_ = false;
+  FillBlender fillBlender_;
   DrawList list_, previous_;  // this frame's drawing, the last frame's
   // The last frame as drawn (without the focus ring): the next one redraws
   // only where its drawing differs, then copies it to the target.
