@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSize = 256;
+constexpr int kSize = 320;  // more pixels than one band of the blender
 
 // A target texture holding every byte value in every channel (and alpha).
 SDL_Texture* patterned(SDL_Renderer* renderer) {
@@ -20,8 +20,8 @@ SDL_Texture* patterned(SDL_Renderer* renderer) {
   std::vector<Uint32> pixels(kSize * kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      const Uint32 a = static_cast<Uint32>((x * 7 + y) & 0xFF), r = static_cast<Uint32>(x),
-                   g = static_cast<Uint32>(y), b = static_cast<Uint32>((x ^ y) & 0xFF);
+      const Uint32 a = static_cast<Uint32>((x * 7 + y) & 0xFF), r = static_cast<Uint32>(x & 0xFF),
+                   g = static_cast<Uint32>(y & 0xFF), b = static_cast<Uint32>((x ^ y) & 0xFF);
       pixels[static_cast<std::size_t>(y * kSize + x)] = a << 24 | r << 16 | g << 8 | b;
     }
   }

@@ -40,6 +40,9 @@ class DrawList {
   void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr,
             const OwnFills* own = nullptr) const;
 
+  // How many ops from the start are the same as `other`'s.
+  std::size_t commonPrefix(const DrawList& other) const;
+
   // Where drawing this list can differ from drawing `before`: a few rectangles
   // (within `bounds`) covering every op that differs, as it was and as it is.
   std::vector<SDL_Rect> damage(const DrawList& before, const SDL_Rect& bounds) const;
@@ -56,6 +59,8 @@ class DrawList {
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   };
   bool same(const Op& a, const DrawList& other, const Op& b) const;
+  // The clip rectangle each op draws under (none: a very large one).
+  std::vector<SDL_Rect> clipsInForce() const;
   // The pixels an op may touch (a clip change: its rectangle).
   SDL_Rect extent(const Op& op) const;
   static void applyTextureState(const Op& op);

@@ -2,6 +2,7 @@
 // d * (255 - a) / 255 + c * a / 255 (alpha: + a), every division truncating.
 #include "front/sdl/render/FillBlender.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -63,17 +64,32 @@ bool FillBlender::suits(SDL_Renderer* renderer) {
 
 bool FillBlender::fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect& area, SDL_Color colour) {
   if (area.w <= 0 || area.h <= 0) return true;
-  const std::size_t count = static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h);
-  if (scratch_.size() < count) scratch_.resize(count);
-  const int pitch = area.w * 4;
-  if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, scratch_.data(), pitch) != 0) return false;
   const Uint32 keep = 255u - colour.a;
   // ARGB8888: alpha, red, green, blue from the high byte down; the colour premultiplied.
   const Uint32 add = (static_cast<Uint32>(colour.a) << 24) | (colour.r * colour.a / 255u) << 16 |
                      (colour.g * colour.a / 255u) << 8 | (colour.b * colour.a / 255u);
-  for (int y = 0; y < area.h; ++y)
-    blendRow(scratch_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.w), area.w, keep, add);
-  return SDL_UpdateTexture(target, &area, scratch_.data(), pitch) == 0;
+  // A band of rows at a time, so the scratch stays small.
+  const int rows = std::max(1, kBandPixels / area.w);
+  const int pitch = area.w * 4;
+  scratch_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(area.w));
+  for (int y = 0; y < area.h; y += rows) {
+    const SDL_Rect band{area.x, area.y + y, area.w, std::min(rows, area.h - y)};
+    if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, scratch_.data(), pitch) != 0 || [&] {
+          for (int r = 0; r < band.h; ++r)
+            blendRow(scratch_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(area.w), area.w,
+                     keep, add);
+          return SDL_UpdateTexture(target, &band, scratch_.data(), pitch) != 0;
+        }()) {
+      if (y == 0) return false;
+      // The rest by the renderer, so no row is blended twice or left out.
+      const SDL_Rect rest{area.x, band.y, area.w, area.y + area.h - band.y};
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+      SDL_RenderFillRect(renderer, &rest);
+      return true;
+    }
+  }
+  return true;
 }
 
 }  // namespace front

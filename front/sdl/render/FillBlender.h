@@ -23,6 +23,8 @@ class FillBlender {
 
   // Fills smaller than this many pixels are left to the renderer.
   static constexpr int kLeast = 4096;
+  // Pixels blended a band at a time (the scratch buffer's size).
+  static constexpr int kBandPixels = 64 * 1024;
 
  private:
   std::vector<Uint32> scratch_;

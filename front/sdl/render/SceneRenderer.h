@@ -110,6 +110,20 @@ class SceneRenderer {
     std::uint64_t freed = 0;  // textures freed when it was drawn
   };
   Frame frame_;
+  // The first ops of a frame that stay the same from frame to frame (a panel
+  // over its backdrop, under a list that scrolls), drawn once: a redrawn area
+  // starts from a copy of it and plays only the ops after them.
+  struct Base {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    DrawList ops;           // the frame it was drawn from
+    std::size_t count = 0;  // how many of its ops it holds
+    std::uint64_t freed = 0;
+  };
+  Base base_;
+  std::size_t lastCommon_ = 0;  // ops the last frame shared with the one before
+  // Where redrawing may start (0: from the beginning), making the base layer when it pays.
+  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed);
 };
 
 }  // namespace front
