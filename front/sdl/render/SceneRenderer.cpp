@@ -231,7 +231,12 @@ std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t f
   const std::size_t common = list_.commonPrefix(previous_);
   const bool settled = common == lastCommon_ && common > 0 && common < list_.size();
   if (still && !(settled && common > base_.count)) return base_.count;
-  if (!settled) return 0;
+  if (!settled) {
+    // Out of date and nothing settled to keep: its memory back until there is.
+    if (base_.texture) SDL_DestroyTexture(base_.texture);
+    base_ = Base{};
+    return 0;
+  }
   if (!base_.texture || base_.width != width || base_.height != height) {
     if (base_.texture) SDL_DestroyTexture(base_.texture);
     base_.texture =
