@@ -19,6 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Keys.h"
 #include "game/data/JugadorZan.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -35,9 +36,9 @@ class DataManager;
 class Functions;
 class ScoresAttributesManager;
 
-class GameManager : public engine::Component {
- public:
-  // Set by the scene. DatosJugador: the guess card's twelve elements by place
+// The parts the game reads and changes, by the names it gives them.
+struct GuessView {
+  // DatosJugador: the guess card's twelve elements by place
   // (photo, rating, position, flag, crest, pac, sho, pas, dri, def, phy, name).
   std::array<engine::Handle<engine::GameObject>, 12> DatosJugador;
   std::array<engine::Handle<engine::Text>, 4> opcJugadores;  // each inside its own button
@@ -63,6 +64,21 @@ class GameManager : public engine::Component {
   engine::Handle<engine::AudioSource> sonidoAcierto;
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<ScoresAttributesManager> scoresAttributes;  // the achievement counters
+
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, DatosJugador, opcJugadores, cartaGuess, cartaOro, txtPista, cargarPista, panelResultado,
+              panelRecord, panelFin, panelBottom, txtScore, txtHighScore, txtScoreFin, txtRecord, txtScoreRecord,
+              txtPuntosGanados, btnContinuar, btnPista, btnAdBonificado, btnLeaderBoard, btnReiniciar,
+              sonidoAcierto, sonidoFallo, scoresAttributes);
+  }
+};
+
+class GameManager : public engine::Component {
+ public:
+  // Set by the scene.
+  GuessView view;
 
   // The round.
   JugadorZan cartaJugador;

@@ -1,7 +1,8 @@
 // The screen kit in one include: layout boxes, the style constants, labels,
 // images, buttons with the press look, panels, the top bar, the bottom menu,
 // page carousels, card slots, the scrolling list, the progress bar, the coin
-// counter, modal panels, text fields, panel slides and click wiring. See docs/screens.md.
+// counter, modal panels, text fields, panel slides, click wiring and views. See
+// docs/screens.md.
 #pragma once
 
 #include "game/ui/BottomMenu.h"
@@ -21,4 +22,5 @@
 #include "game/ui/Style.h"
 #include "game/ui/TextField.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/View.h"
 #include "game/ui/Wiring.h"

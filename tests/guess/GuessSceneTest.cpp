@@ -110,12 +110,12 @@ class GuessScene : public ::testing::Test {
   GameObject* at(const std::string& path) { return h.object("Guess/" + path); }
   std::string text(const std::string& path) { return at(path)->getComponentInChildren<engine::Text>()->text; }
   float scaleOf(int element) {
-    return manager().DatosJugador[static_cast<std::size_t>(element)]->transform().localScale.x;
+    return manager().view.DatosJugador[static_cast<std::size_t>(element)]->transform().localScale.x;
   }
   int option(bool right) {
     GameManager& m = manager();
     for (int i = 0; i < 4; ++i) {
-      if ((m.opcJugadores[static_cast<std::size_t>(i)]->text == m.cartaJugador.nombre) == right) return i;
+      if ((m.view.opcJugadores[static_cast<std::size_t>(i)]->text == m.cartaJugador.nombre) == right) return i;
     }
     return -1;
   }
@@ -200,7 +200,7 @@ TEST_F(GuessScene, SetUpUncoversTwoDifferentElementsAndLeavesEightHints) {
       }
       EXPECT_FLOAT_EQ(scaleOf(kElementoFoto), 1.0f);
       EXPECT_NE(m.fotoJugador->color, engine::Color::white());  // tinted until the answer
-      EXPECT_FLOAT_EQ(m.cartaOro->transform().localPosition.x, 0.0f);
+      EXPECT_FLOAT_EQ(m.view.cartaOro->transform().localPosition.x, 0.0f);
     }
   }
   EXPECT_EQ(pairs.size(), 45u);  // every pair of the ten elements
@@ -212,9 +212,9 @@ TEST_F(GuessScene, OptionsHoldTheTargetOnceAndThreeOtherNames) {
     engine::random::seed(seed);
     GameManager& m = round();
     std::set<std::string> names;
-    for (auto& label : m.opcJugadores) names.insert(label->text);
+    for (auto& label : m.view.opcJugadores) names.insert(label->text);
     EXPECT_EQ(names.size(), 4u);
-    EXPECT_EQ(m.opcJugadores[static_cast<std::size_t>(m.respuesta())]->text, m.cartaJugador.nombre);
+    EXPECT_EQ(m.view.opcJugadores[static_cast<std::size_t>(m.respuesta())]->text, m.cartaJugador.nombre);
   }
 }
 
@@ -262,7 +262,7 @@ TEST_F(GuessScene, HintButtonUncoversAtOnceAndThePauseKeepsTheNextCountdownWhole
   uncoverNow();
   EXPECT_EQ(GameManager::nDescubiertas, 3);
   EXPECT_EQ(text("pPista/Contador/textIndicator"), "0");
-  EXPECT_TRUE(h.world().tweens().isTweening(*m.DatosJugador[static_cast<std::size_t>(element)]));
+  EXPECT_TRUE(h.world().tweens().isTweening(*m.view.DatosJugador[static_cast<std::size_t>(element)]));
   h.wait(1);
   h.tap("Guess/btnPista");  // during the pause: nothing lasting
   waitUntil([&] { return text("pPista/txtPista") != first; });
@@ -285,7 +285,7 @@ TEST_F(GuessScene, AnAnswerDuringThePauseEndsTheHintCycle) {
   EXPECT_EQ(m.listaPistas.size(), waiting);
   EXPECT_EQ(text("pPista/txtPista"), shown);
   EXPECT_FALSE(CargarPista::empezarContador);
-  EXPECT_FALSE(m.btnPista->interactable);
+  EXPECT_FALSE(m.view.btnPista->interactable);
 }
 
 TEST_F(GuessScene, AnAnswerDuringTheCountdownStopsIt) {
@@ -318,7 +318,7 @@ TEST_F(GuessScene, RightAnswerScoresByUncoveredElementsAndBand) {
     ASSERT_EQ(GameManager::nDescubiertas, 2 + c.uncoverMore);
     answer(true);
     EXPECT_EQ(score(), 5 + c.points) << c.media << " with " << 2 + c.uncoverMore;
-    EXPECT_EQ(m.txtPuntosGanados->text, "+" + std::to_string(c.points));
+    EXPECT_EQ(m.view.txtPuntosGanados->text, "+" + std::to_string(c.points));
     EXPECT_EQ(text("TopBar/txtScore"), "SCORE: " + std::to_string(5 + c.points));
   }
 }
@@ -334,7 +334,7 @@ TEST_F(GuessScene, RightAnswerUncoversTheCardAndOffersTheNextRound) {
   EXPECT_FALSE(at("pPista")->activeSelf());
   h.wait(1.1);
   for (int e = 0; e < kElementosCarta; ++e) EXPECT_FLOAT_EQ(scaleOf(e), 1.0f) << e;
-  const engine::Color result = m.panelResultado->color;
+  const engine::Color result = m.view.panelResultado->color;
   EXPECT_EQ(result, engine::htmlColor("#80BA83"));
   EXPECT_FLOAT_EQ(at("panelResultado/btnContinuar")->transform().localScale.x, 1.0f);
   EXPECT_FLOAT_EQ(at("panelResultado/txtPuntosGanados")->transform().localScale.x, 1.0f);
@@ -403,8 +403,8 @@ TEST_F(GuessScene, ScoreLabelsShowTheBestAndTurnYellowAtIt) {
     engine::prefs::setInt("score", c.score);
     DataManager::jugador.highScore = c.best;
     GameManager& m = round(deck(80));
-    EXPECT_EQ(m.txtHighScore->text, c.bestLabel);
-    EXPECT_EQ(m.txtScore->color == engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), c.yellow);
+    EXPECT_EQ(m.view.txtHighScore->text, c.bestLabel);
+    EXPECT_EQ(m.view.txtScore->color == engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), c.yellow);
   }
 }
 
@@ -418,7 +418,7 @@ TEST_F(GuessScene, WrongAnswerEndsTheGameAndCreditsTheScore) {
   EXPECT_TRUE(at("panelBottom")->activeSelf());
   h.wait(0.8);
   EXPECT_FLOAT_EQ(at("panelFin")->transform().localPosition.y, 75.0f);
-  EXPECT_FLOAT_EQ(m.panelResultado->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(m.view.panelResultado->color.a, 1.0f);
   EXPECT_EQ(text("panelFin/pFinInsider/txtScoreFin"), "42");
   EXPECT_EQ(text("panelFin/pFinInsider/txtRecord"), "100");
   const Player saved = SaveSystem::LoadPlayer().value();
@@ -463,7 +463,7 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     EXPECT_EQ(at("panelFin/pFinInsider/panelRecord")->activeSelf(), c.offer) << c.what;
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
     EXPECT_EQ(DataManager::jugador.highScore, 50);
-    EXPECT_EQ(manager().txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
+    EXPECT_EQ(manager().view.txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
     if (c.offer) {
       EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
     }
@@ -622,7 +622,8 @@ TEST_F(GuessScene, MenuButtonLoadsTheMenuScene) {
 TEST_F(GuessScene, AnEmptyDatabaseSetsUpNoRoundAndOffersNothing) {
   GameManager& m = round({});
   EXPECT_FALSE(m.preparada());
-  EXPECT_FALSE(manager().opcJugadores[0]->gameObject().parent()->getComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(
+      manager().view.opcJugadores[0]->gameObject().parent()->getComponent<engine::Button>()->interactable);
   EXPECT_TRUE(h.log().contains("guess game: there is no player database to draw a card from; no round set up"));
   h.wait(12);
   EXPECT_EQ(GameManager::nDescubiertas, 2);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -20,6 +22,7 @@
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
+#include "game/ui/View.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -80,13 +83,69 @@ class HigherLower : public ::testing::Test {
   DataManager* data = nullptr;
 };
 
-TEST_F(HigherLower, SceneSetsEveryPartTheGameUses) {
+// The contract: every part of the view is set and sits at its documented path,
+// and every path docs/scenes.md lists for scene 2 is there.
+TEST_F(HigherLower, TheViewNamesEveryPartAtItsDocumentedPath) {
   deal({card("1", "ST", 80, 70), card("2", "ST", 70, 60)});
   HigherLowerManager& m = manager();
-  EXPECT_TRUE(m.carta1 && m.carta2 && m.carta1Tipo && m.carta2Tipo && m.txtNameHas && m.txtAttribute &&
-              m.txtThanName && m.txtHighScore && m.txtScore && m.pFin && m.pCorrect && m.pIncorrect &&
-              m.pCorrectScore && m.btnHigher && m.btnLower && m.audioAcierto && m.audioFallo && m.panelRecord &&
-              m.txtScoreRecord && m.txtRecord && m.txtScoreFin);
+  HigherLowerView& v = m.view;
+  EXPECT_TRUE(ui::complete(v));
+  EXPECT_TRUE(ui::complete(h.object("HigherLower/Fin")->getComponent<PanelFin>()->view));
+  auto of = [](const auto& handle) -> const GameObject* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(*handle)>, GameObject>) return handle.get();
+    else return handle ? &handle->gameObject() : nullptr;
+  };
+  const std::vector<std::pair<std::string, const GameObject*>> parts = {
+      {"Carta1", of(v.carta1)},
+      {"Carta1", of(v.carta1Tipo)},
+      {"Carta2", of(v.carta2)},
+      {"Carta2", of(v.carta2Tipo)},
+      {"Pregunta/NameHas", of(v.txtNameHas)},
+      {"Pregunta/Attribute", of(v.txtAttribute)},
+      {"Pregunta/ThanName", of(v.txtThanName)},
+      {"HighScore", of(v.txtHighScore)},
+      {"Score", of(v.txtScore)},
+      {"Fin", of(v.pFin)},
+      {"Correct", of(v.pCorrect)},
+      {"Incorrect", of(v.pIncorrect)},
+      {"Correct/Points", of(v.pCorrectScore)},
+      {"Higher", of(v.btnHigher)},
+      {"Lower", of(v.btnLower)},
+      {"panelRecord", of(v.panelRecord)},
+      {"panelRecord/txtScoreRecord", of(v.txtScoreRecord)},
+      {"Incorrect/Record", of(v.txtRecord)},
+      {"Fin/pFinInsider/ScoreFin", of(v.txtScoreFin)},
+      {"Correct/Continue", of(v.btnContinue)},
+      {"Fin/pFinInsider/Menu/NewGame", of(v.btnNewGame)},
+  };
+  for (const auto& [path, part] : parts) EXPECT_EQ(h.object("HigherLower/" + path), part) << path;
+
+  std::vector<std::string> documented = {"Fin/pFinInsider/Mensaje",
+                                         "Fin/pFinInsider/Menu/GoMenu",
+                                         "Fin/pFinInsider/Menu/TopRanking",
+                                         "Fin/pFinInsider/Menu/Scores",
+                                         "Fin/pFinInsider/Menu/CopiarResultado",
+                                         "Fin/pRanking/sBar",
+                                         "Fin/pBottomRanking",
+                                         "Fin/pScores",
+                                         "Fin/Volver",
+                                         "panelRecord/txtArea",
+                                         "panelRecord/btnComprobar",
+                                         "panelRecord/btnEnviar",
+                                         "panelRecord/btnCerrar",
+                                         "panelRecord/txtNomUsuario"};
+  for (const char* cardName : {"Carta1", "Carta2"}) {
+    for (const char* part : {"Foto", "Bandera", "Escudo", "Media", "Posicion", "Atributos/PAC", "Atributos/SHO",
+                             "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"})
+      documented.push_back(std::string(cardName) + "/" + part);
+  }
+  for (int row = 1; row <= 25; ++row) {
+    for (const char* part : {"Puesto", "Usuario", "Puntos"})
+      documented.push_back("Fin/pRanking/Lista/content/Fila" + std::to_string(row) + "/" + part);
+  }
+  for (const std::string& path : documented) EXPECT_NE(h.object("HigherLower/" + path), nullptr) << path;
+  EXPECT_NE(h.object("AdBanner"), nullptr);
+
   EXPECT_EQ(labels("Carta1").size(), 9u);
   EXPECT_EQ(labels("Carta2").size(), 9u);
   EXPECT_EQ(m.tipoCartas.size(), 10u);
@@ -118,7 +177,7 @@ TEST_F(HigherLower, EqualValuesLoseWithEitherButton) {
     deal({card("1", "ST", 75, 75), card("2", "ST", 75, 75)}, card("1", "ST", 75, 75));
     answer(higher);
     EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
-    EXPECT_FALSE(manager().btnHigher->interactable);
+    EXPECT_FALSE(manager().view.btnHigher->interactable);
     EXPECT_EQ(PanelFin::hl, higher ? "LOWER" : "HIGHER");
     h.wait(2);
     EXPECT_EQ(text("Fin/pFinInsider/Mensaje"),
@@ -242,7 +301,7 @@ TEST_F(HigherLower, ADeckWithoutTwoDifferentPlayersShowsTheEndPanelsMessage) {
     h.wait(2);
     EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
     EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), PanelFin::kNotEnoughCards);
-    EXPECT_FALSE(manager().btnHigher->interactable);
+    EXPECT_FALSE(manager().view.btnHigher->interactable);
   }
 }
 

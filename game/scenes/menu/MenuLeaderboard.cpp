@@ -1,6 +1,6 @@
 // The leaderboard panel (25 rows in a scrolling list with its scrollbar) and the
 // bar shown beside it with the name entry and the send button; and the empty
-// places of the pack opener and the collection.
+// places of the pack opener and the collection (placed by the pack screens' layout).
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +17,8 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/ScrollbarLink.h"
+#include "game/scenes/packs/PackLayout.h"
+#include "game/ui/Box.h"
 
 namespace game::menubuild {
 
@@ -28,14 +30,12 @@ using namespace menulayout;
 using namespace menuui;
 
 void buildHostedPlaces(Context& c, GameObject& panels) {
-  GameObject& packOpener =
-      node(panels, kPackOpener, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kPackOpenerHiddenY});
+  // The places are the pack screens' (game/scenes/packs/PackLayout.h).
+  GameObject& packOpener = ui::node(panels, packlayout::kOpenerPlace);
   // The result view hides the bottom menu and takes its place down to the banner strip.
-  GameObject& result = node(packOpener, kPackResult, {engine::kCanvasWidth, kContentHeight + kBottomMenuHeight},
-                            {0, -kBottomMenuHeight / 2});
+  GameObject& result = ui::node(packOpener, packlayout::kResultPlace);
   result.transform().localScale = {0, 0, 0};
-  GameObject& items =
-      node(panels, kItems, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kItemsHiddenX, 0});
+  GameObject& items = ui::node(panels, packlayout::kItemsPlace);
   c.places.packOpener = &packOpener;
   c.places.packResult = &result;
   c.places.items = &items;
