@@ -74,6 +74,9 @@ class Redraw : public ::testing::Test {
     list.addComponent<engine::RectMask>();
     row = &node(list, "row", {560, 80}, {0, 60});
     row->addComponent<engine::Image>().color = Color{1, 1, 1, 0.3f};
+    extraRow = &node(list, "extraRow", {560, 80}, {0, -40});
+    extraRow->addComponent<engine::Image>().color = Color{0.9f, 0.8f, 0.2f, 0.5f};
+    extraRow->setActive(false);
     cover = &node(root, "cover", {720, 1280}, {0, 0});
     cover->addComponent<engine::Image>().color = Color{0.02f, 0.13f, 0.1f, 1};
     cover->setActive(false);
@@ -93,6 +96,7 @@ class Redraw : public ::testing::Test {
   GameObject* icon = nullptr;
   GameObject* row = nullptr;
   GameObject* cover = nullptr;
+  GameObject* extraRow = nullptr;
   engine::Text* label = nullptr;
 };
 
@@ -103,6 +107,7 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
     const char* what;
     std::function<void()> apply;
   };
+  auto scrollRow = [&](float y) { row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, y}); };
   const std::vector<Change> changes = {
       {"nothing", [] {}},
       {"a label's text", [&] { label->text = "FULL TIME"; }},
@@ -116,6 +121,19 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
        [&] {
          row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, 100});
        }},
+      // A list scrolling under a panel that stays: the unchanged drawing
+      // before it is kept in a layer, and rows come and go in the middle.
+      {"the row scrolled on", [&] { scrollRow(110); }},
+      {"the row scrolled further", [&] { scrollRow(120); }},
+      {"a row scrolled in", [&] { extraRow->setActive(true); }},
+      {"the row scrolled still further", [&] { scrollRow(130); }},
+      {"a row scrolled out", [&] { extraRow->setActive(false); }},
+      {"the panel faded back while the row scrolls",
+       [&] {
+         panel->getComponent<engine::Image>()->color.a = 0.92f;
+         scrollRow(90);
+       }},
+      {"the row scrolled back", [&] { scrollRow(60); }},
       {"an object hidden", [&] { icon->setActive(false); }},
       {"an opaque cover shown", [&] { cover->setActive(true); }},
       {"the cover gone again", [&] { cover->setActive(false); }},

@@ -90,11 +90,18 @@ void DrawList::applyTextureState(const Op& op) {
   if (blend != op.blend) SDL_SetTextureBlendMode(op.texture, op.blend);
 }
 
-void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit) const {
+void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit,
+                    const OwnFills* own) const {
   to = std::min(to, ops_.size());
+  // The pixels drawing may touch now: the clip rectangle within the target.
+  SDL_Rect targetBounds{0, 0, 0, 0};
+  if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
+  SDL_Rect drawable = targetBounds;
   auto setClip = [&](const SDL_Rect* rect) {
     if (!limit) {
       SDL_RenderSetClipRect(renderer, rect);
+      if (own && rect && !SDL_IntersectRect(rect, &targetBounds, &drawable)) drawable = {0, 0, 0, 0};
+      if (own && !rect) drawable = targetBounds;
       return;
     }
     SDL_Rect inside = *limit;
@@ -102,6 +109,7 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
     // An empty clip rectangle would switch clipping off: clip to one pixel off the target then.
     if (inside.w <= 0 || inside.h <= 0) inside = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer, &inside);
+    if (own && !SDL_IntersectRect(&inside, &targetBounds, &drawable)) drawable = {0, 0, 0, 0};
   };
   // The clip rectangle in force where the playing starts.
   const Op* clipOp = nullptr;
@@ -122,6 +130,7 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
         SDL_RenderCopyF(renderer, op.texture, &op.src, &op.dst);
         break;
       case Kind::Fill:
+        if (own && op.blend == SDL_BLENDMODE_BLEND && ownFill(renderer, *own, op, drawable)) break;
         SDL_SetRenderDrawBlendMode(renderer, op.blend);
         SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
         SDL_RenderFillRectF(renderer, &op.dst);
@@ -133,6 +142,17 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
         break;
     }
   }
+}
+
+bool DrawList::ownFill(SDL_Renderer* renderer, const OwnFills& own, const Op& op, const SDL_Rect& drawable) {
+  // The pixels the renderer's fill covers: its rectangle truncated to whole
+  // pixels (at least one wide and high), within the clip rectangle.
+  const SDL_Rect whole{static_cast<int>(op.dst.x), static_cast<int>(op.dst.y),
+                       std::max(static_cast<int>(op.dst.w), 1), std::max(static_cast<int>(op.dst.h), 1)};
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&whole, &drawable, &area)) return true;  // nothing to draw
+  if (area.w * area.h < FillBlender::kLeast) return false;
+  return own.blender->fill(renderer, own.target, area, op.colour);
 }
 
 SDL_Rect DrawList::extent(const Op& op) const {
@@ -186,15 +206,54 @@ std::vector<SDL_Rect> DrawList::damage(const DrawList& before, const SDL_Rect& b
       rects = {all};
     }
   };
-  const std::size_t common = std::min(ops_.size(), before.ops_.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (same(ops_[i], before, before.ops_[i])) continue;
-    add(extent(ops_[i]));
-    add(before.extent(before.ops_[i]));
+  // Ops are matched from the start, then from the end (after rows scrolled
+  // into or out of a list, the ops behind them line up again); an op is
+  // unchanged when it is the same drawn under the same clip rectangle. Where no
+  // unmatched op draws, every pixel sees the same ops as before.
+  const std::vector<SDL_Rect> clips = clipsInForce(), clipsBefore = before.clipsInForce();
+  const std::size_t n = ops_.size(), m = before.ops_.size();
+  auto matches = [&](std::size_t i, std::size_t j) {
+    return sameRect(clips[i], clipsBefore[j]) && same(ops_[i], before, before.ops_[j]);
+  };
+  auto addOp = [&](const DrawList& list, const std::vector<SDL_Rect>& in, std::size_t i) {
+    const Op& op = list.ops_[i];
+    if (op.kind == Kind::Clip || op.kind == Kind::NoClip) return;  // draws nothing itself
+    SDL_Rect r = list.extent(op);
+    if (SDL_IntersectRect(&r, &in[i], &r)) add(r);
+  };
+  std::size_t head = 0;
+  while (head < std::min(n, m) && matches(head, head)) ++head;
+  std::size_t tail = 0;
+  while (tail < std::min(n, m) - head && matches(n - 1 - tail, m - 1 - tail)) ++tail;
+  const std::size_t ends = n - tail, endsBefore = m - tail;
+  const std::size_t common = std::min(ends, endsBefore);
+  for (std::size_t i = head; i < common; ++i) {
+    if (matches(i, i)) continue;
+    addOp(*this, clips, i);
+    addOp(before, clipsBefore, i);
   }
-  for (std::size_t i = common; i < ops_.size(); ++i) add(extent(ops_[i]));
-  for (std::size_t i = common; i < before.ops_.size(); ++i) add(before.extent(before.ops_[i]));
+  for (std::size_t i = common; i < ends; ++i) addOp(*this, clips, i);
+  for (std::size_t i = common; i < endsBefore; ++i) addOp(before, clipsBefore, i);
   return rects;
+}
+
+std::vector<SDL_Rect> DrawList::clipsInForce() const {
+  constexpr SDL_Rect kNone{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+  std::vector<SDL_Rect> clips(ops_.size());
+  SDL_Rect now = kNone;
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (ops_[i].kind == Kind::Clip) now = ops_[i].src;
+    if (ops_[i].kind == Kind::NoClip) now = kNone;
+    clips[i] = now;
+  }
+  return clips;
+}
+
+std::size_t DrawList::commonPrefix(const DrawList& other) const {
+  const std::size_t common = std::min(ops_.size(), other.ops_.size());
+  std::size_t i = 0;
+  while (i < common && same(ops_[i], other, other.ops_[i])) ++i;
+  return i;
 }
 
 bool DrawList::same(const Op& a, const DrawList& other, const Op& b) const {

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "front/sdl/render/FillBlender.h"
+
 namespace front {
 
 class DrawList {
@@ -27,9 +29,19 @@ class DrawList {
   void geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend, const SDL_Vertex* vertices,
                 int vertexCount, const int* indices, int indexCount);
 
+  // Large translucent fills blended by `blender` into `target` (the
+  // renderer's current target) instead of by the renderer.
+  struct OwnFills {
+    FillBlender* blender = nullptr;
+    SDL_Texture* target = nullptr;
+  };
   // Draws ops [from, to) with the clip rectangle in force at `from`, all of
   // it inside `limit` when given.
-  void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr) const;
+  void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr,
+            const OwnFills* own = nullptr) const;
+
+  // How many ops from the start are the same as `other`'s.
+  std::size_t commonPrefix(const DrawList& other) const;
 
   // Where drawing this list can differ from drawing `before`: a few rectangles
   // (within `bounds`) covering every op that differs, as it was and as it is.
@@ -47,9 +59,13 @@ class DrawList {
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   };
   bool same(const Op& a, const DrawList& other, const Op& b) const;
+  // The clip rectangle each op draws under (none: a very large one).
+  std::vector<SDL_Rect> clipsInForce() const;
   // The pixels an op may touch (a clip change: its rectangle).
   SDL_Rect extent(const Op& op) const;
   static void applyTextureState(const Op& op);
+  // A blended fill done by the blender; false: left to the renderer.
+  static bool ownFill(SDL_Renderer* renderer, const OwnFills& own, const Op& op, const SDL_Rect& drawable);
 
   std::vector<Op> ops_;
   std::vector<SDL_Vertex> vertices_;

@@ -76,11 +76,16 @@ struct SceneRenderer::Target {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
-    : renderer_(renderer), fonts_(fonts), sprites_(sprites), text_(renderer, fonts) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      sprites_(sprites),
+      text_(renderer, fonts),
+      ownFills_(FillBlender::suits(renderer)) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
   if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+  if (base_.texture) SDL_DestroyTexture(base_.texture);
 }
 
 SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
@@ -183,27 +188,72 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
     std::swap(previous_, list_);
     return;
   }
+  const DrawList::OwnFills fills{&fillBlender_, frame_.texture};
+  const DrawList::OwnFills* own = ownFills_ ? &fills : nullptr;
   if (reuse && frame_.valid) {
     // Only where the drawing differs from the last frame's.
     const SDL_Rect canvas = canvasRect(mapping);
+    const std::vector<SDL_Rect> areas = list_.damage(previous_, canvas);
+    const std::size_t from = areas.empty() ? 0 : baseFor(mapping, freed);
+    if (from > 0) SDL_SetRenderTarget(renderer_, frame_.texture);
     const SDL_Color under = toSdl(canvasColour);
-    for (const SDL_Rect& area : list_.damage(previous_, canvas)) {
+    for (const SDL_Rect& area : areas) {
       SDL_RenderSetClipRect(renderer_, &area);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
-      SDL_RenderFillRect(renderer_, &area);
-      list_.play(renderer_, 0, list_.size(), &area);
+      if (from > 0) {
+        // What the unchanged first ops drew is kept in the base layer.
+        SDL_RenderCopy(renderer_, base_.texture, &area, &area);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
+        SDL_RenderFillRect(renderer_, &area);
+      }
+      list_.play(renderer_, from, list_.size(), &area, own);
     }
   } else {
     clearCanvas(mapping);
-    list_.play(renderer_, 0, list_.size());
+    list_.play(renderer_, 0, list_.size(), nullptr, own);
   }
+  lastCommon_ = list_.commonPrefix(previous_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
   frame_.valid = true;
   frame_.freed = freed;
   std::swap(previous_, list_);
+}
+
+std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t freed) {
+  const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
+  const bool sameTarget = base_.texture && base_.width == width && base_.height == height && base_.freed == freed;
+  const bool still = sameTarget && base_.count > 0 && list_.commonPrefix(base_.ops) >= base_.count;
+  // The ops this frame shares with the last one, when the last frame shared as
+  // many with its own last: a settled backdrop under something that moves.
+  const std::size_t common = list_.commonPrefix(previous_);
+  const bool settled = common == lastCommon_ && common > 0 && common < list_.size();
+  if (still && !(settled && common > base_.count)) return base_.count;
+  if (!settled) {
+    // Out of date and nothing settled to keep: its memory back until there is.
+    if (base_.texture) SDL_DestroyTexture(base_.texture);
+    base_ = Base{};
+    return 0;
+  }
+  if (!base_.texture || base_.width != width || base_.height != height) {
+    if (base_.texture) SDL_DestroyTexture(base_.texture);
+    base_.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!base_.texture) return 0;
+    SDL_SetTextureBlendMode(base_.texture, SDL_BLENDMODE_NONE);
+    base_.width = width;
+    base_.height = height;
+  }
+  if (SDL_SetRenderTarget(renderer_, base_.texture) != 0) return 0;
+  clearCanvas(mapping);
+  const DrawList::OwnFills fills{&fillBlender_, base_.texture};
+  list_.play(renderer_, 0, common, nullptr, ownFills_ ? &fills : nullptr);
+  base_.ops = list_;
+  base_.count = common;
+  base_.freed = freed;
+  return common;
 }
 
 void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,

@@ -24,6 +24,7 @@
 #include "engine/ui/Geometry.h"
 #include "front/sdl/render/CanvasMapping.h"
 #include "front/sdl/render/DrawList.h"
+#include "front/sdl/render/FillBlender.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/TextCache.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
@@ -96,6 +97,9 @@ class SceneRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::uint64_t discsFreed_ = 0;
+  // Software drawing: large translucent fills into the frame are blended by us.
+  bool ownFills_ = false;
+  FillBlender fillBlender_;
   DrawList list_, previous_;  // this frame's drawing, the last frame's
   // The last frame as drawn (without the focus ring): the next one redraws
   // only where its drawing differs, then copies it to the target.
@@ -106,6 +110,20 @@ class SceneRenderer {
     std::uint64_t freed = 0;  // textures freed when it was drawn
   };
   Frame frame_;
+  // The first ops of a frame that stay the same from frame to frame (a panel
+  // over its backdrop, under a list that scrolls), drawn once: a redrawn area
+  // starts from a copy of it and plays only the ops after them.
+  struct Base {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    DrawList ops;           // the frame it was drawn from
+    std::size_t count = 0;  // how many of its ops it holds
+    std::uint64_t freed = 0;
+  };
+  Base base_;
+  std::size_t lastCommon_ = 0;  // ops the last frame shared with the one before
+  // Where redrawing may start (0: from the beginning), making the base layer when it pays.
+  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed);
 };
 
 }  // namespace front
