@@ -2,6 +2,9 @@
 // earlier edition's files and reads the player database into the shared data;
 // then hides the loading panel once the leaderboard has loaded or failed, and
 // serves the menu's buttons (play, panels, consent, rating, links, press feedback).
+// The start-up and the buttons' operations are the menu's (game/menu/
+// PersistentManagerStart.cpp); the database read and the old files' removal are
+// data (here, in game/data).
 #pragma once
 
 #include <cstddef>
