@@ -18,6 +18,15 @@ PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& st
   return view;
 }
 
+engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius) {
+  softShadow(parent, box.size, box.at, radius, "Sombra");
+  engine::GameObject& face = node(parent, box);
+  setShape(face, colour::kPanel, radius, Hits::Take);
+  separator(face, centred("Borde", {0, box.size.y / 2 - metric::kBorderWidth / 2},
+                          {box.size.x - 2 * radius, metric::kBorderWidth}));
+  return face;
+}
+
 engine::GameObject& separator(engine::GameObject& parent, const Box& box) {
   engine::GameObject& line = node(parent, box);
   setShape(line, colour::kBorder);

@@ -14,7 +14,7 @@
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
@@ -23,44 +23,51 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 void buildTopBar(Context& c) {
-  GameObject& bar = node(c.root, kTopBar, {engine::kCanvasWidth, kTopBarHeight}, {0, kTopBarY});
-  fill(bar, kPanelSolid.withAlpha(0.96f), 0, true);
-  GameObject& rule = node(bar, "Linea", {engine::kCanvasWidth, 2}, {0, -kTopBarHeight / 2 + 1});
-  fill(rule, kSeparator);
+  GameObject& bar = ui::node(c.root, ui::centred(kTopBar, {0, kTopBarY}, {engine::kCanvasWidth, kTopBarHeight}));
+  ui::setShape(bar, kPanelSolid.withAlpha(0.96f), 0, ui::Hits::Take);
+  GameObject& rule = ui::node(bar, ui::centred("Linea", {0, -kTopBarHeight / 2 + 1}, {engine::kCanvasWidth, 2}));
+  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
 
-  GameObject& coins = node(bar, "Monedas", {196, 64}, {-engine::kCanvasWidth / 2 + kMargin + 98, 0});
-  fill(coins, Color{0, 0, 0, 0.3f}, 32);
-  icon(coins, "Icono", "coin", 44, {-66, 0}, Color::white());
-  engine::Text& amount = label(coins, "txtMonedas", "0", {124, 44}, {20, 0}, kButtonFont, kGold, TextAlign::Left);
+  GameObject& coins =
+      ui::node(bar, ui::centred("Monedas", {-engine::kCanvasWidth / 2 + kMargin + 98, 0}, {196, 64}));
+  ui::setShape(coins, Color{0, 0, 0, 0.3f}, 32, ui::Hits::Pass);
+  ui::icon(coins, ui::centred("Icono", {-66, 0}, {44, 44}), "coin", Color::white());
+  engine::Text& amount = ui::label(coins, ui::centred("txtMonedas", {20, 0}, {124, 44}), "0",
+                                   ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kGold, TextAlign::Left});
   c.hub.txtMonedas = &amount;
   c.places.txtMonedas = &amount;
 
-  engine::Text& name = label(bar, "txtNameUsuario", "", {300, 30}, {0, 28}, kSmallFont, kSecondary);
+  engine::Text& name =
+      ui::label(bar, ui::centred("txtNameUsuario", {0, 28}, {300, 30}), "",
+                ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Center});
   c.hub.txtNameUsuario = &name;
-  engine::Text& title = label(bar, "txtTopTitle", "HOME", {320, 52}, {0, -14}, kTitleFont, kPrimary);
+  engine::Text& title = ui::label(bar, ui::centred("txtTopTitle", {0, -14}, {320, 52}), "HOME",
+                                  ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
   c.menu.txtTopTitle = &title;
   c.places.txtTopTitle = &title;
 
   // Sound on and off, with its icon showing the state.
-  GameObject& sound = roundButton(bar, "btnSonido", 64, {engine::kCanvasWidth / 2 - kMargin - 32, 0},
-                                  Color{0, 0, 0, 0.3f}, "sound", kPrimary);
-  engine::Handle<engine::Image> soundIcon(sound.find("Icono")->getComponent<engine::Image>());
-  engine::World* world = &c.world;
-  makeButton(sound, c.hub, [world, soundIcon] {
-    engine::storeSoundOn(world->audio(), world->audio().muted);
-    if (soundIcon) soundIcon->sprite->name = world->audio().muted ? "mute" : "sound";
+  ui::ButtonView sound =
+      ui::flatRoundButton(bar, ui::centred("btnSonido", {engine::kCanvasWidth / 2 - kMargin - 32, 0}, {64, 64}),
+                          Color{0, 0, 0, 0.3f}, "sound", kPrimary);
+  // The icon acts: it flips the sound and shows the new state.
+  ui::onClick(sound.button, *sound.icon, [](engine::Image& icon) {
+    engine::AudioQueue& audio = icon.world().audio();
+    engine::storeSoundOn(audio, audio.muted);
+    icon.sprite->name = audio.muted ? "mute" : "sound";
   });
-  if (c.world.audio().muted) sound.find("Icono")->getComponent<engine::Image>()->sprite->name = "mute";
+  if (c.world.audio().muted) sound.icon->sprite->name = "mute";
 }
 
 void buildBottomMenu(Context& c) {
-  GameObject& bar = node(c.root, kBottomMenu, {engine::kCanvasWidth, kBottomMenuHeight}, {0, kBottomMenuY});
-  fill(bar, kPanelSolid.withAlpha(0.98f), 0, true);
-  GameObject& rule = node(bar, "Linea", {engine::kCanvasWidth, 2}, {0, kBottomMenuHeight / 2 - 1});
-  fill(rule, kSeparator);
+  GameObject& bar =
+      ui::node(c.root, ui::centred(kBottomMenu, {0, kBottomMenuY}, {engine::kCanvasWidth, kBottomMenuHeight}));
+  ui::setShape(bar, kPanelSolid.withAlpha(0.98f), 0, ui::Hits::Take);
+  GameObject& rule =
+      ui::node(bar, ui::centred("Linea", {0, kBottomMenuHeight / 2 - 1}, {engine::kCanvasWidth, 2}));
+  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
   c.places.menuBottom = &bar;
   c.menu.menuBottom = &bar;
   c.menu.menuSelectedColor = kGold;
@@ -81,40 +88,30 @@ void buildBottomMenu(Context& c) {
   std::array<GameObject*, 5> made{};
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const float x = -288 + 144 * static_cast<float>(i);
-    GameObject& entry = node(bar, entries[i].name, {132, 112}, {x, 0});
-    engine::Image& background = fill(entry, kPanelSolid, 24, true);
-    icon(entry, "Icono", entries[i].icon, 44, {0, 16}, kPrimary).getComponent<engine::Image>()->raycastTarget =
-        false;
-    label(entry, "Texto", entries[i].text, {124, 28}, {0, -32}, 20, kPrimary);
+    GameObject& entry = ui::node(bar, ui::centred(entries[i].name, {x, 0}, {132, 112}));
+    engine::Image& background = ui::setShape(entry, kPanelSolid, 24, ui::Hits::Take);
+    ui::icon(entry, ui::centred("Icono", {0, 16}, {44, 44}), entries[i].icon, kPrimary);
+    ui::label(entry, ui::centred("Texto", {0, -32}, {124, 28}), entries[i].text,
+              ui::TextStyle{20, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+    ui::dipButton(entry);  // every entry gives the dip and the click, whoever binds it
     c.menu.menuButtons.push_back(&background);
     made[i] = &entry;
   }
-  PersistentManager& hub = c.hub;
-  MenuManager* menu = &c.menu;
-  engine::Handle<MenuManager> m(menu);
-  engine::Handle<ScoresAttributesManager> s(&c.scores);
-  makeButton(*made[0], hub, [m] {
-    if (m) m->ButtonHome(0);
-  });
-  makeButton(*made[1], hub, [m] {
-    if (m) m->panelRanking(0);
-  });
-  makeButton(*made[3], hub, [m, s] {
-    if (!m) return;
-    if (s) {
-      s->TabScores(0);
-      s->CargarScores();
-    }
-    m->ButtonScores(0);
+  ui::onClick(*made[0], c.menu, [](MenuManager& m) { m.ButtonHome(0); });
+  ui::onClick(*made[1], c.menu, [](MenuManager& m) { m.panelRanking(0); });
+  ui::onClick(*made[3], c.scores, [](ScoresAttributesManager& s) {
+    s.TabScores(0);
+    s.CargarScores();
+    // The navigation sits beside the scores on the menu's root.
+    if (auto* m = s.getComponent<MenuManager>()) m->ButtonScores(0);
   });
   // The pack opener binds its own two entries.
-  for (std::size_t i : {std::size_t{2}, std::size_t{4}}) made[i]->addComponent<engine::Button>();
   for (GameObject* entry : made) {
     // "Not interactive" here means selected or mid-transition, never greyed.
     engine::Button* button = entry->getComponent<engine::Button>();
     button->disabledColor = Color::white();
   }
-  hub.btnRanking = made[1];
+  c.hub.btnRanking = made[1];
   c.places.bottomPacks = made[2];
   c.places.bottomItems = made[4];
 }

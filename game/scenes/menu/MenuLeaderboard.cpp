@@ -15,7 +15,7 @@
 #include "game/menu/Record.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 #include "game/scenes/menu/ScrollbarLink.h"
 
 namespace game::menubuild {
@@ -25,17 +25,17 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 void buildHostedPlaces(Context& c, GameObject& panels) {
-  GameObject& packOpener =
-      node(panels, kPackOpener, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kPackOpenerHiddenY});
+  GameObject& packOpener = ui::node(panels, ui::centred(kPackOpener, {0, MenuManager::kPackOpenerHiddenY},
+                                                        {engine::kCanvasWidth, kContentHeight}));
   // The result view hides the bottom menu and takes its place down to the banner strip.
-  GameObject& result = node(packOpener, kPackResult, {engine::kCanvasWidth, kContentHeight + kBottomMenuHeight},
-                            {0, -kBottomMenuHeight / 2});
+  GameObject& result =
+      ui::node(packOpener, ui::centred(kPackResult, {0, -kBottomMenuHeight / 2},
+                                       {engine::kCanvasWidth, kContentHeight + kBottomMenuHeight}));
   result.transform().localScale = {0, 0, 0};
-  GameObject& items =
-      node(panels, kItems, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kItemsHiddenX, 0});
+  GameObject& items = ui::node(panels, ui::centred(kItems, {MenuManager::kItemsHiddenX, 0},
+                                                   {engine::kCanvasWidth, kContentHeight}));
   c.places.packOpener = &packOpener;
   c.places.packResult = &result;
   c.places.items = &items;
@@ -46,30 +46,35 @@ void buildHostedPlaces(Context& c, GameObject& panels) {
 
 void buildLeaderboard(Context& c, GameObject& panels) {
   const float panelHeight = kContentHeight - 16;
-  GameObject& ranking =
-      node(panels, kRanking, {engine::kCanvasWidth, kContentHeight}, {0, MenuManager::kRankingHiddenY});
+  GameObject& ranking = ui::node(panels, ui::centred(kRanking, {0, MenuManager::kRankingHiddenY},
+                                                     {engine::kCanvasWidth, kContentHeight}));
   c.menu.pRanking = &ranking;
-  GameObject& face = card(ranking, "Tabla", {kContentWidth, panelHeight}, {});
+  GameObject& face = ui::rimPanel(ranking, ui::centred("Tabla", {}, {kContentWidth, panelHeight}));
   const float top = panelHeight / 2;
 
-  icon(face, "Trofeo", "trophy", 44, {-84, top - 52}, kGold);
-  label(face, "Titulo", "TOP 25", {140, 52}, {14, top - 52}, kTitleFont, kPrimary, TextAlign::Left);
-  label(face, "Subtitulo", "Best scores of every player", {kContentWidth - 64, 28}, {0, top - 94}, kSmallFont,
-        kSecondary, TextAlign::Center, engine::FontStyle::Body);
-  GameObject& header = node(face, "Cabecera", {kContentWidth - 48, 30}, {0, top - 134});
-  label(header, "Puesto", "#", {60, 30}, {-276, 0}, kSmallFont, kSecondary);
-  label(header, "Usuario", "PLAYER", {300, 30}, {-90, 0}, kSmallFont, kSecondary, TextAlign::Left);
-  label(header, "Puntos", "SCORE", {160, 30}, {190, 0}, kSmallFont, kSecondary, TextAlign::Right);
-  GameObject& rule = node(face, "Linea", {kContentWidth - 48, 2}, {0, top - 154});
-  fill(rule, kSeparator);
+  ui::icon(face, ui::centred("Trofeo", {-84, top - 52}, {44, 44}), "trophy", kGold);
+  ui::label(face, ui::centred("Titulo", {14, top - 52}, {140, 52}), "TOP 25",
+            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+  ui::label(face, ui::centred("Subtitulo", {0, top - 94}, {kContentWidth - 64, 28}), "Best scores of every player",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+  GameObject& header = ui::node(face, ui::centred("Cabecera", {0, top - 134}, {kContentWidth - 48, 30}));
+  ui::label(header, ui::centred("Puesto", {-276, 0}, {60, 30}), "#",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Center});
+  ui::label(header, ui::centred("Usuario", {-90, 0}, {300, 30}), "PLAYER",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Left});
+  ui::label(header, ui::centred("Puntos", {190, 0}, {160, 30}), "SCORE",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Right});
+  GameObject& rule = ui::node(face, ui::centred("Linea", {0, top - 154}, {kContentWidth - 48, 2}));
+  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
 
   // The list: from under the header to above the bar that shows with it.
   const float listTop = top - 162;
   const float listBottom = -panelHeight / 2 + kBottomRankingHeight + 20;
   const float listHeight = listTop - listBottom;
-  GameObject& viewport = node(face, "Lista", {kContentWidth - 40, listHeight}, {-8, (listTop + listBottom) / 2});
+  GameObject& viewport =
+      ui::node(face, ui::centred("Lista", {-8, (listTop + listBottom) / 2}, {kContentWidth - 40, listHeight}));
   viewport.addComponent<engine::RectMask>();
-  fill(viewport, Color::clear(), 0, true);  // takes the drags
+  ui::setShape(viewport, Color::clear(), 0, ui::Hits::Take);  // takes the drags
   GameObject& rows = viewport.addChild("Filas");
   auto& content = rows.addComponent<engine::RectTransform>();
   content.anchorMin = {0, 1};
@@ -86,24 +91,29 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
     const float y = menulayout::kLeaderboardRows * kRowHeight / 2 - kRowHeight / 2 -
                     static_cast<float>(i) * kRowHeight;
-    GameObject& row = node(rows, "Fila" + std::to_string(i + 1), {rowWidth, kRowHeight - 6}, {0, y});
-    fill(row, Color{1, 1, 1, i % 2 == 0 ? 0.06f : 0.02f}, 14);
+    GameObject& row =
+        ui::node(rows, ui::centred("Fila" + std::to_string(i + 1), {0, y}, {rowWidth, kRowHeight - 6}));
+    ui::setShape(row, Color{1, 1, 1, i % 2 == 0 ? 0.06f : 0.02f}, 14, ui::Hits::Pass);
     const Color medal = i == 0 ? kGold : i == 1 ? kSilverMedal : i == 2 ? kBronzeMedal : Color::clear();
-    GameObject& place = node(row, "Medalla", {44, 44}, {-rowWidth / 2 + 34, 0});
-    fill(place, medal, 22);
-    label(place, "Puesto", std::to_string(i + 1), {44, 36}, {}, 24, i < 3 ? kPanelSolid : kSecondary);
+    GameObject& place = ui::node(row, ui::centred("Medalla", {-rowWidth / 2 + 34, 0}, {44, 44}));
+    ui::setShape(place, medal, 22, ui::Hits::Pass);
+    ui::label(place, ui::centred("Puesto", {}, {44, 36}), std::to_string(i + 1),
+              ui::TextStyle{24, engine::FontStyle::Bold, i < 3 ? kPanelSolid : kSecondary, TextAlign::Center});
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
-        &label(row, "Usuario", "---", {330, 40}, {-80, 0}, 26, kPrimary, TextAlign::Left);
+        &ui::label(row, ui::centred("Usuario", {-80, 0}, {330, 40}), "---",
+                   ui::TextStyle{26, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
     scorer.leaderScores[static_cast<std::size_t>(i)] =
-        &label(row, "Puntos", "0", {160, 40}, {rowWidth / 2 - 96, 0}, 28, kGold, TextAlign::Right);
+        &ui::label(row, ui::centred("Puntos", {rowWidth / 2 - 96, 0}, {160, 40}), "0",
+                   ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Right});
   }
 
-  GameObject& track = node(face, "sBar", {8, listHeight}, {kContentWidth / 2 - 20, (listTop + listBottom) / 2});
-  fill(track, Color{1, 1, 1, 0.08f}, 4);
+  GameObject& track =
+      ui::node(face, ui::centred("sBar", {kContentWidth / 2 - 20, (listTop + listBottom) / 2}, {8, listHeight}));
+  ui::setShape(track, Color{1, 1, 1, 0.08f}, 4, ui::Hits::Pass);
   auto& bar = track.addComponent<engine::Scrollbar>();
   bar.value = 1;
-  GameObject& thumb = node(track, "Manija", {8, 120});
-  fill(thumb, kSecondary.withAlpha(0.8f), 4);
+  GameObject& thumb = ui::node(track, ui::centred("Manija", {}, {8, 120}));
+  ui::setShape(thumb, kSecondary.withAlpha(0.8f), 4, ui::Hits::Pass);
   auto& link = viewport.addComponent<ScrollbarLink>();
   link.scroll = &scroll;
   link.bar = &bar;
@@ -112,38 +122,38 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   // The bar beside the leaderboard: the best score and the name it is sent under.
   const Vec2 barSize{kContentWidth - 24, kBottomRankingHeight - 16};
-  GameObject& bottom = node(panels, kBottomRanking, barSize, {0, -panelHeight / 2 + kBottomRankingHeight / 2 + 4});
+  GameObject& bottom =
+      ui::node(panels, ui::centred(kBottomRanking, {0, -panelHeight / 2 + kBottomRankingHeight / 2 + 4}, barSize));
   bottom.transform().localScale = {0, 0, 0};
   c.menu.pBottomRanking = &bottom;
-  GameObject& barFace = node(bottom, "Fondo", barSize);
-  fill(barFace, engine::htmlColor("#0E1C2C"), 24, true);
-  scorer.txtScore =
-      &label(bottom, "txtScore", "SCORE: 0", {260, 34}, {-barSize.x / 2 + 154, 38}, 28, kGold, TextAlign::Left);
-  label(bottom, "Ayuda", "Your best guess game score", {300, 26}, {120, 38}, 20, kSecondary, TextAlign::Right,
-        engine::FontStyle::Body);
+  GameObject& barFace = ui::node(bottom, ui::centred("Fondo", {}, barSize));
+  ui::setShape(barFace, engine::htmlColor("#0E1C2C"), 24, ui::Hits::Take);
+  scorer.txtScore = &ui::label(bottom, ui::centred("txtScore", {-barSize.x / 2 + 154, 38}, {260, 34}), "SCORE: 0",
+                               ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Left});
+  ui::label(bottom, ui::centred("Ayuda", {120, 38}, {300, 26}), "Your best guess game score",
+            ui::TextStyle{20, engine::FontStyle::Body, kSecondary, TextAlign::Right});
   // The stored name (shown when the profile has one), else the field to type it.
-  engine::Text& stored =
-      label(bottom, "txtNomUsuario", "", {300, 44}, {-barSize.x / 2 + 174, -22}, 30, kPrimary, TextAlign::Left);
+  engine::Text& stored = ui::label(bottom, ui::centred("txtNomUsuario", {-barSize.x / 2 + 174, -22}, {300, 44}),
+                                   "", ui::TextStyle{30, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
   stored.gameObject().setActive(false);
-  GameObject& field = node(bottom, "txtArea", {330, 64}, {-barSize.x / 2 + 189, -22});
-  fill(field, Color::white(), 16, true);
-  engine::Text& typed =
-      label(field, "Texto", "", {300, 40}, {}, 28, kPanelSolid, TextAlign::Left, engine::FontStyle::Body);
-  engine::Text& hint = label(field, "Placeholder", "Your name", {300, 40}, {}, 28, kDisabled, TextAlign::Left,
-                             engine::FontStyle::Body);
+  GameObject& field = ui::node(bottom, ui::centred("txtArea", {-barSize.x / 2 + 189, -22}, {330, 64}));
+  ui::setShape(field, Color::white(), 16, ui::Hits::Take);
+  engine::Text& typed = ui::label(field, ui::centred("Texto", {}, {300, 40}), "",
+                                  ui::TextStyle{28, engine::FontStyle::Body, kPanelSolid, TextAlign::Left});
+  engine::Text& hint = ui::label(field, ui::centred("Placeholder", {}, {300, 40}), "Your name",
+                                 ui::TextStyle{28, engine::FontStyle::Body, kDisabled, TextAlign::Left});
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
   input.characterLimit = 16;
-  GameObject& toggle = node(bottom, "btnComprobar", {64, 64}, {60, -22});
-  fill(toggle, Color{1, 1, 1, 0.12f}, 32, true);
-  icon(toggle, "imgCheck", "check", 36, {}, kPositive).getComponent<engine::Image>()->raycastTarget = false;
-  GameObject& cross = icon(toggle, "txtCross", "cross", 32, {}, kNegative);
-  cross.getComponent<engine::Image>()->raycastTarget = false;
+  GameObject& toggle = ui::node(bottom, ui::centred("btnComprobar", {60, -22}, {64, 64}));
+  ui::setShape(toggle, Color{1, 1, 1, 0.12f}, 32, ui::Hits::Take);
+  ui::icon(toggle, ui::centred("imgCheck", {}, {36, 36}), "check", kPositive);
+  GameObject& cross = ui::icon(toggle, ui::centred("txtCross", {}, {32, 32}), "cross", kNegative).gameObject();
   cross.transform().localScale = {0, 0, 0};
-  GameObject& send =
-      pill(bottom, "btnRecord", {190, 72}, {barSize.x / 2 - 111, -22}, kPositive, "SEND", kPanelSolid, "up");
-  engine::Button& sendButton = send.addComponent<engine::Button>();
+  ui::ButtonView send = ui::flatPill(bottom, ui::centred("btnRecord", {barSize.x / 2 - 111, -22}, {190, 72}),
+                                     "SEND", kPositive, kPanelSolid, "up");
+  engine::Button& sendButton = *send.button;
   sendButton.interactable = false;
 
   // The name entry and the sending.
@@ -154,9 +164,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   namer.btnRecord = &sendButton;
   namer.imgCheck = toggle.find("imgCheck");
   namer.txtCross = &cross;
-  // The hub gives the press feedback; each component's own listener ends with it.
-  makeButton(toggle, c.hub, {}).onClick.connect(namer, [](Record& r) { r.ComprobarNombres(); });
-  makeButton(send, c.hub, {}).onClick.connect(scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
+  ui::onClick(ui::dipButton(toggle).button, namer, [](Record& r) { r.ComprobarNombres(); });
+  ui::onClick(send.button, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 }
 
 }  // namespace game::menubuild

@@ -16,7 +16,7 @@
 #include "game/scenes/quiz/QuizScreen.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
@@ -25,21 +25,20 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 namespace {
 
 // A full-screen dimmed layer that swallows taps, with a card in the middle.
 GameObject& modal(GameObject& parent, const std::string& name, Vec2 size, GameObject*& face) {
-  GameObject& layer = node(parent, name, {engine::kCanvasWidth, engine::kCanvasHeight});
-  fill(layer, kDim, 0, true);
-  face = &card(layer, "Tarjeta", size, {});
+  GameObject& layer = ui::node(parent, ui::centred(name, {}, {engine::kCanvasWidth, engine::kCanvasHeight}));
+  ui::setShape(layer, kDim, 0, ui::Hits::Take);
+  face = &ui::rimPanel(layer, ui::centred("Tarjeta", {}, size));
   return layer;
 }
 
 engine::Text& body(GameObject& parent, const std::string& text, Vec2 size, Vec2 at) {
-  engine::Text& t =
-      label(parent, "Texto", text, size, at, kBodyFont, kSecondary, TextAlign::Center, engine::FontStyle::Body);
+  engine::Text& t = ui::label(parent, ui::centred("Texto", at, size), text,
+                              ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
   t.wrap = true;
   t.shrinkToFit = false;
   return t;
@@ -49,7 +48,6 @@ engine::Text& body(GameObject& parent, const std::string& text, Vec2 size, Vec2 
 
 void buildOverlays(Context& c) {
   PersistentManager& hub = c.hub;
-  engine::Handle<PersistentManager> h(&hub);
 
   // The league quiz, over the bars once its tile shows it; built by its own builder.
   QuizChallengeManager& quizManager = buildQuizScreen(c.world, &c.root);
@@ -62,88 +60,89 @@ void buildOverlays(Context& c) {
   // How the guess game is played, opened from its tile.
   GameObject* face = nullptr;
   GameObject& guessInfo = modal(c.root, kGuessInfo, {600, 640}, face);
-  icon(*face, "Icono", "question", 64, {0, 236}, kGuessAccent);
-  label(*face, "Titulo", "GUESS THE PLAYER", {540, 56}, {0, 170}, kTitleFont, kPrimary);
+  ui::icon(*face, ui::centred("Icono", {0, 236}, {64, 64}), "question", kGuessAccent);
+  ui::label(*face, ui::centred("Titulo", {0, 170}, {540, 56}), "GUESS THE PLAYER",
+            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
   body(*face,
        "A card uncovers itself hint by hint. Pick the footballer's name among four: the fewer hints you needed "
        "and the lower the card's rating, the more points. One wrong answer ends the game, and your score "
        "becomes coins.",
        {520, 250}, {0, 10});
-  GameObject& play = pill(*face, "btnJugar", {360, 96}, {0, -200}, kPositive, "PLAY", kPanelSolid, "play");
-  makeButton(play, hub, [h] {
-    if (h) h->Jugar();
-  });
-  GameObject& close =
-      roundButton(*face, "btnCerrar", 64, {300 - 52, 320 - 52}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
-  makeButton(close, hub, [h] {
-    if (h) h->ButtonGuess(false);
-  });
+  ui::ButtonView play =
+      ui::flatPill(*face, ui::centred("btnJugar", {0, -200}, {360, 96}), "PLAY", kPositive, kPanelSolid, "play");
+  ui::onClick(play.button, hub, [](PersistentManager& p) { p.Jugar(); });
+  ui::ButtonView close = ui::flatRoundButton(*face, ui::centred("btnCerrar", {300 - 52, 320 - 52}, {64, 64}),
+                                             Color{1, 1, 1, 0.1f}, "cross", kPrimary);
+  ui::onClick(close.button, hub, [](PersistentManager& p) { p.ButtonGuess(false); });
   guessInfo.setActive(false);
   hub.panelCartas = &guessInfo;
 
   // The rating prompt.
   GameObject& rating = modal(c.root, kRating, {600, 560}, face);
-  GameObject& stars = node(*face, "Estrellas", {360, 60}, {0, 196});
+  GameObject& stars = ui::node(*face, ui::centred("Estrellas", {0, 196}, {360, 60}));
   for (int i = 0; i < 5; ++i)
-    icon(stars, "Estrella" + std::to_string(i + 1), "star", 56, {-144.0f + 72 * i, 0}, kGold);
-  label(*face, "Titulo", "ENJOYING PITCH QUIZ?", {540, 56}, {0, 116}, 40, kPrimary);
+    ui::icon(stars, ui::centred("Estrella" + std::to_string(i + 1), {-144.0f + 72 * i, 0}, {56, 56}), "star",
+             kGold);
+  ui::label(*face, ui::centred("Titulo", {0, 116}, {540, 56}), "ENJOYING PITCH QUIZ?",
+            ui::TextStyle{40, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
   body(*face, "Rate the game and 1000 coins are yours.", {520, 90}, {0, 40});
-  GameObject& coinsChip = node(*face, "Premio", {200, 56}, {0, -36});
-  fill(coinsChip, Color{0, 0, 0, 0.3f}, 28);
-  icon(coinsChip, "Icono", "coin", 40, {-56, 0}, Color::white());
-  label(coinsChip, "Valor", "+1000", {110, 40}, {22, 0}, kButtonFont, kGold);
-  GameObject& rate = pill(*face, "btnVotar", {360, 96}, {0, -126}, kGold, "RATE", kPanelSolid, "star");
-  makeButton(rate, hub, [h] {
-    if (!h) return;
-    h->VotarJuego();
-    h->IraLink(menulinks::kRate);
+  GameObject& coinsChip = ui::node(*face, ui::centred("Premio", {0, -36}, {200, 56}));
+  ui::setShape(coinsChip, Color{0, 0, 0, 0.3f}, 28, ui::Hits::Pass);
+  ui::icon(coinsChip, ui::centred("Icono", {-56, 0}, {40, 40}), "coin", Color::white());
+  ui::label(coinsChip, ui::centred("Valor", {22, 0}, {110, 40}), "+1000",
+            ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kGold, TextAlign::Center});
+  ui::ButtonView rate =
+      ui::flatPill(*face, ui::centred("btnVotar", {0, -126}, {360, 96}), "RATE", kGold, kPanelSolid, "star");
+  ui::onClick(rate.button, hub, [](PersistentManager& p) {
+    p.VotarJuego();
+    p.IraLink(menulinks::kRate);
   });
-  engine::Handle<GameObject> ratingPanel(&rating);
-  GameObject& later =
-      pill(*face, "btnMasTarde", {360, 72}, {0, -222}, Color{1, 1, 1, 0.08f}, "NOT NOW", kSecondary);
-  makeButton(later, hub, [h, ratingPanel] {
-    if (!h) return;
-    h->RatingCanceled();
-    if (ratingPanel) PersistentManager::CerrarPanel(*ratingPanel);
+  ui::ButtonView later = ui::flatPill(*face, ui::centred("btnMasTarde", {0, -222}, {360, 72}), "NOT NOW",
+                                      Color{1, 1, 1, 0.08f}, kSecondary);
+  ui::onClick(later.button, hub, [](PersistentManager& p) {
+    p.RatingCanceled();
+    if (engine::GameObject* prompt = p.imageRate.get()) PersistentManager::CerrarPanel(*prompt);
   });
   rating.setActive(false);
   hub.imageRate = &rating;
 
   // The consent panel.
   GameObject& consent = modal(c.root, kConsent, {620, 720}, face);
-  icon(*face, "Icono", "lock", 60, {0, 278}, kGold);
-  label(*face, "Titulo", "YOUR DATA", {540, 56}, {0, 212}, kTitleFont, kPrimary);
+  ui::icon(*face, ui::centred("Icono", {0, 278}, {60, 60}), "lock", kGold);
+  ui::label(*face, ui::centred("Titulo", {0, 212}, {540, 56}), "YOUR DATA",
+            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
   body(*face,
        "Your progress stays on this device. When you send a score, the name you choose and the score are kept "
        "on the online leaderboard with an identifier of this install. Adverts may be shown between games.",
        {540, 280}, {0, 36});
-  GameObject& policy = pill(*face, "btnPrivacidad", {360, 72}, {0, -170}, Color{1, 1, 1, 0.08f}, "PRIVACY POLICY",
-                            kPrimary, "lock");
-  makeButton(policy, hub, [h] {
-    if (h) h->IraLink(menulinks::kPrivacy);
-  });
-  GameObject& accept = pill(*face, "btnAceptar", {360, 96}, {0, -268}, kPositive, "ACCEPT", kPanelSolid, "check");
-  engine::Handle<GameObject> acceptButton(&accept);
+  ui::ButtonView policy = ui::flatPill(*face, ui::centred("btnPrivacidad", {0, -170}, {360, 72}), "PRIVACY POLICY",
+                                       Color{1, 1, 1, 0.08f}, kPrimary, "lock");
+  ui::onClick(policy.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kPrivacy); });
   // SetGDPR plays its own press animation and click.
-  accept.addComponent<engine::Button>().onClick.connect(hub, [acceptButton](PersistentManager& p) {
-    if (acceptButton) p.SetGDPR(*acceptButton);
-  });
+  ui::ButtonView accept = ui::flatPill(*face, ui::centred("btnAceptar", {0, -268}, {360, 96}), "ACCEPT", kPositive,
+                                       kPanelSolid, "check", ui::Feedback::Own);
+  // The button lives on its object, so the object is there whenever it is clicked.
+  GameObject& acceptObject = *accept.root;
+  ui::onClick(accept.button, hub, [&acceptObject](PersistentManager& p) { p.SetGDPR(acceptObject); });
   consent.setActive(false);
   hub.panelGDPR = &consent;
 
   // The loading panel, over everything from the first frame.
-  GameObject& loading = node(c.root, kLoading, {engine::kCanvasWidth, engine::kCanvasHeight});
-  fill(loading, kPitchBottom, 0, true);
-  GameObject& glow = node(loading, "Halo", {300, 300}, {0, 60});
-  fill(glow, kPitchTop, 150);
-  label(loading, "Titulo", "PITCH QUIZ", {600, 90}, {0, 330}, 72, kGold);
-  label(loading, "Lema", "Football trivia and cards", {600, 36}, {0, 268}, kBodyFont, kSecondary,
-        TextAlign::Center, engine::FontStyle::Body);
-  GameObject& spinner = icon(loading, "Spinner", "ball", 140, {0, 60}, Color::white());
+  GameObject& loading = ui::node(c.root, ui::centred(kLoading, {}, {engine::kCanvasWidth, engine::kCanvasHeight}));
+  ui::setShape(loading, kPitchBottom, 0, ui::Hits::Take);
+  GameObject& glow = ui::node(loading, ui::centred("Halo", {0, 60}, {300, 300}));
+  ui::setShape(glow, kPitchTop, 150, ui::Hits::Pass);
+  ui::label(loading, ui::centred("Titulo", {0, 330}, {600, 90}), "PITCH QUIZ",
+            ui::TextStyle{72, engine::FontStyle::Bold, kGold, TextAlign::Center});
+  ui::label(loading, ui::centred("Lema", {0, 268}, {600, 36}), "Football trivia and cards",
+            ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+  GameObject& spinner =
+      ui::icon(loading, ui::centred("Spinner", {0, 60}, {140, 140}), "ball", Color::white()).gameObject();
   spinner.addComponent<LoadingRotate>();
-  label(loading, "Texto", "LOADING", {400, 44}, {0, -110}, kButtonFont, kPrimary);
-  label(loading, "Detalle", "Reading the cards and the leaderboard", {600, 30}, {0, -156}, kSmallFont, kSecondary,
-        TextAlign::Center, engine::FontStyle::Body);
+  ui::label(loading, ui::centred("Texto", {0, -110}, {400, 44}), "LOADING",
+            ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+  ui::label(loading, ui::centred("Detalle", {0, -156}, {600, 30}), "Reading the cards and the leaderboard",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
   hub.panelLoading = &loading;
 }
 

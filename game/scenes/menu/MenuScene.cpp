@@ -23,7 +23,7 @@
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 
 namespace game {
 
@@ -82,7 +82,8 @@ void buildMenu(engine::World& world) {
   c.places.functions = &functions;
   c.places.data = &data;
 
-  engine::GameObject& panels = menuui::node(root, kPanels, {engine::kCanvasWidth, kContentHeight}, {0, kContentY});
+  engine::GameObject& panels =
+      ui::node(root, ui::centred(kPanels, {0, kContentY}, {engine::kCanvasWidth, kContentHeight}));
   c.places.panels = &panels;
   menubuild::buildHome(c, panels);
   menubuild::buildHostedPlaces(c, panels);
@@ -103,10 +104,9 @@ void buildMenu(engine::World& world) {
 
   // The quiz tile shows the quiz once a builder has filled its place.
   if (c.places.quiz->childCount() > 0 && c.places.btnQuiz) {
-    engine::Handle<engine::GameObject> quiz(c.places.quiz);
-    menuui::makeButton(*c.places.btnQuiz, hub, [quiz] {
-      if (quiz) PersistentManager::AbrirPanel(*quiz);
-    });
+    // The quiz acts: it shows itself.
+    ui::onClick(*c.places.btnQuiz, *c.places.quiz,
+                [](engine::GameObject& quiz) { PersistentManager::AbrirPanel(quiz); });
   }
 }
 

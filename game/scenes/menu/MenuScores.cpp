@@ -12,7 +12,7 @@
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
@@ -21,21 +21,21 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 namespace {
 
 // A progress figure: an icon, the number and its caption.
 engine::Text& figure(GameObject& parent, const std::string& name, Vec2 at, const std::string& iconName,
                      const std::string& caption, const std::string& start, float numberFont) {
-  GameObject& box = node(parent, name, {312, 196}, at);
-  fill(box, Color{1, 1, 1, 0.06f}, 24);
-  GameObject& disc = node(box, "Insignia", {56, 56}, {-112, 58});
-  fill(disc, kGold.withAlpha(0.16f), 28);
-  icon(disc, "Icono", iconName, 32, {}, kGold);
-  engine::Text& number = label(box, "Valor", start, {272, 64}, {0, -6}, numberFont, kPrimary, TextAlign::Left);
-  label(box, "Texto", caption, {272, 28}, {0, -66}, kSmallFont, kSecondary, TextAlign::Left,
-        engine::FontStyle::Body);
+  GameObject& box = ui::node(parent, ui::centred(name, at, {312, 196}));
+  ui::setShape(box, Color{1, 1, 1, 0.06f}, 24, ui::Hits::Pass);
+  GameObject& disc = ui::node(box, ui::centred("Insignia", {-112, 58}, {56, 56}));
+  ui::setShape(disc, kGold.withAlpha(0.16f), 28, ui::Hits::Pass);
+  ui::icon(disc, ui::centred("Icono", {}, {32, 32}), iconName, kGold);
+  engine::Text& number = ui::label(box, ui::centred("Valor", {0, -6}, {272, 64}), start,
+                                   ui::TextStyle{numberFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+  ui::label(box, ui::centred("Texto", {0, -66}, {272, 28}), caption,
+            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Left});
   return number;
 }
 
@@ -43,17 +43,20 @@ engine::Text& figure(GameObject& parent, const std::string& name, Vec2 at, const
 // first label), a title, a line of text and the slider toward the goal.
 GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at, const std::string& title,
                            const std::string& line) {
-  GameObject& box = node(parent, name, {312, 150}, at);
-  fill(box, Color{1, 1, 1, 0.06f}, 24);
-  GameObject& circle = node(box, "Circulo", {88, 88}, {-98, 10});
-  fill(circle, kNegative, 44);
-  GameObject& inner = node(circle, "Centro", {72, 72});
-  fill(inner, kPanelSolid, 36);
-  label(circle, "Numero", "0", {64, 40}, {}, 32, kNegative);
-  label(box, "Titulo", title, {180, 34}, {54, 36}, 28, kPrimary, TextAlign::Left);
-  label(box, "Texto", line, {180, 26}, {54, 2}, 18, kSecondary, TextAlign::Left, engine::FontStyle::Body);
-  slider(box, "Progreso", {180, 12}, {54, -34}, ScoresAttributesManager::kMetaPanel, Color{1, 1, 1, 0.12f},
-         kNegative);
+  GameObject& box = ui::node(parent, ui::centred(name, at, {312, 150}));
+  ui::setShape(box, Color{1, 1, 1, 0.06f}, 24, ui::Hits::Pass);
+  GameObject& circle = ui::node(box, ui::centred("Circulo", {-98, 10}, {88, 88}));
+  ui::setShape(circle, kNegative, 44, ui::Hits::Pass);
+  GameObject& inner = ui::node(circle, ui::centred("Centro", {}, {72, 72}));
+  ui::setShape(inner, kPanelSolid, 36, ui::Hits::Pass);
+  ui::label(circle, ui::centred("Numero", {}, {64, 40}), "0",
+            ui::TextStyle{32, engine::FontStyle::Bold, kNegative, TextAlign::Center});
+  ui::label(box, ui::centred("Titulo", {54, 36}, {180, 34}), title,
+            ui::TextStyle{28, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+  ui::label(box, ui::centred("Texto", {54, 2}, {180, 26}), line,
+            ui::TextStyle{18, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+  ui::slider(box, ui::centred("Progreso", {54, -34}, {180, 12}), ScoresAttributesManager::kMetaPanel,
+             Color{1, 1, 1, 0.12f}, kNegative);
   return box;
 }
 
@@ -62,31 +65,26 @@ GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at,
 void buildScores(Context& c, GameObject& panels) {
   ScoresAttributesManager& s = c.scores;
   const float panelHeight = kContentHeight - 16;
-  GameObject& scores =
-      node(panels, kScores, {engine::kCanvasWidth, kContentHeight}, {MenuManager::kScoresHiddenX, 0});
+  GameObject& scores = ui::node(panels, ui::centred(kScores, {MenuManager::kScoresHiddenX, 0},
+                                                    {engine::kCanvasWidth, kContentHeight}));
   c.menu.pScores = &scores;
-  GameObject& face = card(scores, "Tabla", {kContentWidth, panelHeight}, {});
+  GameObject& face = ui::rimPanel(scores, ui::centred("Tabla", {}, {kContentWidth, panelHeight}));
   const float top = panelHeight / 2;
 
   // Tabs.
   s.tabSelected = kGuessAccent;
   s.tabUnselected = Color{1, 1, 1, 0.08f};
-  engine::Handle<ScoresAttributesManager> h(&s);
-  GameObject& progressTab =
-      pill(face, "btnTabProgreso", {300, 76}, {-158, top - 62}, s.tabSelected, "PROGRESS", kPrimary, "chart");
-  makeButton(progressTab, c.hub, [h] {
-    if (h) h->TabScores(0);
-  });
-  GameObject& attributesTab =
-      pill(face, "btnTabAtributos", {300, 76}, {158, top - 62}, s.tabUnselected, "ATTRIBUTES", kPrimary, "star");
-  makeButton(attributesTab, c.hub, [h] {
-    if (h) h->TabScores(1);
-  });
-  s.btnTabProgress = progressTab.getComponent<engine::Image>();
-  s.btnTabAttributes = attributesTab.getComponent<engine::Image>();
+  ui::ButtonView progressTab = ui::flatPill(face, ui::centred("btnTabProgreso", {-158, top - 62}, {300, 76}),
+                                            "PROGRESS", s.tabSelected, kPrimary, "chart");
+  ui::onClick(progressTab.button, s, [](ScoresAttributesManager& m) { m.TabScores(0); });
+  ui::ButtonView attributesTab = ui::flatPill(face, ui::centred("btnTabAtributos", {158, top - 62}, {300, 76}),
+                                              "ATTRIBUTES", s.tabUnselected, kPrimary, "star");
+  ui::onClick(attributesTab.button, s, [](ScoresAttributesManager& m) { m.TabScores(1); });
+  s.btnTabProgress = progressTab.background;
+  s.btnTabAttributes = attributesTab.background;
 
   // Progress tab.
-  GameObject& progress = node(face, "pProgress", {kContentWidth, panelHeight - 130}, {0, -58});
+  GameObject& progress = ui::node(face, ui::centred("pProgress", {0, -58}, {kContentWidth, panelHeight - 130}));
   s.pProgress = &progress;
   const float col = 164;
   s.txtGuessedPlayers = &figure(progress, "Aciertos", {-col, 250}, "check", "PLAYERS GUESSED", "0", 54);
@@ -95,11 +93,13 @@ void buildScores(Context& c, GameObject& panels) {
   s.txtHigherLower = &figure(progress, "RecordHL", {col, 38}, "up", "HIGHER OR LOWER BEST", "0", 54);
   s.txtOpenPacksProgress = &figure(progress, "Sobres", {-col, -174}, "pack", "PACKS OPENED", "0", 54);
   s.txtMostGuessedPlayer = &figure(progress, "MasAcertado", {col, -174}, "star", "MOST GUESSED PLAYER", "-", 30);
-  label(progress, "Nota", "Play the guess game to fill your figures", {kContentWidth - 48, 28}, {0, -330},
-        kSmallFont, kSecondary, TextAlign::Center, engine::FontStyle::Body);
+  ui::label(progress, ui::centred("Nota", {0, -330}, {kContentWidth - 48, 28}),
+            "Play the guess game to fill your figures",
+            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
 
   // Attributes tab.
-  GameObject& attributes = node(face, "pAttributes", {kContentWidth, panelHeight - 130}, {0, -58});
+  GameObject& attributes =
+      ui::node(face, ui::centred("pAttributes", {0, -58}, {kContentWidth, panelHeight - 130}));
   s.pAttributes = &attributes;
   s.pPace = &attributePanel(attributes, "pPace", {-col, 350}, "PACE", "Guessed within 5 s");
   s.pShooting = &attributePanel(attributes, "pShooting", {col, 350}, "SHOOTING", "Shooting 80+");
@@ -110,14 +110,16 @@ void buildScores(Context& c, GameObject& panels) {
   const std::array<const char*, 6> names = {
       "FASTEST GUESS",         "RIGHT ANSWERS COUNTED",        "SPECIAL CARDS GUESSED",
       "GUESSED WITHOUT HINTS", "RIGHT IN THE FIRST 5 MINUTES", "POINTS EARNED"};
-  GameObject& table = node(attributes, "Contadores", {kContentWidth - 48, 300}, {0, -225});
-  fill(table, Color{1, 1, 1, 0.04f}, 20);
+  GameObject& table = ui::node(attributes, ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300}));
+  ui::setShape(table, Color{1, 1, 1, 0.04f}, 20, ui::Hits::Pass);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const float y = 125 - 50 * static_cast<float>(i);
-    GameObject& row = node(table, "Contador" + std::to_string(i + 1), {kContentWidth - 80, 46}, {0, y});
-    label(row, "Nombre", names[i], {440, 40}, {-88, 0}, 24, kSecondary, TextAlign::Left, engine::FontStyle::Body);
-    s.txtContadores[i] =
-        &label(row, "Valor", i == 0 ? "-" : "0", {160, 40}, {216, 0}, 28, kGold, TextAlign::Right);
+    GameObject& row =
+        ui::node(table, ui::centred("Contador" + std::to_string(i + 1), {0, y}, {kContentWidth - 80, 46}));
+    ui::label(row, ui::centred("Nombre", {-88, 0}, {440, 40}), names[i],
+              ui::TextStyle{24, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+    s.txtContadores[i] = &ui::label(row, ui::centred("Valor", {216, 0}, {160, 40}), i == 0 ? "-" : "0",
+                                    ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Right});
   }
   s.green = kPositive;
   s.yellow = kYellow;

@@ -15,7 +15,7 @@
 #include "game/menu/SettingsPanel.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
@@ -24,7 +24,6 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 namespace {
 
@@ -42,42 +41,41 @@ const Color kSwitchOff{1, 1, 1, 0.16f};
 
 // A full-screen dimmed layer that swallows taps, with a card in the middle.
 GameObject& layer(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, GameObject*& face) {
-  GameObject& l = node(parent, name, {engine::kCanvasWidth, engine::kCanvasHeight});
-  fill(l, kDim, 0, true);
-  face = &card(l, "Tarjeta", size, at);
+  GameObject& l = ui::node(parent, ui::centred(name, {}, {engine::kCanvasWidth, engine::kCanvasHeight}));
+  ui::setShape(l, kDim, 0, ui::Hits::Take);
+  face = &ui::rimPanel(l, ui::centred("Tarjeta", at, size));
   return l;
 }
 
 engine::Text& rowLabel(GameObject& parent, const std::string& name, const std::string& text, float y) {
-  return label(parent, name, text, {300, 40}, {kLeft + 150, y}, kBodyFont, kPrimary, TextAlign::Left);
+  return ui::label(parent, ui::centred(name, {kLeft + 150, y}, {300, 40}), text,
+                   ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
 }
 
 GameObject& separator(GameObject& parent, float y) {
-  GameObject& rule = node(parent, "Linea", {kCardWidth - 48, 2}, {0, y});
-  fill(rule, kSeparator);
+  GameObject& rule = ui::node(parent, ui::centred("Linea", {0, y}, {kCardWidth - 48, 2}));
+  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
   return rule;
 }
 
 // A switch: a pill track (the on or off colour) and a round knob that sits on
 // the right when on.
-SettingsPanel::SwitchView onOffSwitch(GameObject& parent, const std::string& name, float y, PersistentManager& hub,
-                                      std::function<void()> action) {
-  GameObject& track = node(parent, name, {112, 56}, {kRight - 56, y});
-  engine::Image& trackImage = fill(track, kSwitchOff, 28, true);
-  GameObject& knob = node(track, "Bola", {44, 44}, {-28, 0});
-  fill(knob, Color::white(), 22);
-  makeButton(track, hub, std::move(action));
+SettingsPanel::SwitchView onOffSwitch(GameObject& parent, const std::string& name, float y,
+                                      SettingsPanel& settings, SettingsPanel::Switch which) {
+  GameObject& track = ui::node(parent, ui::centred(name, {kRight - 56, y}, {112, 56}));
+  engine::Image& trackImage = ui::setShape(track, kSwitchOff, 28, ui::Hits::Take);
+  GameObject& knob = ui::node(track, ui::centred("Bola", {-28, 0}, {44, 44}));
+  ui::setShape(knob, Color::white(), 22, ui::Hits::Pass);
+  ui::onClick(ui::dipButton(track).button, settings, [which](SettingsPanel& p) { p.toggle(which); });
   return {&trackImage, &knob};
 }
 
 }  // namespace
 
 void buildSettings(Context& c) {
-  PersistentManager& hub = c.hub;
   GameObject* face = nullptr;
   GameObject& panel = layer(c.root, kSettings, {kCardWidth, kCardHeight}, {0, kCardY}, face);
   SettingsPanel& settings = c.root.addComponent<SettingsPanel>();  // lives while the panel is hidden
-  engine::Handle<SettingsPanel> s(&settings);
   settings.panel = &panel;
   settings.onColour = kPositive;
   settings.offColour = kSwitchOff;
@@ -86,111 +84,107 @@ void buildSettings(Context& c) {
   settings.plainColour = kSecondary;
 
   const float top = kCardHeight / 2;
-  icon(*face, "Icono", "settings", 48, {kLeft + 24, top - 56}, kGold);
-  label(*face, "Titulo", "SETTINGS", {400, 56}, {0, top - 56}, kTitleFont, kPrimary);
-  GameObject& close =
-      roundButton(*face, "btnCerrar", 64, {kRight - 32, top - 56}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
-  makeButton(close, hub, [s] {
-    if (s) s->close();
-  });
+  ui::icon(*face, ui::centred("Icono", {kLeft + 24, top - 56}, {48, 48}), "settings", kGold);
+  ui::label(*face, ui::centred("Titulo", {0, top - 56}, {400, 56}), "SETTINGS",
+            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+  ui::ButtonView close = ui::flatRoundButton(*face, ui::centred("btnCerrar", {kRight - 32, top - 56}, {64, 64}),
+                                             Color{1, 1, 1, 0.1f}, "cross", kPrimary);
+  ui::onClick(close.button, settings, [](SettingsPanel& p) { p.close(); });
   separator(*face, top - 104);
 
   // Sound and its volume.
   rowLabel(*face, "txtSonido", "SOUND", top - 156);
-  settings.switches[SettingsPanel::kSound] = onOffSwitch(*face, "swSonido", top - 156, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kSound);
+  settings.switches[SettingsPanel::kSound] =
+      onOffSwitch(*face, "swSonido", top - 156, settings, SettingsPanel::kSound);
+  GameObject& volume = ui::node(*face, ui::centred("Volumen", {0, top - 236}, {kCardWidth - 72, 64}));
+  ui::label(volume, ui::centred("Texto", {kLeft + 85, 0}, {170, 40}), "VOLUME",
+            ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+  ui::ButtonView minus =
+      ui::flatRoundButton(volume, ui::centred("btnMenos", {-72, 0}, {56, 56}), kSubtle, "minus", kPrimary);
+  ui::onClick(minus.button, settings, [](SettingsPanel& p) {
+    p.setVolume(p.volume ? p.volume->value() - SettingsPanel::kVolumeStep : 0);
   });
-  GameObject& volume = node(*face, "Volumen", {kCardWidth - 72, 64}, {0, top - 236});
-  label(volume, "Texto", "VOLUME", {170, 40}, {kLeft + 85, 0}, kBodyFont, kPrimary, TextAlign::Left);
-  GameObject& minus = roundButton(volume, "btnMenos", 56, {-72, 0}, kSubtle, "minus", kPrimary);
-  makeButton(minus, hub, [s] {
-    if (s) s->setVolume(s->volume ? s->volume->value() - SettingsPanel::kVolumeStep : 0);
-  });
-  engine::Slider& slider = menuui::slider(volume, "sldVolumen", {170, 16}, {52, 0}, 1, kSwitchOff, kGold);
+  engine::Slider& slider = ui::slider(volume, ui::centred("sldVolumen", {52, 0}, {170, 16}), 1, kSwitchOff, kGold);
   slider.gameObject().getComponent<engine::Image>()->raycastTarget = true;
   auto& touch = slider.gameObject().addComponent<SliderTouch>();
   touch.slider = &slider;
-  touch.settings = s;
+  touch.settings = &settings;
   settings.volume = &slider;
-  GameObject& plus = roundButton(volume, "btnMas", 56, {176, 0}, kSubtle, "plus", kPrimary);
-  makeButton(plus, hub, [s] {
-    if (s) s->setVolume(s->volume ? s->volume->value() + SettingsPanel::kVolumeStep : 1);
+  ui::ButtonView plus =
+      ui::flatRoundButton(volume, ui::centred("btnMas", {176, 0}, {56, 56}), kSubtle, "plus", kPrimary);
+  ui::onClick(plus.button, settings, [](SettingsPanel& p) {
+    p.setVolume(p.volume ? p.volume->value() + SettingsPanel::kVolumeStep : 1);
   });
-  settings.txtVolume =
-      &label(volume, "txtVolumen", "100 %", {84, 40}, {kRight - 42, 0}, kBodyFont, kGold, TextAlign::Right);
+  settings.txtVolume = &ui::label(volume, ui::centred("txtVolumen", {kRight - 42, 0}, {84, 40}), "100 %",
+                                  ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kGold, TextAlign::Right});
 
   // Adverts and the window.
   rowLabel(*face, "txtAnuncios", "NO ADVERTS", top - 316);
-  settings.switches[SettingsPanel::kAdverts] = onOffSwitch(*face, "swAnuncios", top - 316, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kAdverts);
-  });
+  settings.switches[SettingsPanel::kAdverts] =
+      onOffSwitch(*face, "swAnuncios", top - 316, settings, SettingsPanel::kAdverts);
   rowLabel(*face, "txtPantalla", "FULL SCREEN", top - 396);
-  settings.switches[SettingsPanel::kFullscreen] = onOffSwitch(*face, "swPantalla", top - 396, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kFullscreen);
-  });
+  settings.switches[SettingsPanel::kFullscreen] =
+      onOffSwitch(*face, "swPantalla", top - 396, settings, SettingsPanel::kFullscreen);
   separator(*face, top - 444);
 
   // The leaderboard's server.
-  label(*face, "txtRanking", "LEADERBOARD SERVER", {kCardWidth - 72, 40}, {0, top - 488}, kBodyFont, kPrimary,
-        TextAlign::Left);
-  engine::Text& inUse = label(*face, "txtEnUso", "", {kCardWidth - 72, 30}, {0, top - 526}, kSmallFont, kSecondary,
-                              TextAlign::Left, engine::FontStyle::Body);
+  ui::label(*face, ui::centred("txtRanking", {0, top - 488}, {kCardWidth - 72, 40}), "LEADERBOARD SERVER",
+            ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+  engine::Text& inUse = ui::label(*face, ui::centred("txtEnUso", {0, top - 526}, {kCardWidth - 72, 30}), "",
+                                  ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Left});
   settings.txtInUse = &inUse;
-  GameObject& field = node(*face, "txtUrl", {kCardWidth - 72, 64}, {0, top - 584});
-  fill(field, Color::white(), 16, true);
-  engine::Text& typed = label(field, "Texto", "", {kCardWidth - 104, 40}, {}, 26, kPanelSolid, TextAlign::Left,
-                              engine::FontStyle::Body);
-  engine::Text& hint = label(field, "Placeholder", "http://server:port  (empty: this device's)",
-                             {kCardWidth - 104, 40}, {}, 26, kDisabled, TextAlign::Left, engine::FontStyle::Body);
+  GameObject& field = ui::node(*face, ui::centred("txtUrl", {0, top - 584}, {kCardWidth - 72, 64}));
+  ui::setShape(field, Color::white(), 16, ui::Hits::Take);
+  engine::Text& typed = ui::label(field, ui::centred("Texto", {}, {kCardWidth - 104, 40}), "",
+                                  ui::TextStyle{26, engine::FontStyle::Body, kPanelSolid, TextAlign::Left});
+  engine::Text& hint = ui::label(field, ui::centred("Placeholder", {}, {kCardWidth - 104, 40}),
+                                 "http://server:port  (empty: this device's)",
+                                 ui::TextStyle{26, engine::FontStyle::Body, kDisabled, TextAlign::Left});
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
   input.characterLimit = 200;
   settings.url = &input;
-  GameObject& test = pill(*face, "btnProbar", {292, 80}, {-152, top - 672}, kGuessAccent, "TEST", kPrimary);
-  makeButton(test, hub, [s] {
-    if (s) s->testUrl();
-  });
-  GameObject& save =
-      pill(*face, "btnGuardar", {292, 80}, {152, top - 672}, kPositive, "SAVE", kPanelSolid, "check");
-  makeButton(save, hub, [s] {
-    if (s) s->saveUrl();
-  });
-  engine::Text& result = label(*face, "txtResultado", "", {kCardWidth - 72, 34}, {0, top - 740}, kSmallFont,
-                               kSecondary, TextAlign::Center, engine::FontStyle::Body);
+  ui::ButtonView test =
+      ui::flatPill(*face, ui::centred("btnProbar", {-152, top - 672}, {292, 80}), "TEST", kGuessAccent, kPrimary);
+  ui::onClick(test.button, settings, [](SettingsPanel& p) { p.testUrl(); });
+  ui::ButtonView save = ui::flatPill(*face, ui::centred("btnGuardar", {152, top - 672}, {292, 80}), "SAVE",
+                                     kPositive, kPanelSolid, "check");
+  ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
+  engine::Text& result =
+      ui::label(*face, ui::centred("txtResultado", {0, top - 740}, {kCardWidth - 72, 34}), "",
+                ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
   settings.txtResult = &result;
   separator(*face, top - 784);
 
   // The reset, behind its confirmation.
-  GameObject& reset = pill(*face, "btnReset", {480, 80}, {0, top - 860}, kSubtle, "RESET PROGRESS", kNegative);
-  makeButton(reset, hub, [s] {
-    if (s) s->askReset();
-  });
+  ui::ButtonView reset = ui::flatPill(*face, ui::centred("btnReset", {0, top - 860}, {480, 80}), "RESET PROGRESS",
+                                      kSubtle, kNegative);
+  ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
 
   GameObject& confirm = layer(panel, kConfirm, {600, 520}, {0, kCardY}, face);
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.confirm = &confirm;
-  icon(*face, "Icono", "cross", 60, {0, 188}, kNegative);
-  label(*face, "Titulo", "RESET PROGRESS?", {540, 56}, {0, 124}, kTitleFont, kPrimary);
-  engine::Text& body = label(*face, "Texto",
-                             "Your profile is moved aside, not deleted. Coins, cards and records start again; "
-                             "your settings stay.",
-                             {520, 120}, {0, 28}, kBodyFont, kSecondary, TextAlign::Center,
-                             engine::FontStyle::Body);
+  ui::icon(*face, ui::centred("Icono", {0, 188}, {60, 60}), "cross", kNegative);
+  ui::label(*face, ui::centred("Titulo", {0, 124}, {540, 56}), "RESET PROGRESS?",
+            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+  engine::Text& body = ui::label(*face, ui::centred("Texto", {0, 28}, {520, 120}),
+                                 "Your profile is moved aside, not deleted. Coins, cards and records start again; "
+                                 "your settings stay.",
+                                 ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
   body.wrap = true;
   body.shrinkToFit = false;
-  engine::Text& error = label(*face, "txtError", "", {540, 56}, {0, -62}, kSmallFont, kNegative, TextAlign::Center,
-                              engine::FontStyle::Body);
+  engine::Text& error =
+      ui::label(*face, ui::centred("txtError", {0, -62}, {540, 56}), "",
+                ui::TextStyle{kSmallFont, engine::FontStyle::Body, kNegative, TextAlign::Center});
   error.wrap = true;
   settings.txtResetError = &error;
-  GameObject& cancel = pill(*face, "btnCancelar", {252, 88}, {-136, -172}, kSubtle, "CANCEL", kPrimary);
-  makeButton(cancel, hub, [s] {
-    if (s) s->cancelReset();
-  });
-  GameObject& yes = pill(*face, "btnConfirmar", {252, 88}, {136, -172}, kNegative, "RESET", kPrimary);
-  makeButton(yes, hub, [s] {
-    if (s) s->confirmReset();
-  });
+  ui::ButtonView cancel =
+      ui::flatPill(*face, ui::centred("btnCancelar", {-136, -172}, {252, 88}), "CANCEL", kSubtle, kPrimary);
+  ui::onClick(cancel.button, settings, [](SettingsPanel& p) { p.cancelReset(); });
+  ui::ButtonView yes =
+      ui::flatPill(*face, ui::centred("btnConfirmar", {136, -172}, {252, 88}), "RESET", kNegative, kPrimary);
+  ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
   panel.setActive(false);
 
@@ -199,10 +193,9 @@ void buildSettings(Context& c) {
   GameObject* sound = bar ? bar->find("btnSonido") : nullptr;
   if (bar) {
     const float x = sound ? sound->transform().localPosition.x - 76 : engine::kCanvasWidth / 2 - kMargin - 108;
-    GameObject& gear = roundButton(*bar, kSettingsButton, 64, {x, 0}, Color{0, 0, 0, 0.3f}, "settings", kPrimary);
-    makeButton(gear, hub, [s] {
-      if (s) s->open();
-    });
+    ui::ButtonView gear = ui::flatRoundButton(*bar, ui::centred(kSettingsButton, {x, 0}, {64, 64}),
+                                              Color{0, 0, 0, 0.3f}, "settings", kPrimary);
+    ui::onClick(gear.button, settings, [](SettingsPanel& p) { p.open(); });
   }
   if (sound)
     if (GameObject* soundIcon = sound->find("Icono"))
