@@ -5,6 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
+#include "game/ui/Label.h"
+#include "game/ui/Style.h"
 #include "services/ads/Ads.h"
 
 namespace game::menulayout {
@@ -73,5 +76,37 @@ inline constexpr const char* kGuessInfo = "panelCartas";
 inline constexpr const char* kRating = "imageRate";
 inline constexpr const char* kConsent = "panelGDPR";
 inline constexpr const char* kLoading = "panelLoading";
+
+// The home panel (pPrincipal), on the content area: the play tiles, the card
+// categories, the links.
+namespace home {
+inline constexpr ui::Box kGuess = ui::centred("btnGuess", {0, 366}, {672, 200});
+inline constexpr ui::Box kHigherLower = ui::centred("btnHigherLower", {-172, 148}, {328, 196});
+inline constexpr ui::Box kQuiz = ui::centred("btnQuiz", {172, 148}, {328, 196});
+inline constexpr ui::Box kPackOpener = ui::centred("btnPackOpener", {-172, -64}, {328, 196});
+inline constexpr ui::Box kCollection = ui::centred("btnCollection", {172, -64}, {328, 196});
+// Inside every tile: the icon disc in its top-left corner, the title and the line at its foot.
+inline constexpr ui::Box kBadge{"Insignia", ui::Anchor::TopLeft, {24, -24}, {72, 72}};
+inline constexpr ui::Box kBadgeIcon = ui::centred("Icono", {}, {40, 40});
+inline constexpr ui::Box kTileTitle{"Titulo", ui::Anchor::StretchBottom, {0, 48}, {-48, 44}};
+inline constexpr ui::Box kTileLine{"Texto", ui::Anchor::StretchBottom, {0, 20}, {-48, 28}};
+// Inside the guess tile: the card peeking out and the how-to-play button.
+inline constexpr ui::Box kPeek = ui::centred("Carta", {192, 16}, {104, 146});
+inline constexpr float kPeekTilt = -9;
+inline constexpr ui::Box kHowTo{"btnComoJugar", ui::Anchor::TopRight, {-20, -16}, {56, 56}};
+
+inline constexpr ui::Box kCategoriesTitle = ui::centred("TituloCategorias", {0, -214}, {672, 30});
+// The first category button; the others follow to its right, kCategoryStep apart.
+inline constexpr ui::Box kCategory = ui::centred("", {-252, -284}, {156, 100});
+inline constexpr float kCategoryStep = 168;
+inline constexpr ui::Box kSwatch = ui::centred("Muestra", {-46, 0}, {40, 56});
+inline constexpr ui::Box kMark = ui::centred("Marca", {58, 30}, {30, 30});
+inline constexpr ui::Box kCategoryText = ui::centred("Texto", {22, -4}, {86, 40});
+
+inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
+inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
+inline constexpr ui::Box kMoreGames = ui::centred("btnMenuGames", {232, -420}, {208, 72});
+inline constexpr ui::Box kNoData = ui::centred("txtSinDatos", {0, -359}, {672, 30});
+}  // namespace home
 
 }  // namespace game::menulayout
