@@ -1,7 +1,7 @@
 // The menu scene's hub: loads the profile, runs the start-up checks, removes an
 // earlier edition's files and reads the player database into the shared data;
 // then hides the loading panel once the leaderboard has loaded or failed, and
-// serves the menu's buttons (play, panels, consent, rating, links).
+// serves the menu's buttons (play, panels, consent, rating, links, press feedback).
 // The start-up and the buttons' operations are the menu's (game/menu/
 // PersistentManagerStart.cpp); the database read and the old files' removal are
 // data (here, in game/data).
@@ -115,6 +115,10 @@ class PersistentManager : public engine::Component {
   void RatingCanceled();
   static void IrALink(std::string_view url);
   void IraLink(std::string_view link);
+  // A short press: the scale dips by 0.05 and comes back to the object's rest
+  // scale (kept across taps while the feedback runs); the kit's dip, which
+  // every menu button gives on its own.
+  void GameFeel(engine::GameObject& go);
   // Toggles the look of category button n (0 gold, 1 silver, 2 bronze, 3 special).
   void CambiarCartas(std::int32_t n);
 

@@ -21,6 +21,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/MenuRules.h"
+#include "game/ui/PressDip.h"
 
 namespace game {
 
@@ -198,6 +199,8 @@ void PersistentManager::IraLink(std::string_view link) {
   if (engine::AudioSource* sound = click.get()) sound->play();
   IrALink(link);
 }
+
+void PersistentManager::GameFeel(engine::GameObject& go) { ui::dip(go); }
 
 void PersistentManager::CambiarCartas(std::int32_t n) {
   assert(n >= 0 && static_cast<std::size_t>(n) < btnCartas.size() && "a category button 0 to 3");

@@ -33,7 +33,15 @@ void PressDip::dip() {
   }
   shrink_ = tweens.scale(o, {rest_.x - kDip, rest_.y - kDip, rest_.z}, kDipSeconds).id();
   back_ = tweens.scale(o, rest_, kBackSeconds).setDelay(kDipSeconds).id();
+}
+
+void PressDip::playClick() {
   if (!clip.empty()) world().audio().play(clip, 1);
+}
+
+void dip(engine::GameObject& object) {
+  PressDip* existing = object.getComponent<PressDip>();
+  (existing ? *existing : object.addComponent<PressDip>()).dip();
 }
 
 void PressDip::remapReferences(const engine::ObjectRemap&) { shrink_ = back_ = 0; }
@@ -48,12 +56,17 @@ ButtonView dipButton(engine::GameObject& object) {
   engine::Button* existing = object.getComponent<engine::Button>();
   engine::Button& button = existing ? *existing : object.addComponent<engine::Button>();
   view.button = &button;
-  PressDip* dip = object.getComponent<PressDip>();
-  if (!dip) {
-    dip = &object.addComponent<PressDip>();
-    button.onClick.connect(*dip, [](PressDip& d) { d.dip(); });
+  // Connected once per object, even when a second builder asks again.
+  PressDip* press = object.getComponent<PressDip>();
+  if (!press || !press->wired_) {
+    if (!press) press = &object.addComponent<PressDip>();
+    press->wired_ = true;
+    button.onClick.connect(*press, [](PressDip& d) {
+      d.dip();
+      d.playClick();
+    });
   }
-  view.dip = dip;
+  view.dip = press;
   return view;
 }
 

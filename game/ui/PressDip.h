@@ -24,17 +24,24 @@ class PressDip : public engine::Component {
  public:
   std::string clip = "click";  // none when empty
 
-  // The dip and the click (what a click on the object's button runs first).
+  // The dip alone, measured from the rest scale.
   void dip();
+  // The click sound (none when `clip` is empty).
+  void playClick();
   bool dipping() const;
   // A copy starts at rest: the original's tweens are not its own.
   void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
+  friend ButtonView dipButton(engine::GameObject& object);
+  bool wired_ = false;  // its button runs it
   engine::Vec3 rest_{1, 1, 1};
   engine::TweenId shrink_ = 0;
   engine::TweenId back_ = 0;
 };
+
+// The dip on any object (its PressDip added when missing), without the click.
+void dip(engine::GameObject& object);
 
 // Makes `object` a button with the dip: its image (if any) takes the taps, its
 // Button (added when missing) runs the dip and the click before any handler

@@ -302,6 +302,22 @@ TEST_F(MenuStartup, ATapDipsAndComesBackToTheRestScale) {
 }
 
 // The entries a hosted screen binds give the same dip and click as their neighbours.
+TEST_F(MenuStartup, GameFeelDipsAndComesBackToTheRestScale) {
+  startMenuAtHome();
+  engine::GameObject& tile = at(path::kHigherLower + "/Titulo");
+  tile.transform().localScale = {1.2f, 0.8f, 1};
+  hub().GameFeel(tile);
+  harness.wait(0.3);
+  hub().GameFeel(tile);  // tapped again mid-dip: from the rest scale, not from the dip
+  float lowest = 1.2f;
+  for (int i = 0; i < 60; ++i) {
+    harness.frames(1);
+    lowest = std::min(lowest, tile.transform().localScale.x);
+  }
+  EXPECT_NEAR(lowest, 1.15f, 0.002f) << "the dip is measured from the rest scale";
+  EXPECT_EQ(tile.transform().localScale, (engine::Vec3{1.2f, 0.8f, 1}));
+}
+
 TEST_F(MenuStartup, EveryEntryDipsAndClicksWhoeverBindsIt) {
   for (const std::string& entry :
        {path::kHome + "/btnPackOpener", path::kHome + "/btnCollection", path::kHome + "/btnQuiz",
