@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AsyncOperation;
@@ -49,22 +50,9 @@ struct CsvError {
   }
 };
 
-class PersistentManager : public engine::Component {
- public:
-  // The packaged player database.
-  static constexpr std::string_view kDatabaseFile = "players_21.csv";
-
-  // The guess game's build index, loaded by Jugar.
-  static constexpr int kGuessScene = 1;
-  // The rating prompt shows after more than this many right answers.
-  static constexpr std::int32_t kRatingAciertos = 50;
-  static constexpr std::int32_t kStartingCoins = 600;
-  static constexpr std::int32_t kRatingReward = 1000;
-
-  engine::Handle<DataManager> d;  // the menu scene's shared-data holder
-  engine::Handle<Functions> f;    // the scene's card drawing component (found at start when unset)
-
-  // Scene-set references.
+// The hub's parts, set by the menu's builder: the click sound, the home's play
+// entries, categories, links and notice, the top bar's labels, the overlays.
+struct HubView {
   engine::Handle<engine::AudioSource> click;
   std::vector<engine::Handle<engine::Image>> btnCartas;  // gold, silver, bronze, special
   engine::Handle<engine::GameObject> panelLoading;
@@ -80,6 +68,53 @@ class PersistentManager : public engine::Component {
   // database holds no card to draw.
   std::vector<engine::Handle<engine::Button>> btnsJugar;
   engine::Handle<engine::GameObject> txtSinDatos;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    eachPart(*this, fn);
+  }
+  template <class Fn>
+  void each(Fn&& fn) const {
+    eachPart(*this, fn);
+  }
+
+ private:
+  template <class Self, class Fn>
+  static void eachPart(Self& v, Fn& fn) {
+    using ui::Part;
+    fn("click", v.click, Part::Required);
+    for (auto& b : v.btnCartas) fn("btnCartas", b, Part::Required);
+    fn("panelLoading", v.panelLoading, Part::Required);
+    fn("btnRanking", v.btnRanking, Part::Required);
+    fn("imageRate", v.imageRate, Part::Required);
+    fn("txtMonedas", v.txtMonedas, Part::Required);
+    fn("txtNameUsuario", v.txtNameUsuario, Part::Required);
+    fn("panelCartas", v.panelCartas, Part::Required);
+    fn("panelGDPR", v.panelGDPR, Part::Required);
+    fn("btnMenuRating", v.btnMenuRating, Part::Required);
+    fn("btnMenuGames", v.btnMenuGames, Part::Required);
+    for (auto& b : v.btnsJugar) fn("btnsJugar", b, Part::Required);
+    fn("txtSinDatos", v.txtSinDatos, Part::Required);
+  }
+};
+
+// The parts are the hub's own fields (HubView), under the names the rest of the
+// game uses; a free-standing hub (a database reader) has none of them.
+class PersistentManager : public engine::Component, public HubView {
+ public:
+  // The packaged player database.
+  static constexpr std::string_view kDatabaseFile = "players_21.csv";
+
+  // The guess game's build index, loaded by Jugar.
+  static constexpr int kGuessScene = 1;
+  // The rating prompt shows after more than this many right answers.
+  static constexpr std::int32_t kRatingAciertos = 50;
+  static constexpr std::int32_t kStartingCoins = 600;
+  static constexpr std::int32_t kRatingReward = 1000;
+
+  engine::Handle<DataManager> d;  // the menu scene's shared-data holder
+  engine::Handle<Functions> f;    // the scene's card drawing component (found at start when unset)
+
 
   // Set at start: the live profile (DataManager::jugador).
   Player* jugador = nullptr;
@@ -152,6 +187,8 @@ class PersistentManager : public engine::Component {
 
   // Deletes the five files of the earlier edition, once.
   void DeleteOldData();
+
+  void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
   engine::Routine CargarEscena(std::int32_t indexEscena);

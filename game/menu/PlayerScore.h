@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -24,13 +25,35 @@
 
 namespace game {
 
-class PlayerScore : public engine::Component {
- public:
-  // Set by the scene.
+// The leaderboard's parts, set by the scene: the score to send, the typed name, the rows.
+struct LeaderboardView {
   engine::Handle<engine::Text> txtScore;           // "SCORE: " and the score to send
   engine::Handle<engine::InputField> tmpNameText;  // the typed name (the name entry's txtArea)
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderUsuarios;  // row 0 = best
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderScores;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    eachPart(*this, fn);
+  }
+  template <class Fn>
+  void each(Fn&& fn) const {
+    eachPart(*this, fn);
+  }
+
+ private:
+  template <class Self, class Fn>
+  static void eachPart(Self& v, Fn& fn) {
+    using ui::Part;
+    fn("txtScore", v.txtScore, Part::Required);
+    fn("tmpNameText", v.tmpNameText, Part::Required);
+    for (auto& part : v.leaderUsuarios) fn("leaderUsuarios", part, Part::Required);
+    for (auto& part : v.leaderScores) fn("leaderScores", part, Part::Required);
+  }
+};
+
+class PlayerScore : public engine::Component, public LeaderboardView {
+ public:
   engine::Handle<DataManager> dm;  // found by type when not set
 
   std::int32_t playerScore = 0;
@@ -49,6 +72,7 @@ class PlayerScore : public engine::Component {
   static inline std::array<std::optional<std::string>, kLeaderboardRows> nomUsuarios{};
 
   void start() override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
 
   // Subscribes HandleValueChanged to the 25 best entries (one more
   // subscription each call; earlier ones stay).

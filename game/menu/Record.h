@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/Player.h"
@@ -20,15 +21,37 @@
 
 namespace game {
 
-class Record : public engine::Component {
- public:
-  // Set by the scene.
+// The name entry's parts, set by the scene.
+struct RecordView {
   engine::Handle<engine::Text> txtNomUsuario;   // the stored name; shown only when there is one
   engine::Handle<engine::InputField> txtArea;   // the typed name; its object's image shows the result
   engine::Handle<engine::Button> btnRecord;     // the send button (PlayerScore::EnviarPuntos)
   engine::Handle<engine::GameObject> imgCheck;  // check icon of the check/edit toggle
   engine::Handle<engine::GameObject> txtCross;  // cross icon of the check/edit toggle
 
+  template <class Fn>
+  void each(Fn&& fn) {
+    eachPart(*this, fn);
+  }
+  template <class Fn>
+  void each(Fn&& fn) const {
+    eachPart(*this, fn);
+  }
+
+ private:
+  template <class Self, class Fn>
+  static void eachPart(Self& v, Fn& fn) {
+    using ui::Part;
+    fn("txtNomUsuario", v.txtNomUsuario, Part::Required);
+    fn("txtArea", v.txtArea, Part::Required);
+    fn("btnRecord", v.btnRecord, Part::Required);
+    fn("imgCheck", v.imgCheck, Part::Required);
+    fn("txtCross", v.txtCross, Part::Required);
+  }
+};
+
+class Record : public engine::Component, public RecordView {
+ public:
   bool uRepetido = false;                // the last checked name is taken or banned
   std::optional<std::string> usuario;    // the profile's name, cut before its first "_"
   Player* jugador = nullptr;             // the shared profile
@@ -38,6 +61,7 @@ class Record : public engine::Component {
   std::shared_ptr<cloud::Database> database;
 
   void start() override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
   // Appends every line of the packaged "bad_words.csv" to palabrasBan.
   void ReadBadWordsCSV();
   // The check/edit toggle: checks and locks the typed name, or unlocks it.

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/platform/Colour.h"
 #include "engine/ui/Events.h"
 #include "services/cloud/Subscription.h"
@@ -31,18 +32,13 @@ class Text;
 
 namespace game {
 
-class SettingsPanel : public engine::Component {
- public:
-  static constexpr float kVolumeStep = 0.1f;
-  static constexpr int kTestSeconds = 4;  // a server silent this long counts as not answering
-
+// The settings panel's parts, set by the menu's builder (docs/scenes.md, Menu/panelAjustes).
+struct SettingsView {
   enum Switch { kSound, kAdverts, kFullscreen, kSwitches };
   struct SwitchView {
     engine::Handle<engine::Image> track;
     engine::Handle<engine::GameObject> knob;
   };
-
-  // Set by the scene.
   engine::Handle<engine::GameObject> panel;    // the panel's dimmed layer
   engine::Handle<engine::GameObject> confirm;  // the reset's confirmation layer
   std::array<SwitchView, kSwitches> switches;
@@ -53,6 +49,42 @@ class SettingsPanel : public engine::Component {
   engine::Handle<engine::Text> txtInUse;   // the leaderboard in use
   engine::Handle<engine::Text> txtResetError;
   engine::Handle<engine::Image> soundIcon;  // the top bar's sound button's icon
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    eachPart(*this, fn);
+  }
+  template <class Fn>
+  void each(Fn&& fn) const {
+    eachPart(*this, fn);
+  }
+
+ private:
+  template <class Self, class Fn>
+  static void eachPart(Self& v, Fn& fn) {
+    using ui::Part;
+    fn("panel", v.panel, Part::Required);
+    fn("confirm", v.confirm, Part::Required);
+    for (auto& s : v.switches) {
+      fn("switches.track", s.track, Part::Required);
+      fn("switches.knob", s.knob, Part::Required);
+    }
+    fn("volume", v.volume, Part::Required);
+    fn("txtVolume", v.txtVolume, Part::Required);
+    fn("url", v.url, Part::Required);
+    fn("txtResult", v.txtResult, Part::Required);
+    fn("txtInUse", v.txtInUse, Part::Required);
+    fn("txtResetError", v.txtResetError, Part::Required);
+    fn("soundIcon", v.soundIcon, Part::Required);
+  }
+};
+
+class SettingsPanel : public engine::Component, public SettingsView {
+ public:
+  static constexpr float kVolumeStep = 0.1f;
+  static constexpr int kTestSeconds = 4;  // a server silent this long counts as not answering
+
+
   engine::Color onColour, offColour, goodColour, badColour, plainColour;
 
   void start() override;

@@ -5,6 +5,11 @@
 #include "engine/core/World.h"
 #include "game/scenes/menu/MenuScene.h"
 
+namespace game {
+class PlayerScore;
+class Record;
+}  // namespace game
+
 namespace game::menubuild {
 
 struct Context {
@@ -16,6 +21,8 @@ struct Context {
   Functions& functions;
   DataManager& data;
   MenuPlaces places;
+  PlayerScore* leaderboard = nullptr;  // set by buildLeaderboard
+  Record* nameEntry = nullptr;
 };
 
 void buildHome(Context& c, engine::GameObject& panels);

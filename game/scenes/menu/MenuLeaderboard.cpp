@@ -164,6 +164,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   namer.btnRecord = &sendButton;
   namer.imgCheck = toggle.find("imgCheck");
   namer.txtCross = &cross;
+  c.leaderboard = &scorer;
+  c.nameEntry = &namer;
   ui::onClick(ui::dipButton(toggle).button, namer, [](Record& r) { r.ComprobarNombres(); });
   ui::onClick(send.button, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 }

@@ -3,6 +3,7 @@
 // builders.
 #include "game/scenes/menu/MenuScene.h"
 
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "game/data/SharedDataSetup.h"
 #include "game/menu/Banner.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
 #include "game/menu/ServicesInit.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
@@ -101,6 +104,13 @@ void buildMenu(engine::World& world) {
 
   for (const auto& [key, filler] : fillers()) filler(c.places);
   menubuild::buildSettings(c);
+
+  // Every part the menu's components read is built (a missing one is a builder's mistake).
+  assert(ui::complete(static_cast<const HubView&>(hub)) && "the hub's parts are built");
+  assert(ui::complete(static_cast<const NavigationView&>(menu)) && "the navigation's parts are built");
+  assert(ui::complete(static_cast<const ScoresView&>(scores)) && "the scores' parts are built");
+  assert(ui::complete(static_cast<const LeaderboardView&>(*c.leaderboard)) && "the leaderboard's parts");
+  assert(ui::complete(static_cast<const RecordView&>(*c.nameEntry)) && "the name entry's parts");
 
   // The quiz tile shows the quiz once a builder has filled its place.
   if (c.places.quiz->childCount() > 0 && c.places.btnQuiz) {

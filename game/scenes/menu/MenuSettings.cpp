@@ -2,6 +2,7 @@
 // sound, volume, adverts and full-screen switches, the leaderboard's server and
 // the progress reset with its confirmation. Built after every other part so
 // that, open, it is the front-most panel (the keyboard's focus ring stays on it).
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -201,6 +202,7 @@ void buildSettings(Context& c) {
     if (GameObject* soundIcon = sound->find("Icono"))
       settings.soundIcon = soundIcon->getComponent<engine::Image>();
   c.menu.panelAjustes = &panel;
+  assert(ui::complete(static_cast<const SettingsView&>(settings)) && "the settings panel's parts are built");
 }
 
 }  // namespace game::menubuild
