@@ -25,33 +25,25 @@ using engine::Vec2;
 using namespace menulayout;
 
 void buildTopBar(Context& c) {
-  GameObject& bar = ui::node(c.root, ui::centred(kTopBar, {0, kTopBarY}, {engine::kCanvasWidth, kTopBarHeight}));
-  ui::setShape(bar, kPanelSolid.withAlpha(0.96f), 0, ui::Hits::Take);
-  GameObject& rule = ui::node(bar, ui::centred("Linea", {0, -kTopBarHeight / 2 + 1}, {engine::kCanvasWidth, 2}));
-  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
+  GameObject& bar = ui::node(c.root, bars::kTopBar);
+  ui::setShape(bar, bars::kTopBarFace, 0, ui::Hits::Take);
+  ui::separator(bar, bars::kTopRule);
 
-  GameObject& coins =
-      ui::node(bar, ui::centred("Monedas", {-engine::kCanvasWidth / 2 + kMargin + 98, 0}, {196, 64}));
-  ui::setShape(coins, Color{0, 0, 0, 0.3f}, 32, ui::Hits::Pass);
-  ui::icon(coins, ui::centred("Icono", {-66, 0}, {44, 44}), "coin", Color::white());
-  engine::Text& amount = ui::label(coins, ui::centred("txtMonedas", {20, 0}, {124, 44}), "0",
-                                   ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kGold, TextAlign::Left});
+  GameObject& coins = ui::node(bar, bars::kCoins);
+  ui::setShape(coins, kShadeChip, bars::kCoins.size.y / 2, ui::Hits::Pass);
+  ui::icon(coins, bars::kCoinIcon, "coin");
+  engine::Text& amount = ui::label(coins, bars::kCoinAmount, "0", bars::kCoinsText);
   c.hub.txtMonedas = &amount;
   c.places.txtMonedas = &amount;
 
-  engine::Text& name =
-      ui::label(bar, ui::centred("txtNameUsuario", {0, 28}, {300, 30}), "",
-                ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Center});
+  engine::Text& name = ui::label(bar, bars::kUserName, "", bars::kUserText);
   c.hub.txtNameUsuario = &name;
-  engine::Text& title = ui::label(bar, ui::centred("txtTopTitle", {0, -14}, {320, 52}), "HOME",
-                                  ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+  engine::Text& title = ui::label(bar, bars::kTitle, "HOME", bars::kTitleText);
   c.menu.txtTopTitle = &title;
   c.places.txtTopTitle = &title;
 
   // Sound on and off, with its icon showing the state.
-  ui::ButtonView sound =
-      ui::flatRoundButton(bar, ui::centred("btnSonido", {engine::kCanvasWidth / 2 - kMargin - 32, 0}, {64, 64}),
-                          Color{0, 0, 0, 0.3f}, "sound", kPrimary);
+  ui::ButtonView sound = ui::flatRoundButton(bar, bars::kSound, kShadeChip, "sound");
   // The icon acts: it flips the sound and shows the new state.
   ui::onClick(sound.button, *sound.icon, [](engine::Image& icon) {
     engine::AudioQueue& audio = icon.world().audio();
@@ -59,15 +51,14 @@ void buildTopBar(Context& c) {
     icon.sprite->name = audio.muted ? "mute" : "sound";
   });
   if (c.world.audio().muted) sound.icon->sprite->name = "mute";
+  c.topBar = &bar;
+  c.soundIcon = sound.icon.get();
 }
 
 void buildBottomMenu(Context& c) {
-  GameObject& bar =
-      ui::node(c.root, ui::centred(kBottomMenu, {0, kBottomMenuY}, {engine::kCanvasWidth, kBottomMenuHeight}));
-  ui::setShape(bar, kPanelSolid.withAlpha(0.98f), 0, ui::Hits::Take);
-  GameObject& rule =
-      ui::node(bar, ui::centred("Linea", {0, kBottomMenuHeight / 2 - 1}, {engine::kCanvasWidth, 2}));
-  ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
+  GameObject& bar = ui::node(c.root, bars::kBottomMenu);
+  ui::setShape(bar, bars::kBottomMenuFace, 0, ui::Hits::Take);
+  ui::separator(bar, bars::kBottomRule);
   c.places.menuBottom = &bar;
   c.menu.menuBottom = &bar;
   c.menu.menuSelectedColor = kGold;
@@ -87,12 +78,13 @@ void buildBottomMenu(Context& c) {
   }};
   std::array<GameObject*, 5> made{};
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const float x = -288 + 144 * static_cast<float>(i);
-    GameObject& entry = ui::node(bar, ui::centred(entries[i].name, {x, 0}, {132, 112}));
-    engine::Image& background = ui::setShape(entry, kPanelSolid, 24, ui::Hits::Take);
-    ui::icon(entry, ui::centred("Icono", {0, 16}, {44, 44}), entries[i].icon, kPrimary);
-    ui::label(entry, ui::centred("Texto", {0, -32}, {124, 28}), entries[i].text,
-              ui::TextStyle{20, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+    const ui::Box box =
+        bars::kEntry.named(entries[i].name)
+            .movedTo({bars::kEntry.at.x + bars::kEntryStep * static_cast<float>(i), bars::kEntry.at.y});
+    GameObject& entry = ui::node(bar, box);
+    engine::Image& background = ui::setShape(entry, kPanelSolid, ui::metric::kTileRadius, ui::Hits::Take);
+    ui::icon(entry, bars::kEntryIcon, entries[i].icon, kPrimary);
+    ui::label(entry, bars::kEntryText, entries[i].text, bars::kEntryLabel);
     ui::dipButton(entry);  // every entry gives the dip and the click, whoever binds it
     c.menu.menuButtons.push_back(&background);
     made[i] = &entry;
@@ -109,7 +101,7 @@ void buildBottomMenu(Context& c) {
   for (GameObject* entry : made) {
     // "Not interactive" here means selected or mid-transition, never greyed.
     engine::Button* button = entry->getComponent<engine::Button>();
-    button->disabledColor = Color::white();
+    button->disabledColor = ui::colour::kWhite;
   }
   c.hub.btnRanking = made[1];
   c.places.bottomPacks = made[2];

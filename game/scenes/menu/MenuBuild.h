@@ -5,6 +5,10 @@
 #include "engine/core/World.h"
 #include "game/scenes/menu/MenuScene.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 class PlayerScore;
 class Record;
@@ -23,6 +27,8 @@ struct Context {
   MenuPlaces places;
   PlayerScore* leaderboard = nullptr;  // set by buildLeaderboard
   Record* nameEntry = nullptr;
+  engine::GameObject* topBar = nullptr;  // set by buildTopBar
+  engine::Image* soundIcon = nullptr;
 };
 
 void buildHome(Context& c, engine::GameObject& panels);

@@ -32,13 +32,12 @@ GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std
   ui::setShape(o, accent, ui::metric::kTileRadius, ui::Hits::Take);
   ui::dipButton(o);  // every entry gives the dip and the click, whoever binds it
   GameObject& badge = ui::node(o, home::kBadge);
-  ui::setShape(badge, Color{0, 0, 0, 0.18f}, home::kBadge.size.x / 2, ui::Hits::Pass);
+  ui::setShape(badge, kShadeBadge, home::kBadge.size.x / 2, ui::Hits::Pass);
   ui::icon(badge, home::kBadgeIcon, iconName, textColour);
   // The wide tile takes the title type, the others a smaller one.
-  const float titleType = box.size.x > 400 ? kTitleFont : 32;
-  ui::label(o, home::kTileTitle, title, ui::text::kTitle.sized(titleType).in(textColour).aligned(TextAlign::Left));
-  ui::label(o, home::kTileLine, line,
-            ui::text::kSmallBody.in(textColour.withAlpha(0.82f)).aligned(TextAlign::Left));
+  const ui::TextStyle titleStyle = box.size.x > home::kWideTile ? home::kTileTitleText : home::kSmallTileTitleText;
+  ui::label(o, home::kTileTitle, title, titleStyle.in(textColour));
+  ui::label(o, home::kTileLine, line, home::kTileLineText.in(textColour.withAlpha(home::kTileLineAlpha)));
   return o;
 }
 
@@ -64,7 +63,7 @@ void buildHome(Context& c, GameObject& panels) {
   GameObject& peek = ui::node(guess, home::kPeek);
   peek.transform().localEulerAngles.z = home::kPeekTilt;
   ui::setSprite(peek, "Gold_Rare", cardsprites::kMiniCardKind, home::kPeek.size);
-  ui::ButtonView how = ui::flatRoundButton(guess, home::kHowTo, Color{0, 0, 0, 0.25f}, "question", kPrimary);
+  ui::ButtonView how = ui::flatRoundButton(guess, home::kHowTo, kShadeButton, "question", kPrimary);
   ui::onClick(how.button, hub, [](PersistentManager& p) { p.ButtonGuess(true); });
 
   GameObject& higherLower =
@@ -84,7 +83,7 @@ void buildHome(Context& c, GameObject& panels) {
 
   // The card categories: each button's own image, its swatch (second image) and
   // its check mark (third) are what CambiarCartas changes.
-  ui::label(home, home::kCategoriesTitle, "CARD CATEGORIES", ui::text::kSmall.aligned(TextAlign::Left));
+  ui::label(home, home::kCategoriesTitle, "CARD CATEGORIES", home::kCategoryTitle);
   const std::array<Category, 4> categories = {{
       {"btnOro", "GOLD", kGold, 0},
       {"btnPlata", "SILVER", kSilverMedal, 1},
@@ -96,12 +95,12 @@ void buildHome(Context& c, GameObject& panels) {
     const ui::Box box = home::kCategory.named(cat.name).movedTo(
         {home::kCategory.at.x + home::kCategoryStep * static_cast<float>(i), home::kCategory.at.y});
     GameObject& button = ui::node(home, box);
-    ui::setShape(button, cat.colour.withAlpha(0.5f), ui::metric::kTileRadius, ui::Hits::Take);
+    ui::setShape(button, cat.colour.withAlpha(home::kCategoryOnAlpha), ui::metric::kTileRadius, ui::Hits::Take);
     ui::setSprite(ui::node(button, home::kSwatch),
                   cardsprites::kBackgroundNames[static_cast<std::size_t>(cat.look)], cardsprites::kMiniCardKind,
                   home::kSwatch.size);
     ui::icon(button, home::kMark, "check", kPrimary);
-    ui::label(button, home::kCategoryText, cat.text, ui::text::kBodyBold.sized(24));
+    ui::label(button, home::kCategoryText, cat.text, home::kCategoryLabel);
     const auto n = static_cast<std::int32_t>(i);
     ui::onClick(ui::dipButton(button).button, hub, [n](PersistentManager& p) { p.CambiarCartas(n); });
     hub.btnCartas.push_back(button.getComponent<engine::Image>());
@@ -109,7 +108,7 @@ void buildHome(Context& c, GameObject& panels) {
 
   // Links: always the privacy page; the rating and games buttons appear after
   // enough right answers (the hub's rating check).
-  const Color linkColour = Color{1, 1, 1, 0.10f};
+  const Color linkColour = home::kLinkFace;
   ui::ButtonView privacy = ui::flatPill(home, home::kPrivacy, "PRIVACY", linkColour, kPrimary, "lock");
   ui::onClick(privacy.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kPrivacy); });
   ui::ButtonView rate = ui::flatPill(home, home::kRate, "RATE US", linkColour, kGold, "star");
@@ -126,8 +125,7 @@ void buildHome(Context& c, GameObject& panels) {
 
   // Shown instead of a game when the database holds no card, above the links.
   engine::Text& none = ui::label(home, home::kNoData,
-                                 "The player database could not be read: the games are closed",
-                                 ui::text::kSmallBody.in(kNegative));
+                                 "The player database could not be read: the games are closed", home::kNoDataText);
   none.gameObject().setActive(false);
   hub.txtSinDatos = &none.gameObject();
 }

@@ -12,47 +12,87 @@
 
 namespace game::menulayout {
 
-// Palette.
-inline const engine::Color kPitchTop = engine::htmlColor("#0B3D2E");
-inline const engine::Color kPitchBottom = engine::htmlColor("#06211A");
-inline const engine::Color kPanel = engine::htmlColor("#12253A").withAlpha(0.92f);
-inline const engine::Color kPanelSolid = engine::htmlColor("#12253A");
-inline const engine::Color kSeparator{1, 1, 1, 0.12f};
-inline const engine::Color kPrimary = engine::Color::white();
-inline const engine::Color kSecondary = engine::htmlColor("#B8C4CE");
-inline const engine::Color kGold = engine::htmlColor("#FFC83D");
-inline const engine::Color kPositive = engine::htmlColor("#3DDC84");
-inline const engine::Color kNegative = engine::htmlColor("#E5484D");
-inline const engine::Color kYellow = engine::htmlColor("#F2C94C");
-inline const engine::Color kDisabled = engine::htmlColor("#5B6670");
-inline const engine::Color kGuessAccent = engine::htmlColor("#2F80ED");
-inline const engine::Color kHigherLowerAccent = engine::htmlColor("#F2994A");
-inline const engine::Color kQuizAccent = engine::htmlColor("#9B51E0");
-inline const engine::Color kPacksAccent = engine::htmlColor("#FFC83D");
-inline const engine::Color kItemsAccent = engine::htmlColor("#27AE9F");
-inline const engine::Color kDim{0, 0, 0, 0.62f};
-inline const engine::Color kSilverMedal = engine::htmlColor("#C9CDD1");
-inline const engine::Color kBronzeMedal = engine::htmlColor("#C68E5F");
+// Colours, by what they are in the menu; every one is the kit's palette.
+namespace colours = ui::colour;
+inline constexpr engine::Color kPitchTop = colours::kBackgroundTop;
+inline constexpr engine::Color kPitchBottom = colours::kBackgroundBottom;
+inline constexpr engine::Color kPanel = colours::kPanel;
+inline constexpr engine::Color kPanelSolid = colours::kPanelSolid;
+inline constexpr engine::Color kSeparator = colours::kBorder;
+inline constexpr engine::Color kPrimary = colours::kPrimaryText;
+inline constexpr engine::Color kSecondary = colours::kSecondaryText;
+inline constexpr engine::Color kGold = colours::kGold;
+inline constexpr engine::Color kPositive = colours::kRightButton;
+inline constexpr engine::Color kNegative = colours::kWrong;
+inline constexpr engine::Color kYellow = colours::kAmber;
+inline constexpr engine::Color kDisabled = colours::kDisabled;
+inline constexpr engine::Color kGuessAccent = colours::kGuessAccent;
+inline constexpr engine::Color kHigherLowerAccent = colours::kHigherLowerAccent;
+inline constexpr engine::Color kQuizAccent = colours::kQuizAccent;
+inline constexpr engine::Color kPacksAccent = colours::kPacksAccent;
+inline constexpr engine::Color kItemsAccent = colours::kItemsAccent;
+inline constexpr engine::Color kDim = colours::kMenuDim;
+inline constexpr engine::Color kSilverMedal = colours::kSilver;
+inline constexpr engine::Color kBronzeMedal = colours::kBronze;
+// Veils on a panel (white) and chips on a bar or tile (black), by strength.
+inline constexpr engine::Color kVeilFaint = colours::kWhite.withAlpha(0.02f);
+inline constexpr engine::Color kVeilTable = colours::kWhite.withAlpha(0.04f);
+inline constexpr engine::Color kVeilRow = colours::kWhite.withAlpha(0.06f);
+inline constexpr engine::Color kVeil = colours::kWhite.withAlpha(0.08f);  // quiet buttons, the tab not shown
+inline constexpr engine::Color kVeilLink = colours::kWhite.withAlpha(0.10f);
+inline constexpr engine::Color kVeilStrong = colours::kWhite.withAlpha(0.12f);
+inline constexpr engine::Color kVeilSwitch = colours::kWhite.withAlpha(0.16f);  // a switch when off
+inline constexpr engine::Color kShadeBadge = colours::kBlack.withAlpha(0.18f);
+inline constexpr engine::Color kShadeButton = colours::kBlack.withAlpha(0.25f);
+inline constexpr engine::Color kShadeChip = colours::kBlack.withAlpha(0.3f);
 
-// Type sizes.
-inline constexpr float kTitleFont = 44;
-inline constexpr float kButtonFont = 34;
-inline constexpr float kBodyFont = 28;
-inline constexpr float kSmallFont = 22;
-
-// Bars and the content area between them. The bottom menu is placed at the
+// The bars and the content area between them. The bottom menu is placed at the
 // screen's foot and rides on the banner strip while it shows; the content area
 // always leaves the strip's room, so nothing moves when adverts are turned off.
-inline constexpr float kMargin = 24;
-inline constexpr float kContentWidth = 672;
-inline constexpr float kTopBarHeight = 112;
-inline constexpr float kTopBarY = 640 - kTopBarHeight / 2;
-inline constexpr float kBottomMenuHeight = 128;
-inline constexpr float kBottomMenuY = -640 + kBottomMenuHeight / 2;
-inline constexpr float kContentTop = 640 - kTopBarHeight - 8;
-inline constexpr float kContentBottom = -640 + ads::kBannerHeight + kBottomMenuHeight + 8;
-inline constexpr float kContentHeight = kContentTop - kContentBottom;
-inline constexpr float kContentY = (kContentTop + kContentBottom) / 2;
+// The content area follows the bars: its edges are theirs, 8 apart.
+inline constexpr float kMargin = ui::metric::kSafeMargin;
+inline constexpr float kContentWidth = ui::metric::kContentWidth;
+inline constexpr float kTopBarHeight = ui::metric::kTopBarHeight;
+inline constexpr float kBottomMenuHeight = ui::metric::kBottomMenuHeight;
+inline constexpr float kBarGap = 8;
+inline constexpr float kContentTop = kTopBarHeight + kBarGap;                              // from the canvas's top
+inline constexpr float kContentBottom = ads::kBannerHeight + kBottomMenuHeight + kBarGap;  // from its foot
+inline constexpr float kContentHeight = ui::metric::kCanvasHeight - kContentTop - kContentBottom;
+
+namespace bars {
+inline constexpr ui::Box kTopBar{"TopBar", ui::Anchor::StretchTop, {}, {0, kTopBarHeight}};
+inline constexpr ui::Box kTopRule{"Linea", ui::Anchor::StretchBottom, {}, {0, ui::metric::kBorderWidth}};
+inline constexpr ui::Box kCoins{"Monedas", ui::Anchor::Left, {kMargin, 0}, {196, 64}};
+inline constexpr ui::Box kCoinIcon = ui::centred("Icono", {-66, 0}, {44, 44});
+inline constexpr ui::Box kCoinAmount = ui::centred("txtMonedas", {20, 0}, {124, 44});
+inline constexpr ui::Box kUserName = ui::centred("txtNameUsuario", {0, 28}, {300, 30});
+inline constexpr ui::Box kTitle = ui::centred("txtTopTitle", {0, -14}, {320, 52});
+inline constexpr ui::Box kSound{"btnSonido", ui::Anchor::Right, {-kMargin, 0}, {64, 64}};
+// The gear sits left of the sound button.
+inline constexpr float kBarButtonStep = 76;
+inline constexpr ui::Box kSettings = kSound.named("btnAjustes").movedTo({kSound.at.x - kBarButtonStep, 0});
+inline constexpr engine::Color kTopBarFace = colours::kPanelSolid.withAlpha(0.96f);
+
+// The content area: under the top bar, over the bottom menu and the banner strip.
+inline constexpr ui::Box kPanels{"Paneles",
+                                 ui::Anchor::Stretch,
+                                 {0, (kContentBottom - kContentTop) / 2},
+                                 {0, -(kContentTop + kContentBottom)}};
+
+inline constexpr ui::Box kBottomMenu{"menuBottom", ui::Anchor::StretchBottom, {}, {0, kBottomMenuHeight}};
+inline constexpr ui::Box kBottomRule{"Linea", ui::Anchor::StretchTop, {}, {0, ui::metric::kBorderWidth}};
+// The first entry; the others follow to its right, kEntryStep apart.
+inline constexpr ui::Box kEntry = ui::centred("", {-288, 0}, {132, 112});
+inline constexpr float kEntryStep = 144;
+inline constexpr ui::Box kEntryIcon = ui::centred("Icono", {0, 16}, {44, 44});
+inline constexpr ui::Box kEntryText = ui::centred("Texto", {0, -32}, {124, 28});
+inline constexpr engine::Color kBottomMenuFace = colours::kPanelSolid.withAlpha(0.98f);
+
+inline constexpr ui::TextStyle kCoinsText = ui::text::kNumber.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kUserText = ui::text::kSmall;
+inline constexpr ui::TextStyle kTitleText = ui::text::kTitle;
+inline constexpr ui::TextStyle kEntryLabel = ui::text::kSmall.sized(20).in(colours::kPrimaryText);
+}  // namespace bars
 
 // Leaderboard.
 inline constexpr int kLeaderboardRows = 25;
@@ -107,6 +147,17 @@ inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
 inline constexpr ui::Box kMoreGames = ui::centred("btnMenuGames", {232, -420}, {208, 72});
 inline constexpr ui::Box kNoData = ui::centred("txtSinDatos", {0, -359}, {672, 30});
+
+inline constexpr float kWideTile = 400;  // tiles wider than this take the title type
+inline constexpr ui::TextStyle kTileTitleText = ui::text::kTitle.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kSmallTileTitleText = kTileTitleText.sized(32);
+inline constexpr ui::TextStyle kTileLineText = ui::text::kSmallBody.aligned(engine::TextAlign::Left);
+inline constexpr float kTileLineAlpha = 0.82f;
+inline constexpr ui::TextStyle kCategoryTitle = ui::text::kSmall.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kCategoryLabel = ui::text::kBodyBold.sized(24);
+inline constexpr ui::TextStyle kNoDataText = ui::text::kSmallBody.in(colours::kWrong);
+inline constexpr engine::Color kLinkFace = kVeilLink;
+inline constexpr float kCategoryOnAlpha = 0.5f;  // a category shown on (CambiarCartas reads it)
 }  // namespace home
 
 }  // namespace game::menulayout

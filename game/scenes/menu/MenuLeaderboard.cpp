@@ -54,16 +54,16 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   ui::icon(face, ui::centred("Trofeo", {-84, top - 52}, {44, 44}), "trophy", kGold);
   ui::label(face, ui::centred("Titulo", {14, top - 52}, {140, 52}), "TOP 25",
-            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+            ui::text::kTitle.in(kPrimary).aligned(TextAlign::Left));
   ui::label(face, ui::centred("Subtitulo", {0, top - 94}, {kContentWidth - 64, 28}), "Best scores of every player",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+            ui::text::kSmallBody.in(kSecondary));
   GameObject& header = ui::node(face, ui::centred("Cabecera", {0, top - 134}, {kContentWidth - 48, 30}));
   ui::label(header, ui::centred("Puesto", {-276, 0}, {60, 30}), "#",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Center});
+            ui::text::kSmall.in(kSecondary));
   ui::label(header, ui::centred("Usuario", {-90, 0}, {300, 30}), "PLAYER",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Left});
+            ui::text::kSmall.in(kSecondary).aligned(TextAlign::Left));
   ui::label(header, ui::centred("Puntos", {190, 0}, {160, 30}), "SCORE",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Bold, kSecondary, TextAlign::Right});
+            ui::text::kSmall.in(kSecondary).aligned(TextAlign::Right));
   GameObject& rule = ui::node(face, ui::centred("Linea", {0, top - 154}, {kContentWidth - 48, 2}));
   ui::setShape(rule, kSeparator, 0, ui::Hits::Pass);
 
@@ -98,13 +98,13 @@ void buildLeaderboard(Context& c, GameObject& panels) {
     GameObject& place = ui::node(row, ui::centred("Medalla", {-rowWidth / 2 + 34, 0}, {44, 44}));
     ui::setShape(place, medal, 22, ui::Hits::Pass);
     ui::label(place, ui::centred("Puesto", {}, {44, 36}), std::to_string(i + 1),
-              ui::TextStyle{24, engine::FontStyle::Bold, i < 3 ? kPanelSolid : kSecondary, TextAlign::Center});
+              ui::text::kBodyBold.sized(24).in(i < 3 ? kPanelSolid : kSecondary));
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
         &ui::label(row, ui::centred("Usuario", {-80, 0}, {330, 40}), "---",
-                   ui::TextStyle{26, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+                   ui::text::kBodyBold.sized(26).in(kPrimary).aligned(TextAlign::Left));
     scorer.leaderScores[static_cast<std::size_t>(i)] =
         &ui::label(row, ui::centred("Puntos", {rowWidth / 2 - 96, 0}, {160, 40}), "0",
-                   ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Right});
+                   ui::text::kBodyBold.sized(28).in(kGold).aligned(TextAlign::Right));
   }
 
   GameObject& track =
@@ -129,19 +129,19 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   GameObject& barFace = ui::node(bottom, ui::centred("Fondo", {}, barSize));
   ui::setShape(barFace, engine::htmlColor("#0E1C2C"), 24, ui::Hits::Take);
   scorer.txtScore = &ui::label(bottom, ui::centred("txtScore", {-barSize.x / 2 + 154, 38}, {260, 34}), "SCORE: 0",
-                               ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Left});
+                               ui::text::kBodyBold.sized(28).in(kGold).aligned(TextAlign::Left));
   ui::label(bottom, ui::centred("Ayuda", {120, 38}, {300, 26}), "Your best guess game score",
-            ui::TextStyle{20, engine::FontStyle::Body, kSecondary, TextAlign::Right});
+            ui::text::kBody.sized(20).in(kSecondary).aligned(TextAlign::Right));
   // The stored name (shown when the profile has one), else the field to type it.
   engine::Text& stored = ui::label(bottom, ui::centred("txtNomUsuario", {-barSize.x / 2 + 174, -22}, {300, 44}),
-                                   "", ui::TextStyle{30, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+                                   "", ui::text::kBodyBold.sized(30).in(kPrimary).aligned(TextAlign::Left));
   stored.gameObject().setActive(false);
   GameObject& field = ui::node(bottom, ui::centred("txtArea", {-barSize.x / 2 + 189, -22}, {330, 64}));
   ui::setShape(field, Color::white(), 16, ui::Hits::Take);
   engine::Text& typed = ui::label(field, ui::centred("Texto", {}, {300, 40}), "",
-                                  ui::TextStyle{28, engine::FontStyle::Body, kPanelSolid, TextAlign::Left});
+                                  ui::text::kBody.sized(28).in(kPanelSolid).aligned(TextAlign::Left));
   engine::Text& hint = ui::label(field, ui::centred("Placeholder", {}, {300, 40}), "Your name",
-                                 ui::TextStyle{28, engine::FontStyle::Body, kDisabled, TextAlign::Left});
+                                 ui::text::kBody.sized(28).in(kDisabled).aligned(TextAlign::Left));
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;

@@ -38,7 +38,7 @@ GameObject& modal(GameObject& parent, const std::string& name, Vec2 size, GameOb
 
 engine::Text& body(GameObject& parent, const std::string& text, Vec2 size, Vec2 at) {
   engine::Text& t = ui::label(parent, ui::centred("Texto", at, size), text,
-                              ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+                              ui::text::kBody.in(kSecondary));
   t.wrap = true;
   t.shrinkToFit = false;
   return t;
@@ -62,7 +62,7 @@ void buildOverlays(Context& c) {
   GameObject& guessInfo = modal(c.root, kGuessInfo, {600, 640}, face);
   ui::icon(*face, ui::centred("Icono", {0, 236}, {64, 64}), "question", kGuessAccent);
   ui::label(*face, ui::centred("Titulo", {0, 170}, {540, 56}), "GUESS THE PLAYER",
-            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kTitle.in(kPrimary));
   body(*face,
        "A card uncovers itself hint by hint. Pick the footballer's name among four: the fewer hints you needed "
        "and the lower the card's rating, the more points. One wrong answer ends the game, and your score "
@@ -84,13 +84,13 @@ void buildOverlays(Context& c) {
     ui::icon(stars, ui::centred("Estrella" + std::to_string(i + 1), {-144.0f + 72 * i, 0}, {56, 56}), "star",
              kGold);
   ui::label(*face, ui::centred("Titulo", {0, 116}, {540, 56}), "ENJOYING PITCH QUIZ?",
-            ui::TextStyle{40, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kBodyBold.sized(40).in(kPrimary));
   body(*face, "Rate the game and 1000 coins are yours.", {520, 90}, {0, 40});
   GameObject& coinsChip = ui::node(*face, ui::centred("Premio", {0, -36}, {200, 56}));
   ui::setShape(coinsChip, Color{0, 0, 0, 0.3f}, 28, ui::Hits::Pass);
   ui::icon(coinsChip, ui::centred("Icono", {-56, 0}, {40, 40}), "coin", Color::white());
   ui::label(coinsChip, ui::centred("Valor", {22, 0}, {110, 40}), "+1000",
-            ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kGold, TextAlign::Center});
+            ui::text::kButton.in(kGold));
   ui::ButtonView rate =
       ui::flatPill(*face, ui::centred("btnVotar", {0, -126}, {360, 96}), "RATE", kGold, kPanelSolid, "star");
   ui::onClick(rate.button, hub, [](PersistentManager& p) {
@@ -110,7 +110,7 @@ void buildOverlays(Context& c) {
   GameObject& consent = modal(c.root, kConsent, {620, 720}, face);
   ui::icon(*face, ui::centred("Icono", {0, 278}, {60, 60}), "lock", kGold);
   ui::label(*face, ui::centred("Titulo", {0, 212}, {540, 56}), "YOUR DATA",
-            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kTitle.in(kPrimary));
   body(*face,
        "Your progress stays on this device. When you send a score, the name you choose and the score are kept "
        "on the online leaderboard with an identifier of this install. Adverts may be shown between games.",
@@ -133,16 +133,16 @@ void buildOverlays(Context& c) {
   GameObject& glow = ui::node(loading, ui::centred("Halo", {0, 60}, {300, 300}));
   ui::setShape(glow, kPitchTop, 150, ui::Hits::Pass);
   ui::label(loading, ui::centred("Titulo", {0, 330}, {600, 90}), "PITCH QUIZ",
-            ui::TextStyle{72, engine::FontStyle::Bold, kGold, TextAlign::Center});
+            ui::text::kBodyBold.sized(72).in(kGold));
   ui::label(loading, ui::centred("Lema", {0, 268}, {600, 36}), "Football trivia and cards",
-            ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+            ui::text::kBody.in(kSecondary));
   GameObject& spinner =
       ui::icon(loading, ui::centred("Spinner", {0, 60}, {140, 140}), "ball", Color::white()).gameObject();
   spinner.addComponent<LoadingRotate>();
   ui::label(loading, ui::centred("Texto", {0, -110}, {400, 44}), "LOADING",
-            ui::TextStyle{kButtonFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kButton.in(kPrimary));
   ui::label(loading, ui::centred("Detalle", {0, -156}, {600, 30}), "Reading the cards and the leaderboard",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+            ui::text::kSmallBody.in(kSecondary));
   hub.panelLoading = &loading;
 }
 

@@ -85,8 +85,7 @@ void buildMenu(engine::World& world) {
   c.places.functions = &functions;
   c.places.data = &data;
 
-  engine::GameObject& panels =
-      ui::node(root, ui::centred(kPanels, {0, kContentY}, {engine::kCanvasWidth, kContentHeight}));
+  engine::GameObject& panels = ui::node(root, bars::kPanels);
   c.places.panels = &panels;
   menubuild::buildHome(c, panels);
   menubuild::buildHostedPlaces(c, panels);

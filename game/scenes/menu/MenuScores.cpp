@@ -33,9 +33,9 @@ engine::Text& figure(GameObject& parent, const std::string& name, Vec2 at, const
   ui::setShape(disc, kGold.withAlpha(0.16f), 28, ui::Hits::Pass);
   ui::icon(disc, ui::centred("Icono", {}, {32, 32}), iconName, kGold);
   engine::Text& number = ui::label(box, ui::centred("Valor", {0, -6}, {272, 64}), start,
-                                   ui::TextStyle{numberFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+                                   ui::text::kBodyBold.sized(numberFont).in(kPrimary).aligned(TextAlign::Left));
   ui::label(box, ui::centred("Texto", {0, -66}, {272, 28}), caption,
-            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+            ui::text::kSmallBody.in(kSecondary).aligned(TextAlign::Left));
   return number;
 }
 
@@ -50,11 +50,11 @@ GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at,
   GameObject& inner = ui::node(circle, ui::centred("Centro", {}, {72, 72}));
   ui::setShape(inner, kPanelSolid, 36, ui::Hits::Pass);
   ui::label(circle, ui::centred("Numero", {}, {64, 40}), "0",
-            ui::TextStyle{32, engine::FontStyle::Bold, kNegative, TextAlign::Center});
+            ui::text::kBodyBold.sized(32).in(kNegative));
   ui::label(box, ui::centred("Titulo", {54, 36}, {180, 34}), title,
-            ui::TextStyle{28, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+            ui::text::kBodyBold.sized(28).in(kPrimary).aligned(TextAlign::Left));
   ui::label(box, ui::centred("Texto", {54, 2}, {180, 26}), line,
-            ui::TextStyle{18, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+            ui::text::kBody.sized(18).in(kSecondary).aligned(TextAlign::Left));
   ui::slider(box, ui::centred("Progreso", {54, -34}, {180, 12}), ScoresAttributesManager::kMetaPanel,
              Color{1, 1, 1, 0.12f}, kNegative);
   return box;
@@ -95,7 +95,7 @@ void buildScores(Context& c, GameObject& panels) {
   s.txtMostGuessedPlayer = &figure(progress, "MasAcertado", {col, -174}, "star", "MOST GUESSED PLAYER", "-", 30);
   ui::label(progress, ui::centred("Nota", {0, -330}, {kContentWidth - 48, 28}),
             "Play the guess game to fill your figures",
-            ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+            ui::text::kSmallBody.in(kSecondary));
 
   // Attributes tab.
   GameObject& attributes =
@@ -117,9 +117,9 @@ void buildScores(Context& c, GameObject& panels) {
     GameObject& row =
         ui::node(table, ui::centred("Contador" + std::to_string(i + 1), {0, y}, {kContentWidth - 80, 46}));
     ui::label(row, ui::centred("Nombre", {-88, 0}, {440, 40}), names[i],
-              ui::TextStyle{24, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+              ui::text::kBody.sized(24).in(kSecondary).aligned(TextAlign::Left));
     s.txtContadores[i] = &ui::label(row, ui::centred("Valor", {216, 0}, {160, 40}), i == 0 ? "-" : "0",
-                                    ui::TextStyle{28, engine::FontStyle::Bold, kGold, TextAlign::Right});
+                                    ui::text::kBodyBold.sized(28).in(kGold).aligned(TextAlign::Right));
   }
   s.green = kPositive;
   s.yellow = kYellow;

@@ -50,7 +50,7 @@ GameObject& layer(GameObject& parent, const std::string& name, Vec2 size, Vec2 a
 
 engine::Text& rowLabel(GameObject& parent, const std::string& name, const std::string& text, float y) {
   return ui::label(parent, ui::centred(name, {kLeft + 150, y}, {300, 40}), text,
-                   ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+                   ui::text::kBodyBold.in(kPrimary).aligned(TextAlign::Left));
 }
 
 GameObject& separator(GameObject& parent, float y) {
@@ -87,7 +87,7 @@ void buildSettings(Context& c) {
   const float top = kCardHeight / 2;
   ui::icon(*face, ui::centred("Icono", {kLeft + 24, top - 56}, {48, 48}), "settings", kGold);
   ui::label(*face, ui::centred("Titulo", {0, top - 56}, {400, 56}), "SETTINGS",
-            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kTitle.in(kPrimary));
   ui::ButtonView close = ui::flatRoundButton(*face, ui::centred("btnCerrar", {kRight - 32, top - 56}, {64, 64}),
                                              Color{1, 1, 1, 0.1f}, "cross", kPrimary);
   ui::onClick(close.button, settings, [](SettingsPanel& p) { p.close(); });
@@ -99,7 +99,7 @@ void buildSettings(Context& c) {
       onOffSwitch(*face, "swSonido", top - 156, settings, SettingsPanel::kSound);
   GameObject& volume = ui::node(*face, ui::centred("Volumen", {0, top - 236}, {kCardWidth - 72, 64}));
   ui::label(volume, ui::centred("Texto", {kLeft + 85, 0}, {170, 40}), "VOLUME",
-            ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+            ui::text::kBodyBold.in(kPrimary).aligned(TextAlign::Left));
   ui::ButtonView minus =
       ui::flatRoundButton(volume, ui::centred("btnMenos", {-72, 0}, {56, 56}), kSubtle, "minus", kPrimary);
   ui::onClick(minus.button, settings, [](SettingsPanel& p) {
@@ -117,7 +117,7 @@ void buildSettings(Context& c) {
     p.setVolume(p.volume ? p.volume->value() + SettingsPanel::kVolumeStep : 1);
   });
   settings.txtVolume = &ui::label(volume, ui::centred("txtVolumen", {kRight - 42, 0}, {84, 40}), "100 %",
-                                  ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kGold, TextAlign::Right});
+                                  ui::text::kBodyBold.in(kGold).aligned(TextAlign::Right));
 
   // Adverts and the window.
   rowLabel(*face, "txtAnuncios", "NO ADVERTS", top - 316);
@@ -130,17 +130,17 @@ void buildSettings(Context& c) {
 
   // The leaderboard's server.
   ui::label(*face, ui::centred("txtRanking", {0, top - 488}, {kCardWidth - 72, 40}), "LEADERBOARD SERVER",
-            ui::TextStyle{kBodyFont, engine::FontStyle::Bold, kPrimary, TextAlign::Left});
+            ui::text::kBodyBold.in(kPrimary).aligned(TextAlign::Left));
   engine::Text& inUse = ui::label(*face, ui::centred("txtEnUso", {0, top - 526}, {kCardWidth - 72, 30}), "",
-                                  ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Left});
+                                  ui::text::kSmallBody.in(kSecondary).aligned(TextAlign::Left));
   settings.txtInUse = &inUse;
   GameObject& field = ui::node(*face, ui::centred("txtUrl", {0, top - 584}, {kCardWidth - 72, 64}));
   ui::setShape(field, Color::white(), 16, ui::Hits::Take);
   engine::Text& typed = ui::label(field, ui::centred("Texto", {}, {kCardWidth - 104, 40}), "",
-                                  ui::TextStyle{26, engine::FontStyle::Body, kPanelSolid, TextAlign::Left});
+                                  ui::text::kBody.sized(26).in(kPanelSolid).aligned(TextAlign::Left));
   engine::Text& hint = ui::label(field, ui::centred("Placeholder", {}, {kCardWidth - 104, 40}),
                                  "http://server:port  (empty: this device's)",
-                                 ui::TextStyle{26, engine::FontStyle::Body, kDisabled, TextAlign::Left});
+                                 ui::text::kBody.sized(26).in(kDisabled).aligned(TextAlign::Left));
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
@@ -154,7 +154,7 @@ void buildSettings(Context& c) {
   ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
   engine::Text& result =
       ui::label(*face, ui::centred("txtResultado", {0, top - 740}, {kCardWidth - 72, 34}), "",
-                ui::TextStyle{kSmallFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+                ui::text::kSmallBody.in(kSecondary));
   settings.txtResult = &result;
   separator(*face, top - 784);
 
@@ -168,16 +168,16 @@ void buildSettings(Context& c) {
   settings.confirm = &confirm;
   ui::icon(*face, ui::centred("Icono", {0, 188}, {60, 60}), "cross", kNegative);
   ui::label(*face, ui::centred("Titulo", {0, 124}, {540, 56}), "RESET PROGRESS?",
-            ui::TextStyle{kTitleFont, engine::FontStyle::Bold, kPrimary, TextAlign::Center});
+            ui::text::kTitle.in(kPrimary));
   engine::Text& body = ui::label(*face, ui::centred("Texto", {0, 28}, {520, 120}),
                                  "Your profile is moved aside, not deleted. Coins, cards and records start again; "
                                  "your settings stay.",
-                                 ui::TextStyle{kBodyFont, engine::FontStyle::Body, kSecondary, TextAlign::Center});
+                                 ui::text::kBody.in(kSecondary));
   body.wrap = true;
   body.shrinkToFit = false;
   engine::Text& error =
       ui::label(*face, ui::centred("txtError", {0, -62}, {540, 56}), "",
-                ui::TextStyle{kSmallFont, engine::FontStyle::Body, kNegative, TextAlign::Center});
+                ui::text::kSmallBody.in(kNegative));
   error.wrap = true;
   settings.txtResetError = &error;
   ui::ButtonView cancel =
@@ -189,18 +189,10 @@ void buildSettings(Context& c) {
   confirm.setActive(false);
   panel.setActive(false);
 
-  // The gear beside the sound button.
-  GameObject* bar = c.root.find(kTopBar);
-  GameObject* sound = bar ? bar->find("btnSonido") : nullptr;
-  if (bar) {
-    const float x = sound ? sound->transform().localPosition.x - 76 : engine::kCanvasWidth / 2 - kMargin - 108;
-    ui::ButtonView gear = ui::flatRoundButton(*bar, ui::centred(kSettingsButton, {x, 0}, {64, 64}),
-                                              Color{0, 0, 0, 0.3f}, "settings", kPrimary);
-    ui::onClick(gear.button, settings, [](SettingsPanel& p) { p.open(); });
-  }
-  if (sound)
-    if (GameObject* soundIcon = sound->find("Icono"))
-      settings.soundIcon = soundIcon->getComponent<engine::Image>();
+  // The gear beside the sound button, built last of the top bar's parts.
+  ui::ButtonView gear = ui::flatRoundButton(*c.topBar, bars::kSettings, kShadeChip, "settings");
+  ui::onClick(gear.button, settings, [](SettingsPanel& p) { p.open(); });
+  settings.soundIcon = c.soundIcon;
   c.menu.panelAjustes = &panel;
   assert(ui::complete(static_cast<const SettingsView&>(settings)) && "the settings panel's parts are built");
 }
