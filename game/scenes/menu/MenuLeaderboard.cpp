@@ -58,8 +58,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   ui::label(face, ui::centred("Subtitulo", {0, top - 94}, {kContentWidth - 64, 28}), "Best scores of every player",
             ui::text::kSmallBody.in(kSecondary));
   GameObject& header = ui::node(face, ui::centred("Cabecera", {0, top - 134}, {kContentWidth - 48, 30}));
-  ui::label(header, ui::centred("Puesto", {-276, 0}, {60, 30}), "#",
-            ui::text::kSmall.in(kSecondary));
+  ui::label(header, ui::centred("Puesto", {-276, 0}, {60, 30}), "#", ui::text::kSmall.in(kSecondary));
   ui::label(header, ui::centred("Usuario", {-90, 0}, {300, 30}), "PLAYER",
             ui::text::kSmall.in(kSecondary).aligned(TextAlign::Left));
   ui::label(header, ui::centred("Puntos", {190, 0}, {160, 30}), "SCORE",

@@ -37,8 +37,7 @@ GameObject& modal(GameObject& parent, const std::string& name, Vec2 size, GameOb
 }
 
 engine::Text& body(GameObject& parent, const std::string& text, Vec2 size, Vec2 at) {
-  engine::Text& t = ui::label(parent, ui::centred("Texto", at, size), text,
-                              ui::text::kBody.in(kSecondary));
+  engine::Text& t = ui::label(parent, ui::centred("Texto", at, size), text, ui::text::kBody.in(kSecondary));
   t.wrap = true;
   t.shrinkToFit = false;
   return t;
@@ -61,8 +60,7 @@ void buildOverlays(Context& c) {
   GameObject* face = nullptr;
   GameObject& guessInfo = modal(c.root, kGuessInfo, {600, 640}, face);
   ui::icon(*face, ui::centred("Icono", {0, 236}, {64, 64}), "question", kGuessAccent);
-  ui::label(*face, ui::centred("Titulo", {0, 170}, {540, 56}), "GUESS THE PLAYER",
-            ui::text::kTitle.in(kPrimary));
+  ui::label(*face, ui::centred("Titulo", {0, 170}, {540, 56}), "GUESS THE PLAYER", ui::text::kTitle.in(kPrimary));
   body(*face,
        "A card uncovers itself hint by hint. Pick the footballer's name among four: the fewer hints you needed "
        "and the lower the card's rating, the more points. One wrong answer ends the game, and your score "
@@ -89,8 +87,7 @@ void buildOverlays(Context& c) {
   GameObject& coinsChip = ui::node(*face, ui::centred("Premio", {0, -36}, {200, 56}));
   ui::setShape(coinsChip, Color{0, 0, 0, 0.3f}, 28, ui::Hits::Pass);
   ui::icon(coinsChip, ui::centred("Icono", {-56, 0}, {40, 40}), "coin", Color::white());
-  ui::label(coinsChip, ui::centred("Valor", {22, 0}, {110, 40}), "+1000",
-            ui::text::kButton.in(kGold));
+  ui::label(coinsChip, ui::centred("Valor", {22, 0}, {110, 40}), "+1000", ui::text::kButton.in(kGold));
   ui::ButtonView rate =
       ui::flatPill(*face, ui::centred("btnVotar", {0, -126}, {360, 96}), "RATE", kGold, kPanelSolid, "star");
   ui::onClick(rate.button, hub, [](PersistentManager& p) {
@@ -109,8 +106,7 @@ void buildOverlays(Context& c) {
   // The consent panel.
   GameObject& consent = modal(c.root, kConsent, {620, 720}, face);
   ui::icon(*face, ui::centred("Icono", {0, 278}, {60, 60}), "lock", kGold);
-  ui::label(*face, ui::centred("Titulo", {0, 212}, {540, 56}), "YOUR DATA",
-            ui::text::kTitle.in(kPrimary));
+  ui::label(*face, ui::centred("Titulo", {0, 212}, {540, 56}), "YOUR DATA", ui::text::kTitle.in(kPrimary));
   body(*face,
        "Your progress stays on this device. When you send a score, the name you choose and the score are kept "
        "on the online leaderboard with an identifier of this install. Adverts may be shown between games.",
@@ -139,8 +135,7 @@ void buildOverlays(Context& c) {
   GameObject& spinner =
       ui::icon(loading, ui::centred("Spinner", {0, 60}, {140, 140}), "ball", Color::white()).gameObject();
   spinner.addComponent<LoadingRotate>();
-  ui::label(loading, ui::centred("Texto", {0, -110}, {400, 44}), "LOADING",
-            ui::text::kButton.in(kPrimary));
+  ui::label(loading, ui::centred("Texto", {0, -110}, {400, 44}), "LOADING", ui::text::kButton.in(kPrimary));
   ui::label(loading, ui::centred("Detalle", {0, -156}, {600, 30}), "Reading the cards and the leaderboard",
             ui::text::kSmallBody.in(kSecondary));
   hub.panelLoading = &loading;

@@ -49,8 +49,7 @@ GameObject& attributePanel(GameObject& parent, const std::string& name, Vec2 at,
   ui::setShape(circle, kNegative, 44, ui::Hits::Pass);
   GameObject& inner = ui::node(circle, ui::centred("Centro", {}, {72, 72}));
   ui::setShape(inner, kPanelSolid, 36, ui::Hits::Pass);
-  ui::label(circle, ui::centred("Numero", {}, {64, 40}), "0",
-            ui::text::kBodyBold.sized(32).in(kNegative));
+  ui::label(circle, ui::centred("Numero", {}, {64, 40}), "0", ui::text::kBodyBold.sized(32).in(kNegative));
   ui::label(box, ui::centred("Titulo", {54, 36}, {180, 34}), title,
             ui::text::kBodyBold.sized(28).in(kPrimary).aligned(TextAlign::Left));
   ui::label(box, ui::centred("Texto", {54, 2}, {180, 26}), line,
@@ -94,8 +93,7 @@ void buildScores(Context& c, GameObject& panels) {
   s.txtOpenPacksProgress = &figure(progress, "Sobres", {-col, -174}, "pack", "PACKS OPENED", "0", 54);
   s.txtMostGuessedPlayer = &figure(progress, "MasAcertado", {col, -174}, "star", "MOST GUESSED PLAYER", "-", 30);
   ui::label(progress, ui::centred("Nota", {0, -330}, {kContentWidth - 48, 28}),
-            "Play the guess game to fill your figures",
-            ui::text::kSmallBody.in(kSecondary));
+            "Play the guess game to fill your figures", ui::text::kSmallBody.in(kSecondary));
 
   // Attributes tab.
   GameObject& attributes =

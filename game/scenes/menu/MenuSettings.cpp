@@ -86,8 +86,7 @@ void buildSettings(Context& c) {
 
   const float top = kCardHeight / 2;
   ui::icon(*face, ui::centred("Icono", {kLeft + 24, top - 56}, {48, 48}), "settings", kGold);
-  ui::label(*face, ui::centred("Titulo", {0, top - 56}, {400, 56}), "SETTINGS",
-            ui::text::kTitle.in(kPrimary));
+  ui::label(*face, ui::centred("Titulo", {0, top - 56}, {400, 56}), "SETTINGS", ui::text::kTitle.in(kPrimary));
   ui::ButtonView close = ui::flatRoundButton(*face, ui::centred("btnCerrar", {kRight - 32, top - 56}, {64, 64}),
                                              Color{1, 1, 1, 0.1f}, "cross", kPrimary);
   ui::onClick(close.button, settings, [](SettingsPanel& p) { p.close(); });
@@ -152,9 +151,8 @@ void buildSettings(Context& c) {
   ui::ButtonView save = ui::flatPill(*face, ui::centred("btnGuardar", {152, top - 672}, {292, 80}), "SAVE",
                                      kPositive, kPanelSolid, "check");
   ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
-  engine::Text& result =
-      ui::label(*face, ui::centred("txtResultado", {0, top - 740}, {kCardWidth - 72, 34}), "",
-                ui::text::kSmallBody.in(kSecondary));
+  engine::Text& result = ui::label(*face, ui::centred("txtResultado", {0, top - 740}, {kCardWidth - 72, 34}), "",
+                                   ui::text::kSmallBody.in(kSecondary));
   settings.txtResult = &result;
   separator(*face, top - 784);
 
@@ -167,8 +165,7 @@ void buildSettings(Context& c) {
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.confirm = &confirm;
   ui::icon(*face, ui::centred("Icono", {0, 188}, {60, 60}), "cross", kNegative);
-  ui::label(*face, ui::centred("Titulo", {0, 124}, {540, 56}), "RESET PROGRESS?",
-            ui::text::kTitle.in(kPrimary));
+  ui::label(*face, ui::centred("Titulo", {0, 124}, {540, 56}), "RESET PROGRESS?", ui::text::kTitle.in(kPrimary));
   engine::Text& body = ui::label(*face, ui::centred("Texto", {0, 28}, {520, 120}),
                                  "Your profile is moved aside, not deleted. Coins, cards and records start again; "
                                  "your settings stay.",
@@ -176,8 +173,7 @@ void buildSettings(Context& c) {
   body.wrap = true;
   body.shrinkToFit = false;
   engine::Text& error =
-      ui::label(*face, ui::centred("txtError", {0, -62}, {540, 56}), "",
-                ui::text::kSmallBody.in(kNegative));
+      ui::label(*face, ui::centred("txtError", {0, -62}, {540, 56}), "", ui::text::kSmallBody.in(kNegative));
   error.wrap = true;
   settings.txtResetError = &error;
   ui::ButtonView cancel =
