@@ -94,6 +94,62 @@ inline constexpr ui::TextStyle kTitleText = ui::text::kTitle;
 inline constexpr ui::TextStyle kEntryLabel = ui::text::kSmall.sized(20).in(colours::kPrimaryText);
 }  // namespace bars
 
+// The panels over the menu: a dimmed layer over the whole screen with a card
+// "Tarjeta" in its middle.
+namespace overlays {
+inline constexpr ui::Box kLayer{"", ui::Anchor::Stretch, {}, {}};
+inline constexpr ui::Box kCard = ui::centred("Tarjeta", {}, {});
+inline constexpr ui::TextStyle kTitleText = ui::text::kTitle;
+inline constexpr ui::TextStyle kBodyText = ui::text::kBody.in(colours::kSecondaryText).wrapping();
+
+// How the guess game is played.
+inline constexpr engine::Vec2 kGuessCard{600, 640};
+inline constexpr ui::Box kGuessIcon = ui::centred("Icono", {0, 236}, {64, 64});
+inline constexpr ui::Box kGuessTitle = ui::centred("Titulo", {0, 170}, {540, 56});
+inline constexpr ui::Box kGuessBody = ui::centred("Texto", {0, 10}, {520, 250});
+inline constexpr ui::Box kPlay = ui::centred("btnJugar", {0, -200}, {360, 96});
+inline constexpr ui::Box kClose{"btnCerrar", ui::Anchor::TopRight, {-20, -20}, {64, 64}};
+inline constexpr engine::Color kCloseFace = kVeilLink;
+
+// The rating prompt.
+inline constexpr engine::Vec2 kRatingCard{600, 560};
+inline constexpr ui::Box kStars = ui::centred("Estrellas", {0, 196}, {360, 60});
+inline constexpr ui::Box kStar = ui::centred("", {-144, 0}, {56, 56});  // the first; the others kStarStep apart
+inline constexpr float kStarStep = 72;
+inline constexpr int kStarCount = 5;
+inline constexpr ui::Box kRatingTitle = ui::centred("Titulo", {0, 116}, {540, 56});
+inline constexpr ui::TextStyle kRatingTitleText = ui::text::kBodyBold.sized(40);
+inline constexpr ui::Box kRatingBody = ui::centred("Texto", {0, 40}, {520, 90});
+inline constexpr ui::Box kReward = ui::centred("Premio", {0, -36}, {200, 56});
+inline constexpr ui::Box kRewardIcon = ui::centred("Icono", {-56, 0}, {40, 40});
+inline constexpr ui::Box kRewardValue = ui::centred("Valor", {22, 0}, {110, 40});
+inline constexpr ui::TextStyle kRewardText = ui::text::kButton.in(colours::kGold);
+inline constexpr ui::Box kRate = ui::centred("btnVotar", {0, -126}, {360, 96});
+inline constexpr ui::Box kLater = ui::centred("btnMasTarde", {0, -222}, {360, 72});
+inline constexpr engine::Color kLaterFace = kVeil;
+
+// The consent panel.
+inline constexpr engine::Vec2 kConsentCard{620, 720};
+inline constexpr ui::Box kConsentIcon = ui::centred("Icono", {0, 278}, {60, 60});
+inline constexpr ui::Box kConsentTitle = ui::centred("Titulo", {0, 212}, {540, 56});
+inline constexpr ui::Box kConsentBody = ui::centred("Texto", {0, 36}, {540, 280});
+inline constexpr ui::Box kPolicy = ui::centred("btnPrivacidad", {0, -170}, {360, 72});
+inline constexpr ui::Box kAccept = ui::centred("btnAceptar", {0, -268}, {360, 96});
+inline constexpr engine::Color kPolicyFace = kVeil;
+
+// The loading panel.
+inline constexpr ui::Box kGlow = ui::centred("Halo", {0, 60}, {300, 300});
+inline constexpr ui::Box kLoadingTitle = ui::centred("Titulo", {0, 330}, {600, 90});
+inline constexpr ui::TextStyle kLoadingTitleText = ui::text::kBodyBold.sized(72).in(colours::kGold);
+inline constexpr ui::Box kMotto = ui::centred("Lema", {0, 268}, {600, 36});
+inline constexpr ui::TextStyle kMottoText = ui::text::kBody.in(colours::kSecondaryText);
+inline constexpr ui::Box kSpinner = ui::centred("Spinner", {0, 60}, {140, 140});
+inline constexpr ui::Box kLoadingText = ui::centred("Texto", {0, -110}, {400, 44});
+inline constexpr ui::TextStyle kLoadingLabel = ui::text::kButton;
+inline constexpr ui::Box kDetail = ui::centred("Detalle", {0, -156}, {600, 30});
+inline constexpr ui::TextStyle kDetailText = ui::text::kSmallBody;
+}  // namespace overlays
+
 // Leaderboard.
 inline constexpr int kLeaderboardRows = 25;
 inline constexpr float kRowHeight = 64;
