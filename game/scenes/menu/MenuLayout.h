@@ -150,10 +150,104 @@ inline constexpr ui::Box kDetail = ui::centred("Detalle", {0, -156}, {600, 30});
 inline constexpr ui::TextStyle kDetailText = ui::text::kSmallBody;
 }  // namespace overlays
 
-// Leaderboard.
+// The full-screen panels on the content area: each as large as it, at its
+// hidden place until the navigation shows it.
+inline constexpr ui::Box kFullPanel{"", ui::Anchor::Stretch, {}, {}};
+// The table card of the leaderboard and the scores, 24 in from the sides and 8 from the ends.
+inline constexpr ui::Box kTable{"Tabla", ui::Anchor::Stretch, {}, {-48, -16}};
+inline constexpr float kTableHeight = kContentHeight - 16;
+
+// The places the hosted screens fill (the pack opener and its result, the collection).
+namespace hosted {
+// The result view hides the bottom menu and takes its place down to the banner strip.
+inline constexpr ui::Box kPackResult{"pPackResultado",
+                                     ui::Anchor::Stretch,
+                                     {0, -kBottomMenuHeight / 2},
+                                     {0, kBottomMenuHeight}};
+}  // namespace hosted
+
+// The leaderboard (pRanking) and the bar shown with it (pBottomRanking).
 inline constexpr int kLeaderboardRows = 25;
 inline constexpr float kRowHeight = 64;
 inline constexpr float kBottomRankingHeight = 150;
+namespace leaderboard {
+// On the table card, from its top edge down.
+inline constexpr ui::Box kTrophy{"Trofeo", ui::Anchor::Top, {-84, -30}, {44, 44}};
+inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {14, -26}, {140, 52}};
+inline constexpr ui::Box kSubtitle{"Subtitulo", ui::Anchor::Top, {0, -80}, {kContentWidth - 64, 28}};
+inline constexpr ui::Box kHeader{"Cabecera", ui::Anchor::Top, {0, -119}, {kContentWidth - 48, 30}};
+inline constexpr ui::Box kHeaderPlace = ui::centred("Puesto", {-276, 0}, {60, 30});
+inline constexpr ui::Box kHeaderName = ui::centred("Usuario", {-90, 0}, {300, 30});
+inline constexpr ui::Box kHeaderScore = ui::centred("Puntos", {190, 0}, {160, 30});
+inline constexpr ui::Box kRule{"Linea",
+                               ui::Anchor::Top,
+                               {0, -153},
+                               {kContentWidth - 48, ui::metric::kBorderWidth}};
+// The list: from under the header to above the bar that shows with it.
+inline constexpr float kListTopInset = 162;
+inline constexpr float kListBottomInset = kBottomRankingHeight + 20;
+inline constexpr float kListHeight = kTableHeight - kListTopInset - kListBottomInset;
+inline constexpr float kListY = (kListBottomInset - kListTopInset) / 2;
+inline constexpr ui::Box kList{"Lista",
+                               ui::Anchor::Stretch,
+                               {-8, kListY},
+                               {-40, -(kListTopInset + kListBottomInset)}};
+inline constexpr ui::Box kScrollbar{"sBar", ui::Anchor::Right, {-16, kListY}, {8, kListHeight}};
+inline constexpr ui::Box kThumb = ui::centred("Manija", {}, {8, 120});
+// The rows, best first, one under the other in the list's content "Filas" (it scrolls).
+inline constexpr ui::Box kRows{"Filas", ui::Anchor::StretchTop, {}, {0, menulayout::kLeaderboardRows* kRowHeight}};
+inline constexpr float kRowWidth = kContentWidth - 56;
+inline constexpr ui::Box kRow =
+    ui::centred("", {0, kLeaderboardRows* kRowHeight / 2 - kRowHeight / 2}, {kRowWidth, kRowHeight - 6});
+inline constexpr ui::Box kMedal{"Medalla", ui::Anchor::Left, {12, 0}, {44, 44}};
+inline constexpr ui::Box kPlace = ui::centred("Puesto", {}, {44, 36});
+inline constexpr ui::Box kName = ui::centred("Usuario", {-80, 0}, {330, 40});
+inline constexpr ui::Box kScore{"Puntos", ui::Anchor::Right, {-16, 0}, {160, 40}};
+
+// The bar under the list, on the content area's foot.
+inline constexpr engine::Vec2 kBarSize{kContentWidth - 24, kBottomRankingHeight - 16};
+inline constexpr ui::Box kBar =
+    ui::centred("pBottomRanking", {0, -kTableHeight / 2 + kBottomRankingHeight / 2 + 4}, kBarSize);
+inline constexpr ui::Box kBarFace{"Fondo", ui::Anchor::Stretch, {}, {}};
+inline constexpr ui::Box kBest{"txtScore", ui::Anchor::Left, {24, 38}, {260, 34}};
+inline constexpr ui::Box kHelp = ui::centred("Ayuda", {120, 38}, {300, 26});
+inline constexpr ui::Box kStoredName{"txtNomUsuario", ui::Anchor::Left, {24, -22}, {300, 44}};
+inline constexpr ui::Box kField{"txtArea", ui::Anchor::Left, {24, -22}, {330, 64}};
+inline constexpr ui::Box kFieldText = ui::centred("Texto", {}, {300, 40});
+inline constexpr ui::Box kFieldHint = ui::centred("Placeholder", {}, {300, 40});
+inline constexpr int kNameLimit = 16;
+inline constexpr ui::Box kToggle = ui::centred("btnComprobar", {60, -22}, {64, 64});
+inline constexpr ui::Box kCheck = ui::centred("imgCheck", {}, {36, 36});
+inline constexpr ui::Box kCross = ui::centred("txtCross", {}, {32, 32});
+inline constexpr ui::Box kSend{"btnRecord", ui::Anchor::Right, {-16, -22}, {190, 72}};
+
+inline constexpr ui::TextStyle kTitleText = ui::text::kTitle.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kSubtitleText = ui::text::kSmallBody;
+inline constexpr ui::TextStyle kHeaderText = ui::text::kSmall;
+inline constexpr ui::TextStyle kPlaceText = ui::text::kBodyBold.sized(24);
+inline constexpr ui::TextStyle kNameText = ui::text::kBodyBold.sized(26).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kScoreText =
+    ui::text::kBodyBold.sized(28).in(colours::kGold).aligned(engine::TextAlign::Right);
+inline constexpr ui::TextStyle kBestText =
+    ui::text::kBodyBold.sized(28).in(colours::kGold).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kHelpText =
+    ui::text::kBody.sized(20).in(colours::kSecondaryText).aligned(engine::TextAlign::Right);
+inline constexpr ui::TextStyle kStoredNameText = ui::text::kBodyBold.sized(30).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kFieldTextStyle =
+    ui::text::kBody.in(colours::kPanelSolid).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kFieldHintStyle =
+    ui::text::kBody.in(colours::kDisabled).aligned(engine::TextAlign::Left);
+
+inline constexpr float kRowRadius = 14;
+inline constexpr float kFieldRadius = 16;
+inline constexpr float kBarRadius = 4;
+inline constexpr engine::Color kEvenRow = kVeilRow;
+inline constexpr engine::Color kOddRow = kVeilFaint;
+inline constexpr engine::Color kTrack = kVeil;
+inline constexpr engine::Color kThumbColour = colours::kSecondaryText.withAlpha(0.8f);
+inline constexpr engine::Color kBarColour = colours::kInset;
+inline constexpr engine::Color kToggleFace = kVeilStrong;
+}  // namespace leaderboard
 
 // Object names (one edit renames a node; docs/scenes.md follows).
 inline constexpr const char* kRoot = "Menu";
