@@ -4,15 +4,14 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
 
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SetAside.h"
+#include "engine/platform/StoredFiles.h"
 
 namespace engine::prefs {
 namespace {
+
+constexpr std::string_view kWhat = "the preferences";
 
 struct Store {
   std::filesystem::path file;  // empty: the default
@@ -28,21 +27,13 @@ nlohmann::json& values() {
   Store& s = store();
   if (!s.values) {
     s.values = nlohmann::json::object();
-    if (auto text = readFileIfPresent(file())) {
+    if (auto text = stored::read(kWhat, file())) {
       auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
       if (parsed.is_object()) {
         s.values = std::move(parsed);
       } else {
-        // Keep the unreadable file for inspection instead of overwriting it; a
-        // time-stamped name keeps every earlier copy too.
-        std::error_code ec;
-        if (auto aside = setAsideCorrupt(file(), ec)) {
-          log::warning("preferences file " + file().string() + " is unreadable; moved to " + aside->string() +
-                       "; starting empty");
-        } else {
-          log::warning("preferences file " + file().string() + " is unreadable and could not be moved aside (" +
-                       ec.message() + "); starting empty");
-        }
+        // Kept for inspection instead of overwritten; a stamped name keeps every earlier copy too.
+        stored::setAside(kWhat, file(), "not a JSON object");
       }
     }
   }
@@ -50,11 +41,8 @@ nlohmann::json& values() {
 }
 
 void save() {
-  try {
-    writeFileAtomically(file(), values().dump(1));
-  } catch (const std::system_error& e) {
-    log::error(std::string("cannot save preferences: ") + e.what());
-  }
+  // A failure is reported, the values stay in memory and go out with the next change.
+  stored::save(kWhat, file(), values().dump(1));
 }
 
 const nlohmann::json* lookUp(std::string_view key) {

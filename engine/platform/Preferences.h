@@ -1,8 +1,9 @@
 // The key-value preference store: integers, floats and texts with defaults.
 // Every change is written at once, atomically (temporary file, flush, rename),
 // to "prefs.json" in the persistent-data directory, so a crash mid-write keeps the
-// old values. A file that cannot be read is set aside (SetAside.h) and the store
-// starts empty.
+// old values. A file that cannot be read, or is larger than the whole-file bound,
+// is set aside under a stamped name and the store starts empty; a failed write is
+// reported and retried with the next change (StoredFiles.h).
 #pragma once
 
 #include <filesystem>

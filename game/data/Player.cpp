@@ -1,11 +1,20 @@
 // Filling the live profile from the save file and saving it.
 #include "game/data/Player.h"
 
+#include "engine/platform/Log.h"
 #include "game/data/SaveSystem.h"
 
 namespace game {
 
 void Player::LoadPlayer() {
+  // After a failed save the file is older than this profile: refilling from it
+  // would lose what the player earned since. Keep it and try the save again.
+  if (SaveSystem::Unsaved()) {
+    engine::log::warning("the profile in memory is newer than " + SaveSystem::SaveFilePath() +
+                         " (the last save failed); kept, saving again");
+    SaveSystem::SavePlayer(*this);
+    return;
+  }
   std::optional<Player> loaded = SaveSystem::LoadPlayer();
   if (!loaded) return;
   puntos = loaded->puntos;

@@ -28,7 +28,8 @@ class Player {
   std::vector<std::string> lMyItems;
   std::vector<std::int32_t> challengeCodes;
 
-  // Refills this profile from the save file; leaves it unchanged when there is none.
+  // Refills this profile from the save file; leaves it unchanged when there is
+  // none, or when the last save failed (it is then saved again instead).
   void LoadPlayer();
   // Saves this profile (SaveSystem::SavePlayer).
   void SavePlayer();

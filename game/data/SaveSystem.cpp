@@ -9,7 +9,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/SetAside.h"
+#include "engine/platform/StoredFiles.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 
@@ -18,6 +20,8 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kWhat = "the profile";
 
 static_assert(Player::kAbsentItem == save::kAbsentEntry, "an absent entry is passed through as it is");
 
@@ -66,6 +70,8 @@ bool setAside(const std::string& path, const std::string& reason) {
     return false;
   }
   engine::log::warning("Save file could not be read (" + reason + "); moved to " + target->string());
+  engine::notices::post("Could not read the profile in " + fs::path(path).parent_path().string() +
+                        ": it was set aside as " + target->filename().string() + " and the game starts afresh.");
   return true;
 }
 
@@ -73,10 +79,12 @@ bool setAside(const std::string& path, const std::string& reason) {
 
 std::string SaveSystem::SaveFilePath() { return dataDir() + "/player21.qdb"; }
 
-void SaveSystem::SavePlayer(Player& player) {
+bool SaveSystem::SavePlayer(Player& player) {
   if (player.puntos < 0) player.puntos = 0;
-  engine::writeFileAtomically(SaveFilePath(), save::encodeProfile(toProfile(player)));
+  return engine::stored::save(kWhat, SaveFilePath(), save::encodeProfile(toProfile(player)));
 }
+
+bool SaveSystem::Unsaved() { return engine::stored::unsaved(kWhat); }
 
 std::optional<Player> SaveSystem::LoadPlayer() {
   const std::string path = SaveFilePath();

@@ -13,9 +13,15 @@ namespace game {
 class SaveSystem {
  public:
   // Clamps negative coins to 0 in `player` itself, then replaces the save file
-  // with the profile (durably: a crash mid-save keeps the previous file).
-  // Throws std::system_error when the file cannot be written.
-  static void SavePlayer(Player& player);
+  // with the profile (durably: a crash mid-save keeps the previous file). When
+  // the file cannot be written (read-only folder, full disk, failed rename) the
+  // failure is logged and shown as a notice (engine/platform/StoredFiles.h), the
+  // old file stays, false is returned and the game goes on: the live profile
+  // keeps the change and the next save writes it.
+  static bool SavePlayer(Player& player);
+
+  // True while the last save failed: the live profile holds more than the file.
+  static bool Unsaved();
 
   // The profile in the save file; absent when there is no file or its root is
   // not a profile. A file that exists but cannot be read is moved aside (its

@@ -302,13 +302,8 @@ void GameManager::fallo() {
   guardarPerfil();
 }
 
-void GameManager::guardarPerfil() {
-  try {
-    DataManager::jugador.SavePlayer();
-  } catch (const std::exception& error) {
-    engine::log::error(std::string("guess game: the profile could not be saved: ") + error.what());
-  }
-}
+// A failed save is reported by the save itself; the change stays in the live profile.
+void GameManager::guardarPerfil() { DataManager::jugador.SavePlayer(); }
 
 void GameManager::btnContinuarEscena() {
   if (saliendo_) return;

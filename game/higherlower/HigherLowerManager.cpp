@@ -222,11 +222,7 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   // leaves (a new game or the menu), so it is credited exactly once.
   if (e > 0) {
     DataManager::jugador.puntos += e;
-    try {
-      DataManager::jugador.SavePlayer();
-    } catch (const std::exception& error) {
-      engine::log::error(std::string("higher-or-lower: the profile could not be saved: ") + error.what());
-    }
+    DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
   }
   if (pIncorrect) world().tweens().scale(*pIncorrect, {1, 1, 0}, 0.15f);
   setText(txtScoreFin, std::to_string(e));

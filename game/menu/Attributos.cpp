@@ -9,6 +9,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/data/JugadorZan.h"
 
 namespace game::contadores {
@@ -185,24 +186,20 @@ std::optional<Attributos> deJson(std::string_view text) {
 
 std::filesystem::path ruta() { return engine::paths::persistentDataDir() / "counters.json"; }
 
+namespace {
+constexpr std::string_view kWhat = "the achievement counters";
+}  // namespace
+
 Attributos cargar() {
   const std::filesystem::path file = ruta();
-  const std::optional<std::string> text = engine::readFileIfPresent(file);
+  // Missing: the defaults. A directory, an unreadable or too large file is set aside.
+  const std::optional<std::string> text = engine::stored::read(kWhat, file);
   if (!text) return {};
   if (std::optional<Attributos> read = deJson(*text)) return *read;
-  std::error_code ec;
-  std::filesystem::rename(file, std::filesystem::path(file) += ".corrupt", ec);
-  engine::log::warning("The achievement counters in " + file.string() +
-                       " could not be read; set aside, starting again");
+  engine::stored::setAside(kWhat, file, "not a counters file");
   return {};
 }
 
-void guardar(const Attributos& a) {
-  try {
-    engine::writeFileAtomically(ruta(), aJson(a));
-  } catch (const std::system_error& e) {
-    engine::log::error(std::string("The achievement counters could not be saved: ") + e.what());
-  }
-}
+void guardar(const Attributos& a) { engine::stored::save(kWhat, ruta(), aJson(a)); }
 
 }  // namespace game::contadores

@@ -4,8 +4,10 @@
 //
 // The profile's save format is fixed, so the counters are kept in a small file
 // of their own, "counters.json" in the persistent-data directory, written
-// whole (atomically) after every change. A file that cannot be read is set aside
-// as "counters.json.corrupt" and the counters start again from their defaults.
+// whole (atomically) after every change. A file that cannot be read (or a
+// directory in its place) is set aside under a stamped name,
+// "counters.json.corrupt-YYYYMMDDTHHMMSSZ", and the counters start again from
+// their defaults; a failed write is reported and retried (StoredFiles.h).
 #pragma once
 
 #include <cstdint>

@@ -41,9 +41,16 @@ void PersistentManager::awake() {
 void PersistentManager::start() {
   // The live profile, refilled from the save file. Whether a stored profile came
   // back decides whether starting coins may be granted.
-  std::optional<Player> stored = SaveSystem::LoadPlayer();
-  perfilCargado_ = stored.has_value();
-  if (stored) DataManager::jugador = std::move(*stored);
+  if (SaveSystem::Unsaved()) {
+    // The last save failed: the file is older than the live profile, which is
+    // kept (it is a stored profile all the same) and saved again.
+    DataManager::jugador.LoadPlayer();
+    perfilCargado_ = true;
+  } else {
+    std::optional<Player> stored = SaveSystem::LoadPlayer();
+    perfilCargado_ = stored.has_value();
+    if (stored) DataManager::jugador = std::move(*stored);
+  }
   jugador = &DataManager::jugador;
   if (!f) f = world().findObjectOfType<Functions>();
 

@@ -82,12 +82,9 @@ void PlayerScore::EnviarPuntos() {
   nuevosDatos = true;
   const std::string id = engine::device::uniqueIdentifier();
   jugador->nomUsuario = playerName + "_" + id;
-  try {
-    SaveSystem::SavePlayer(*jugador);
-  } catch (const std::exception& e) {
-    // The score still goes out; the name is kept in the live profile.
-    engine::log::error(std::string("leaderboard: the profile could not be saved: ") + e.what());
-  }
+  // Should the save fail (reported by the save), the score still goes out and the
+  // name stays in the live profile.
+  SaveSystem::SavePlayer(*jugador);
   WriteNewUser(playerName, playerScore);
   GetUsers();
 }

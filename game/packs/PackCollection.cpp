@@ -41,6 +41,8 @@ void PackOpenerManager::CargarColeccion() {
   if (jugadorData) coleccion = jugadorData->lMyItems;
 }
 
+// Stores the card in the live profile only: the opening that drew it saves the
+// cards, the charge and the count of packs together, in one save.
 void PackOpenerManager::GuardarEnColeccion(const JugadorZan& jugador) {
   if (!jugadorData) return;
   if (coleccion) {
@@ -51,12 +53,10 @@ void PackOpenerManager::GuardarEnColeccion(const JugadorZan& jugador) {
       valoresDuplicados_.push_back(packs::refundValue(jugador.tipo, jugador.media));
       if (i < jugadorData->lMyItems.size()) jugadorData->lMyItems[i] = packs::withExtraCopy(entry);
       AsignarPuntosPorCartaRepetida(jugador.tipo, jugador.media, 1);
-      jugadorData->SavePlayer();
       return;
     }
   }
   jugadorData->lMyItems.push_back(packs::entryFor(jugador));
-  jugadorData->SavePlayer();
 }
 
 void PackOpenerManager::QuitarDuplicados(bool pack) {
@@ -90,6 +90,7 @@ void PackOpenerManager::QuitarDuplicados(bool pack) {
     jugadorData->lMyItems[i] = packs::cutEntry(loaded[i], pack);
     setScale(sellDuplicateItemsPackOpener.get(), 0);
   }
+  // The copies removed and the refund paid go to the file in one save.
   jugadorData->puntos += paid;
   writeCoins();
   puntosPorDuplicadas = 0;

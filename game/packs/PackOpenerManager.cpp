@@ -263,6 +263,9 @@ void PackOpenerManager::AbrirPack() {
   CargarCartas();
   CargarCartaDestacada();
   AnimarCartas();
+  // One purchase, one save: the cards stored above, the charge and the count of
+  // opened packs reach the file together, so a game ended at any moment has
+  // either all of them or none.
   jugadorData->puntos -= valorSobre;
   writeCoins();
   jugadorData->numPackAbiertos += 1;
@@ -307,8 +310,9 @@ void PackOpenerManager::CargarJugadoresPosibles() {
 }
 
 void PackOpenerManager::CargarJugador() {
-  // slots_ holds the draw made by AbrirPack; each card is stored the moment it
-  // takes its slot, with the collection reloaded first.
+  // slots_ holds the draw made by AbrirPack; each card is stored in the live
+  // profile the moment it takes its slot, with the collection reloaded first,
+  // and saved with the charge by AbrirPack.
   drawOrder_ = slots_;
   cartaJugador.resize(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -262,12 +262,7 @@ void QuizChallengeManager::playSound(engine::Handle<engine::AudioSource>& sound)
   if (sound) sound->play();
 }
 
-void QuizChallengeManager::save() {
-  try {
-    SaveSystem::SavePlayer(jug());
-  } catch (const std::exception& error) {
-    engine::log::error(std::string("quiz: the profile could not be saved: ") + error.what());
-  }
-}
+// A failed save is reported by the save itself; the change stays in the live profile.
+void QuizChallengeManager::save() { SaveSystem::SavePlayer(jug()); }
 
 }  // namespace game

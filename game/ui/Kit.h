@@ -14,6 +14,7 @@
 #include "game/ui/Label.h"
 #include "game/ui/Modal.h"
 #include "game/ui/Motion.h"
+#include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
 #include "game/ui/PressDip.h"

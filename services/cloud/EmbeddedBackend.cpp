@@ -1,8 +1,7 @@
 // The in-process database and its file.
 #include "services/cloud/EmbeddedBackend.h"
 
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/StoredFiles.h"
 #include "services/dbpath/DbPath.h"
 
 namespace cloud {
@@ -12,6 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const Json kNull;
+constexpr std::string_view kWhat = "the local leaderboard";
+constexpr const char* kBoard = "zan21";
 
 // Nulls are not stored and empty objects do not exist, as on the server.
 void prune(Json& value) {
@@ -29,16 +30,14 @@ void prune(Json& value) {
 }  // namespace
 
 EmbeddedBackend::EmbeddedBackend(fs::path file, Json seed) : file_(std::move(file)) {
-  if (auto text = engine::readFileIfPresent(file_)) {
+  if (auto text = engine::stored::read(kWhat, file_)) {
     Json loaded = Json::parse(*text, nullptr, false);
     if (!loaded.is_discarded() && loaded.is_object()) {
       tree_ = std::move(loaded);
       prune(tree_);
+      keepValidEntries();
     } else {
-      std::error_code ec;
-      fs::rename(file_, file_.string() + ".corrupt", ec);
-      engine::log::warning("leaderboard: " + file_.string() + " is not a JSON object; set aside as " +
-                           file_.string() + ".corrupt, starting empty");
+      engine::stored::setAside(kWhat, file_, "not a JSON object");
     }
   }
   bool seeded = false;
@@ -116,12 +115,30 @@ void EmbeddedBackend::apply(const std::vector<std::string>& path, Json value) {
   prune(tree_);
 }
 
-void EmbeddedBackend::save() {
-  try {
-    engine::writeFileAtomically(file_, tree_.dump());
-  } catch (const std::exception& e) {
-    engine::log::error(std::string("leaderboard: cannot save the board: ") + e.what());
+// A failure is reported; the tree stays in memory and the next change writes it whole.
+void EmbeddedBackend::save() { engine::stored::save(kWhat, file_, tree_.dump()); }
+
+void EmbeddedBackend::keepValidEntries() {
+  const auto board = tree_.find(kBoard);
+  if (board == tree_.end()) return;
+  std::vector<std::string> invalid;
+  if (board->is_object()) {
+    for (const auto& [key, value] : board->items()) {
+      if (!writeProblem({kBoard, key}, value).empty()) invalid.push_back(key);
+    }
   }
+  if (invalid.empty() && board->is_object()) return;
+  // The file as it was is kept under a stamped name; the board goes on with
+  // the entries it can show, and the next start finds a clean file.
+  const std::string why = board->is_object() ? std::to_string(invalid.size()) + " invalid board entries"
+                                             : "the board is not an object";
+  if (board->is_object()) {
+    for (const auto& key : invalid) board->erase(key);
+  } else {
+    tree_.erase(board);
+  }
+  prune(tree_);
+  if (engine::stored::setAside(kWhat, file_, why)) save();
 }
 
 std::uint64_t EmbeddedBackend::subscribe(const QuerySpec& querySpec, ValueSink sink) {

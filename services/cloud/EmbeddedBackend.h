@@ -16,8 +16,11 @@ namespace cloud {
 
 class EmbeddedBackend : public Backend {
  public:
-  // Loads `file` (a missing file is an empty tree; an unreadable one is set
-  // aside as FILE.corrupt and the tree starts empty). Each top-level member of
+  // Loads `file` (a missing file is an empty tree; one that cannot be read, is
+  // larger than the whole-file bound or is not a JSON object is set aside under
+  // a stamped name, engine/platform/StoredFiles.h, and the tree starts empty; a
+  // board holding entries that a write would refuse is set aside too and goes
+  // on with its valid entries). Each top-level member of
   // `seed` (an object) is written to its node when that node is empty.
   EmbeddedBackend(std::filesystem::path file, Json seed);
 
@@ -38,6 +41,7 @@ class EmbeddedBackend : public Backend {
   const Json& valueAt(const std::vector<std::string>& path) const;
   void apply(const std::vector<std::string>& path, Json value);
   void save();
+  void keepValidEntries();
 
   std::filesystem::path file_;
   Json tree_ = Json::object();

@@ -126,7 +126,9 @@ TEST_F(Embedded, AnUnreadableFileIsSetAsideAndTheBoardStartsSeeded) {
   db.reset();
   engine::writeFileAtomically(file, "{\"zan21\": tru");
   db = cloud::Database::embedded(file, houseSeed(25));
-  EXPECT_EQ(engine::readWholeFile(file.string() + ".corrupt"), "{\"zan21\": tru");
+  const auto copies = pqtest::setAsideCopiesOf(file);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(engine::readWholeFile(copies[0]), "{\"zan21\": tru");
   probe.follow(top25());
   h.frames(1);
   ASSERT_EQ(probe.deliveries.size(), 1u);
@@ -169,6 +171,31 @@ TEST_F(Embedded, AOneShotReadSeesTheEntryOrNull) {
   EXPECT_EQ(reads[0].snapshot.value()["score"], 7);
   EXPECT_FALSE(reads[1].snapshot.exists());
   EXPECT_TRUE(reads[2].error) << "a bad key is an error, not another location";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Embedded, ABoardWithInvalidEntriesIsSetAsideOnceAndGoesOnWithTheValidOnes) {
+  db.reset();
+  const std::string original = R"({"zan21": {"Ana": {"id": "a", "username": "Ana", "score": 40},
+    "Bad": {"id": "b", "username": "Bad", "score": "many"}, "Other": {"id": "c", "username": "Elsewhere", "score": 1}}})";
+  engine::writeFileAtomically(file, original);
+  db = cloud::Database::embedded(file, Json::object());
+  auto copies = pqtest::setAsideCopiesOf(file);
+  ASSERT_EQ(copies.size(), 1u) << "the file as it was is kept";
+  EXPECT_EQ(engine::readWholeFile(copies[0]), original);
+  EXPECT_EQ(Json::parse(engine::readWholeFile(file)),
+            Json::parse(R"({"zan21": {"Ana": {"id": "a", "username": "Ana", "score": 40}}})"));
+  probe.follow(top25());
+  h.frames(1);
+  ASSERT_EQ(probe.deliveries.size(), 1u);
+  EXPECT_EQ(probe.deliveries[0].snapshot.childrenCount(), 1u);
+  // The next start finds a clean board: nothing more is set aside.
+  db.reset();
+  db = cloud::Database::embedded(file, Json::object());
+  EXPECT_EQ(pqtest::setAsideCopiesOf(file).size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The pitchquiz executable end to end: headless screenshots, scripts that fail
-// with a message naming the line, and the advice given when there is no display.
+// with a message naming the line, the advice given when there is no display, and
+// one game per data folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +154,80 @@ TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_NE(read("err.txt").find(c.message), std::string::npos) << read("err.txt");
     EXPECT_FALSE(fs::exists(missing));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One game per data folder: a second copy on the folder of a running one says
+// so and exits before writing there; a copy on another folder runs; the tool
+// that writes save files refuses that folder too; and the folder is free again
+// once the first game has gone, however it ended.
+class OneGamePerFolder : public CommandLine {
+ protected:
+  void TearDown() override {
+    if (first > 0) {
+      ::kill(first, SIGKILL);
+      ::waitpid(first, nullptr, 0);
+    }
+    CommandLine::TearDown();
+  }
+  // Starts a game on `folder` that runs until killed, and waits until it holds the folder.
+  void startFirst(const fs::path& folder) {
+    first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+      const std::string dataDir = folder.string();
+      ::execl(PQ_PITCHQUIZ, PQ_PITCHQUIZ, "--data-dir", dataDir.c_str(), "--mute", "--headless", "--scene", "100",
+              "--frames", "2000000000", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int i = 0; i < 500; ++i) {
+      std::ifstream in(folder / "pitchquiz.lock");
+      std::string pid;
+      if (in >> pid && pid == std::to_string(first)) return;
+      ::usleep(10000);
+    }
+    FAIL() << "the first game never held its folder";
+  }
+  pid_t first = -1;
+};
+
+TEST_F(OneGamePerFolder, ASecondCopyOnTheSameFolderSaysSoAndExits) {
+  startFirst(dir);
+  const std::string log = read("pitchquiz.log");
+  EXPECT_EQ(run("--headless --scene 100 --frames 1"), 3);
+  EXPECT_NE(read("err.txt").find("the game is already running with the data folder " + dir.string() +
+                                 " (process " + std::to_string(first) + ")"),
+            std::string::npos)
+      << read("err.txt");
+  EXPECT_EQ(read("pitchquiz.log"), log) << "the second copy wrote nothing there";
+
+  // Another folder is another game.
+  const fs::path other = dir / "other";
+  fs::create_directories(other);
+  const std::string command = std::string(PQ_PITCHQUIZ) + " --data-dir '" + other.string() +
+                              "' --mute --headless --scene 100 --frames 1 >/dev/null 2>&1";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+
+  // The save tool does not write into the folder of a running game.
+  write("profile.json",
+        R"({"puntos":1,"aciertosTotalesJugador":0,"fallosTotalesJugador":0,"highScore":0,"nomUsuario":null,)"
+        R"("numPackAbiertos":0,"exp":0,"lMyItems":[],"challengeCodes":[]})");
+  const std::string tool = std::string(PQ_SAVE_TOOL) + " write '" + (dir / "profile.json").string() + "' '" +
+                           (dir / "player21.qdb").string() + "' 2>'" + (dir / "tool.txt").string() + "'";
+  EXPECT_EQ(WEXITSTATUS(std::system(tool.c_str())), 1);
+  EXPECT_NE(read("tool.txt").find("the game is running with the data folder"), std::string::npos)
+      << read("tool.txt");
+  EXPECT_FALSE(fs::exists(dir / "player21.qdb"));
+
+  // Killed, the first game leaves the folder free.
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  first = -1;
+  EXPECT_EQ(run("--headless --scene 100 --frames 1"), 0) << read("err.txt");
+  EXPECT_EQ(WEXITSTATUS(std::system(tool.c_str())), 0) << read("tool.txt");
 }
 
 }  // namespace

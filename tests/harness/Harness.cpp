@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StoredFiles.h"
 
 namespace pqtest {
 
@@ -27,6 +30,9 @@ Harness::Harness(HarnessOptions options) : options_(options) {
   const int day = options.dayOfMonth;
   engine::clock::setDayOfMonthSource([day] { return day; });
   engine::log::setEchoToStderr(false);
+  // A fresh start: no notice or failed save left by an earlier test.
+  engine::notices::clear();
+  engine::stored::reset();
   world_ = std::make_unique<engine::World>();
   driver_ = std::make_unique<engine::SceneDriver>(*world_, options.fixedDeltaTime);
 }
@@ -36,6 +42,8 @@ Harness::~Harness() {
   world_.reset();
   engine::clock::setDayOfMonthSource({});
   engine::prefs::setFile({});
+  engine::notices::clear();
+  engine::stored::reset();
   engine::paths::clearOverrides();
   engine::log::setEchoToStderr(true);
   std::error_code ec;
@@ -65,6 +73,17 @@ bool Harness::drag(std::string_view path, engine::Vec2 delta, double seconds) {
   const bool ok = driver_->drag(path, delta, seconds, &error);
   if (!ok) ADD_FAILURE() << error;
   return ok;
+}
+
+std::vector<fs::path> setAsideCopiesOf(const fs::path& file) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    if (entry.path().filename().string().starts_with(prefix)) out.push_back(entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void Harness::restartPreferences() { engine::prefs::reload(); }

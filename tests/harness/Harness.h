@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
@@ -19,6 +20,9 @@ struct HarnessOptions {
   std::uint64_t seed = 1;
   int dayOfMonth = 15;
 };
+
+// The copies of `file` set aside as unusable ("<name>.corrupt-<stamp>..."), by name.
+std::vector<std::filesystem::path> setAsideCopiesOf(const std::filesystem::path& file);
 
 class Harness {
  public:

@@ -249,9 +249,11 @@ TEST_F(ScoresScreen, TheTimerRunsOnlyInTheGuessGameAndStopsAtARightAnswer) {
 TEST_F(ScoresScreen, AnUnreadableCountersFileIsSetAsideNotTrusted) {
   std::ofstream(contadores::ruta()) << "{\"jugadoresSeguidos\": \"many\"}";
   EXPECT_EQ(ScoresAttributesManager::atrib(), Attributos{});
-  EXPECT_TRUE(std::filesystem::exists(contadores::ruta().string() + ".corrupt"));
-  EXPECT_TRUE(harness.log().contains("The achievement counters in " + contadores::ruta().string() +
-                                     " could not be read; set aside, starting again"));
+  const auto copies = pqtest::setAsideCopiesOf(contadores::ruta());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(harness.log().contains("the achievement counters in " + contadores::ruta().string() +
+                                     " could not be used (not a counters file); set aside as " +
+                                     copies[0].string() + "; starting again"));
 
   Attributos a;
   contadores::contarAcierto(a, player("X", "CM", 88, 9), 2, true, 77, 3.5f);

@@ -1,12 +1,16 @@
 // pitchquiz-save: the support tool for save files.
 //   pitchquiz-save dump FILE                 prints the profile as one JSON object
-//   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON
+//   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON (refused
+//                                            while a game runs on OUT-FILE's folder)
 // Exit status 0 on success, 1 with the error on stderr otherwise.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
+#include <filesystem>
+
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FolderLock.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 #include "tools/save/ProfileJson.h"
@@ -25,6 +29,18 @@ int dump(const std::string& file) {
 
 int write(const std::string& jsonFile, const std::string& outFile) {
   const save::Profile profile = save::profileFromJson(engine::readWholeFile(jsonFile));
+  // A game running on that folder would overwrite the file at its next save (and
+  // both write the same temporary file): wait for it to close. The folder is held
+  // for the write, so no game starts on it meanwhile.
+  std::filesystem::path folder = std::filesystem::path(outFile).parent_path();
+  if (folder.empty()) folder = ".";
+  const engine::FolderLock lock = engine::FolderLock::acquire(folder);
+  if (lock.state() == engine::FolderLock::State::TakenByOther) {
+    std::cerr << "pitchquiz-save: the game is running with the data folder " << folder.string()
+              << (lock.detail().empty() ? "" : " (process " + lock.detail() + ")") << "; close it before writing "
+              << outFile << "\n";
+    return 1;
+  }
   engine::writeFileAtomically(outFile, save::encodeProfile(profile));
   return 0;
 }

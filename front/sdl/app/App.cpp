@@ -14,6 +14,7 @@
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
@@ -273,7 +274,21 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
+  // One game per data folder, held until the process ends; a second copy stops
+  // before it writes anything there, the log included.
+  const engine::FolderLock folderLock = engine::FolderLock::acquire(engine::paths::persistentDataDir());
+  if (folderLock.state() == engine::FolderLock::State::TakenByOther) {
+    const std::string holder = folderLock.detail().empty() ? "" : " (process " + folderLock.detail() + ")";
+    std::fprintf(stderr,
+                 "pitchquiz: the game is already running with the data folder %s%s.\n"
+                 "Close that copy first, or start this one with another --data-dir.\n",
+                 engine::paths::persistentDataDir().string().c_str(), holder.c_str());
+    return kExitFolderInUse;
+  }
   engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
+  if (folderLock.state() == engine::FolderLock::State::NoLock)
+    engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
+                         "): " + folderLock.file().string());
   engine::log::info("assets from " + engine::paths::assetsDir().string());
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.

@@ -16,6 +16,9 @@ namespace front {
 // Registers the scenes the executable offers (the game's, the demo).
 using SceneRegistration = std::function<void(engine::World&)>;
 
+// The exit code of a copy started on a data folder another copy is using.
+inline constexpr int kExitFolderInUse = 3;
+
 // Runs the game; returns the process exit code.
 int runApp(const Options& options, const SceneRegistration& registerScenes);
 

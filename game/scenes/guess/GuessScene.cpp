@@ -36,6 +36,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
+#include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
 #include "game/ui/Wiring.h"
@@ -327,6 +328,7 @@ void buildGuess(engine::World& world) {
   buildResult(root, manager);
   buildEnd(root, manager, data);
   buildBottom(root, manager);
+  ui::noticeStrip(root);
 }
 
 }  // namespace

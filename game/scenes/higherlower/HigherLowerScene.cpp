@@ -242,6 +242,7 @@ void buildHigherLower(engine::World& world) {
   }
   manager.txtScoreRecord = offer.score;
   manager.panelRecord = offer.root;
+  ui::noticeStrip(root);
 }
 
 }  // namespace

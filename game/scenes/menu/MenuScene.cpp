@@ -27,6 +27,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/NoticeStrip.h"
 
 namespace game {
 
@@ -117,6 +118,8 @@ void buildMenu(engine::World& world) {
     ui::onClick(*c.places.btnQuiz, *c.places.quiz,
                 [](engine::GameObject& quiz) { PersistentManager::AbrirPanel(quiz); });
   }
+  // Over everything: what went wrong with the stored files.
+  ui::noticeStrip(root);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// Reading, setting aside and saving stored files, with one way of reporting.
+#include "engine/platform/StoredFiles.h"
+
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Notices.h"
+#include "engine/platform/SetAside.h"
+
+namespace engine::stored {
+namespace {
+
+struct Failures {
+  std::mutex mutex;
+  std::set<std::string, std::less<>> unsaved;
+};
+
+Failures& failures() {
+  static Failures f;
+  return f;
+}
+
+std::string folderOf(const std::filesystem::path& file) {
+  const auto dir = file.parent_path();
+  return dir.empty() ? std::string(".") : dir.string();
+}
+
+// What the player is told: the system's own words ("No space left on device")
+// rather than the whole technical line.
+std::string shortReason(const std::exception& error) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code().message();
+  return error.what();
+}
+
+}  // namespace
+
+std::optional<std::string> read(std::string_view what, const std::filesystem::path& file, std::size_t maxBytes) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  try {
+    return readWholeFile(file, maxBytes);
+  } catch (const std::system_error& error) {
+    if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+    setAside(what, file, error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::filesystem::path> setAside(std::string_view what, const std::filesystem::path& file,
+                                              std::string_view reason) {
+  std::error_code ec;
+  std::optional<std::filesystem::path> copy = setAsideCorrupt(file, ec);
+  const std::string head = std::string(what) + " in " + file.string() + " could not be used (" +
+                           std::string(reason) + ")";
+  if (copy) {
+    log::warning(head + "; set aside as " + copy->string() + "; starting again");
+    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + ": the file is kept as " +
+                  copy->filename().string() + "; starting afresh.");
+  } else {
+    log::error(head + " and could not be set aside (" + ec.message() + "); starting again");
+    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + " (" + ec.message() + ").");
+  }
+  return copy;
+}
+
+bool save(std::string_view what, const std::filesystem::path& file, std::string_view bytes,
+          Durability durability) {
+  try {
+    writeFileAtomically(file, bytes, durability);
+  } catch (const std::exception& error) {
+    saveFailed(what, file, error);
+    return false;
+  }
+  saveWorked(what, file);
+  return true;
+}
+
+void saveFailed(std::string_view what, const std::filesystem::path& file, const std::exception& error) {
+  log::error(std::string(what) + " could not be saved to " + file.string() + ": " + error.what() +
+             "; kept in memory, saved again at the next change");
+  Failures& f = failures();
+  bool first = false;
+  {
+    std::lock_guard lock(f.mutex);
+    first = f.unsaved.emplace(what).second;
+  }
+  // One notice while the trouble lasts, not one per save.
+  if (first) {
+    notices::post("Could not save " + std::string(what) + " in " + folderOf(file) + " (" + shortReason(error) +
+                  "). The game goes on and saves again at the next change.");
+  }
+}
+
+void saveWorked(std::string_view what, const std::filesystem::path& file) {
+  Failures& f = failures();
+  std::lock_guard lock(f.mutex);
+  const auto it = f.unsaved.find(what);
+  if (it == f.unsaved.end()) return;
+  f.unsaved.erase(it);
+  log::info(std::string(what) + " saved again to " + file.string());
+}
+
+bool unsaved(std::string_view what) {
+  Failures& f = failures();
+  std::lock_guard lock(f.mutex);
+  return f.unsaved.find(what) != f.unsaved.end();
+}
+
+void reset() {
+  Failures& f = failures();
+  std::lock_guard lock(f.mutex);
+  f.unsaved.clear();
+}
+
+}  // namespace engine::stored
