@@ -157,6 +157,60 @@ inline constexpr ui::Box kFullPanel{"", ui::Anchor::Stretch, {}, {}};
 inline constexpr ui::Box kTable{"Tabla", ui::Anchor::Stretch, {}, {-48, -16}};
 inline constexpr float kTableHeight = kContentHeight - 16;
 
+// The scores (pScores): two tabs over the progress figures and the attributes.
+namespace scores {
+inline constexpr ui::Box kProgressTab{"btnTabProgreso", ui::Anchor::Top, {-158, -24}, {300, 76}};
+inline constexpr ui::Box kAttributesTab{"btnTabAtributos", ui::Anchor::Top, {158, -24}, {300, 76}};
+// Each tab's page: the table card under the tabs.
+inline constexpr ui::Box kPage{"", ui::Anchor::Stretch, {0, -58}, {0, -130}};
+inline constexpr engine::Color kTabShown = colours::kGuessAccent;
+inline constexpr engine::Color kTabHidden = kVeil;
+
+// The progress figures, two columns, and the note under them.
+inline constexpr float kColumn = 164;
+inline constexpr ui::Box kFigure = ui::centred("", {}, {312, 196});
+inline constexpr engine::Vec2 kGuessed{-kColumn, 250}, kLost{kColumn, 250}, kBest{-kColumn, 38},
+    kHigherLowerBest{kColumn, 38}, kPacks{-kColumn, -174}, kMostGuessed{kColumn, -174};
+inline constexpr ui::Box kFigureBadge = ui::centred("Insignia", {-112, 58}, {56, 56});
+inline constexpr ui::Box kFigureIcon = ui::centred("Icono", {}, {32, 32});
+inline constexpr ui::Box kFigureValue = ui::centred("Valor", {0, -6}, {272, 64});
+inline constexpr ui::Box kFigureCaption = ui::centred("Texto", {0, -66}, {272, 28});
+inline constexpr ui::Box kNote = ui::centred("Nota", {0, -330}, {kContentWidth - 48, 28});
+inline constexpr ui::TextStyle kFigureText =
+    ui::text::kBodyBold.sized(54).aligned(engine::TextAlign::Left);      // a number
+inline constexpr ui::TextStyle kFigureNameText = kFigureText.sized(30);  // a player's name
+inline constexpr ui::TextStyle kCaptionText = ui::text::kSmallBody.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kNoteText = ui::text::kSmallBody;
+inline constexpr engine::Color kBadgeFace = colours::kGold.withAlpha(0.16f);
+
+// The attribute panels, two columns, and the table of the other counters.
+inline constexpr ui::Box kAttribute = ui::centred("", {}, {312, 150});
+inline constexpr engine::Vec2 kPace{-kColumn, 350}, kShooting{kColumn, 350}, kPassing{-kColumn, 190},
+    kDribbling{kColumn, 190}, kDefense{-kColumn, 30}, kPhysical{kColumn, 30};
+inline constexpr ui::Box kCircle = ui::centred("Circulo", {-98, 10}, {88, 88});
+inline constexpr ui::Box kCircleCentre = ui::centred("Centro", {}, {72, 72});
+inline constexpr ui::Box kCircleNumber = ui::centred("Numero", {}, {64, 40});
+inline constexpr ui::Box kAttributeTitle = ui::centred("Titulo", {54, 36}, {180, 34});
+inline constexpr ui::Box kAttributeLine = ui::centred("Texto", {54, 2}, {180, 26});
+inline constexpr ui::Box kAttributeProgress = ui::centred("Progreso", {54, -34}, {180, 12});
+inline constexpr ui::TextStyle kCircleText = ui::text::kBodyBold.sized(32).in(colours::kWrong);
+inline constexpr ui::TextStyle kAttributeTitleText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kAttributeLineText =
+    ui::text::kBody.sized(18).in(colours::kSecondaryText).aligned(engine::TextAlign::Left);
+inline constexpr ui::Box kCounters = ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300});
+// The first counter row; the others follow under it, kCounterStep apart.
+inline constexpr ui::Box kCounter = ui::centred("", {0, 125}, {kContentWidth - 80, 46});
+inline constexpr float kCounterStep = 50;
+inline constexpr ui::Box kCounterName = ui::centred("Nombre", {-88, 0}, {440, 40});
+inline constexpr ui::Box kCounterValue = ui::centred("Valor", {216, 0}, {160, 40});
+inline constexpr ui::TextStyle kCounterNameText =
+    ui::text::kBody.sized(24).in(colours::kSecondaryText).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kCounterValueText =
+    ui::text::kBodyBold.in(colours::kGold).aligned(engine::TextAlign::Right);
+inline constexpr float kCountersRadius = 20;
+inline constexpr engine::Color kTrack = kVeilStrong;
+}  // namespace scores
+
 // The places the hosted screens fill (the pack opener and its result, the collection).
 namespace hosted {
 // The result view hides the bottom menu and takes its place down to the banner strip.
