@@ -211,6 +211,65 @@ inline constexpr float kCountersRadius = 20;
 inline constexpr engine::Color kTrack = kVeilStrong;
 }  // namespace scores
 
+// The settings panel (panelAjustes) over everything, and its reset confirmation.
+namespace settingspanel {
+// Above the middle, so that a banner strip over the bottom menu covers none of it.
+inline constexpr ui::Box kCard = overlays::kCard.resized({656, 960}).movedTo({0, 60});
+inline constexpr float kInset = 36;  // the rows' labels start and their controls end this far in
+inline constexpr float kRowWidth = 656 - 2 * kInset;
+// From the card's top edge down.
+inline constexpr ui::Box kIcon{"Icono", ui::Anchor::TopLeft, {kInset, -32}, {48, 48}};
+inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {0, -28}, {400, 56}};
+inline constexpr ui::Box kClose{"btnCerrar", ui::Anchor::TopRight, {-kInset, -24}, {64, 64}};
+inline constexpr ui::Box kRule{"Linea", ui::Anchor::Top, {}, {656 - 48, ui::metric::kBorderWidth}};
+inline constexpr float kRuleUnderTitle = -103, kRuleUnderSwitches = -443, kRuleUnderServer = -783;
+inline constexpr ui::Box kRowLabel{"", ui::Anchor::TopLeft, {kInset, 0}, {300, 40}};
+inline constexpr ui::Box kSwitch{"", ui::Anchor::TopRight, {-kInset, 0}, {112, 56}};
+// A row's label and switch share the row's middle, kSwitchDrop under the label's top.
+inline constexpr float kSoundRow = -136, kAdvertsRow = -296, kFullscreenRow = -376;
+inline constexpr float kSwitchDrop = 8;
+inline constexpr ui::Box kKnob = ui::centred("Bola", {-28, 0}, {44, 44});
+inline constexpr ui::Box kVolume{"Volumen", ui::Anchor::Top, {0, -204}, {kRowWidth, 64}};
+inline constexpr ui::Box kVolumeLabel{"Texto", ui::Anchor::Left, {}, {170, 40}};
+inline constexpr ui::Box kMinus = ui::centred("btnMenos", {-72, 0}, {56, 56});
+inline constexpr ui::Box kSlider = ui::centred("sldVolumen", {52, 0}, {170, 16});
+inline constexpr ui::Box kPlus = ui::centred("btnMas", {176, 0}, {56, 56});
+inline constexpr ui::Box kVolumeValue{"txtVolumen", ui::Anchor::Right, {}, {84, 40}};
+inline constexpr ui::Box kServer{"txtRanking", ui::Anchor::Top, {0, -468}, {kRowWidth, 40}};
+inline constexpr ui::Box kInUse{"txtEnUso", ui::Anchor::Top, {0, -511}, {kRowWidth, 30}};
+inline constexpr ui::Box kUrl{"txtUrl", ui::Anchor::Top, {0, -552}, {kRowWidth, 64}};
+inline constexpr ui::Box kUrlText = ui::centred("Texto", {}, {kRowWidth - 32, 40});
+inline constexpr ui::Box kUrlHint = kUrlText.named("Placeholder");
+inline constexpr int kUrlLimit = 200;
+inline constexpr ui::Box kTest{"btnProbar", ui::Anchor::Top, {-152, -632}, {292, 80}};
+inline constexpr ui::Box kSave{"btnGuardar", ui::Anchor::Top, {152, -632}, {292, 80}};
+inline constexpr ui::Box kResult{"txtResultado", ui::Anchor::Top, {0, -723}, {kRowWidth, 34}};
+inline constexpr ui::Box kReset{"btnReset", ui::Anchor::Top, {0, -820}, {480, 80}};
+
+// The confirmation's card, where the settings card is.
+inline constexpr ui::Box kConfirmCard = kCard.resized({600, 520});
+inline constexpr ui::Box kConfirmIcon = ui::centred("Icono", {0, 188}, {60, 60});
+inline constexpr ui::Box kConfirmTitle = ui::centred("Titulo", {0, 124}, {540, 56});
+inline constexpr ui::Box kConfirmBody = ui::centred("Texto", {0, 28}, {520, 120});
+inline constexpr ui::Box kError = ui::centred("txtError", {0, -62}, {540, 56});
+inline constexpr ui::Box kCancel = ui::centred("btnCancelar", {-136, -172}, {252, 88});
+inline constexpr ui::Box kConfirmButton = ui::centred("btnConfirmar", {136, -172}, {252, 88});
+
+inline constexpr ui::TextStyle kRowText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kVolumeText =
+    ui::text::kBodyBold.in(colours::kGold).aligned(engine::TextAlign::Right);
+inline constexpr ui::TextStyle kInUseText = ui::text::kSmallBody.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kUrlStyle =
+    ui::text::kBody.sized(26).in(colours::kPanelSolid).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kUrlHintStyle = kUrlStyle.in(colours::kDisabled);
+inline constexpr ui::TextStyle kResultText = ui::text::kSmallBody;
+inline constexpr ui::TextStyle kErrorText = ui::text::kSmallBody.in(colours::kWrong);
+inline constexpr float kFieldRadius = 16;
+inline constexpr engine::Color kQuiet = kVeil;            // the quiet buttons' face
+inline constexpr engine::Color kSwitchOff = kVeilSwitch;  // a switch's track when off
+inline constexpr engine::Color kCloseFace = kVeilLink;
+}  // namespace settingspanel
+
 // The places the hosted screens fill (the pack opener and its result, the collection).
 namespace hosted {
 // The result view hides the bottom menu and takes its place down to the banner strip.
