@@ -16,7 +16,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
-#include "game/scenes/menu/ScrollbarLink.h"
+#include "game/ui/ScrollbarLink.h"
 
 namespace game::menubuild {
 
