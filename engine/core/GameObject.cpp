@@ -68,6 +68,12 @@ std::size_t GameObject::siblingIndex() const {
   return 0;
 }
 
+void GameObject::setAsLastSibling() {
+  auto& list = parent_ ? parent_->children_ : world_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+  if (it != list.end()) std::rotate(it, it + 1, list.end());
+}
+
 GameObject& GameObject::addChild(std::string name) {
   auto child = std::make_unique<GameObject>(*world_, std::move(name));
   child->parent_ = this;

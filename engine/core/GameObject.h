@@ -47,6 +47,9 @@ class GameObject : public Object {
   GameObject& child(std::size_t index) const { return *children_.at(index); }
   // Index among the parent's children (or among the scene roots).
   std::size_t siblingIndex() const;
+  // Moves this object to the end of its siblings (or of the scene roots): it is
+  // then drawn over them and takes the touches they would.
+  void setAsLastSibling();
 
   // Creates a child at the end of the children.
   GameObject& addChild(std::string name);

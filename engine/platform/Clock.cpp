@@ -1,24 +1,34 @@
-// The calendar day, from the local clock unless a test has replaced it.
+// The calendar date, from the local clock unless a test has replaced it.
 #include "engine/platform/Clock.h"
 
 #include <ctime>
 
 namespace engine::clock {
 namespace {
-std::function<int()>& source() {
-  static std::function<int()> s;
+std::function<Date()>& source() {
+  static std::function<Date()> s;
   return s;
 }
 }  // namespace
 
-int dayOfMonth() {
+Date today() {
   if (source()) return source()();
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return local.tm_mday;
+  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void setDayOfMonthSource(std::function<int()> s) { source() = std::move(s); }
+int dayOfMonth() { return today().day; }
+
+void setTodaySource(std::function<Date()> s) { source() = std::move(s); }
+
+void setDayOfMonthSource(std::function<int()> s) {
+  if (!s) {
+    source() = {};
+    return;
+  }
+  source() = [day = std::move(s)] { return Date{2021, 1, day()}; };
+}
 
 }  // namespace engine::clock

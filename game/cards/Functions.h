@@ -80,21 +80,6 @@ class Functions : public engine::Component {
   void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
-  // A name index over one sprite table: the first index of every name. Rebuilt
-  // when the table's storage, length, first or last name changes, or when a hit
-  // no longer carries its name (the table was refilled in place).
-  struct SpriteIndex {
-    const engine::Sprite* data = nullptr;
-    std::size_t size = 0;
-    std::string front, back;
-    struct Hash {
-      using is_transparent = void;
-      std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> first;
-  };
-  static std::optional<engine::Sprite> lookUp(const std::vector<engine::Sprite>& table, SpriteIndex& index,
-                                              std::string_view name);
   // The drawing shared by both card sizes, on the parts collected in images_
   // and texts_; `full` adds the six attribute labels.
   void drawCard(const JugadorZan& jugador, bool full);
@@ -102,9 +87,6 @@ class Functions : public engine::Component {
   // Reused between drawings so that a page of cards allocates nothing for them.
   std::vector<engine::Image*> images_;
   std::vector<engine::Text*> texts_;
-  SpriteIndex photoIndex_;
-  SpriteIndex flagIndex_;
-  SpriteIndex crestIndex_;
 };
 
 }  // namespace game

@@ -127,47 +127,19 @@ void Functions::drawCard(const JugadorZan& jugador, bool full) {
 std::optional<engine::Sprite> Functions::CargarFotoJugador(std::string_view imgUrl) {
   DataManager* data = dm.get();
   assert(data && "the scene sets Functions::dm before looking sprites up");
-  return data ? lookUp(data->imgJugadores, photoIndex_, imgUrl) : std::nullopt;
+  return data ? data->indiceFotos.find(data->imgJugadores, imgUrl) : std::nullopt;
 }
 
 std::optional<engine::Sprite> Functions::CargarNacionalidad(std::string_view pais) {
   DataManager* data = dm.get();
   assert(data && "the scene sets Functions::dm before looking sprites up");
-  return data ? lookUp(data->banderas, flagIndex_, pais) : std::nullopt;
+  return data ? data->indiceBanderas.find(data->banderas, pais) : std::nullopt;
 }
 
 std::optional<engine::Sprite> Functions::CargarEquipo(std::string_view equipo) {
   DataManager* data = dm.get();
   assert(data && "the scene sets Functions::dm before looking sprites up");
-  return data ? lookUp(data->escudos, crestIndex_, equipo) : std::nullopt;
-}
-
-std::optional<engine::Sprite> Functions::lookUp(const std::vector<engine::Sprite>& table, SpriteIndex& index,
-                                                std::string_view name) {
-  // The screens draw whole pages of cards against tables of thousands of
-  // sprites, so the first match of each name is kept in an index instead of
-  // scanning the table for every card.
-  auto stale = [&] {
-    return index.data != table.data() || index.size != table.size() ||
-           (!table.empty() && (index.front != table.front().name || index.back != table.back().name));
-  };
-  auto rebuild = [&] {
-    index.first.clear();
-    index.first.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) index.first.try_emplace(table[i].name, i);  // keeps the first
-    index.data = table.data();
-    index.size = table.size();
-    index.front = table.empty() ? std::string() : table.front().name;
-    index.back = table.empty() ? std::string() : table.back().name;
-  };
-  if (stale()) rebuild();
-  auto found = index.first.find(name);
-  if (found != index.first.end() && table[found->second].name != name) {
-    rebuild();  // refilled in place since the index was made
-    found = index.first.find(name);
-  }
-  if (found == index.first.end()) return std::nullopt;
-  return table[found->second];
+  return data ? data->indiceEscudos.find(data->escudos, equipo) : std::nullopt;
 }
 
 }  // namespace game

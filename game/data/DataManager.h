@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
 #include "game/data/Player.h"
+#include "game/data/SpriteIndex.h"
 
 namespace game {
 
@@ -37,6 +38,11 @@ class DataManager : public engine::Component {
   std::vector<engine::Sprite> imgJugadores;
   std::vector<engine::Sprite> lTipoDeCartas;
   std::vector<engine::Sprite> lTipoDeCartasMini;
+  // Name indexes of the three tables above (Functions' look-ups), kept here so
+  // that they outlive scene loads with the tables.
+  SpriteIndex indiceEscudos;
+  SpriteIndex indiceBanderas;
+  SpriteIndex indiceFotos;
 
   // The lowest of the leaderboard's 25 best scores once it has been shown; until
   // then the scene's value (0 reads as not yet loaded).

@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+#include "game/data/StartingCoins.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ class PersistentManager : public engine::Component, public HubView {
   static constexpr int kGuessScene = 1;
   // The rating prompt shows after more than this many right answers.
   static constexpr std::int32_t kRatingAciertos = 50;
-  static constexpr std::int32_t kStartingCoins = 600;
+  static constexpr std::int32_t kStartingCoins = game::kStartingCoins;
   static constexpr std::int32_t kRatingReward = 1000;
 
   engine::Handle<DataManager> d;  // the menu scene's shared-data holder

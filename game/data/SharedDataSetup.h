@@ -28,7 +28,8 @@ DataManager& createSharedData(engine::World& world);
 
 // The live shared-data holder, created when there is none, as the menu would
 // leave it: createSharedData, the live profile (DataManager::jugador) refilled
-// from the save file, the packaged player database read into lJugadores (a bad
+// from the save file, the starting coins of a first start (the menu's own rule,
+// concederMonedasIniciales), the packaged player database read into lJugadores (a bad
 // line ends the read there and is logged; an unreadable file leaves the list
 // empty). An existing holder is returned as it is, untouched. Callers test
 // lJugadores.empty() to know whether cards can be drawn.

@@ -70,10 +70,14 @@ std::string resultLine(std::int32_t score, std::int32_t best) {
 }
 
 std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried) {
+  // By the card's id (the player's id and the edition's type), not by the whole
+  // record: the quiz's rosters respell names in the database while it lives.
+  std::optional<std::size_t> sameCard;
   for (std::size_t i = 0; i < deck.size(); ++i) {
     if (deck[i] == carried) return i;
+    if (!sameCard && deck[i].playerId == carried.playerId && deck[i].tipo == carried.tipo) sameCard = i;
   }
-  return std::nullopt;
+  return sameCard;
 }
 
 }  // namespace game::higherlower

@@ -61,7 +61,9 @@ bool canDeal(const std::vector<JugadorZan>& deck);
 // The line a player copies to share a finished game.
 std::string resultLine(std::int32_t score, std::int32_t best);
 
-// The index in `deck` of the record equal to `carried`, if it is still there.
+// The index in `deck` of the carried card, if it is still there: the record
+// equal to `carried`, else the first with its player id and card type (the same
+// card under another spelling of the name).
 std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried);
 
 }  // namespace game::higherlower

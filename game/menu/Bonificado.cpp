@@ -58,7 +58,15 @@ void Bonificado::setState(bool interactable, const char* text) {
 void Bonificado::VerAnuncioClicked() {
   if (ads::advertsOff() || !rewardedAd || requested_) return;
   setState(false, kLoading);
+  setPackVideo(!inGuessGame());
   RequestRewardedAd();
+}
+
+void Bonificado::setPackVideo(bool running) {
+  if (running) packVideo_ = true;
+  if (!packVideo_) return;
+  PackOpenerManager::bAnuncioPack = running;
+  packVideo_ = running;
 }
 
 void Bonificado::RequestRewardedAd() {
@@ -75,6 +83,7 @@ void Bonificado::RequestRewardedAd() {
 
 void Bonificado::giveUp() {
   requested_ = false;
+  setPackVideo(false);
   setState(true, kNoVideo);
   startRoutine([](Bonificado& self) -> engine::Routine {
     co_await engine::seconds(2);
@@ -102,8 +111,11 @@ void Bonificado::HandleUserEarnedReward(const ads::Reward&) {
 
 void Bonificado::HandleRewardedAdClosed() {
   requested_ = false;
+  setPackVideo(false);
   setState(true, kWatch);
 }
+
+void Bonificado::onDestroy() { setPackVideo(false); }
 
 void Bonificado::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(btnRewardGame);

@@ -39,14 +39,18 @@ class Bonificado : public engine::Component {
   void HandleRewardedAdLoaded();
   void HandleUserEarnedReward(const ads::Reward& reward);
   void HandleRewardedAdClosed();
+  void onDestroy() override;
   void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
   bool inGuessGame() const;
   void setState(bool interactable, const char* text);
   void giveUp();
+  // Marks whether this component's video is running for the menu's pack.
+  void setPackVideo(bool running);
   bool requested_ = false;  // this component asked for the video being loaded or shown
   int request_ = 0;
+  bool packVideo_ = false;  // the running video is for the menu's pack
 };
 
 }  // namespace game

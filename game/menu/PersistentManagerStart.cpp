@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/data/SaveSystem.h"
+#include "game/data/StartingCoins.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/MenuRules.h"
 #include "game/ui/PressDip.h"
@@ -100,27 +101,7 @@ void PersistentManager::ComprobarRate() {
   setShown(btnMenuGames, true);
 }
 
-void PersistentManager::SetPuntos() {
-  if (engine::prefs::getInt("monedasinicio", 0) == 0) {
-    if (!perfilCargado_) {
-      jugador->puntos = kStartingCoins;
-      SaveSystem::SavePlayer(*jugador);
-    }
-    // A balance an earlier edition left is never lowered: it is carried below.
-    const bool earlierBalance = engine::prefs::getInt("packcoins", 0) > 0;
-    if (!earlierBalance) engine::prefs::setInt("packcoins", kStartingCoins);
-    engine::prefs::setInt("monedasinicio", 1);
-    // The 600 just stored is this start's own mark, not coins to carry over a
-    // stored profile (preferences lost beside a kept save file).
-    if (perfilCargado_ && !earlierBalance) engine::prefs::setInt("20to21", 1);
-  }
-  const int packcoins = engine::prefs::getInt("packcoins", 0);
-  if (packcoins >= 1 && engine::prefs::getInt("20to21", 0) == 0) {
-    jugador->puntos = packcoins;
-    SaveSystem::SavePlayer(*jugador);
-    engine::prefs::setInt("20to21", 1);
-  }
-}
+void PersistentManager::SetPuntos() { concederMonedasIniciales(*jugador, perfilCargado_); }
 
 void PersistentManager::SetNomUsuario() {
   if (engine::Text* label = txtNameUsuario.get()) label->text = menurules::nombreVisible(jugador->nomUsuario);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -18,9 +20,13 @@ namespace game::settingsrules {
 
 namespace {
 
-// Progress the game keeps beside the save file: the starting-coins marks, the
-// coins carried from earlier editions and the higher-or-lower record.
-constexpr std::array<const char*, 4> kProgressKeys = {"monedasinicio", "packcoins", "20to21", "recordhl"};
+// The start-up's marks beside the save file (the starting coins given, the
+// coins an earlier edition left, their carry-over), in the order a reset forgets
+// them: with the save file still there, a start that finds any of them gone
+// writes them back and keeps the profile's coins.
+constexpr std::array<const char*, 3> kStartingMarks = {"packcoins", "20to21", "monedasinicio"};
+// The higher-or-lower record, also progress.
+constexpr const char* kRecordKey = "recordhl";
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -55,7 +61,10 @@ std::string testFailure(const cloud::DatabaseError& error) {
   return "Failed: " + m;
 }
 
-ResetResult resetProgress() {
+ResetResult resetProgress(const std::function<void(std::string_view step)>& afterStep) {
+  auto done = [&](std::string_view step) {
+    if (afterStep) afterStep(step);
+  };
   ResetResult result;
   const std::filesystem::path save = SaveSystem::SaveFilePath();
   std::error_code ec;
@@ -64,15 +73,31 @@ ResetResult resetProgress() {
     result.error = "Cannot reach the save file: " + ec.message();
     return result;
   }
+  // The order makes a reset cut short by a kill harmless: the starting-coins
+  // marks go first, in an order whose every prefix the next start reads as the
+  // old profile's (it writes them back and keeps its coins); moving the profile
+  // aside is the step that turns the next start into a first start; what comes
+  // after it (the counters, the record) only completes the fresh start.
+  std::vector<std::pair<const char*, int>> forgotten;
+  for (const char* key : kStartingMarks) {
+    if (!engine::prefs::hasKey(key)) continue;
+    forgotten.emplace_back(key, engine::prefs::getInt(key, 0));
+    engine::log::info(std::string("progress reset: ") + key + " was " + std::to_string(forgotten.back().second));
+    engine::prefs::deleteKey(key);
+    done(key);
+  }
   if (exists) {
     result.movedTo = engine::setAsideAs(save, "reset", ec);
     if (!result.movedTo) {
+      // Nothing is reset: the marks come back as they were.
+      for (const auto& [key, value] : forgotten) engine::prefs::setInt(key, value);
       result.error = "The profile could not be moved aside: " + ec.message();
       engine::log::error("progress reset refused: " + save.string() + ": " + ec.message());
       return result;
     }
     engine::log::info("progress reset: the profile is now " + result.movedTo->string());
   }
+  done("profile");
   DataManager::jugador = Player{};
   // The scores screen's counters live in a file of their own: put aside with the
   // profile, or, if that fails, kept as they are rather than overwritten.
@@ -84,16 +109,16 @@ ResetResult resetProgress() {
       engine::log::error("progress reset: the counters stay, not moved aside: " + ec.message());
     }
   }
+  done("counters");
   ScoresAttributesManager::OlvidarAtributos();
   ScoresAttributesManager::contadorTotal = 0;
-  // The few marks kept in the preference store are logged before they go, so
-  // nothing the player had is beyond recovery.
-  for (const char* key : kProgressKeys) {
-    if (!engine::prefs::hasKey(key)) continue;
-    engine::log::info(std::string("progress reset: ") + key + " was " +
-                      std::to_string(engine::prefs::getInt(key, 0)));
-    engine::prefs::deleteKey(key);
+  // The higher-or-lower record, logged before it goes so that it is not beyond recovery.
+  if (engine::prefs::hasKey(kRecordKey)) {
+    engine::log::info(std::string("progress reset: ") + kRecordKey + " was " +
+                      std::to_string(engine::prefs::getInt(kRecordKey, 0)));
+    engine::prefs::deleteKey(kRecordKey);
   }
+  done(kRecordKey);
   result.ok = true;
   return result;
 }

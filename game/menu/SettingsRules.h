@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,13 @@ struct ResetResult {
 };
 
 // Puts the save file aside under "<file>.reset-<UTC stamp>" (never replacing a
-// file, never deleting one), then empties the live profile and forgets the
-// progress kept in the preference store, so the next menu start is a first
-// start. The "settings." keys, the consent and the rating answer are kept.
-// When the file cannot be moved, nothing is reset.
-ResetResult resetProgress();
+// file, never deleting one), empties the live profile and forgets the progress
+// kept in the preference store, so the next start is a first start. The
+// "settings." keys, the consent and the rating answer are kept. When the file
+// cannot be moved, nothing is reset. Each step is on disk before the next
+// begins, and a process killed after any of them starts again with either the
+// old progress or a first start. `afterStep`, when given, is told each step
+// done: a starting-coins mark's key, "profile", "counters", "recordhl".
+ResetResult resetProgress(const std::function<void(std::string_view step)>& afterStep = {});
 
 }  // namespace game::settingsrules

@@ -66,8 +66,8 @@ void PackOpenerManager::update(float) {
   // The navigation re-enables every pack button after its panel movements; the
   // free pack stays spent for the day whatever it does.
   if (packFree && freePackTakenToday()) packFree->interactable = false;
-  // No opening while a video is on the screen.
-  if (btnAbrir) btnAbrir->interactable = !ads::RewardedVideo::shared().showing();
+  // No other opening while the pack's video loads or is on the screen.
+  if (btnAbrir) btnAbrir->interactable = !bAnuncioPack && !ads::RewardedVideo::shared().showing();
   if (adPack == 1) {
     especial = true;
     AbrirPack();
@@ -77,7 +77,8 @@ void PackOpenerManager::update(float) {
 }
 
 bool PackOpenerManager::freePackTakenToday() const {
-  return !packs::freePackOffered(engine::prefs::getInt(kDayKey, 0), engine::clock::dayOfMonth());
+  return !packs::freePackOffered(engine::prefs::getInt(kDayKey, 0), engine::prefs::getInt(kDateKey, 0),
+                                 engine::clock::today());
 }
 
 packs::PositionFilter PackOpenerManager::filter() const {
@@ -112,7 +113,8 @@ void PackOpenerManager::NumPackElegido(std::int32_t numPack) {
   const bool barShown = !menuBottom || menuBottom->activeSelf();
   const bool affordable = jugadorData && jugadorData->puntos >= packs::pack(numPack).price;
   const bool freeRefused = numPack == packs::kFreePack && freePackTakenToday();
-  if (!barShown || !affordable || freeRefused) {
+  // The pack a video is loading for stays the chosen one until the video ends.
+  if (!barShown || !affordable || freeRefused || bAnuncioPack) {
     refuse(nullptr);
     return;
   }
@@ -137,7 +139,9 @@ void PackOpenerManager::AsignarValoresSobre(std::int32_t numPack) {
     for (auto& badge : novedad) {
       if (badge) badge->setActive(false);
     }
-    engine::prefs::setInt(kDayKey, engine::clock::dayOfMonth());
+    const engine::clock::Date today = engine::clock::today();
+    engine::prefs::setInt(kDayKey, today.day);
+    engine::prefs::setInt(kDateKey, today.number());
   }
   defenders = info.filter == packs::PositionFilter::Defenders;
   midfielders = info.filter == packs::PositionFilter::Midfielders;
@@ -227,6 +231,12 @@ void PackOpenerManager::NextPack() {
 void PackOpenerManager::AbrirPack() {
   refused_ = false;
   revealStarted_ = false;
+  // While the pack's video runs, the video's reward is its one way to open.
+  if (bAnuncioPack && !especial) {
+    refused_ = true;
+    engine::log::info("pack opener: the pack opens by its video, which is still running");
+    return;
+  }
   // Every opening, the advert pack's too, needs a chosen pack and its price.
   if (!chosen_ || !jugadorData) {
     refused_ = true;

@@ -38,8 +38,13 @@ class PackOpenerManager : public engine::Component {
   // Set to 1 by a rewarded video watched in the menu: on its next frame the
   // pack opener opens the chosen pack as an advert pack and clears it.
   static inline std::int32_t adPack = 0;
+  // True while the menu's rewarded video for the chosen pack is loading or
+  // showing (the reward button sets and clears it): the pack then opens by that
+  // video alone, so it is never opened, and charged, twice.
+  static inline bool bAnuncioPack = false;
 
-  static constexpr const char* kDayKey = "day";
+  static constexpr const char* kDayKey = "day";    // day of the month the free pack was last taken
+  static constexpr const char* kDateKey = "date";  // and its whole local date, YYYYMMDD
   static constexpr const char* kEmptyCollection = "Open packs and collect all the cards!";
   static constexpr const char* kNameColour = "#42D2D3";
   static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Clock.h"
 #include "game/data/JugadorZan.h"
 
 namespace game::packs {
@@ -123,8 +124,14 @@ int pageCount(int cards);
 // Whether a pack's best card is revealed.
 bool qualifiesForReveal(const JugadorZan& best);
 
-// Whether the free pack is on offer, by the day of the month it was last taken.
-inline bool freePackOffered(int storedDay, int today) { return storedDay != today; }
+// Whether the free pack is on offer: when the whole local date it was last
+// taken (YYYYMMDD, 0 when never stored) is not today's. A preference file
+// from before the date was kept holds only the day of the month, which is then
+// compared alone.
+inline bool freePackOffered(int storedDay, int storedDate, const engine::clock::Date& today) {
+  if (storedDate != 0) return storedDate != today.number();
+  return storedDay != today.day;
+}
 
 // The stable sort of cards by rating, best first (indices into `db`).
 void sortBestFirst(const std::vector<JugadorZan>& db, std::vector<int>& cards);

@@ -169,7 +169,9 @@ void QuizChallengeManager::LetraDevuelta(engine::GameObject& buttonObj) {
   playSound(sonidoClick);
   for (engine::Button* key : letterButtons()) {
     engine::Text* keyLabel = labelOf(key);
-    if (!keyLabel || !keyLabel->text.empty() || key->gameObject().transform().localScale.x != 1.0f) continue;
+    // Only a key the remove-letters hint took away (scale 0) refuses the letter;
+    // one still in its press animation takes it like any other.
+    if (!keyLabel || !keyLabel->text.empty() || key->gameObject().transform().localScale.x <= 0.0f) continue;
     keyLabel->text = label->text;
     label->text.clear();
     --botonesCompletos;

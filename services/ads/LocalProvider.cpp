@@ -195,6 +195,7 @@ class VideoPanel : public engine::Component {
         });
   }
   void update(float) override {
+    keepOnTop();
     if (rewarded) return;
     left -= world().time().unscaledDeltaTime;
     if (countdown) countdown->text = std::to_string(static_cast<int>(left + 0.999f));
@@ -205,8 +206,22 @@ class VideoPanel : public engine::Component {
     if (closeButton) closeButton->setActive(true);
     RewardedVideo::shared().reportRewarded(Reward{});
   }
+  // The video covers whatever is loaded or created after it (a reward loads a
+  // scene under it): its close must stay within the player's reach.
+  void keepOnTop() {
+    const auto& roots = world().roots();
+    if (!roots.empty() && roots.back().get() != &gameObject()) gameObject().setAsLastSibling();
+  }
   void close() {
     gameObject().destroy();
+    end();
+  }
+  // However the panel goes, the show is over: a video left showing would
+  // refuse every later one.
+  void onDestroy() override { end(); }
+  void end() {
+    if (ended_) return;
+    ended_ = true;
     RewardedVideo::shared().reportClosed();
   }
   void remapReferences(const engine::ObjectRemap& remap) override {
@@ -215,6 +230,9 @@ class VideoPanel : public engine::Component {
     remap.apply(skipButton);
     remap.apply(ball);
   }
+
+ private:
+  bool ended_ = false;
 };
 
 GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 size, Vec2 at, Color colour) {
@@ -255,6 +273,7 @@ void LocalProvider::show(RewardedVideo&) {
   dim.color = Color{0, 0, 0, 0.85f};  // takes every tap while the video shows
   auto& panel = root.addComponent<VideoPanel>();
   panel.left = settings().videoSeconds;
+  world_.scenes().sceneChanged.connect(panel, [](VideoPanel& p, int) { p.keepOnTop(); });
 
   GameObject& screen = box(root, "Clip", {640, 820}, {0, 40});
   auto& screenBack = screen.addComponent<engine::Image>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -30,6 +31,7 @@ using engine::GameObject;
 void buildStandIn(engine::World& world, bool guessGame) {
   GameObject& root = world.createObject("Escena");
   root.addComponent<engine::RectTransform>().setStretch();
+  root.addComponent<engine::Image>();  // a backdrop that takes the touches, as every scene's does
   root.addComponent<Banner>();
   auto& bonificado = root.addComponent<Bonificado>();
   GameObject& button = root.addChild("Reward");
@@ -116,6 +118,41 @@ TEST_F(Adverts, AVideoWatchedAfterALostGuessGameGoesOnWithTheScore) {
   closeVideo();
   EXPECT_FALSE(videoShown());
   EXPECT_EQ(state(1), "WATCH VIDEO");
+}
+
+// A reward that loads scene 1 under the video: the video stays on top, so its
+// close is within reach and reported, and later videos play (in the menu too).
+TEST_F(Adverts, AVideoOutlivesTheSceneItsRewardLoadsAndLaterVideosStillPlay) {
+  open(1);
+  watchToTheEnd();
+  ASSERT_TRUE(DataManager::AdMostrado);
+  h.frames(2);
+  GameObject* close = h.world().find(std::string(ads::LocalProvider::kVideoName) + "/Cerrar");
+  ASSERT_NE(close, nullptr);
+  GameObject* hit = h.world().events().raycast(h.driver().centerOf(*close));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == close || hit->parent() == close) << "the close is covered by " << hit->name();
+  closeVideo();
+  EXPECT_FALSE(ads::RewardedVideo::shared().showing());
+  open(0);
+  watchToTheEnd();
+  EXPECT_EQ(PackOpenerManager::adPack, 1) << "the next video played and paid";
+  closeVideo();
+  EXPECT_EQ(state(0), "WATCH VIDEO");
+}
+
+// However the video panel goes, its show ends and the next video plays.
+TEST_F(Adverts, AVideoPanelRemovedByAnythingEndsItsShow) {
+  open(0);
+  ASSERT_TRUE(h.tap("Escena/Reward"));
+  h.wait(0.7);
+  ASSERT_TRUE(videoShown());
+  h.world().find(ads::LocalProvider::kVideoName)->destroy();
+  h.frames(1);
+  EXPECT_FALSE(ads::RewardedVideo::shared().showing());
+  EXPECT_EQ(state(0), "WATCH VIDEO");
+  watchToTheEnd();
+  EXPECT_EQ(PackOpenerManager::adPack, 1);
 }
 
 TEST_F(Adverts, VideosWatchedInTheMenuOpenOnePackEach) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,40 @@ TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
   }
 }
 
+TEST_F(CommandLine, FrameTimesGiveEveryDrawnFrameItsTimesAndItsScriptLine) {
+  // Frame 0 is the scene's first, before the script; then 2 frames of line 3,
+  // a tap's 2 frames on line 4, and 3 frames after the script on no line.
+  const fs::path script = write("play.txt", "# timed\n\nframes 2\ntap demo/buttons/play\n");
+  const fs::path times = dir / "times.txt";
+  ASSERT_EQ(run("--scene 100 --script '" + script.string() + "' --frames 3 --frame-times '" + times.string() +
+                "'"),
+            0)
+      << read("err.txt");
+  std::istringstream in(read("times.txt"));
+  std::string line;
+  std::vector<int> scriptLines;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    long index = -1;
+    double update = -1, draw = -1;
+    int scriptLine = -1;
+    std::string extra;
+    ASSERT_TRUE(fields >> index >> update >> draw >> scriptLine) << line;
+    EXPECT_FALSE(fields >> extra) << "four fields: " << line;
+    EXPECT_EQ(index, static_cast<long>(scriptLines.size())) << line;
+    EXPECT_GE(update, 0) << line;
+    EXPECT_GT(draw, 0) << "every frame is drawn: " << line;
+    scriptLines.push_back(scriptLine);
+  }
+  EXPECT_EQ(scriptLines, (std::vector<int>{0, 3, 3, 4, 4, 0, 0, 0}));
+}
+
+TEST_F(CommandLine, FrameTimesThatCannotBeWrittenFailTheRun) {
+  EXPECT_EQ(run("--headless --scene 100 --frames 1 --frame-times '" + (dir / "none" / "t.txt").string() + "'"), 1);
+  EXPECT_NE(read("err.txt").find("cannot write frame times"), std::string::npos) << read("err.txt");
+}
+
 }  // namespace
 
 namespace {
@@ -186,10 +221,23 @@ class OneGamePerFolder : public CommandLine {
     for (int i = 0; i < 500; ++i) {
       std::ifstream in(folder / "pitchquiz.lock");
       std::string pid;
-      if (in >> pid && pid == std::to_string(first)) return;
+      if (in >> pid && pid == std::to_string(first)) return waitForQuietLog(folder / "pitchquiz.log");
       ::usleep(10000);
     }
     FAIL() << "the first game never held its folder";
+  }
+  // The lock is taken before the start-up lines are logged: wait until they are
+  // all there, so that a later change of the log can only come from someone else.
+  static void waitForQuietLog(const fs::path& log) {
+    std::error_code error;
+    std::uintmax_t last = 0;
+    int quiet = 0;
+    for (int i = 0; i < 500 && quiet < 30; ++i) {
+      const std::uintmax_t size = fs::file_size(log, error);
+      quiet = (!error && size > 0 && size == last) ? quiet + 1 : 0;
+      last = error ? 0 : size;
+      ::usleep(10000);
+    }
   }
   pid_t first = -1;
 };

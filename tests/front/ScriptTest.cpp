@@ -149,6 +149,47 @@ INSTANTIATE_TEST_SUITE_P(
                     "test.txt:1: type hello: no text field has the focus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script's tap lands where a finger would: a panel over the target takes it,
+// and the command fails naming that panel; the target's own parts and what it
+// is part of do not count as covering it.
+TEST_F(ScriptFixture, ATapOnACoveredObjectFailsNamingWhatTookTheTouch) {
+  GameObject& screen = *h.object("screen");
+  GameObject& label = h.object("screen/go button")->addChild("label");
+  label.addComponent<engine::RectTransform>().setCentered({200, 100}, {});
+  label.addComponent<engine::Text>().text = "GO";
+  GameObject& sheet = h.world().createObject("sheet");
+  sheet.addComponent<engine::RectTransform>().setCentered({720, 400}, {0, -400});
+  sheet.addComponent<engine::Image>();
+  GameObject& close = sheet.addChild("close");
+  close.addComponent<engine::RectTransform>().setCentered({100, 60}, {300, 0});
+  close.addComponent<engine::Image>();
+  (void)screen;
+  struct Case {
+    const char* script;
+    const char* message;  // empty: the script passes
+  };
+  const Case cases[] = {
+      {"tap \"screen/go button\"\n", "test.txt:1: tap \"screen/go button\": covered: the touch goes to \"sheet\""},
+      {"tap \"screen/go button/label\"\n",
+       "test.txt:1: tap \"screen/go button/label\": covered: the touch goes to \"sheet\""},
+      {"drag \"screen/go button\" 0 50 0.1\n",
+       "test.txt:1: drag \"screen/go button\" 0 50 0.1: covered: the touch goes to \"sheet\""},
+      {"tap sheet/close\n", ""},
+      {"tap sheet\n", ""},
+      {"tap screen/title\n", ""},
+  };
+  for (const Case& c : cases) {
+    const auto result = run(c.script);
+    EXPECT_EQ(result.exitCode, *c.message ? 1 : 0) << c.script << result.message;
+    EXPECT_EQ(result.message, c.message);
+  }
+  EXPECT_EQ(h.object("screen/title")->getComponent<engine::Text>()->text, "Ready")
+      << "the button was never reached";
+  sheet.setActive(false);
+  const auto uncovered = run("tap \"screen/go button/label\"\nexpect screen/title text \"Go!\"\n");
+  EXPECT_EQ(uncovered.exitCode, 0) << uncovered.message;
+}
+
 TEST_F(ScriptFixture, LaterCommandsDoNotRunAfterAFailure) {
   const auto result = run("expect screen/title text \"nope\"\ntap \"screen/go button\"\n");
   EXPECT_EQ(result.exitCode, 1);

@@ -27,8 +27,8 @@ Harness::Harness(HarnessOptions options) : options_(options) {
   engine::paths::setDataDirOverride(dataDir_);
   engine::prefs::setFile(dataDir_ / "prefs.json");
   engine::random::seed(options.seed);
-  const int day = options.dayOfMonth;
-  engine::clock::setDayOfMonthSource([day] { return day; });
+  const engine::clock::Date date{options.year, options.month, options.dayOfMonth};
+  engine::clock::setTodaySource([date] { return date; });
   engine::log::setEchoToStderr(false);
   // A fresh start: no notice or failed save left by an earlier test.
   engine::notices::clear();
@@ -40,7 +40,7 @@ Harness::Harness(HarnessOptions options) : options_(options) {
 Harness::~Harness() {
   driver_.reset();
   world_.reset();
-  engine::clock::setDayOfMonthSource({});
+  engine::clock::setTodaySource({});
   engine::prefs::setFile({});
   engine::notices::clear();
   engine::stored::reset();

@@ -19,6 +19,8 @@ struct HarnessOptions {
   float fixedDeltaTime = 1.0f / 60.0f;
   std::uint64_t seed = 1;
   int dayOfMonth = 15;
+  int month = 1;  // of `year`: the fake calendar day's date
+  int year = 2021;
 };
 
 // The copies of `file` set aside as unusable ("<name>.corrupt-<stamp>..."), by name.

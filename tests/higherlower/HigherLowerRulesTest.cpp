@@ -101,4 +101,31 @@ TEST(HigherLowerRules, ADeckNeedsTwoDifferentPlayerIds) {
   EXPECT_TRUE(canDeal({card("1", "ST", 80), card("1", "ST", 90), card("2", "ST", 70)}));
 }
 
+// The carried card is found by its id: a quiz league respells the name in the
+// database (the roster's spelling), which must not drop the card.
+TEST(HigherLowerRules, TheCarriedCardIsFoundByItsIdWhateverItsNameNowReads) {
+  JugadorZan carried = card("7", "ST", 88);
+  carried.tipo = 2;
+  JugadorZan renamed = carried;
+  renamed.nombre = "ROSTER SPELLING";
+  JugadorZan otherEdition = carried;
+  otherEdition.tipo = 9;
+  otherEdition.media = 93;
+  const JugadorZan stranger = card("8", "ST", 88);
+  struct Case {
+    const char* what;
+    std::vector<JugadorZan> deck;
+    std::optional<std::size_t> found;
+  };
+  const Case cases[] = {
+      {"the same record", {stranger, carried}, 1},
+      {"renamed by a roster", {stranger, renamed}, 1},
+      {"the exact record before a renamed copy", {renamed, carried}, 1},
+      {"only another edition of the player", {stranger, otherEdition}, std::nullopt},
+      {"the edition itself among others", {otherEdition, renamed}, 1},
+      {"gone from the database", {stranger}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(findCarried(c.deck, carried), c.found) << c.what;
+}
+
 }  // namespace

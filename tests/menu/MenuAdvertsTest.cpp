@@ -43,6 +43,7 @@ class MenuAdverts : public MenuFixture {
   ~MenuAdverts() override {
     ads::settings() = ads::Settings{};
     game::PackOpenerManager::adPack = 0;
+    game::PackOpenerManager::bAnuncioPack = false;
   }
 
   bool bannerShown() { return harness.world().find(ads::LocalProvider::kBannerName) != nullptr; }
@@ -114,6 +115,54 @@ TEST_F(MenuAdverts, AVideoWatchedFromTheOfferOpensTheChosenPackOnceAndChargesIt)
   EXPECT_FLOAT_EQ(scale(path::kPackResult).x, 1);
   EXPECT_EQ(game::DataManager::jugador.puntos, 450) << "paid once";
   EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 12u);
+}
+
+// While the pack's video loads or shows, the pack has no other way to open:
+// whatever the player tries meanwhile, the pack opens once, by the video, and is
+// charged once.
+TEST_F(MenuAdverts, WhileThePacksVideoRunsNothingElseOpensOrChargesIt) {
+  struct Case {
+    const char* what;
+    double after;  // seconds after WATCH VIDEO
+    void (*attempt)(Harness&);
+  };
+  const Case cases[] = {
+      {"OPEN tapped while the video loads", 0.2, [](Harness& h) { ASSERT_TRUE(h.tap(kOffer + "/Abrir")); }},
+      {"an opening asked for while the video loads", 0.2,
+       [](Harness& h) { h.world().findObjectOfType<game::PackOpenerManager>()->AbrirPack(); }},
+      {"the offer closed and another pack chosen while the video loads", 0.2,
+       [](Harness& h) {
+         ASSERT_TRUE(h.tap(kOffer + "/Cerrar"));
+         h.frames(1);
+         h.world().findObjectOfType<game::PackOpenerManager>()->NumPackElegido(2);
+       }},
+      {"an opening asked for while the video shows", 1.0,
+       [](Harness& h) { h.world().findObjectOfType<game::PackOpenerManager>()->AbrirPack(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startMenuAtHome();
+    game::DataManager::jugador = game::Player{};
+    game::DataManager::jugador.puntos = 500;
+    ASSERT_TRUE(harness.tap("Menu/menuBottom/btnPacks"));
+    harness.wait(1.5);
+    ASSERT_TRUE(harness.tap(path::kPackOpener + "/Sobres/Sobre1"));  // bronze, 50 coins
+    harness.wait(0.6);
+    ASSERT_TRUE(harness.tap(kReward));
+    harness.wait(c.after);
+    EXPECT_FALSE(button(kOffer + "/Abrir").interactable);
+    c.attempt(harness);
+    harness.frames(1);
+    EXPECT_EQ(game::DataManager::jugador.puntos, 500) << "nothing opened before the reward";
+    harness.wait(4.5);  // the rest of the load, the video to its end
+    ASSERT_NE(harness.world().find(ads::LocalProvider::kVideoName), nullptr);
+    ASSERT_TRUE(harness.tap(std::string(ads::LocalProvider::kVideoName) + "/Cerrar"));
+    harness.wait(6.5);
+    EXPECT_EQ(game::DataManager::jugador.puntos, 450) << "opened and charged once";
+    EXPECT_EQ(game::DataManager::jugador.numPackAbiertos, 1);
+    EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 12u);
+    EXPECT_FALSE(game::PackOpenerManager::bAnuncioPack);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/menu/Bonificado.h"
 #include "game/menu/SettingsPanel.h"
+#include "game/menu/SettingsRules.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/packs/PackScreens.h"
 #include "services/ads/Ads.h"
@@ -423,6 +427,59 @@ TEST_F(SettingsReset, ResetMovesTheProfileAsideAndStartsAfreshKeepingTheSettings
   harness.tap(kConfirmCard + "/btnConfirmar");
   harness.wait(1);
   EXPECT_EQ(setAside().size(), 2u);
+}
+
+// The reset killed (SIGKILL) right after each of its steps, in a child process
+// on the same data folder: the next start has either the old progress whole or
+// a first start with the starting coins, never a profile without its coins.
+TEST_F(SettingsReset, AResetKilledAfterAnyStepLeavesTheOldProgressOrAFirstStart) {
+  const std::vector<std::string> steps = {"packcoins", "20to21",   "monedasinicio",
+                                          "profile",   "counters", "recordhl"};
+  for (std::size_t k = 0; k <= steps.size(); ++k) {
+    const bool committed = k > 3;  // killed after the profile went aside
+    SCOPED_TRACE(k == 0 ? std::string("killed before any step") : "killed after " + steps[k - 1]);
+    // The progress of an earlier run, and no copy of an earlier reset.
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+      if (e.path().filename().string().find(".reset-") != std::string::npos) fs::remove(e.path());
+    game::Player p;
+    p.puntos = 1234;
+    p.lMyItems = {"10_3"};
+    game::SaveSystem::SavePlayer(p);
+    for (const char* key : {"monedasinicio", "20to21", "gdpr"}) engine::prefs::setInt(key, 1);
+    engine::prefs::setInt("packcoins", 600);
+    engine::prefs::setInt("recordhl", 9);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::size_t done = 0;
+      if (k == 0) ::raise(SIGKILL);
+      game::settingsrules::resetProgress([&](std::string_view) {
+        if (++done == k) ::raise(SIGKILL);
+      });
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    game::DataManager::jugador = game::Player{};
+    restart();
+    EXPECT_FALSE(active(path::kConsent));
+    if (committed) {
+      EXPECT_EQ(game::DataManager::jugador.puntos, game::PersistentManager::kStartingCoins);
+      EXPECT_TRUE(game::DataManager::jugador.lMyItems.empty());
+    } else {
+      EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
+      EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 1u);
+    }
+    EXPECT_EQ(text(path::kCoins), std::to_string(game::DataManager::jugador.puntos));
+    // Whatever the kill left, the start after it is a steady one: another start
+    // changes nothing.
+    const int coins = game::DataManager::jugador.puntos;
+    restart();
+    EXPECT_EQ(game::DataManager::jugador.puntos, coins);
+  }
 }
 
 TEST_F(SettingsReset, AProfileThatCannotBeMovedIsShownAndNothingIsReset) {

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/SharedDataSetup.h"
+#include "game/data/StartingCoins.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -79,6 +82,50 @@ TEST_F(SharedDataSetup, AnExistingHolderIsReturnedUntouched) {
   EXPECT_TRUE(made.lJugadores.empty());
   EXPECT_EQ(&ensureSharedData(harness.world()), &made);
   EXPECT_TRUE(made.lJugadores.empty()) << "the holder's own start-up reads the database, not this";
+}
+
+// A game scene entered first (--scene 1 or 2 on a new data folder) gives the
+// same first start as the menu: the starting coins granted and saved with their
+// marks, a stored profile's coins never replaced, an earlier edition's balance
+// carried once.
+TEST_F(SharedDataSetup, AGameSceneEnteredFirstGivesTheMenusFirstStart) {
+  writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n");
+  struct Case {
+    const char* what;
+    std::optional<int> storedCoins;  // a save file holding these coins
+    int packcoins;                   // an earlier edition's balance, 0 for none
+    int coins;                       // the coins after the start, live and stored
+  };
+  const Case cases[] = {
+      {"a new data folder", std::nullopt, 0, 600},
+      {"a stored profile without marks", 4321, 0, 4321},
+      {"an earlier edition's balance", std::nullopt, 1500, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (DataManager* old : harness.world().findObjectsOfType<DataManager>(true)) old->gameObject().destroy();
+    harness.frames(1);
+    for (const char* key : {"monedasinicio", "packcoins", "20to21"}) engine::prefs::deleteKey(key);
+    std::filesystem::remove(SaveSystem::SaveFilePath());
+    DataManager::jugador = Player{};
+    if (c.storedCoins) {
+      Player stored;
+      stored.puntos = *c.storedCoins;
+      SaveSystem::SavePlayer(stored);
+    }
+    if (c.packcoins > 0) engine::prefs::setInt("packcoins", c.packcoins);
+
+    harness.loadScene(1);
+    EXPECT_EQ(DataManager::jugador.puntos, c.coins);
+    const std::optional<Player> saved = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->puntos, c.coins);
+    EXPECT_EQ(engine::prefs::getInt("monedasinicio", 0), 1);
+    EXPECT_EQ(engine::prefs::getInt("20to21", 0), 1);
+    // The menu's start-up later finds the grant given and the coins kept.
+    concederMonedasIniciales(DataManager::jugador, true);
+    EXPECT_EQ(DataManager::jugador.puntos, c.coins);
+  }
 }
 
 TEST_F(SharedDataSetup, AnUnreadableDatabaseLeavesTheListEmpty) {

@@ -93,6 +93,27 @@ TEST(PackOpener, FreePackTakenOnTheSameDayNumberOfAnotherMonthIsNotOffered) {
   EXPECT_FALSE(r.m->novedad[0]->activeSelf());
 }
 
+// The date beside the day: a pack taken on the 15th of last month is offered
+// again on the 15th; the day key is still written for older readers.
+TEST(PackOpener, FreePackTakenOnTheSameDayOfAnEarlierMonthIsOfferedAgain) {
+  {
+    Rig r;
+    r.build(gold(40), 0);
+    r.m->NumPackElegido(0);
+    EXPECT_EQ(engine::prefs::getInt("day"), 15);
+    EXPECT_EQ(engine::prefs::getInt("date"), 20210115);
+  }
+  Rig r;
+  engine::prefs::setInt("day", 15);
+  engine::prefs::setInt("date", 20201215);
+  r.build(gold(40), 0);
+  EXPECT_TRUE(r.m->packFree->interactable);
+  EXPECT_TRUE(r.m->novedad[0]->activeSelf());
+  engine::prefs::setInt("date", 20210115);
+  r.h.frames(1);
+  EXPECT_FALSE(r.m->packFree->interactable) << "taken today";
+}
+
 TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   Rig r;
   engine::random::seed(4);

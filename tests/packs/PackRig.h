@@ -53,6 +53,7 @@ class Rig {
 
   ~Rig() {
     PackOpenerManager::adPack = 0;
+    PackOpenerManager::bAnuncioPack = false;
     DataManager::jugador = Player{};
   }
 

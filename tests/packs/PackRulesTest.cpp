@@ -285,9 +285,28 @@ TEST(PackRules, PagesAndRevealAndFreePack) {
     EXPECT_EQ(qualifiesForReveal(card(1, r.media, "ST", r.tipo, r.reputacion)), r.shown)
         << r.media << " " << r.reputacion << " " << r.tipo;
   }
-  EXPECT_TRUE(freePackOffered(0, 5));
-  EXPECT_FALSE(freePackOffered(5, 5));
-  EXPECT_TRUE(freePackOffered(4, 5));
+}
+
+// The free pack by the whole local date it was last taken; a preference file
+// from before the date was kept has the day of the month alone.
+TEST(PackRules, FreePackComparesWholeDatesAndOlderFilesByTheDayAlone) {
+  const engine::clock::Date today{2026, 3, 5};
+  struct Case {
+    const char* what;
+    int day;
+    int date;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"never taken", 0, 0, true},
+      {"taken today", 5, 20260305, false},
+      {"taken yesterday", 4, 20260304, true},
+      {"taken on the 5th of last month", 5, 20260205, true},
+      {"taken on the 5th a year ago", 5, 20250305, true},
+      {"older file: taken on a 5th", 5, 0, false},
+      {"older file: taken on a 4th", 4, 0, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(freePackOffered(c.day, c.date, today), c.offered) << c.what;
 }
 
 TEST(PackRules, SortIsStableBestFirst) {

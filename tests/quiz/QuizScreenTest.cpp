@@ -235,6 +235,35 @@ TEST_F(Quiz, AOneRowNameHidesRow2AndAWrongNameShakesTheRow) {
   EXPECT_FALSE(h.object("pQuiz/Puzzle/Borrar")->activeSelf());
 }
 
+// CLEAR right after the last letter, while the letter buttons just tapped are
+// still in their press animation: every placed letter still goes back.
+TEST_F(Quiz, ClearReturnsEveryLetterWhileTheTappedKeysStillAnimate) {
+  std::vector<std::vector<std::string>> rosters(6, roster(0, 4));
+  rosters[0][0] = "ABBA.1000";
+  build(rosters);
+  openLeague(0);
+  openCard(0);
+  const std::vector<std::string> dealt = keyLabels();
+  for (const double after : {0.0, 0.1, 0.2, 0.3}) {
+    SCOPED_TRACE("CLEAR " + std::to_string(after) + " s after the last letter");
+    for (char c : std::string("AB")) {
+      std::vector<std::string> keys = keyLabels();
+      auto at = std::find(keys.begin(), keys.end(), std::string(1, c));
+      ASSERT_NE(at, keys.end());
+      ASSERT_TRUE(h.tap("pQuiz/Puzzle/Letras/Letra" + std::to_string(at - keys.begin())));
+    }
+    h.wait(after);
+    ASSERT_EQ(row(1), "AB");
+    ASSERT_TRUE(h.tap("pQuiz/Puzzle/Borrar"));
+    EXPECT_EQ(row(1), "");
+    EXPECT_EQ(m->botonesCompletos, 0);
+    h.wait(0.35);
+    std::vector<std::string> keys = keyLabels();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), ""), 0) << "every letter is back on a button";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "A"), std::count(dealt.begin(), dealt.end(), "A"));
+  }
+}
+
 TEST_F(Quiz, ARightNameRevealsAtOnceAndPaysAfterTheDelayByTapsAndByTyping) {
   std::vector<std::vector<std::string>> rosters(6, roster(0, 4));
   rosters[0][0] = "GIL.1000";

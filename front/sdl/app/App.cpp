@@ -2,11 +2,13 @@
 #include "front/sdl/app/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
+#include "front/sdl/app/FrameTimes.h"
 #include "front/sdl/audio/SoundPlayer.h"
 #include "front/sdl/demo/DemoPainters.h"
 #include "front/sdl/demo/DemoScene.h"
@@ -104,24 +107,44 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   if (!target.ok()) return 1;
   Drawing drawing(target.renderer(), options);
   const CanvasMapping mapping = target.mapping();
+  // With --frame-times every frame is drawn (as a window would) and timed.
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimes.empty()) {
+    times = std::make_unique<FrameTimes>(options.frameTimes);
+    if (!times->ok()) {
+      std::fprintf(stderr, "pitchquiz: cannot write frame times to %s\n", options.frameTimes.c_str());
+      return 1;
+    }
+  }
   auto shot = [&](const std::string& file, std::string* error) {
     drawing.scene.draw(world, mapping);
     SDL_RenderPresent(target.renderer());
-    return saveScreenshot(target.renderer(), nullptr, file, error);
+    const bool ok = saveScreenshot(target.renderer(), nullptr, file, error);
+    if (times) times->beginUpdate();  // a screenshot is no part of the next frame
+    return ok;
   };
   const float dt = static_cast<float>(options.fixedDeltaTime.value_or(kDefaultDeltaTime));
   engine::SceneDriver driver(world, dt);
+  const ScriptRunner* running = nullptr;
+  auto afterFrame = [&] {
+    world.audio().take();
+    if (times) {
+      times->beginDraw();
+      drawing.scene.draw(world, mapping);
+      SDL_RenderPresent(target.renderer());
+      times->endDraw(running ? running->currentLine() : 0);
+    }
+    return true;
+  };
+  driver.setAfterFrame(afterFrame);
+  if (times) times->beginUpdate();
   world.scenes().loadScene(startScene);
   driver.frames(1);
   if (script) {
-    ScriptRunner runner(
-        driver,
-        [&] {
-          world.audio().take();
-          return true;
-        },
-        shot);
+    ScriptRunner runner(driver, afterFrame, shot);
+    running = &runner;
     const ScriptResult result = runner.run(*script);
+    running = nullptr;
     if (result.exitCode != 0) {
       std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());
       return result.exitCode;
@@ -136,10 +159,7 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
                 startScene, startScene == kDemoSceneIndex ? " (the demo)" : "", frames,
                 static_cast<double>(frames * dt));
   }
-  for (long i = 0; i < frames; ++i) {
-    world.frame(dt);
-    world.audio().take();
-  }
+  driver.frames(static_cast<int>(std::min<long>(frames, std::numeric_limits<int>::max())));
   if (!options.screenshot.empty()) {
     std::string error;
     if (!shot(options.screenshot, &error)) {
@@ -272,6 +292,9 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
 }  // namespace
 
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
+  // Painting makes and drops buffers of megabytes; below this size the heap
+  // would keep them (and the resident memory high) after they are freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   // One game per data folder, held until the process ends; a second copy stops
@@ -309,8 +332,9 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   registerDemoScene(world);
   const int startScene = chooseScene(world, options);
   if (startScene < 0) return 2;
-  return options.headless ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
-                          : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
+  return options.headless || !options.frameTimes.empty()
+             ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
+             : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
 }
 
 }  // namespace front

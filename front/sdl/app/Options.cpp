@@ -24,6 +24,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG to FILE on exit")->type_name("FILE");
+  app.add_option("--frame-times", o.frameTimes,
+                 "Draw every frame headless at the canvas size and write one line per frame to FILE: "
+                 "index, update ms, draw ms, script line")
+      ->type_name("FILE");
   app.add_option("--script", o.script,
                  "Run the commands of FILE first (see docs/front-end.md); headless, then exit")
       ->type_name("FILE")

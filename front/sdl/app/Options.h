@@ -16,6 +16,7 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;
   std::string screenshot;
+  std::string frameTimes;  // draw every frame headless and time it into this file
   std::string script;
   std::string boldFont;
   std::string bodyFont;

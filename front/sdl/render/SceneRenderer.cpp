@@ -53,6 +53,12 @@ SDL_Rect boundsOf(const Affine& m, const Rect& r) {
 
 // Scale and rotation only, with the canvas's y-up turned to the screen's y-down
 // without mirroring: the fast path draws such quads as plain copies.
+SDL_Rect canvasRect(const CanvasMapping& mapping) {
+  const PixelRect& v = mapping.viewport();
+  return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+          static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+}
+
 bool isUpright(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0; }
 
 }  // namespace
@@ -63,6 +69,10 @@ struct SceneRenderer::Target {
   Affine canvasToPixels;
   std::unordered_map<const engine::Image*, Color> buttonTints;
   const engine::InputField* focused;  // whose label shows the caret
+  // The last object whose image hides the whole canvas: nothing before it is
+  // drawn (its sprites are painted in the background meanwhile, where they can be).
+  const engine::GameObject* cover = nullptr;
+  bool drawing = true;  // the cover has been reached (or there is none)
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary& sprites)
@@ -70,6 +80,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SpriteLibrary
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
 }
 
 SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
@@ -79,6 +90,7 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   if (auto it = discs_.find(key); it != discs_.end()) return it->second;
   if (discs_.size() > 256) {
     for (auto& [k, texture] : discs_) SDL_DestroyTexture(texture);
+    discsFreed_ += discs_.size();
     discs_.clear();
   }
   Raster raster(2 * radius, 2 * radius);
@@ -86,7 +98,10 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   raster.fill(Path().circle(r, r, r), Color::rgba8(colour.r, colour.g, colour.b));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels(), raster.width(), raster.height(), 32,
                                                             raster.pitch(), SDL_PIXELFORMAT_RGBA32);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  // In the renderer's own format, so corners copy without a conversion.
+  SDL_Surface* native = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Texture* texture = native ? SDL_CreateTextureFromSurface(renderer_, native) : nullptr;
+  if (native) SDL_FreeSurface(native);
   if (surface) SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -96,13 +111,10 @@ SDL_Texture* SceneRenderer::discTexture(int radius, SDL_Color colour) {
   return texture;
 }
 
-void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
-  stats_ = {};
+void SceneRenderer::clearCanvas(const CanvasMapping& mapping) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const PixelRect& v = mapping.viewport();
-  const SDL_Rect canvas{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                        static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+  const SDL_Rect canvas = canvasRect(mapping);
   const bool hasBars = canvas.x > 0 || canvas.y > 0 || canvas.w < mapping.pixelWidth() ||
                        canvas.h < mapping.pixelHeight();
   if (hasBars) {
@@ -115,8 +127,12 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
   if (hasBars) SDL_RenderFillRect(renderer_, &canvas);
   else SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mapping) {
+  stats_ = {};
+  const PixelRect& v = mapping.viewport();
+  const SDL_Rect canvas = canvasRect(mapping);
   const float s = mapping.scale();
   Target target{world,
                 mapping,
@@ -129,13 +145,65 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
     if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();
     if (graphic) target.buttonTints[graphic] = button->interactable ? button->normalColor : button->disabledColor;
   }
-  SDL_RenderSetClipRect(renderer_, &canvas);
+  list_.clear();
+  list_.clip(&canvas);
   const ObjectGeometry root = engine::rootGeometry();
+  target.cover = nullptr;
+  for (const auto& object : world.roots()) findCover(target, *object, root, canvas);
+  target.drawing = target.cover == nullptr;
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
+  compose(mapping);
   if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();
+}
+
+void SceneRenderer::compose(const CanvasMapping& mapping) {
+  // Textures freed since the last frame may have left their addresses to new
+  // ones: what was recorded then no longer compares.
+  const std::uint64_t freed = sprites_.texturesFreed() + text_.texturesFreed() + discsFreed_;
+  const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
+  const bool reuse = frame_.texture && frame_.width == width && frame_.height == height && freed == frame_.freed;
+  if (!reuse && (!frame_.texture || frame_.width != width || frame_.height != height)) {
+    if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+    frame_.texture =
+        SDL_RenderTargetSupported(renderer_)
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+            : nullptr;
+    if (frame_.texture) SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
+    frame_.width = width;
+    frame_.height = height;
+  }
+  if (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0) {
+    // No render targets: every frame drawn whole.
+    frame_.valid = false;
+    clearCanvas(mapping);
+    list_.play(renderer_, 0, list_.size());
+    std::swap(previous_, list_);
+    return;
+  }
+  if (reuse && frame_.valid) {
+    // Only where the drawing differs from the last frame's.
+    const SDL_Rect canvas = canvasRect(mapping);
+    const SDL_Color under = toSdl(canvasColour);
+    for (const SDL_Rect& area : list_.damage(previous_, canvas)) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
+      SDL_RenderFillRect(renderer_, &area);
+      list_.play(renderer_, 0, list_.size(), &area);
+    }
+  } else {
+    clearCanvas(mapping);
+    list_.play(renderer_, 0, list_.size());
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+  frame_.valid = true;
+  frame_.freed = freed;
+  std::swap(previous_, list_);
 }
 
 void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
@@ -145,27 +213,81 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   const ObjectGeometry g = engine::childGeometry(parent, object);
   const Affine toPixels = target.canvasToPixels * g.toCanvas;
   bool backFace = false;
-  if (const auto* image = object.getComponent<engine::Image>())
-    backFace = drawImage(target, *image, g, toPixels, clip);
-  if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+  if (&object == target.cover) target.drawing = true;
+  if (!target.drawing) {
+    if (const auto* image = object.getComponent<engine::Image>()) prefetch(target, *image, g);
+  } else {
+    if (const auto* image = object.getComponent<engine::Image>())
+      backFace = drawImage(target, *image, g, toPixels, clip);
+    if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+  }
   // What lies on a two-sided sprite's front is hidden while its back shows.
   if (object.childCount() == 0 || backFace) return;
   if (object.getComponent<engine::RectMask>()) {
     const SDL_Rect inner = intersect(clip, boundsOf(toPixels, g.rect));
     if (inner.w <= 0 || inner.h <= 0) return;  // an empty clip rectangle would switch clipping off in SDL
-    SDL_RenderSetClipRect(renderer_, &inner);
+    list_.clip(&inner);
     for (const auto& child : object.children()) visit(target, *child, g, inner);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list_.clip(&clip);
     return;
   }
   for (const auto& child : object.children()) visit(target, *child, g, clip);
 }
 
-bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g,
-                              const Affine& toPixels, const SDL_Rect& clip) {
+Color SceneRenderer::tintOf(const Target& target, const engine::Image& image) {
   Color colour = image.color;
   if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end())
     colour = multiply(colour, it->second);
+  return colour;
+}
+
+void SceneRenderer::findCover(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
+                              const SDL_Rect& canvas) {
+  if (!object.activeSelf() || object.isMarkedForDestroy()) return;
+  const ObjectGeometry g = engine::childGeometry(parent, object);
+  // What the drawing may skip (a back face's front, a mask's inside) is no place for a cover.
+  if (g.showsBack) return;
+  if (const auto* image = object.getComponent<engine::Image>(); image && covers(target, *image, g, canvas))
+    target.cover = &object;
+  if (object.getComponent<engine::RectMask>()) return;
+  for (const auto& child : object.children()) findCover(target, *child, g, canvas);
+}
+
+bool SceneRenderer::covers(const Target& target, const engine::Image& image, const ObjectGeometry& g,
+                           const SDL_Rect& canvas) {
+  if (toSdl(tintOf(target, image)).a != 255) return false;
+  if (image.fillMethod != engine::FillMethod::None && image.fillAmount < 1) return false;
+  const Affine toPixels = target.canvasToPixels * g.toCanvas;
+  if (!isUpright(toPixels)) return false;
+  if (image.sprite) {
+    // Only a sprite already known to be opaque, drawn at its rectangle.
+    if (image.preserveAspect) return false;
+    const float s = target.mapping.scale();
+    const int pw = static_cast<int>(std::ceil(g.rect.width * s)),
+              ph = static_cast<int>(std::ceil(g.rect.height * s));
+    if (!sprites_.knownOpaque(*image.sprite, pw, ph)) return false;
+  } else if (image.cornerRadius > 0) {
+    return false;
+  }
+  const Rect& r = g.rect;
+  const Vec2 topLeft = toPixels.apply({r.x, r.y + r.height});
+  const Vec2 bottomRight = toPixels.apply({r.x + r.width, r.y});
+  return std::round(topLeft.x) <= static_cast<float>(canvas.x) &&
+         std::round(topLeft.y) <= static_cast<float>(canvas.y) &&
+         std::round(bottomRight.x) >= static_cast<float>(canvas.x + canvas.w) &&
+         std::round(bottomRight.y) >= static_cast<float>(canvas.y + canvas.h);
+}
+
+void SceneRenderer::prefetch(const Target& target, const engine::Image& image, const ObjectGeometry& g) {
+  if (!image.sprite || g.showsBack || g.rect.width <= 0 || g.rect.height <= 0) return;
+  const float s = target.mapping.scale();
+  sprites_.prefetch(*image.sprite, static_cast<int>(std::ceil(g.rect.width * s)),
+                    static_cast<int>(std::ceil(g.rect.height * s)), toSdl(tintOf(target, image)));
+}
+
+bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const ObjectGeometry& g,
+                              const Affine& toPixels, const SDL_Rect& clip) {
+  const Color colour = tintOf(target, image);
   if (colour.a <= 0.002f || image.fillAmount <= 0 || g.rect.width <= 0 || g.rect.height <= 0) return false;
   const SDL_Rect bounds = boundsOf(toPixels, g.rect);
   if (!SDL_HasIntersection(&bounds, &clip)) return false;
@@ -193,9 +315,9 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       texture = sprites_.back(sprite, pw, ph);
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
-    if (!texture.texture) texture = sprites_.get(sprite, pw, ph);
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
   }
-  const SDL_Color c = toSdl(colour);
+  const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   switch (image.fillMethod) {
@@ -220,7 +342,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
     roundedRect(toPixels, rect, image.cornerRadius, s, c);
     return false;
   }
-  quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c);
+  quad(texture.texture, texture.width, texture.height, toPixels, rect, u0, v0, u1, v1, c, false, &texture);
   return mirrored;
 }
 
@@ -270,7 +392,8 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
 }
 
 void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, const Rect& r, float u0, float v0,
-                         float u1, float v1, SDL_Color c, bool snapToTexture) {
+                         float u1, float v1, SDL_Color c, bool snapToTexture,
+                         const SpriteLibrary::Texture* sprite) {
   ++stats_.drawCalls;
   if (isUpright(m) && u0 <= u1 && v0 <= v1) {
     const Vec2 topLeft = m.apply({r.x, r.y + r.height});
@@ -291,8 +414,12 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       dst.w = static_cast<float>(src.w);
       dst.h = static_cast<float>(src.h);
     }
-    setModulation(texture, c);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (sprite && sprite->inset > 0 && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+        dst.w == static_cast<float>(tw) && dst.h == static_cast<float>(th)) {
+      copyInPieces(*sprite, dst, c);
+      return;
+    }
+    list_.copy(texture, src, dst, c, blendFor(texture, c));
     return;
   }
   const Vec2 corners[4] = {{r.x, r.y + r.height},
@@ -306,32 +433,38 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     vertices[i] = {{p.x, p.y}, c, uv[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) setModulation(texture, SDL_Color{255, 255, 255, 254});  // blended: the edges of a turned quad
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  // Blended: the edges of a turned quad.
+  list_.geometry(texture, SDL_Color{255, 255, 255, 254}, SDL_BLENDMODE_BLEND, vertices, 4, indices, 6);
 }
 
-void SceneRenderer::setModulation(SDL_Texture* texture, SDL_Color c) {
-  // Changing a texture's modulation makes the software renderer rebuild its blit
-  // set-up, and a modulated blit is much slower than a plain one: only change it
-  // when it differs. Opaque textures copy without blending while fully opaque.
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
-  const bool opaque = SpriteLibrary::isOpaque(texture) && c.a == 255;
-  const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(texture, &mode);
-  if (mode != wanted) SDL_SetTextureBlendMode(texture, wanted);
+void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color c) {
+  // A shadow's or an outline's middle is one colour (or nothing): copying it
+  // pixel by pixel through the blender costs far more than a fill.
+  const int w = sprite.width, h = sprite.height, e = sprite.inset;
+  const float fe = static_cast<float>(e);
+  const SDL_BlendMode blend = blendFor(sprite.texture, c);
+  const SDL_Rect src[4] = {{0, 0, w, e}, {0, h - e, w, e}, {0, e, e, h - 2 * e}, {w - e, e, e, h - 2 * e}};
+  const SDL_FRect to[4] = {{dst.x, dst.y, dst.w, fe},
+                           {dst.x, dst.y + dst.h - fe, dst.w, fe},
+                           {dst.x, dst.y + fe, fe, dst.h - 2 * fe},
+                           {dst.x + dst.w - fe, dst.y + fe, fe, dst.h - 2 * fe}};
+  for (int i = 0; i < 4; ++i) {
+    if (src[i].w > 0 && src[i].h > 0) list_.copy(sprite.texture, src[i], to[i], c, blend);
+  }
+  auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g),
+                         times(sprite.interior.b, c.b), times(sprite.interior.a, c.a)};
+  if (middle.a > 0 && w > 2 * e && h > 2 * e)
+    fillRect({dst.x + fe, dst.y + fe, dst.w - 2 * fe, dst.h - 2 * fe}, middle);
+  stats_.drawCalls += 4;
 }
 
-void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) {
-  // Opaque fills are plain stores; the software renderer's blending fill is far slower.
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer_, &rect);
+SDL_BlendMode SceneRenderer::blendFor(SDL_Texture* texture, SDL_Color c) {
+  // Opaque textures copy without blending while fully opaque.
+  return SpriteLibrary::isOpaque(texture) && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
+
+void SceneRenderer::fillRect(const SDL_FRect& rect, SDL_Color c) { list_.fill(rect, c); }
 
 void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, float pixelsPerUnit, SDL_Color c) {
   radius = std::min({radius, r.width / 2, r.height / 2});
@@ -354,7 +487,6 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
       px[i] = std::round(m.apply({xs[i], 0}).x);
       py[i] = std::round(m.apply({0, ys[i]}).y);
     }
-    setModulation(disc, alphaOnly);
     const int d = 2 * pixelRadius;
     const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius},
                              {d - pixelRadius, 0, pixelRadius, pixelRadius},
@@ -365,7 +497,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
                               {px[0], py[2], px[1] - px[0], py[3] - py[2]},
                               {px[2], py[2], px[3] - px[2], py[3] - py[2]}};
     for (int i = 0; i < 4; ++i) {
-      if (dst[i].w > 0 && dst[i].h > 0) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
+      if (dst[i].w > 0 && dst[i].h > 0) list_.copy(disc, src[i], dst[i], alphaOnly, SDL_BLENDMODE_BLEND);
     }
     const SDL_FRect bands[3] = {{px[1], py[0], px[2] - px[1], py[1] - py[0]},
                                 {px[0], py[1], px[3] - px[0], py[2] - py[1]},
@@ -392,8 +524,8 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
     }
   }
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, disc, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  list_.geometry(disc, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND, vertices_.data(),
+                 static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r, float amount, bool clockwise,
@@ -423,8 +555,8 @@ void SceneRenderer::radial(SDL_Texture* texture, const Affine& m, const Rect& r,
     vertex(edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
   for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  list_.geometry(texture, SDL_Color{255, 255, 255, 255}, blendFor(texture, c), vertices_.data(),
+                 static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace front

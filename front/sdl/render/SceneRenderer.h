@@ -8,6 +8,8 @@
 // shows mirrored). Labels are not drawn on a back. Objects with a RectMask clip their children. Buttons tint
 // their target graphic with their normal or disabled colour. The bars around
 // the letterboxed canvas stay dark. The keyboard's focus ring goes over everything.
+// A frame is recorded first (DrawList) and drawn only where it differs from the
+// last one; nothing under the last opaque image covering the whole canvas is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -21,6 +23,7 @@
 #include "engine/platform/Colour.h"
 #include "engine/ui/Geometry.h"
 #include "front/sdl/render/CanvasMapping.h"
+#include "front/sdl/render/DrawList.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/TextCache.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
@@ -57,6 +60,12 @@ class SceneRenderer {
   struct Target;  // the state of one draw() call
   void visit(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent,
              SDL_Rect clip);
+  static engine::Color tintOf(const Target& target, const engine::Image& image);
+  void findCover(Target& target, const engine::GameObject& object, const engine::ObjectGeometry& parent,
+                 const SDL_Rect& canvas);
+  bool covers(const Target& target, const engine::Image& image, const engine::ObjectGeometry& g,
+              const SDL_Rect& canvas);
+  void prefetch(const Target& target, const engine::Image& image, const engine::ObjectGeometry& g);
   // True when it drew a sprite's back design.
   bool drawImage(Target& target, const engine::Image& image, const engine::ObjectGeometry& g,
                  const engine::Affine& toPixels, const SDL_Rect& clip);
@@ -64,9 +73,14 @@ class SceneRenderer {
                 const engine::Affine& toPixels, const SDL_Rect& clip);
   void quad(SDL_Texture* texture, int textureWidth, int textureHeight, const engine::Affine& toPixels,
             const engine::Rect& local, float u0, float v0, float u1, float v1, SDL_Color colour,
-            bool snapToTexture = false);
+            bool snapToTexture = false, const SpriteLibrary::Texture* sprite = nullptr);
+  // An unscaled copy of a sprite with a uniform middle: its edges, and the middle as a fill (or nothing).
+  void copyInPieces(const SpriteLibrary::Texture& sprite, const SDL_FRect& dst, SDL_Color colour);
   void fillRect(const SDL_FRect& rect, SDL_Color colour);
-  void setModulation(SDL_Texture* texture, SDL_Color colour);
+  static SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color colour);
+  void clearCanvas(const CanvasMapping& mapping);
+  // Plays the recorded frame: where it differs from the last one, or whole.
+  void compose(const CanvasMapping& mapping);
   void roundedRect(const engine::Affine& toPixels, const engine::Rect& local, float radius, float pixelsPerUnit,
                    SDL_Color colour);
   void radial(SDL_Texture* texture, const engine::Affine& toPixels, const engine::Rect& local, float amount,
@@ -81,6 +95,17 @@ class SceneRenderer {
   Stats stats_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::uint64_t discsFreed_ = 0;
+  DrawList list_, previous_;  // this frame's drawing, the last frame's
+  // The last frame as drawn (without the focus ring): the next one redraws
+  // only where its drawing differs, then copies it to the target.
+  struct Frame {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool valid = false;
+    std::uint64_t freed = 0;  // textures freed when it was drawn
+  };
+  Frame frame_;
 };
 
 }  // namespace front

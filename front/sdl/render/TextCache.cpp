@@ -123,6 +123,7 @@ void TextCache::endFrame(long maxAge) {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.used > maxAge) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      ++freed_;
       it = lines_.erase(it);
     } else {
       ++it;

@@ -46,11 +46,14 @@ class TextCache {
   // Frees what has not been used for `maxAge` frames.
   void endFrame(long maxAge = 300);
   std::size_t textureCount() const { return lines_.size(); }
+  // How many textures it has freed so far (an address freed may come back for another).
+  std::uint64_t texturesFreed() const { return freed_; }
 
  private:
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   long frame_ = 0;
+  std::uint64_t freed_ = 0;
   struct LayoutEntry {
     TextBlock block;
     long used;

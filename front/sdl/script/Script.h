@@ -3,9 +3,11 @@
 //
 //   wait SECONDS              run frames for this much frame time
 //   frames N                  run N frames
-//   tap PATH                  press and release on the object's centre
-//   drag PATH DX DY SECONDS   press on the object, move by (DX, DY) canvas units
-//                             (y up) over SECONDS, release
+//   tap PATH                  press and release on the object's centre, as a
+//                             finger would: when something else takes the touch
+//                             there (a panel over it), the command fails naming it
+//   drag PATH DX DY SECONDS   press on the object (the same check), move by
+//                             (DX, DY) canvas units (y up) over SECONDS, release
 //   type TEXT                 type into the focused text field (TEXT may be quoted)
 //   back                      the back button (Escape)
 //   key NAME                  a key tap: tab, shift+tab, enter, space, backspace,

@@ -19,13 +19,41 @@ std::string formatNumber(float v) {
   return out.str();
 }
 
+// The object's path from the scene roots.
+std::string pathOf(const engine::GameObject& object) {
+  std::string out = object.name();
+  for (const engine::GameObject* p = object.parent(); p; p = p->parent()) out = p->name() + "/" + out;
+  return out;
+}
+
+bool within(const engine::GameObject* object, const engine::GameObject& ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+// What a finger at the object's centre would touch instead of it: the top-most
+// object there that takes hits, unless that is the object, a part of it, or
+// what it is part of (a label on its button). Null when the touch reaches it.
+const engine::GameObject* takenBy(engine::SceneDriver& driver, const engine::GameObject& target) {
+  const engine::GameObject* hit = driver.world().events().raycast(driver.centerOf(target));
+  if (!hit || within(hit, target) || within(&target, *hit)) return nullptr;
+  return hit;
+}
+
 }  // namespace
 
 ScriptResult ScriptRunner::run(const Script& script) {
   using Kind = ScriptCommand::Kind;
   engine::World& world = driver_.world();
   driver_.setAfterFrame(onFrame_);
+  struct LineReset {
+    int& line;
+    ~LineReset() { line = 0; }
+  } lineReset{line_};
   for (const ScriptCommand& c : script.commands) {
+    line_ = c.line;
     auto failure = [&](const std::string& what) {
       return ScriptResult{1, script.name + ":" + std::to_string(c.line) + ": " + c.source + ": " + what, false};
     };
@@ -42,6 +70,11 @@ ScriptResult ScriptRunner::run(const Script& script) {
       case Kind::Frames: driver_.frames(c.count); break;
       case Kind::Tap:
       case Kind::Drag: {
+        // A script's finger lands where a player's would: on whatever covers the object.
+        if (object->activeInHierarchy()) {
+          if (const engine::GameObject* cover = takenBy(driver_, *object))
+            return failure("covered: the touch goes to " + quoted(pathOf(*cover)));
+        }
         std::string error;
         const bool done = c.kind == Kind::Tap ? driver_.tap(c.path, &error)
                                               : driver_.drag(c.path, {c.x, c.y}, c.seconds, &error);

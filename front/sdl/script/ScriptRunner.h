@@ -13,7 +13,7 @@ namespace front {
 
 struct ScriptResult {
   // 0: every command ran and every check held; 1: a check failed or an action
-  // could not be done (unknown path, inactive object, no focused field, shot failed).
+  // could not be done (unknown path, inactive or covered object, no focused field, shot failed).
   int exitCode = 0;
   std::string message;   // "name:LINE: ..." when exitCode is not 0
   bool stopped = false;  // the frame callback asked to stop (the window was closed)
@@ -31,10 +31,14 @@ class ScriptRunner {
 
   ScriptResult run(const Script& script);
 
+  // The file line of the command running now; 0 outside a run.
+  int currentLine() const { return line_; }
+
  private:
   engine::SceneDriver& driver_;
   FrameHook onFrame_;
   ShotHook onShot_;
+  int line_ = 0;
 };
 
 }  // namespace front

@@ -1,6 +1,10 @@
 // Screen backgrounds: the floodlit pitch (deep green, mown stripes, a glow from
 // the top and darker edges) and a plain navy night.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <string>
 
 #include "engine/platform/Colour.h"
 #include "front/sdl/sprites/SpritePainters.h"
@@ -35,6 +39,18 @@ void paintBackdrop(const engine::Sprite& sprite, PaintContext& context) {
          Paint::radial({w / 2, h / 2}, Color{0, 0, 0, 0}, h * 0.75f, Color{0, 0, 0, 0.35f}));
 }
 
+namespace {
+
+// A blurred rounded rectangle `margin` inside the raster's edges.
+void paintBlurredShape(Raster& r, float margin, float radius) {
+  r.fill(Path().roundedRect(margin, margin, static_cast<float>(r.width()) - 2 * margin,
+                            static_cast<float>(r.height()) - 2 * margin, radius),
+         Color::black());
+  r.blur(static_cast<int>(margin / 2.5f));
+}
+
+}  // namespace
+
 void paintShadow(const engine::Sprite& sprite, PaintContext& context) {
   // The shadow's rectangle is the object's grown by the blur margin on each side;
   // the name is the object's corner radius in canvas units ("28").
@@ -48,10 +64,29 @@ void paintShadow(const engine::Sprite& sprite, PaintContext& context) {
     radius = 0;
   }
   const float m = kMargin * scale;
-  r.fill(Path().roundedRect(m, m, static_cast<float>(r.width()) - 2 * m, static_cast<float>(r.height()) - 2 * m,
-                            radius * scale),
-         Color::black());
-  r.blur(static_cast<int>(m / 2.5f));
+  // Away from the corners every row (and column) of the shadow is the same: a
+  // large one is painted small, its middle row and column repeated to size.
+  const int blur = static_cast<int>(m / 2.5f);
+  const int edge = static_cast<int>(std::ceil(m + radius * scale)) + 3 * blur + 2;
+  const int w = r.width(), h = r.height();
+  const int sw = std::min(w, 2 * edge + 1), sh = std::min(h, 2 * edge + 1);
+  if (sw == w && sh == h) {
+    paintBlurredShape(r, m, radius * scale);
+    return;
+  }
+  Raster small(sw, sh);
+  paintBlurredShape(small, m, radius * scale);
+  auto from = [](int i, int size, int smallSize, int reach) {
+    if (smallSize == size || i < reach) return i;
+    return i >= size - reach ? i - (size - smallSize) : reach;
+  };
+  std::uint8_t* out = r.pixels();
+  const std::uint8_t* in = small.pixels();
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(from(y, h, sh, edge)) * small.pitch();
+    std::uint8_t* target = out + static_cast<std::ptrdiff_t>(y) * r.pitch();
+    for (int x = 0; x < w; ++x) std::memcpy(target + x * 4, row + from(x, w, sw, edge) * 4, 4);
+  }
 }
 
 }  // namespace front

@@ -1,7 +1,10 @@
 // Anti-aliased polygon filling by sub-scanlines with exact horizontal coverage.
 #include "front/sdl/sprites/Raster.h"
 
+#include "engine/platform/WorkerPool.h"
+
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -164,21 +167,43 @@ Color Raster::at(int x, int y) const {
   return Color::rgba8(p[0], p[1], p[2], p[3]);
 }
 
+namespace {
+
+// Every byte over 255, as the blending reads it.
+const auto kByteValue = [] {
+  std::array<float, 256> values{};
+  for (int i = 0; i < 256; ++i) values[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
+  return values;
+}();
+
+// Rounds a value in [0, 1] to a byte as std::lround(v * 255) does, without the call.
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+}  // namespace
+
 void Raster::blendPixel(int x, int y, Color c, float coverage) {
   const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
   std::uint8_t* p =
       &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
-  const float da = p[3] / 255.0f;
+  if (sa >= 1) {  // covers what was there
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    p[3] = 255;
+    return;
+  }
+  const float da = kByteValue[p[3]];
   const float oa = sa + da * (1 - sa);
+  // (Over an opaque pixel oa is mostly exactly 1: no division then.)
   auto channel = [&](float s, std::uint8_t d) {
-    const float v = (s * sa + (d / 255.0f) * da * (1 - sa)) / oa;
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    const float v = s * sa + kByteValue[d] * da * (1 - sa);
+    return toByte(oa == 1.0f ? v : v / oa);
   };
   p[0] = channel(c.r, p[0]);
   p[1] = channel(c.g, p[1]);
   p[2] = channel(c.b, p[2]);
-  p[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+  p[3] = static_cast<std::uint8_t>(oa * 255 + 0.5f);
 }
 
 namespace {
@@ -194,17 +219,13 @@ Color paintAt(const Paint& paint, float x, float y) {
     }
     case Paint::Kind::Radial: {
       const float radius = std::fabs(paint.end.x - paint.start.x);
-      const float d = std::hypot(x - paint.start.x, y - paint.start.y);
+      const float dx = x - paint.start.x, dy = y - paint.start.y;
+      const float d = std::sqrt(dx * dx + dy * dy);
       return mix(paint.from, paint.to, radius > 0 ? std::clamp(d / radius, 0.0f, 1.0f) : 1.0f);
     }
   }
   return paint.from;
 }
-
-struct Edge {
-  float x0, y0, x1, y1;
-  int winding;
-};
 
 }  // namespace
 
@@ -226,9 +247,24 @@ void Raster::fill(const Path& path, const Paint& paint) {
     }
   }
   if (edges.empty()) return;
-  constexpr int kSubScanlines = 5;
   const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
   const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY)));
+  // Rows are independent: a large fill (a backdrop) is shared out in bands.
+  constexpr int kBandRows = 32;
+  const long pixels = static_cast<long>(rowEnd - rowStart) * width_;
+  if (pixels < 200'000 || !shared_) {
+    fillRows(edges, paint, rowStart, rowEnd);
+    return;
+  }
+  const int bands = (rowEnd - rowStart + kBandRows - 1) / kBandRows;
+  engine::WorkerPool::shared().run(static_cast<std::size_t>(bands), [&](std::size_t band) {
+    const int from = rowStart + static_cast<int>(band) * kBandRows;
+    fillRows(edges, paint, from, std::min(rowEnd, from + kBandRows));
+  });
+}
+
+void Raster::fillRows(const std::vector<Edge>& edges, const Paint& paint, int rowStart, int rowEnd) {
+  constexpr int kSubScanlines = 5;
   std::vector<float> coverage(static_cast<std::size_t>(width_) + 2);
   struct Crossing {
     float x;
@@ -257,18 +293,31 @@ void Raster::fill(const Path& path, const Paint& paint) {
         if (xb <= xa) continue;
         const int pa = static_cast<int>(std::floor(xa));
         const int pb = std::min(width_ - 1, static_cast<int>(std::floor(xb)));
-        for (int px = pa; px <= pb; ++px) {
-          const float overlap = std::min(xb, static_cast<float>(px + 1)) - std::max(xa, static_cast<float>(px));
-          if (overlap > 0) coverage[static_cast<std::size_t>(px)] += overlap / kSubScanlines;
+        float* cover = coverage.data();
+        if (pa == pb) {
+          cover[pa] += (xb - xa) / kSubScanlines;
+        } else {
+          cover[pa] += (static_cast<float>(pa + 1) - xa) / kSubScanlines;
+          constexpr float kWhole = 1.0f / kSubScanlines;
+          for (int px = pa + 1; px < pb; ++px) cover[px] += kWhole;  // whole pixels inside the span
+          const float last = xb - static_cast<float>(pb);
+          if (last > 0) cover[pb] += last / kSubScanlines;
         }
         spanMin = std::min(spanMin, pa);
         spanMax = std::max(spanMax, pb);
       }
     }
+    // A solid paint, or a gradient straight down, has one colour a row.
+    const bool rowColour = paint.kind == Paint::Kind::Solid ||
+                           (paint.kind == Paint::Kind::Linear && paint.end.x == paint.start.x);
+    const Color rowPaint = paintAt(paint, 0.5f, static_cast<float>(row) + 0.5f);
     for (int px = std::max(0, spanMin); px <= spanMax; ++px) {
       const float c = std::min(1.0f, coverage[static_cast<std::size_t>(px)]);
       if (c > 0.002f)
-        blendPixel(px, row, paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f), c);
+        blendPixel(px, row,
+                   rowColour ? rowPaint
+                             : paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f),
+                   c);
     }
   }
 }
@@ -310,52 +359,69 @@ void Raster::mask(const Path& path) {
 
 void Raster::blur(int radius) {
   if (radius <= 0) return;
-  // Premultiply so transparent pixels do not bleed their colour.
+  // Premultiplied, so transparent pixels do not bleed their colour; one plane a
+  // channel. A colourless image (a shadow) blurs its alpha alone: its colour
+  // stays black.
   const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  std::vector<float> buffer(count * 4), scratch(count * 4);
-  for (std::size_t i = 0; i < count; ++i) {
-    const float a = pixels_[i * 4 + 3] / 255.0f;
-    for (int k = 0; k < 3; ++k)
-      buffer[i * 4 + static_cast<std::size_t>(k)] = pixels_[i * 4 + static_cast<std::size_t>(k)] / 255.0f * a;
-    buffer[i * 4 + 3] = a;
+  bool colourless = true;
+  for (std::size_t i = 0; i < count && colourless; ++i)
+    colourless = pixels_[i * 4 + 3] == 0 ||
+                 (pixels_[i * 4] == 0 && pixels_[i * 4 + 1] == 0 && pixels_[i * 4 + 2] == 0);
+  const int firstPlane = colourless ? 3 : 0;
+  std::vector<float> planes[4], scratch(count);
+  for (int k = firstPlane; k < 4; ++k) {
+    planes[k].resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const float a = pixels_[i * 4 + 3] / 255.0f;
+      planes[k][i] = k == 3 ? a : pixels_[i * 4 + static_cast<std::size_t>(k)] / 255.0f * a;
+    }
   }
-  auto pass = [&](bool horizontal) {
+  const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+  // A running box sum along every row (step 1) or column (step width).
+  auto pass = [&](std::vector<float>& plane, bool horizontal) {
     const int lines = horizontal ? height_ : width_;
     const int length = horizontal ? width_ : height_;
-    for (int line = 0; line < lines; ++line) {
-      auto index = [&](int i) {
-        const int x = horizontal ? i : line, y = horizontal ? line : i;
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-      };
-      float sum[4] = {0, 0, 0, 0};
-      for (int i = -radius; i <= radius; ++i) {
-        const int c = std::clamp(i, 0, length - 1);
-        for (int k = 0; k < 4; ++k) sum[k] += buffer[index(c) + static_cast<std::size_t>(k)];
+    const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(width_);
+    const std::size_t lineStep = horizontal ? static_cast<std::size_t>(width_) : 1;
+    auto blurLines = [&](int first, int last) {
+      for (int line = first; line < last; ++line) {
+        const float* in = plane.data() + static_cast<std::size_t>(line) * lineStep;
+        float* out = scratch.data() + static_cast<std::size_t>(line) * lineStep;
+        auto at = [&](int i) { return in[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };
+        float sum = 0;
+        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < length; ++i) {
+          out[static_cast<std::size_t>(i) * step] = sum * norm;
+          sum += at(i + radius + 1) - at(i - radius);
+        }
       }
-      const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-      for (int i = 0; i < length; ++i) {
-        for (int k = 0; k < 4; ++k) scratch[index(i) + static_cast<std::size_t>(k)] = sum[k] * norm;
-        const int out = std::clamp(i - radius, 0, length - 1);
-        const int in = std::clamp(i + radius + 1, 0, length - 1);
-        for (int k = 0; k < 4; ++k)
-          sum[k] += buffer[index(in) + static_cast<std::size_t>(k)] -
-                    buffer[index(out) + static_cast<std::size_t>(k)];
-      }
+    };
+    // Lines are independent: a large image's are shared out in bands.
+    constexpr int kBandLines = 32;
+    if (count < 200'000 || !shared_) {
+      blurLines(0, lines);
+    } else {
+      engine::WorkerPool::shared().run(static_cast<std::size_t>((lines + kBandLines - 1) / kBandLines),
+                                       [&](std::size_t band) {
+                                         const int first = static_cast<int>(band) * kBandLines;
+                                         blurLines(first, std::min(lines, first + kBandLines));
+                                       });
     }
-    std::swap(buffer, scratch);
+    std::swap(plane, scratch);
   };
-  for (int i = 0; i < 3; ++i) {
-    pass(true);
-    pass(false);
+  for (int k = firstPlane; k < 4; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      pass(planes[k], true);
+      pass(planes[k], false);
+    }
   }
   for (std::size_t i = 0; i < count; ++i) {
-    const float a = buffer[i * 4 + 3];
+    const float a = planes[3][i];
     for (int k = 0; k < 3; ++k) {
-      const float v = a > 0 ? buffer[i * 4 + static_cast<std::size_t>(k)] / a : 0;
-      pixels_[i * 4 + static_cast<std::size_t>(k)] =
-          static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+      const float v = colourless || a <= 0 ? 0 : planes[k][i] / a;
+      pixels_[i * 4 + static_cast<std::size_t>(k)] = toByte(v);
     }
-    pixels_[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+    pixels_[i * 4 + 3] = toByte(a);
   }
 }
 

@@ -66,6 +66,10 @@ class Raster {
   std::uint8_t* pixels() { return pixels_.data(); }
   int pitch() const { return width_ * 4; }
 
+  // Whether large fills and blurs are shared out over the worker pool (not for
+  // a raster painted on a thread of its own: the pool serves one caller at a time).
+  void setShared(bool shared) { shared_ = shared; }
+
   void clear(engine::Color colour);
   void fill(const Path& path, const Paint& paint);
   void fill(const Path& path, engine::Color colour) { fill(path, Paint::solid(colour)); }
@@ -82,8 +86,14 @@ class Raster {
   engine::Color at(int x, int y) const;
 
  private:
+  struct Edge {
+    float x0, y0, x1, y1;
+    int winding;
+  };
+  void fillRows(const std::vector<Edge>& edges, const Paint& paint, int rowStart, int rowEnd);
   void blendPixel(int x, int y, engine::Color c, float coverage);
   int width_, height_;
+  bool shared_ = true;
   std::vector<std::uint8_t> pixels_;
 };
 

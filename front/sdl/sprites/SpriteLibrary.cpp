@@ -68,24 +68,74 @@ bool SpriteLibrary::isOpaque(SDL_Texture* texture) {
   return texture && SDL_GetTextureUserData(texture) == &kOpaqueTag;
 }
 
-SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
+namespace {
+
+// The smallest inset from every edge inside which all pixels of an ARGB8888
+// surface equal its centre pixel, or -1 when there is none worth using.
+int uniformInset(const SDL_Surface* surface, Uint32& value) {
+  const int w = surface->w, h = surface->h;
+  if (w < 16 || h < 16) return -1;
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * surface->pitch);
+  };
+  value = row(h / 2)[w / 2];
+  // Going out from the middle row: the inset needed so far, for rows [e, h - e).
+  int needed = 0;
+  auto rowNeed = [&](int y) {
+    const Uint32* p = row(y);
+    if (p[w / 2] != value) return w;
+    int left = w / 2, right = w / 2;
+    while (left > 0 && p[left - 1] == value) --left;
+    while (right < w - 1 && p[right + 1] == value) ++right;
+    return std::max(left, w - 1 - right);
+  };
+  int best = -1;
+  for (int e = (h - 1) / 2; e >= 0; --e) {
+    needed = std::max({needed, rowNeed(e), rowNeed(h - 1 - e)});
+    if (needed <= e) best = e;
+    else if (needed >= w / 2) break;
+  }
+  // Only worth it when the middle is a good part of the image.
+  if (best < 0 || 2 * best > std::min(w, h) / 2 + std::min(w, h) / 4) return -1;
+  return best;
+}
+
+}  // namespace
+
+SpriteLibrary::Texture SpriteLibrary::upload(SDL_Surface* surface) {
   Texture out;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()),
-                                                            raster.width(), raster.height(), 32, raster.pitch(),
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return out;
-  out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!native) return out;
+  out.texture = SDL_CreateTextureFromSurface(renderer_, native);
   if (out.texture) {
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-    out.width = raster.width();
-    out.height = raster.height();
+    out.width = native->w;
+    out.height = native->h;
     out.opaque = true;
-    for (int i = 3, n = raster.width() * raster.height() * 4; i < n && out.opaque; i += 4)
-      out.opaque = raster.pixels()[i] == 255;
+    for (int y = 0; y < native->h && out.opaque; ++y) {
+      const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(native->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * native->pitch);
+      for (int x = 0; x < native->w && out.opaque; ++x) out.opaque = (p[x] >> 24) == 255;
+    }
     if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
+    Uint32 value = 0;
+    out.inset = out.opaque ? -1 : uniformInset(native, value);
+    out.interior = {static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value),
+                    static_cast<Uint8>(value >> 24)};
   }
+  SDL_FreeSurface(native);
+  return out;
+}
+
+SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()),
+                                                            raster.width(), raster.height(), 32, raster.pitch(),
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return {};
+  Texture out = upload(surface);
+  SDL_FreeSurface(surface);
   return out;
 }
 
@@ -101,14 +151,8 @@ SpriteLibrary::Texture SpriteLibrary::fromAsset(const std::string& kind, const s
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
       if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-        out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        out.width = surface->w;
-        out.height = surface->h;
+        out = upload(surface);
         SDL_FreeSurface(surface);
-        if (out.texture) {
-          SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-          SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-        }
       } else {
         engine::log::warning("cannot read sprite " + file.string() + ": " + IMG_GetError());
       }
@@ -127,6 +171,20 @@ int bucket(int pixels) { return std::clamp(pixels, 4, 2048); }
 
 }  // namespace
 
+namespace {
+
+// The raster made to look as a copy drawn in `colour` would: each channel times the colour's.
+void paintTint(Raster& raster, SDL_Color colour) {
+  std::uint8_t* p = raster.pixels();
+  const int factor[4] = {colour.r, colour.g, colour.b, colour.a};
+  for (std::size_t i = 0,
+                   n = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4;
+       i < n; ++i)
+    p[i] = static_cast<std::uint8_t>(p[i] * factor[i % 4] / 255);
+}
+
+}  // namespace
+
 std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int width, int height) {
   const SpritePainter* painter = painters_.find(sprite.kind);
   if (!painter) return std::nullopt;
@@ -136,17 +194,24 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
   return raster;
 }
 
-SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height) {
+SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
-  const std::string key = sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" +
-                          std::to_string(h);
+  const bool bake = bakesTint(sprite.kind);
+  const std::string key = textureKey(sprite, w, h, tint);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.used = frame_;
     return it->second.texture;
   }
   Texture out;
-  if (auto raster = paint(sprite, w, h)) {
+  if (bake && painters_.find(sprite.kind)) {
+    // (A new tint repaints: these kinds paint quickly, and keeping the untinted
+    // painting besides the texture would double their memory.)
+    Raster raster = *painting(sprite, w, h);
+    paintTint(raster, tint);
+    out = upload(raster);
+    out.tinted = out.texture != nullptr;
+  } else if (auto raster = painting(sprite, w, h)) {
     out = upload(*raster);
   } else {
     static std::unordered_map<std::string, bool> reported;
@@ -159,6 +224,57 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   return out;
 }
 
+std::string SpriteLibrary::paintKey(const engine::Sprite& sprite, int w, int h) const {
+  return sprite.kind + "\x1f" + sprite.name + "\x1f" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::string SpriteLibrary::textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const {
+  std::string key = paintKey(sprite, w, h);
+  if (bakesTint(sprite.kind)) {
+    const char bytes[5] = {'\x1f', static_cast<char>(tint.r), static_cast<char>(tint.g), static_cast<char>(tint.b),
+                           static_cast<char>(tint.a)};
+    key.append(bytes, 5);
+  }
+  return key;
+}
+
+std::optional<Raster> SpriteLibrary::painting(const engine::Sprite& sprite, int width, int height) {
+  if (auto it = pending_.find(paintKey(sprite, width, height)); it != pending_.end()) {
+    Raster raster = it->second.get();
+    pending_.erase(it);
+    return raster;
+  }
+  return paint(sprite, width, height);
+}
+
+bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int height) {
+  const std::string asset = "asset\x1f" + sprite.kind + "\x1f" + sprite.name;
+  if (auto it = cache_.find(asset); it != cache_.end() && it->second.texture.texture)
+    return it->second.texture.opaque;
+  if (bakesTint(sprite.kind)) return false;
+  auto it = cache_.find(paintKey(sprite, bucket(width), bucket(height)));
+  return it != cache_.end() && it->second.texture.opaque;
+}
+
+void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+  if (!paintsWithoutText(sprite.kind)) return;
+  const SpritePainter* painter = painters_.find(sprite.kind);
+  if (!painter) return;
+  const int w = bucket(width), h = bucket(height);
+  const std::string key = paintKey(sprite, w, h);
+  if (pending_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
+  if (fromAsset(sprite.kind, sprite.name).texture) return;
+  // These painters draw no text, so they need nothing of the main thread's (fonts).
+  pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h] {
+                     Raster raster(w, h);
+                     raster.setShared(false);
+                     PaintContext context{raster, nullptr};
+                     paint(sprite, context);
+                     raster.setShared(true);
+                     return raster;
+                   }));
+}
+
 SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {
   if (Texture asset = fromAsset(sprite.kind, "back"); asset.texture) return asset;
   if (!painters_.find(sprite.kind + "-back")) return {};
@@ -169,13 +285,34 @@ SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int wid
 
 void SpriteLibrary::endFrame(long maxAge) {
   ++frame_;
+  std::size_t bytes = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (!it->second.asset && frame_ - it->second.used > maxAge) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      ++freed_;
       it = cache_.erase(it);
     } else {
+      if (!it->second.asset)
+        bytes += static_cast<std::size_t>(it->second.texture.width) * it->second.texture.height * 4;
       ++it;
     }
+  }
+  if (bytes <= kPaintedBudget) return;
+  // Over the budget (a screen left for another): what the last frame did not
+  // show goes first, the longest unused first.
+  std::vector<std::pair<long, std::string>> unused;
+  for (const auto& [key, entry] : cache_) {
+    if (!entry.asset && entry.used < frame_ - 1) unused.emplace_back(entry.used, key);
+  }
+  std::sort(unused.begin(), unused.end());
+  for (const auto& [used, key] : unused) {
+    if (bytes <= kPaintedBudget) break;
+    auto it = cache_.find(key);
+    const Texture& t = it->second.texture;
+    bytes -= static_cast<std::size_t>(t.width) * t.height * 4;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    ++freed_;
+    cache_.erase(it);
   }
 }
 

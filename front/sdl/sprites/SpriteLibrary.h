@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,16 +43,38 @@ class SpriteLibrary {
     SDL_Texture* texture = nullptr;  // null: neither an asset nor a painter for this sprite
     int width = 0, height = 0;
     bool opaque = false;  // no transparent pixel: drawn without blending when fully opaque
+    bool tinted = false;  // the tint asked for is in the pixels: draw it unmodulated
+    // Pixels at least `inset` from every edge are all `interior` (straight
+    // RGBA); -1 when the middle is not uniform. A copy at its own size can then
+    // draw the edges alone and fill (or skip) the middle.
+    int inset = -1;
+    SDL_Color interior{0, 0, 0, 0};
   };
-  // The sprite for showing at about `width` x `height` pixels.
-  Texture get(const engine::Sprite& sprite, int width, int height);
+  // The sprite for showing at about `width` x `height` pixels. Kinds drawn in
+  // one tint (shadows, outlines) have `tint` painted into their pixels (and
+  // come back `tinted`), since a modulated blended copy is the software
+  // renderer's slowest; for others the tint is left to the drawing.
+  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // Whether the sprite at that size is already a texture without a transparent pixel (paints nothing).
+  bool knownOpaque(const engine::Sprite& sprite, int width, int height);
+  // Starts painting the sprite on another thread, when its kind draws no text
+  // (backdrops, shadows, outlines) and it is not painted yet: for sprites that
+  // will be needed soon, under something that hides them now. get() takes it.
+  void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
   Texture back(const engine::Sprite& sprite, int width, int height);
 
   // Paints a sprite into a raster, without textures; no value when the kind has no painter.
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
 
+  // Frees painted textures unused for `maxAge` frames, and more (those not
+  // shown in the last frame, the longest unused first) while they take more
+  // than kPaintedBudget bytes.
   void endFrame(long maxAge = 600);
+  static constexpr std::size_t kPaintedBudget = 12u << 20;
+  // How many textures it has freed so far (an address freed may come back for another).
+  std::uint64_t texturesFreed() const { return freed_; }
 
   // Whether a texture has no transparent pixel (marked on the texture itself, so
   // a freed texture's address reused by another cannot be mistaken for it).
@@ -62,6 +86,14 @@ class SpriteLibrary {
  private:
   Texture fromAsset(const std::string& kind, const std::string& name);
   Texture upload(const Raster& raster);
+  // A texture in the renderer's own pixel format (a copy then needs no conversion).
+  Texture upload(SDL_Surface* surface);
+  static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
+  static bool paintsWithoutText(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
+  std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
+  // The painting of a sprite, from the background when it was started there.
+  std::optional<Raster> painting(const engine::Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;
   FontPaintText text_;
@@ -73,7 +105,9 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
+  std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
   long frame_ = 0;
+  std::uint64_t freed_ = 0;
 };
 
 }  // namespace front

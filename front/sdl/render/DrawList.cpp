@@ -1,0 +1,217 @@
+// Recording and playing renderer calls.
+#include "front/sdl/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace front {
+
+namespace {
+
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool sameRect(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+SDL_Color textureState(SDL_Texture* texture, SDL_BlendMode& blend) {
+  SDL_Color c{255, 255, 255, 255};
+  blend = SDL_BLENDMODE_NONE;
+  if (!texture) return c;
+  SDL_GetTextureColorMod(texture, &c.r, &c.g, &c.b);
+  SDL_GetTextureAlphaMod(texture, &c.a);
+  SDL_GetTextureBlendMode(texture, &blend);
+  return c;
+}
+
+}  // namespace
+
+void DrawList::clear() {
+  ops_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+void DrawList::clip(const SDL_Rect* rect) {
+  Op op;
+  op.kind = rect ? Kind::Clip : Kind::NoClip;
+  if (rect) op.src = *rect;
+  ops_.push_back(op);
+}
+
+void DrawList::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color modulation,
+                    SDL_BlendMode blend) {
+  Op op;
+  op.kind = Kind::Copy;
+  op.texture = texture;
+  op.src = src;
+  op.dst = dst;
+  op.colour = modulation;
+  op.blend = blend;
+  ops_.push_back(op);
+}
+
+void DrawList::fill(const SDL_FRect& rect, SDL_Color colour) {
+  Op op;
+  op.kind = Kind::Fill;
+  op.dst = rect;
+  op.colour = colour;
+  // Opaque fills are plain stores; the software renderer's blending fill is far slower.
+  op.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  ops_.push_back(op);
+}
+
+void DrawList::geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend,
+                        const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  Op op;
+  op.kind = Kind::Geometry;
+  op.texture = texture;
+  op.colour = modulation;
+  op.blend = blend;
+  op.firstVertex = static_cast<int>(vertices_.size());
+  op.vertexCount = vertexCount;
+  op.firstIndex = static_cast<int>(indices_.size());
+  op.indexCount = indexCount;
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  indices_.insert(indices_.end(), indices, indices + indexCount);
+  ops_.push_back(op);
+}
+
+void DrawList::applyTextureState(const Op& op) {
+  // Changing a texture's state makes the software renderer rebuild its blit
+  // set-up: only change what differs.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  const SDL_Color now = textureState(op.texture, blend);
+  if (now.r != op.colour.r || now.g != op.colour.g || now.b != op.colour.b)
+    SDL_SetTextureColorMod(op.texture, op.colour.r, op.colour.g, op.colour.b);
+  if (now.a != op.colour.a) SDL_SetTextureAlphaMod(op.texture, op.colour.a);
+  if (blend != op.blend) SDL_SetTextureBlendMode(op.texture, op.blend);
+}
+
+void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit) const {
+  to = std::min(to, ops_.size());
+  auto setClip = [&](const SDL_Rect* rect) {
+    if (!limit) {
+      SDL_RenderSetClipRect(renderer, rect);
+      return;
+    }
+    SDL_Rect inside = *limit;
+    if (rect && !SDL_IntersectRect(rect, limit, &inside)) inside = {limit->x, limit->y, 0, 0};
+    // An empty clip rectangle would switch clipping off: clip to one pixel off the target then.
+    if (inside.w <= 0 || inside.h <= 0) inside = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &inside);
+  };
+  // The clip rectangle in force where the playing starts.
+  const Op* clipOp = nullptr;
+  for (std::size_t i = from; i-- > 0;) {
+    if (ops_[i].kind == Kind::Clip || ops_[i].kind == Kind::NoClip) {
+      clipOp = &ops_[i];
+      break;
+    }
+  }
+  setClip(clipOp && clipOp->kind == Kind::Clip ? &clipOp->src : nullptr);
+  for (std::size_t i = from; i < to; ++i) {
+    const Op& op = ops_[i];
+    switch (op.kind) {
+      case Kind::Clip: setClip(&op.src); break;
+      case Kind::NoClip: setClip(nullptr); break;
+      case Kind::Copy:
+        applyTextureState(op);
+        SDL_RenderCopyF(renderer, op.texture, &op.src, &op.dst);
+        break;
+      case Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, op.blend);
+        SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+        SDL_RenderFillRectF(renderer, &op.dst);
+        break;
+      case Kind::Geometry:
+        if (op.texture) applyTextureState(op);
+        SDL_RenderGeometry(renderer, op.texture, vertices_.data() + op.firstVertex, op.vertexCount,
+                           indices_.data() + op.firstIndex, op.indexCount);
+        break;
+    }
+  }
+}
+
+SDL_Rect DrawList::extent(const Op& op) const {
+  auto around = [](float x0, float y0, float x1, float y1) {
+    // A pixel of slack: scaled and turned copies reach into their neighbours.
+    const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0,
+                    static_cast<int>(std::ceil(y1)) + 1 - iy0};
+  };
+  switch (op.kind) {
+    case Kind::Clip: return op.src;
+    case Kind::NoClip: return {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+    case Kind::Copy:
+    case Kind::Fill: return around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h);
+    case Kind::Geometry: {
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int i = 0; i < op.vertexCount; ++i) {
+        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(op.firstVertex + i)].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      return op.vertexCount > 0 ? around(x0, y0, x1, y1) : SDL_Rect{0, 0, 0, 0};
+    }
+  }
+  return {0, 0, 0, 0};
+}
+
+std::vector<SDL_Rect> DrawList::damage(const DrawList& before, const SDL_Rect& bounds) const {
+  constexpr std::size_t kMostRects = 6;
+  std::vector<SDL_Rect> rects;
+  auto add = [&](SDL_Rect r) {
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+    // Rectangles that meet are joined, so none is drawn twice.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (SDL_HasIntersection(&rects[i], &r)) {
+          SDL_UnionRect(&rects[i], &r, &r);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+          joined = true;
+          break;
+        }
+      }
+    }
+    rects.push_back(r);
+    if (rects.size() > kMostRects) {
+      SDL_Rect all = rects[0];
+      for (const SDL_Rect& q : rects) SDL_UnionRect(&all, &q, &all);
+      rects = {all};
+    }
+  };
+  const std::size_t common = std::min(ops_.size(), before.ops_.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (same(ops_[i], before, before.ops_[i])) continue;
+    add(extent(ops_[i]));
+    add(before.extent(before.ops_[i]));
+  }
+  for (std::size_t i = common; i < ops_.size(); ++i) add(extent(ops_[i]));
+  for (std::size_t i = common; i < before.ops_.size(); ++i) add(before.extent(before.ops_[i]));
+  return rects;
+}
+
+bool DrawList::same(const Op& a, const DrawList& other, const Op& b) const {
+  if (a.kind != b.kind || a.texture != b.texture || a.blend != b.blend || !sameColour(a.colour, b.colour) ||
+      !sameRect(a.src, b.src) || !sameRect(a.dst, b.dst) || a.vertexCount != b.vertexCount ||
+      a.indexCount != b.indexCount)
+    return false;
+  if (a.kind != Kind::Geometry) return true;
+  for (int i = 0; i < a.vertexCount; ++i) {
+    const SDL_Vertex& u = vertices_[static_cast<std::size_t>(a.firstVertex + i)];
+    const SDL_Vertex& v = other.vertices_[static_cast<std::size_t>(b.firstVertex + i)];
+    if (u.position.x != v.position.x || u.position.y != v.position.y || !sameColour(u.color, v.color) ||
+        u.tex_coord.x != v.tex_coord.x || u.tex_coord.y != v.tex_coord.y)
+      return false;
+  }
+  return std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                    other.indices_.begin() + b.firstIndex);
+}
+
+}  // namespace front

@@ -1,0 +1,59 @@
+// A frame's drawing as a list of renderer calls (copies, fills, triangles and
+// clip changes, each with the texture state it needs), recorded first and
+// played afterwards, so that frames can be compared: only the places where
+// the calls differ from the last frame's need drawing again.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace front {
+
+class DrawList {
+ public:
+  void clear();
+  std::size_t size() const { return ops_.size(); }
+
+  // The clip rectangle from here on (null: none).
+  void clip(const SDL_Rect* rect);
+  // A copy of part of a texture drawn with this modulation and blend mode.
+  void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color modulation,
+            SDL_BlendMode blend);
+  // A filled rectangle (blended unless opaque).
+  void fill(const SDL_FRect& rect, SDL_Color colour);
+  // Triangles; a texture with this modulation and blend mode.
+  void geometry(SDL_Texture* texture, SDL_Color modulation, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                int vertexCount, const int* indices, int indexCount);
+
+  // Draws ops [from, to) with the clip rectangle in force at `from`, all of
+  // it inside `limit` when given.
+  void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr) const;
+
+  // Where drawing this list can differ from drawing `before`: a few rectangles
+  // (within `bounds`) covering every op that differs, as it was and as it is.
+  std::vector<SDL_Rect> damage(const DrawList& before, const SDL_Rect& bounds) const;
+
+ private:
+  enum class Kind : Uint8 { Clip, NoClip, Copy, Fill, Geometry };
+  struct Op {
+    Kind kind = Kind::Copy;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color colour{0, 0, 0, 0};  // a copy's modulation, a fill's colour, a triangle texture's modulation
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{0, 0, 0, 0};  // a copy's source; a clip's rectangle
+    SDL_FRect dst{0, 0, 0, 0};
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  };
+  bool same(const Op& a, const DrawList& other, const Op& b) const;
+  // The pixels an op may touch (a clip change: its rectangle).
+  SDL_Rect extent(const Op& op) const;
+  static void applyTextureState(const Op& op);
+
+  std::vector<Op> ops_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace front

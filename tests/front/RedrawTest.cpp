@@ -1,0 +1,137 @@
+// Frames after the first redraw only where their drawing changed, and skip
+// what an opaque full-canvas image hides: whatever changes between frames, the
+// picture must be the one a fresh renderer draws of the same scene.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "front/sdl/platform/Offscreen.h"
+#include "front/sdl/platform/SdlSystem.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/SceneRenderer.h"
+#include "front/sdl/sprites/SpriteLibrary.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+struct Drawing {
+  explicit Drawing(front::Fonts& fonts)
+      : target(720, 1280),
+        sprites(target.renderer(), fonts, "/nonexistent-assets"),
+        renderer(target.renderer(), fonts, sprites) {}
+  std::vector<Uint32> draw(const engine::World& world) {
+    renderer.draw(world, target.mapping());
+    SDL_RenderPresent(target.renderer());
+    const SDL_Surface* s = target.surface();
+    std::vector<Uint32> pixels(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w),
+                  static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                  static_cast<std::size_t>(s->w) * 4);
+    return pixels;
+  }
+  front::Offscreen target;
+  front::SpriteLibrary sprites;
+  front::SceneRenderer renderer;
+};
+
+class Redraw : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sdl = std::make_unique<front::SdlSystem>(); }
+  static void TearDownTestSuite() { sdl.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(sdl->ok()) << sdl->error();
+    fonts = std::make_unique<front::Fonts>(front::locateFonts());
+    GameObject& root = world.createObject("root");
+    root.addComponent<engine::RectTransform>().setStretch();
+    root.addComponent<engine::Image>().sprite = engine::Sprite{"pitch", "backdrop", 720, 1280};
+    panel = &node(root, "panel", {500, 400}, {0, 200});
+    panel->addComponent<engine::Image>().color = Color{0.07f, 0.15f, 0.23f, 0.92f};
+    panel->getComponent<engine::Image>()->cornerRadius = 28;
+    shadow = &node(*panel, "shadow", {532, 432}, {0, -12});
+    shadow->addComponent<engine::Image>().sprite = engine::Sprite{"28", "shadow", 532, 432};
+    shadow->getComponent<engine::Image>()->color = Color{0, 0, 0, 0.35f};
+    GameObject& title = node(*panel, "title", {400, 60}, {0, 120});
+    label = &title.addComponent<engine::Text>();
+    label->text = "MATCH DAY";
+    label->fontSize = 40;
+    icon = &node(root, "icon", {80, 80}, {-200, -300});
+    icon->addComponent<engine::Image>().sprite = engine::Sprite{"coin", "icon", 80, 80};
+    GameObject& list = node(root, "list", {600, 200}, {0, -450});
+    list.addComponent<engine::RectMask>();
+    row = &node(list, "row", {560, 80}, {0, 60});
+    row->addComponent<engine::Image>().color = Color{1, 1, 1, 0.3f};
+    cover = &node(root, "cover", {720, 1280}, {0, 0});
+    cover->addComponent<engine::Image>().color = Color{0.02f, 0.13f, 0.1f, 1};
+    cover->setActive(false);
+  }
+
+  static GameObject& node(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
+    GameObject& o = parent.addChild(name);
+    o.addComponent<engine::RectTransform>().setCentered(size, at);
+    return o;
+  }
+
+  static std::unique_ptr<front::SdlSystem> sdl;
+  std::unique_ptr<front::Fonts> fonts;
+  engine::World world;
+  GameObject* panel = nullptr;
+  GameObject* shadow = nullptr;
+  GameObject* icon = nullptr;
+  GameObject* row = nullptr;
+  GameObject* cover = nullptr;
+  engine::Text* label = nullptr;
+};
+
+std::unique_ptr<front::SdlSystem> Redraw::sdl;
+
+TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"a label's text", [&] { label->text = "FULL TIME"; }},
+      {"an icon moved",
+       [&] {
+         icon->getComponent<engine::RectTransform>()->setCentered({80, 80}, {150, -250});
+       }},
+      {"a panel faded", [&] { panel->getComponent<engine::Image>()->color.a = 0.5f; }},
+      {"a shadow's tint", [&] { shadow->getComponent<engine::Image>()->color.a = 0.2f; }},
+      {"a row scrolled inside its mask",
+       [&] {
+         row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, 100});
+       }},
+      {"an object hidden", [&] { icon->setActive(false); }},
+      {"an opaque cover shown", [&] { cover->setActive(true); }},
+      {"the cover gone again", [&] { cover->setActive(false); }},
+      {"an object shown again", [&] { icon->setActive(true); }},
+  };
+  Drawing running(*fonts);
+  running.draw(world);
+  for (const Change& change : changes) {
+    change.apply();
+    const std::vector<Uint32> redrawn = running.draw(world);
+    Drawing fresh(*fonts);
+    const std::vector<Uint32> whole = fresh.draw(world);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += (redrawn[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u) << "after " << change.what;
+  }
+}
+
+}  // namespace
