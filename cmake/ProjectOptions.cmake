@@ -21,3 +21,20 @@ function(pq_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# The hardening a distribution builds with (lintian checks the packages for it):
+# stack protection, position-independent executables, full RELRO with
+# immediate binding, and fortified C library calls where optimising (fortify
+# needs it; the debug build's sanitizers check those calls themselves).
+option(PQ_HARDENING "Build with stack protection, PIE, full RELRO and fortified calls" ON)
+if(PQ_HARDENING)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security
+                      $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+# No builder paths in the binaries: source and build folders are written relative.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)

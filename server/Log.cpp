@@ -90,7 +90,7 @@ std::string escapeLogField(std::string_view text) {
   return out;
 }
 
-AccessLog::AccessLog(const std::string& where) {
+AccessLog::AccessLog(const std::string& where) : where_(where) {
   if (where == "off") return;
   if (where == "-") {
     file_ = stderr;
@@ -101,13 +101,23 @@ AccessLog::AccessLog(const std::string& where) {
   owned_ = true;
 }
 
+bool AccessLog::reopen() {
+  if (!owned_) return true;
+  std::FILE* fresh = std::fopen(where_.c_str(), "a");
+  if (fresh == nullptr) return false;
+  std::lock_guard lock(mutex_);
+  std::fclose(file_);
+  file_ = fresh;
+  return true;
+}
+
 AccessLog::~AccessLog() {
   if (owned_) std::fclose(file_);
 }
 
 void AccessLog::request(const std::string& peer, std::string_view method, std::string_view target, int status,
                         std::size_t bytes, double millis) {
-  if (file_ == nullptr) return;
+  if (!owned_ && file_ == nullptr) return;  // "off" (an owned file_ may change under the lock: not read here)
   // The quoted field holds the client's bytes, escaped so a line keeps its shape.
   const std::string line = timestamp() + " " + peer + " \"" + escapeLogField(method) + " " +
                            (target.empty() ? std::string("-") : escapeLogField(redactTarget(target))) + "\" " +

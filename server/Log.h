@@ -28,11 +28,16 @@ class AccessLog {
   AccessLog(const AccessLog&) = delete;
   AccessLog& operator=(const AccessLog&) = delete;
 
+  // Opens the file again by its name, so lines go to a new file once the old one
+  // was renamed (log rotation). On failure the old file stays in use: false.
+  bool reopen();
+
   void request(const std::string& peer, std::string_view method, std::string_view target, int status,
                std::size_t bytes, double millis);
 
  private:
   std::mutex mutex_;
+  std::string where_;
   std::FILE* file_ = nullptr;
   bool owned_ = false;
 };

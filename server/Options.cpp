@@ -9,8 +9,24 @@
 
 namespace pq::server {
 
+std::string versionLine() {
+  return std::string("pitchquiz-leaderboard ") + PQ_VERSION + " (build " + PQ_BUILD + ")";
+}
+
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
-  CLI::App app{"pitchquiz-leaderboard: the leaderboard's realtime JSON database server"};
+  CLI::App app{"pitchquiz-leaderboard: the leaderboard's realtime JSON database server", "pitchquiz-leaderboard"};
+  app.set_version_flag("--version", versionLine(), "print the version and build, then exit");
+  app.set_config("--config", "",
+                 "read options from FILE: one KEY = VALUE line per long option (listen, store, ...)")
+      ->type_name("FILE");
+  app.allow_config_extras(CLI::config_extras_mode::error);  // a misspelt key is a bad option, not ignored
+  app.footer(
+      "SIGHUP re-reads the rules file and reopens the access log; SIGTERM and SIGINT stop after the requests in "
+      "hand.\n\n"
+      "Exit status:\n"
+      "  0  stopped by SIGTERM or SIGINT, or --help, --version, --print-default-rules\n"
+      "  1  cannot start: the address is taken, the store, rules, seed file or access log cannot be opened\n"
+      "  2  a bad option or configuration file");
   std::string listen = o.listenAddress + ":" + std::to_string(o.listenPort);
   bool printRules = false;
   app.add_option("--listen", listen, "ADDR:PORT to listen on (port 0 picks a free one)")->capture_default_str();
@@ -48,7 +64,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int code = app.exit(e);  // prints the help, the version or the reason
+    return code == 0 ? 0 : 2;
   }
   if (printRules) {
     std::cout << Rules::defaultText();

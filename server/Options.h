@@ -28,6 +28,10 @@ struct Options {
   std::size_t maxStreamBacklogBytes = 1024 * 1024;
 };
 
+// "pitchquiz-leaderboard VERSION (build BUILD)", as --version prints it and the
+// log's first line of a run carries it.
+std::string versionLine();
+
 // Parses argv; on --help or an error prints and returns the exit code to use.
 std::optional<int> parseOptions(int argc, char** argv, Options& options);
 

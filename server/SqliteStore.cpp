@@ -1,6 +1,8 @@
 // SQLite store (see SqliteStore.h).
 #include "server/SqliteStore.h"
 
+#include "server/GatheredLogVfs.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace pq::server {
 namespace {
@@ -22,12 +25,13 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   if (path.empty()) throw StoreError("sqlite: empty database path");
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+                      gatheredLogVfs()) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     close();
     throw StoreError("sqlite: cannot open " + path + ": " + message);
   }
   try {
+    if (const char* full = sqlite3_db_filename(db_, "main")) logName_ = std::string(full) + "-wal";
     sqlite3_busy_timeout(db_, 5000);
     // Small pages: a commit logs every page it touches, and a leaderboard write
     // touches about one. (Takes effect when the file is created.)
@@ -170,7 +174,7 @@ void SqliteStore::write(const Change& change, const Json& before) {
 }
 
 void SqliteStore::commit(const Json& tree) {
-  const LeafRows rows = leafRowsFor(batchRoots_, tree);
+  const LeafRows rows = leafRowsFor(std::move(batchRoots_), tree);  // begin() starts the next afresh
   for (const auto& path : rows.deleteExact) {
     bindText(deleteExact_, 1, path);
     run(deleteExact_, "delete leaf");
@@ -202,9 +206,11 @@ void SqliteStore::commit(const Json& tree) {
     }
   }
   run(commit_, "commit");
+  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
 }
 
 void SqliteStore::sync() {
+  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
   if (walFd_ < 0) {
     walFd_ = ::open((path_ + "-wal").c_str(), O_RDWR | O_CLOEXEC);
     if (walFd_ < 0) throw StoreError("sqlite: cannot open the log " + path_ + "-wal: " + std::strerror(errno));

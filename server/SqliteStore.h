@@ -52,6 +52,7 @@ class SqliteStore final : public Store {
   std::vector<OwnerChange> batchOwners_;
 
   std::string path_;
+  std::string logName_;  // the log's full path, as the file layer knows it
   int walFd_ = -1;
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWake_;

@@ -75,11 +75,17 @@ LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
   }
   LeafRows rows;
   std::set<std::string> ancestors;
+  const Keys* previous = nullptr;
   for (const auto& root : top) {
     const Keys& keys = root.keys;
+    // Sorted roots mostly share their parent (entries of one board): its
+    // ancestors are in the set already.
+    const bool sameParent = previous != nullptr && !keys.empty() && previous->size() == keys.size() &&
+                            std::equal(keys.begin(), keys.end() - 1, previous->begin());
+    previous = &keys;
     std::string path;
-    if (!keys.empty()) ancestors.insert("");
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    if (!keys.empty() && !sameParent) ancestors.insert("");
+    for (std::size_t i = 0; !sameParent && i + 1 < keys.size(); ++i) {
       if (!path.empty()) path += '/';
       path += keys[i];
       ancestors.insert(path);

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   if (auto code = parseOptions(argc, argv, options)) return *code;
   std::signal(SIGPIPE, SIG_IGN);
   raiseDescriptorLimit();
+  logLine(versionLine() + " starting");
 
   try {
     Metrics metrics;
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
                                                                               int signal) {
       if (ec) return;
       if (signal == SIGHUP) {
+        if (!accessLog.reopen())
+          logLine("access log not reopened, writing on to the old file: " + options.accessLog);
         try {
           db.setRules(loadRules(options));
           logLine("rules reloaded");

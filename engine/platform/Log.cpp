@@ -2,6 +2,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,7 +13,9 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
+  std::filesystem::path path;
   std::ofstream file;
+  std::uintmax_t bytes = 0;  // in the file so far
   bool echo = true;
   std::vector<Capture*> captures;
 };
@@ -31,15 +34,57 @@ const char* prefix(Level level) {
   return "";
 }
 
+// FILE.(kKeptFiles-1) -> FILE.kKeptFiles, ..., FILE -> FILE.1; the oldest goes.
+void rotate(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto numbered = [&](int n) { return std::filesystem::path(file.string() + "." + std::to_string(n)); };
+  std::filesystem::remove(numbered(kKeptFiles), ec);
+  for (int n = kKeptFiles - 1; n >= 1; --n) std::filesystem::rename(numbered(n), numbered(n + 1), ec);
+  std::filesystem::rename(file, numbered(1), ec);
+}
+
+// Opens s.path for appending, rotating it first when it is past the limit.
+bool openFile(LogState& s) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(s.path, ec);
+  if (!ec && size >= kRotateBytes) {
+    rotate(s.path);
+    size = 0;
+  }
+  s.file.open(s.path, std::ios::app);
+  s.bytes = ec ? 0 : size;
+  return static_cast<bool>(s.file);
+}
+
 }  // namespace
+
+std::string timeStamp(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() %
+                      1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+  return text;
+}
 
 void write(Level level, std::string_view line) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (s.echo) std::cerr << prefix(level) << line << '\n';
   if (s.file.is_open()) {
-    s.file << prefix(level) << line << '\n';
+    const std::string stamped = timeStamp(std::chrono::system_clock::now()) + " " + prefix(level) +
+                                std::string(line) + "\n";
+    s.file << stamped;
     s.file.flush();
+    s.bytes += stamped.size();
+    if (s.bytes >= kRotateBytes) {
+      s.file.close();
+      rotate(s.path);
+      openFile(s);
+    }
   }
   for (Capture* capture : s.captures) capture->lines_.push_back(Line{level, std::string(line)});
 }
@@ -52,9 +97,9 @@ bool setLogFile(const std::filesystem::path& file) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (s.file.is_open()) s.file.close();
+  s.path = file;
   if (file.empty()) return true;
-  s.file.open(file, std::ios::app);
-  if (!s.file) {
+  if (!openFile(s)) {
     std::cerr << "error: cannot open log file " << file.string() << '\n';
     return false;
   }

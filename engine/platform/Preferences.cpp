@@ -99,7 +99,7 @@ void reload() { store().values.reset(); }
 
 std::filesystem::path file() {
   Store& s = store();
-  return s.file.empty() ? paths::persistentDataDir() / "prefs.json" : s.file;
+  return s.file.empty() ? paths::configDir() / "prefs.json" : s.file;
 }
 
 void setFile(const std::filesystem::path& f) {

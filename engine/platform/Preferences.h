@@ -25,7 +25,7 @@ void deleteAll();
 
 // Forgets the loaded values; the next access reads the file again (a "restart").
 void reload();
-// The file in use (persistentDataDir()/prefs.json unless set for tests).
+// The file in use (configDir()/prefs.json unless set for tests).
 std::filesystem::path file();
 void setFile(const std::filesystem::path& file);
 

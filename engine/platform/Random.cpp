@@ -53,6 +53,10 @@ float value() {
   return static_cast<float>(draw) / static_cast<float>(1u << 24);
 }
 
+SeededScope::SeededScope(std::uint64_t value) : saved_(generator().state) { generator().state = value; }
+
+SeededScope::~SeededScope() { generator().state = saved_; }
+
 float range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
 }

@@ -17,4 +17,17 @@ float range(float minInclusive, float maxInclusive);
 // A value in [0, 1].
 float value();
 
+// Draws from `seed` while it lives, then puts the process's sequence back where
+// it was: a fixed sequence (a daily set-up) leaves the game's other draws alone.
+class SeededScope {
+ public:
+  explicit SeededScope(std::uint64_t seed);
+  ~SeededScope();
+  SeededScope(const SeededScope&) = delete;
+  SeededScope& operator=(const SeededScope&) = delete;
+
+ private:
+  std::uint64_t saved_;
+};
+
 }  // namespace engine::random

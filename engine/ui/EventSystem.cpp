@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/FocusOrder.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
@@ -172,7 +173,7 @@ void EventSystem::moveKeyFocus(bool backwards) {
 
 void EventSystem::handleKeyDown(Key key, bool shift) {
   if (key == Key::Escape) {
-    backPressed_ = true;
+    handleBack();
     return;
   }
   if (InputField* field = focused()) {
@@ -204,6 +205,23 @@ void EventSystem::handleKeyDown(Key key, bool shift) {
     return;
   }
   keyPressed.emit(key);
+}
+
+void EventSystem::handleBack() {
+  if (backPressed_) return;  // one close a frame, however many presses came
+  backPressed_ = true;
+  closeFrontMost(world_);
+}
+
+bool EventSystem::tapButton(GameObject& buttonObject) {
+  if (pressed_ || keyPressed_ || !reachableByKeyboard(*this, buttonObject)) return false;
+  const Vec2 centre = canvasBounds(buttonObject).center();
+  const PointerEvent event = makeEvent(centre, &buttonObject);
+  Handle<GameObject> alive(&buttonObject);
+  sendTo<PointerHandler>(&buttonObject, [&](PointerHandler& h) { h.onPointerDown(event); });
+  if (alive) sendTo<PointerHandler>(&buttonObject, [&](PointerHandler& h) { h.onPointerUp(event); });
+  if (alive) sendTo<PointerHandler>(&buttonObject, [&](PointerHandler& h) { h.onPointerClick(event); });
+  return true;
 }
 
 void EventSystem::eraseKey() {
@@ -244,7 +262,7 @@ void EventSystem::process() {
             if (InputField* field = focused()) field->backspace();
             else eraseKey();
           } else if constexpr (std::is_same_v<E, Back>) {
-            backPressed_ = true;
+            handleBack();
           } else if constexpr (std::is_same_v<E, KeyDown>) {
             handleKeyDown(e.key, e.shift);
           } else if constexpr (std::is_same_v<E, KeyUp>) {

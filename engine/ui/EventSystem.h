@@ -6,6 +6,7 @@
 // could reach (see FocusOrder.h), Enter or Space press the ringed button the
 // way a tap does (its pointer handlers get the press, the release and the
 // click), Escape is the back key, and other keys go to `keyPressed`.
+// Back closes the front-most open BackTarget (see BackKey.h) in the input phase.
 // Input is queued by the front end or a test and handled in the frame's input phase.
 #pragma once
 
@@ -45,6 +46,10 @@ class EventSystem {
     keyDown(key, shift);
     keyUp(key);
   }
+
+  // A tap on a button now, as the pointer would give it (press, release,
+  // click), if a tap could reach it. False when it could not.
+  bool tapButton(GameObject& buttonObject);
 
   // The top-most object under a canvas point that takes hits, or null.
   GameObject* raycast(Vec2 position) const;
@@ -107,6 +112,7 @@ class EventSystem {
   void handleKeyDown(Key key, bool shift);
   void handleKeyUp(Key key);
   void eraseKey();  // backspace with no field focused
+  void handleBack();
   void moveKeyFocus(bool backwards);
   PointerEvent makeEvent(Vec2 p, GameObject* hit) const;
 

@@ -31,6 +31,7 @@ class Text : public Component {
   FontStyle fontStyle = FontStyle::Bold;
   bool wrap = true;
   bool shrinkToFit = false;  // reduce the size until the text fits the rectangle
+  bool ellipsis = false;     // one line, cut to the rectangle's width with "…" when longer
   float minFontSize = 10;
   bool raycastTarget = false;
 };

@@ -72,30 +72,8 @@ struct HubView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
-  }
-  template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-
- private:
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    using ui::Part;
-    fn("click", v.click, Part::Required);
-    for (auto& b : v.btnCartas) fn("btnCartas", b, Part::Required);
-    fn("panelLoading", v.panelLoading, Part::Required);
-    fn("btnRanking", v.btnRanking, Part::Required);
-    fn("imageRate", v.imageRate, Part::Required);
-    fn("txtMonedas", v.txtMonedas, Part::Required);
-    fn("txtNameUsuario", v.txtNameUsuario, Part::Required);
-    fn("panelCartas", v.panelCartas, Part::Required);
-    fn("panelGDPR", v.panelGDPR, Part::Required);
-    fn("btnMenuRating", v.btnMenuRating, Part::Required);
-    fn("btnMenuGames", v.btnMenuGames, Part::Required);
-    for (auto& b : v.btnsJugar) fn("btnsJugar", b, Part::Required);
-    fn("txtSinDatos", v.txtSinDatos, Part::Required);
+    ui::parts(fn, click, btnCartas, panelLoading, btnRanking, imageRate, txtMonedas, txtNameUsuario, panelCartas,
+              panelGDPR, btnMenuRating, btnMenuGames, btnsJugar, txtSinDatos);
   }
 };
 
@@ -199,7 +177,8 @@ class PersistentManager : public engine::Component, public HubView {
   // Whether the start-up found a stored profile (the starting coins are then
   // never granted over it).
   bool perfilCargado_ = false;
-  bool cargando_ = false;  // an asynchronous scene load is running
+  bool rankingOculto_ = false;  // the leaderboard entry was hidden by a failed load
+  bool cargando_ = false;       // an asynchronous scene load is running
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void PersistentManager::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<HubView&>(*this), remap);
+  ui::remap(static_cast<HubView&>(*this), remap);
   remap.apply(d);
   remap.apply(f);
 }

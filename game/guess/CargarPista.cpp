@@ -1,6 +1,7 @@
 // The hint countdown of the guess game.
 #include "game/guess/CargarPista.h"
 
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -26,18 +27,22 @@ void ocultar(engine::GameObject* object) {
 
 }  // namespace
 
+void CargarPista::start() {
+  assert(ui::complete(view) && "guess game: the countdown left a part of its view unset");
+}
+
 void CargarPista::update(float deltaTime) {
-  if (!empezarContador || GameManager::nDescubiertas == 10) return;
-  engine::GameObject* panelPista = txtPista ? txtPista->parent() : nullptr;
+  if (enPausa || !empezarContador || GameManager::nDescubiertas == 10) return;
+  engine::GameObject* panelPista = view.txtPista ? view.txtPista->parent() : nullptr;
   // Shows the countdown again after a pause.
   mostrarSiOculto(&gameObject());
   mostrarSiOculto(panelPista);
-  mostrarSiOculto(textIndicator ? &textIndicator->gameObject() : nullptr);
+  mostrarSiOculto(view.textIndicator ? &view.textIndicator->gameObject() : nullptr);
 
   if (currentamount > 0) {
     currentamount -= deltaTime;
     mostrarSegundos();
-    if (loadingBar) loadingBar->fillAmount = std::max(0.0f, currentamount) / kSegundosPista;
+    if (view.loadingBar) view.loadingBar->fillAmount = std::max(0.0f, currentamount) / kSegundosPista;
     return;
   }
   MostrarPista();
@@ -49,14 +54,14 @@ void CargarPista::update(float deltaTime) {
 
 void CargarPista::mostrarSegundos() {
   // Whole seconds, halves rounded up; never below 0 when the last frame overshoots.
-  if (textIndicator)
-    textIndicator->text = std::to_string(static_cast<int>(std::lround(std::max(0.0f, currentamount))));
+  if (view.textIndicator)
+    view.textIndicator->text = std::to_string(static_cast<int>(std::lround(std::max(0.0f, currentamount))));
 }
 
 void CargarPista::PistaClick() {
   currentamount = 0;
   mostrarSegundos();
-  if (loadingBar) loadingBar->fillAmount = 0;
+  if (view.loadingBar) view.loadingBar->fillAmount = 0;
 }
 
 void CargarPista::MostrarPista() {
@@ -75,10 +80,6 @@ void CargarPista::Detener() {
   stopAllRoutines();
 }
 
-void CargarPista::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(loadingBar);
-  remap.apply(textIndicator);
-  remap.apply(txtPista);
-}
+void CargarPista::remapReferences(const engine::ObjectRemap& remap) { ui::remap(view, remap); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,17 @@ class Text;
 
 namespace game {
 
+struct CargarPistaView {
+  engine::Handle<engine::Image> loadingBar;     // the countdown bar (fill amount)
+  engine::Handle<engine::Text> textIndicator;   // the seconds left
+  engine::Handle<engine::GameObject> txtPista;  // the hint name's label; its parent is the hint panel
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, loadingBar, textIndicator, txtPista);
+  }
+};
+
 class CargarPista : public engine::Component {
  public:
   // Seconds of every countdown after a pause; the bar's full length.
@@ -23,16 +35,17 @@ class CargarPista : public engine::Component {
   static constexpr double kSegundosEspera = 5.5;
 
   // Set by the scene.
-  engine::Handle<engine::Image> loadingBar;     // the countdown bar (fill amount)
-  engine::Handle<engine::Text> textIndicator;   // the seconds left
-  engine::Handle<engine::GameObject> txtPista;  // the hint name's label; its parent is the hint panel
-  float currentamount = kSegundosPista;         // seconds left; the scene sets the first round's value
+  CargarPistaView view;
+  float currentamount = kSegundosPista;  // seconds left; the scene sets the first round's value
 
   // The countdown is running.
   static inline bool empezarContador = false;
+  // The countdown stands still (the leave question is open); nothing uncovers meanwhile.
+  bool enPausa = false;
   // The element the running hint will uncover.
   static inline engine::Handle<engine::GameObject> goPista;
 
+  void start() override;
   void update(float deltaTime) override;
 
   // The hint button: the countdown ends at once; the next frame uncovers the element.

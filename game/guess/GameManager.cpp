@@ -1,6 +1,7 @@
 // The guess game's round: set-up, hints, answers, scoring and the end of the game.
 #include "game/guess/GameManager.h"
 
+#include <cassert>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -56,23 +57,24 @@ void mostrar(engine::GameObject* object, bool shown) {
 }  // namespace
 
 void GameManager::start() {
+  assert(ui::complete(view) && "guess game: the scene left a part of the view unset");
   if (!data) data = world().findObjectOfType<DataManager>();
   if (!f) f = world().findObjectOfType<Functions>();
   world().events().keyPressed.connect(*this, [](GameManager& m, engine::Key key) { m.TeclaPulsada(key); });
   nDescubiertas = 2;
   newPista = false;
   CargarPista::empezarContador = false;
-  if (cartaOro) world().tweens().moveLocalX(*cartaOro, 0, 0.5f);
+  if (view.cartaOro) world().tweens().moveLocalX(*view.cartaOro, 0, 0.5f);
   if (data) cartas = data->lJugadores;
   // A running score lower than what was credited belongs to a new game.
   if (engine::prefs::getInt(kScoreKey, 0) < puntosAbonados) puntosAbonados = 0;
   CargarStats();
   if (cartas.empty() || !f) {
     engine::log::error("guess game: there is no player database to draw a card from; no round set up");
-    for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+    for (std::size_t i = 0; i < view.opcJugadores.size(); ++i) {
       if (engine::Button* boton = botonDeOpcion(i)) boton->interactable = false;
     }
-    if (btnPista) btnPista->interactable = false;
+    if (view.btnPista) view.btnPista->interactable = false;
     AsignarPuntos();
     return;
   }
@@ -94,13 +96,13 @@ void GameManager::update(float) {
 
 void GameManager::CargarStats() {
   auto image = [&](int i) {
-    return DatosJugador[static_cast<std::size_t>(i)]
-               ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Image>()
+    return view.DatosJugador[static_cast<std::size_t>(i)]
+               ? view.DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Image>()
                : nullptr;
   };
   auto text = [&](int i) {
-    return DatosJugador[static_cast<std::size_t>(i)]
-               ? DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Text>()
+    return view.DatosJugador[static_cast<std::size_t>(i)]
+               ? view.DatosJugador[static_cast<std::size_t>(i)]->getComponent<engine::Text>()
                : nullptr;
   };
   fotoJugador = image(kElementoFoto);
@@ -131,13 +133,13 @@ void GameManager::CargarJugador() {
   }
   indiceObjetivo_ = enBanda[static_cast<std::size_t>(engine::random::range(0, static_cast<int>(enBanda.size())))];
   cartaJugador = cartas[*indiceObjetivo_];
-  if (cartaGuess) f->CargarCarta(*cartaGuess, cartaJugador);
+  if (view.cartaGuess) f->CargarCarta(*view.cartaGuess, cartaJugador);
 }
 
 void GameManager::CargarDatosCarta() {
-  const int n = sortearDescubrimiento(nAnterior, nAnteriorbis);
-  const Descubrimiento d = descubrimientoDe(n, esPortero(cartaJugador));
-  if (engine::GameObject* elemento = DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
+  SorteoDescubrimientos sorteo{nAnterior, nAnteriorbis};
+  const Descubrimiento d = sorteo.siguiente(esPortero(cartaJugador));
+  if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
     world().tweens().scale(*elemento, {1, 1, 1}, 0.5f);
   }
   QuitarPista(d.pista);
@@ -148,9 +150,9 @@ void GameManager::CargarDatosCarta() {
     case kElementoEscudo: bEquipo = true; break;
     default: break;
   }
-  if (d.gemelo != 0) nAnteriorbis = d.gemelo;
+  nAnterior = sorteo.nAnterior;
+  nAnteriorbis = sorteo.nAnteriorbis;
   onlyAtributes = !bMedia && !bPosicion && !bBandera && !bEquipo;
-  nAnterior = n;
   descubiertasAlInicio_.push_back(d.elemento);
 }
 
@@ -162,23 +164,24 @@ void GameManager::CargarOpciones() {
   opciones.CargarOpciones();
   respuesta_ = opciones.respuesta();
   opcOcupadas = opciones.opcOcupadas();
-  for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+  for (std::size_t i = 0; i < view.opcJugadores.size(); ++i) {
     const std::string& texto = opciones.textos()[i];
-    if (opcJugadores[i]) opcJugadores[i]->text = texto;
+    if (view.opcJugadores[i]) view.opcJugadores[i]->text = texto;
     // A database with too few names leaves an option without one: not offered.
-    if (texto.empty()) mostrar(opcJugadores[i] ? opcJugadores[i]->gameObject().parent() : nullptr, false);
+    if (texto.empty())
+      mostrar(view.opcJugadores[i] ? view.opcJugadores[i]->gameObject().parent() : nullptr, false);
   }
 }
 
 void GameManager::AsignarPuntos() {
   const std::int32_t s = engine::prefs::getInt(kScoreKey, 0);
-  if (txtScore) txtScore->text = "SCORE: " + std::to_string(s);
+  if (view.txtScore) view.txtScore->text = "SCORE: " + std::to_string(s);
   const std::int32_t h = DataManager::jugador.highScore;
   if (h > s) {
-    if (h >= 1 && txtHighScore) txtHighScore->text = "HIGHSCORE: " + std::to_string(h);
+    if (h >= 1 && view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(h);
   } else if (h != 0) {
-    if (txtHighScore) txtHighScore->text = "HIGHSCORE: " + std::to_string(s);
-    if (txtScore) txtScore->color = amarillo();
+    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(s);
+    if (view.txtScore) view.txtScore->color = amarillo();
   }
 }
 
@@ -193,16 +196,16 @@ void GameManager::NuevaPista() {
   if (listaPistas.empty()) return;
   const auto i = static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())));
   const std::string pista = listaPistas[i];
-  if (txtPista) txtPista->text = pista;
+  if (view.txtPista) view.txtPista->text = pista;
   listaPistas.erase(listaPistas.begin() + static_cast<std::ptrdiff_t>(i));
   CargarPista::empezarContador = true;
   const std::optional<int> elemento = elementoDePista(pista);
-  CargarPista::goPista = elemento ? DatosJugador[static_cast<std::size_t>(*elemento)] : nullptr;
+  CargarPista::goPista = elemento ? view.DatosJugador[static_cast<std::size_t>(*elemento)] : nullptr;
 }
 
 engine::Button* GameManager::botonDeOpcion(std::size_t i) const {
-  if (!opcJugadores[i]) return nullptr;
-  engine::GameObject* parent = opcJugadores[i]->gameObject().parent();
+  if (!view.opcJugadores[i]) return nullptr;
+  engine::GameObject* parent = view.opcJugadores[i]->gameObject().parent();
   return parent ? parent->getComponent<engine::Button>() : nullptr;
 }
 
@@ -210,11 +213,11 @@ void GameManager::ComprobarAcierto(engine::Text& opcElegida) {
   if (!preparada_ || respondida_) return;
   respondida_ = true;
   // The answer ends the hint cycle, a pause in progress included.
-  if (cargarPista) cargarPista->Detener();
+  if (view.cargarPista) view.cargarPista->Detener();
   CargarPista::empezarContador = false;
   newPista = false;
-  if (btnPista) btnPista->interactable = false;
-  for (std::size_t i = 0; i < opcJugadores.size(); ++i) {
+  if (view.btnPista) view.btnPista->interactable = false;
+  for (std::size_t i = 0; i < view.opcJugadores.size(); ++i) {
     if (engine::Button* boton = botonDeOpcion(i)) boton->gameObject().setActive(false);
   }
   if (opcElegida.text == cartaJugador.nombre) {
@@ -225,27 +228,28 @@ void GameManager::ComprobarAcierto(engine::Text& opcElegida) {
 }
 
 void GameManager::acierto() {
-  if (sonidoAcierto) sonidoAcierto->play();
-  if (btnPista) btnPista->gameObject().setActive(false);
-  mostrar(txtPista ? txtPista->gameObject().parent() : nullptr, false);
+  if (view.sonidoAcierto) view.sonidoAcierto->play();
+  if (view.btnPista) view.btnPista->gameObject().setActive(false);
+  mostrar(view.txtPista ? view.txtPista->gameObject().parent() : nullptr, false);
   if (fotoJugador) fotoJugador->color = engine::Color::white();
   if (nombre) world().tweens().scale(nombre->gameObject(), {1, 1, 1}, 0.5f);
   for (int i = kElementoMedia; i <= kElementoPhy; ++i) {
-    if (engine::GameObject* elemento = DatosJugador[static_cast<std::size_t>(i)].get()) {
+    if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(i)].get()) {
       elemento->transform().localScale = {1, 1, 1};
     }
   }
-  if (panelResultado) {
-    panelResultado->color = engine::htmlColor("#80BA83").withAlpha(0);
-    world().tweens().alpha(panelResultado->gameObject(), 1, 0.75f);
+  if (view.panelResultado) {
+    view.panelResultado->color = engine::htmlColor("#80BA83").withAlpha(0);
+    world().tweens().alpha(view.panelResultado->gameObject(), 1, 0.75f);
   }
   CalcularPuntos();
-  if (scoresAttributes) {
-    scoresAttributes->ComprobacionesAciertoAtributos(cartaJugador, nDescubiertas, onlyAtributes, puntosGanados_);
+  if (view.scoresAttributes) {
+    view.scoresAttributes->ComprobacionesAciertoAtributos(cartaJugador, nDescubiertas, onlyAtributes,
+                                                          puntosGanados_);
   }
   AsignarPuntos();
-  for (engine::GameObject* shown : {btnContinuar ? &btnContinuar->gameObject() : nullptr,
-                                    txtPuntosGanados ? &txtPuntosGanados->gameObject() : nullptr}) {
+  for (engine::GameObject* shown : {view.btnContinuar ? &view.btnContinuar->gameObject() : nullptr,
+                                    view.txtPuntosGanados ? &view.txtPuntosGanados->gameObject() : nullptr}) {
     if (!shown) continue;
     shown->setActive(true);
     world().tweens().scale(*shown, {1, 1, 1}, 0.75f).setDelay(0.25f);
@@ -257,7 +261,7 @@ void GameManager::acierto() {
 void GameManager::CalcularPuntos() {
   const std::int32_t p = puntosAcierto(nDescubiertas, cartaJugador.media);
   puntosGanados_ = p;
-  if (txtPuntosGanados) txtPuntosGanados->text = "+" + std::to_string(p);
+  if (view.txtPuntosGanados) view.txtPuntosGanados->text = "+" + std::to_string(p);
   const std::int32_t score = engine::prefs::getInt(kScoreKey, 0) + p;
   engine::prefs::setInt(kScoreKey, score);
   engine::log::info("guess game: right answer with " + std::to_string(nDescubiertas) + " uncovered, +" +
@@ -265,41 +269,70 @@ void GameManager::CalcularPuntos() {
 }
 
 void GameManager::fallo() {
-  mostrar(panelBottom.get(), true);
-  if (sonidoFallo) sonidoFallo->play();
-  if (panelResultado) world().tweens().alpha(panelResultado->gameObject(), 1, 0.5f);
-  if (PlayerScore::cargarError && btnLeaderBoard) btnLeaderBoard->gameObject().setActive(false);
+  perdida_ = true;
+  mostrar(view.panelBottom.get(), true);
+  mostrar(view.btnSalir.get(), false);
+  if (view.sonidoFallo) view.sonidoFallo->play();
+  if (view.panelResultado) world().tweens().alpha(view.panelResultado->gameObject(), 1, 0.5f);
+  if (PlayerScore::cargarError && view.btnLeaderBoard) view.btnLeaderBoard->gameObject().setActive(false);
 
   // The final score as the label shows it: the value of "score".
-  const std::int32_t final = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
+  const std::int32_t final = trailingNumber(view.txtScore ? view.txtScore->text : std::string()).value_or(0);
   Player& jugador = DataManager::jugador;
   const std::int32_t h = jugador.highScore;
   if (final > h) {
     jugador.highScore = final;
-    if (txtRecord) txtRecord->color = amarillo();
+    if (view.txtRecord) view.txtRecord->color = amarillo();
     const std::int32_t minimo = data ? data->minPuntosRecord : 0;
     if (final > minimo && minimo != 0 && tablaDisponible()) {
-      if (txtScoreRecord) txtScoreRecord->text = "SCORE: " + std::to_string(final);
-      mostrar(panelRecord.get(), true);
+      if (view.txtScoreRecord) view.txtScoreRecord->text = "SCORE: " + std::to_string(final);
+      mostrar(view.panelRecord.get(), true);
     }
   } else if (!DataManager::AdMostrado && final >= 1 && h >= 1 && !ads::advertsOff()) {
-    if (muestraAnuncio(final, h, engine::random::range(0, 100)) && btnAdBonificado) {
-      btnAdBonificado->gameObject().setActive(true);
+    if (muestraAnuncio(final, h, engine::random::range(0, 100)) && view.btnAdBonificado) {
+      view.btnAdBonificado->gameObject().setActive(true);
     }
   }
-  if (txtScoreFin) txtScoreFin->text = std::to_string(final);
-  if (txtRecord) txtRecord->text = std::to_string(jugador.highScore);
-  if (panelFin) world().tweens().moveLocalY(*panelFin, kFinMostradoY, 0.75f);
+  if (view.txtScoreFin) view.txtScoreFin->text = std::to_string(final);
+  if (view.txtRecord) view.txtRecord->text = std::to_string(jugador.highScore);
+  if (view.panelFin) world().tweens().moveLocalY(*view.panelFin, kFinMostradoY, 0.75f);
 
   // Coins: only what was not credited yet (a game that went on after a video
   // was credited at its earlier loss).
-  const std::int32_t credito = std::max(0, final - puntosAbonados);
-  puntosAbonados = std::max(puntosAbonados, final);
+  const std::int32_t credito = abonar(final);
   ++jugador.fallosTotalesJugador;
-  jugador.puntos += credito;
   engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
                     std::to_string(credito) + " coins credited");
   guardarPerfil();
+}
+
+std::int32_t GameManager::abonar(std::int32_t final) {
+  const std::int32_t credito = std::max(0, final - puntosAbonados);
+  puntosAbonados = std::max(puntosAbonados, final);
+  DataManager::jugador.puntos += credito;
+  return credito;
+}
+
+void GameManager::SalirDelJuego() {
+  if (saliendo_) return;
+  if (!perdida_) {
+    // No hint uncovers itself while the menu loads.
+    if (view.cargarPista) view.cargarPista->Detener();
+    CargarPista::empezarContador = false;
+    newPista = false;
+    const std::int32_t final = engine::prefs::getInt(kScoreKey, 0);
+    Player& jugador = DataManager::jugador;
+    jugador.highScore = std::max(jugador.highScore, final);
+    const std::int32_t credito = abonar(final);
+    engine::log::info("guess game: left during play, score " + std::to_string(final) + ", " +
+                      std::to_string(credito) + " coins credited");
+    guardarPerfil();
+  }
+  IraMenu();
+}
+
+void GameManager::PausarRonda(bool enPausa) {
+  if (view.cargarPista) view.cargarPista->enPausa = enPausa;
 }
 
 // A failed save is reported by the save itself; the change stays in the live profile.
@@ -308,18 +341,18 @@ void GameManager::guardarPerfil() { DataManager::jugador.SavePlayer(); }
 void GameManager::btnContinuarEscena() {
   if (saliendo_) return;
   saliendo_ = true;
-  if (btnContinuar) btnContinuar->interactable = false;
+  if (view.btnContinuar) view.btnContinuar->interactable = false;
   OnCompleteFunc();
 }
 
 void GameManager::OnCompleteFunc() {
-  if (!cartaOro) {
+  if (!view.cartaOro) {
     OnCompleteMove();
     return;
   }
   world()
       .tweens()
-      .moveLocalX(*cartaOro, kCartaSalidaX, 1.5f)
+      .moveLocalX(*view.cartaOro, kCartaSalidaX, 1.5f)
       .setEase(engine::Ease::InOutBack)
       .setOnComplete(*this, [](GameManager& m) { m.OnCompleteMove(); });
 }
@@ -333,7 +366,7 @@ void GameManager::CargarEscenaMenu() { startRoutine(cargarYEsperar(world(), kEsc
 void GameManager::ReiniciarJuego() {
   if (saliendo_) return;
   saliendo_ = true;
-  mostrar(panelBottom.get(), false);
+  mostrar(view.panelBottom.get(), false);
   guardarPerfil();
   // The final score was credited when the game was lost.
   engine::prefs::setInt(kScoreKey, 0);
@@ -358,31 +391,6 @@ void GameManager::IrALink(std::string_view url) { engine::device::openUrl(url); 
 
 void GameManager::CerrarPanel(engine::GameObject& go) { go.setActive(false); }
 
-void GameManager::remapReferences(const engine::ObjectRemap& remap) {
-  for (auto& h : DatosJugador) remap.apply(h);
-  for (auto& h : opcJugadores) remap.apply(h);
-  remap.apply(cartaGuess);
-  remap.apply(cartaOro);
-  remap.apply(txtPista);
-  remap.apply(cargarPista);
-  remap.apply(panelResultado);
-  remap.apply(panelRecord);
-  remap.apply(panelFin);
-  remap.apply(panelBottom);
-  remap.apply(txtScore);
-  remap.apply(txtHighScore);
-  remap.apply(txtScoreFin);
-  remap.apply(txtRecord);
-  remap.apply(txtScoreRecord);
-  remap.apply(txtPuntosGanados);
-  remap.apply(btnContinuar);
-  remap.apply(btnPista);
-  remap.apply(btnAdBonificado);
-  remap.apply(btnLeaderBoard);
-  remap.apply(btnReiniciar);
-  remap.apply(sonidoAcierto);
-  remap.apply(sonidoFallo);
-  remap.apply(scoresAttributes);
-}
+void GameManager::remapReferences(const engine::ObjectRemap& remap) { ui::remap(view, remap); }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Keys.h"
 #include "game/data/JugadorZan.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -35,9 +36,9 @@ class DataManager;
 class Functions;
 class ScoresAttributesManager;
 
-class GameManager : public engine::Component {
- public:
-  // Set by the scene. DatosJugador: the guess card's twelve elements by place
+// The parts the game reads and changes, by the names it gives them.
+struct GuessView {
+  // DatosJugador: the guess card's twelve elements by place
   // (photo, rating, position, flag, crest, pac, sho, pas, dri, def, phy, name).
   std::array<engine::Handle<engine::GameObject>, 12> DatosJugador;
   std::array<engine::Handle<engine::Text>, 4> opcJugadores;  // each inside its own button
@@ -60,9 +61,24 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Button> btnAdBonificado;
   engine::Handle<engine::Button> btnLeaderBoard;
   engine::Handle<engine::Button> btnReiniciar;  // PLAY AGAIN on the bottom bar (pressed by Enter)
+  engine::Handle<engine::GameObject> btnSalir;  // the top bar's way out during play (hidden once lost)
   engine::Handle<engine::AudioSource> sonidoAcierto;
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<ScoresAttributesManager> scoresAttributes;  // the achievement counters
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, DatosJugador, opcJugadores, cartaGuess, cartaOro, txtPista, cargarPista, panelResultado,
+              panelRecord, panelFin, panelBottom, txtScore, txtHighScore, txtScoreFin, txtRecord, txtScoreRecord,
+              txtPuntosGanados, btnContinuar, btnPista, btnAdBonificado, btnLeaderBoard, btnReiniciar, btnSalir,
+              sonidoAcierto, sonidoFallo, scoresAttributes);
+  }
+};
+
+class GameManager : public engine::Component {
+ public:
+  // Set by the scene.
+  GuessView view;
 
   // The round.
   JugadorZan cartaJugador;
@@ -114,6 +130,12 @@ class GameManager : public engine::Component {
   void CargarEscenaMenu();
   void ReiniciarJuego();
   void IraMenu();
+  // Leaving during play (the "leave the game?" question answered): the running
+  // score is banked as a lost game banks it (coins, best score; no wrong answer
+  // counted), then the menu as the end screen's MENU. After a loss: the menu.
+  void SalirDelJuego();
+  // While the leave question is open the round stands still (the hint countdown).
+  void PausarRonda(bool enPausa);
   void ButtonClick(engine::GameObject& go);
   void IrALink(std::string_view url);
   static void CerrarPanel(engine::GameObject& go);
@@ -133,6 +155,8 @@ class GameManager : public engine::Component {
   void acierto();
   void fallo();
   void guardarPerfil();
+  // Credits the part of `final` not credited yet as coins; returns it.
+  std::int32_t abonar(std::int32_t final);
   engine::Button* botonDeOpcion(std::size_t i) const;
 
  public:
@@ -149,6 +173,7 @@ class GameManager : public engine::Component {
   bool preparada_ = false;
   bool respondida_ = false;
   bool saliendo_ = false;
+  bool perdida_ = false;            // the game was lost: its score is banked
   std::int32_t puntosGanados_ = 0;  // points of the right answer  // the next round or another scene is loading
 };
 

@@ -16,11 +16,12 @@ void GameManager::TeclaPulsada(engine::Key key) {
     case Key::Digit2: target = botonDeOpcion(1); break;
     case Key::Digit3: target = botonDeOpcion(2); break;
     case Key::Digit4: target = botonDeOpcion(3); break;
-    case Key::H: target = btnPista.get(); break;
+    case Key::H: target = view.btnPista.get(); break;
     case Key::Enter:
       // The next round while the result panel offers it, else play again on the bottom bar.
-      if (btnContinuar && btnContinuar->gameObject().activeInHierarchy()) target = btnContinuar.get();
-      else if (panelBottom && panelBottom->activeInHierarchy()) target = btnReiniciar.get();
+      if (view.btnContinuar && view.btnContinuar->gameObject().activeInHierarchy())
+        target = view.btnContinuar.get();
+      else if (view.panelBottom && view.panelBottom->activeInHierarchy()) target = view.btnReiniciar.get();
       break;
     default: break;
   }

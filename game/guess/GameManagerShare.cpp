@@ -12,7 +12,7 @@
 namespace game {
 
 void GameManager::CopiarResultado() {
-  const std::int32_t score = trailingNumber(txtScoreFin ? txtScoreFin->text : std::string()).value_or(0);
+  const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, DataManager::jugador.highScore);
   const std::string line = "Pitch Quiz · Guess the player · " + std::to_string(score) + " points (best " +
                            std::to_string(best) + ")";

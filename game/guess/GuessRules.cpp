@@ -105,6 +105,14 @@ int sortearDescubrimiento(int nAnterior, int nAnteriorbis) {
   return n;
 }
 
+Descubrimiento SorteoDescubrimientos::siguiente(bool portero) {
+  const int n = sortearDescubrimiento(nAnterior, nAnteriorbis);
+  const Descubrimiento d = descubrimientoDe(n, portero);
+  if (d.gemelo != 0) nAnteriorbis = d.gemelo;
+  nAnterior = n;
+  return d;
+}
+
 bool muestraAnuncio(std::int32_t f, std::int32_t h, int sorteo) {
   if (f < 1 || h < 1) return false;
   const std::int64_t r = static_cast<std::int64_t>(f) * 100 / h;

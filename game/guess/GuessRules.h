@@ -73,6 +73,13 @@ struct Descubrimiento {
 Descubrimiento descubrimientoDe(int n, bool portero);
 // Draws 1 to 14 until the value differs from both values to avoid.
 int sortearDescubrimiento(int nAnterior, int nAnteriorbis);
+// The set-up's uncovering draws in a row, with their memory: each avoids the
+// value drawn last and the twin of an earlier common element.
+struct SorteoDescubrimientos {
+  int nAnterior = 0;
+  int nAnteriorbis = 0;
+  Descubrimiento siguiente(bool portero);
+};
 
 // The rewarded-advert offer after a game that set no new best: with a final
 // score f and a best score h (both 1 or more), r = f * 100 / h; the offer shows on

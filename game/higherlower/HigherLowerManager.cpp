@@ -2,6 +2,7 @@
 #include "game/higherlower/HigherLowerManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ namespace hl = higherlower;
 namespace {
 
 constexpr int kScene = 2;
+constexpr int kMenuScene = 0;
 constexpr const char* kScoreKey = "score";
 constexpr const char* kRecordKey = "recordhl";
 
@@ -47,6 +49,7 @@ void setText(engine::Handle<engine::Text>& label, std::string text) {
 bool HigherLowerManager::leaderboardLoadFailed() { return PlayerScore::cargarError; }
 
 void HigherLowerManager::start() {
+  assert(ui::complete(view) && "higher-or-lower: the scene left a part of the view unset");
   if (!data) data = world().findObjectOfType<DataManager>();
   // Started without the menu (--scene 2): the shared data as a menu start leaves it.
   if (!data) data = &ensureSharedData(world());
@@ -65,23 +68,23 @@ void HigherLowerManager::start() {
 
 void HigherLowerManager::showNotEnoughCards() {
   engine::log::warning("higher-or-lower: the card database has fewer than two different players; no round dealt");
-  if (btnHigher) btnHigher->interactable = false;
-  if (btnLower) btnLower->interactable = false;
-  if (pFin) {
-    if (PanelFin* panel = pFin->getComponent<PanelFin>()) panel->sinCartas = true;
-    pFin->setActive(true);
+  if (view.btnHigher) view.btnHigher->interactable = false;
+  if (view.btnLower) view.btnLower->interactable = false;
+  if (view.pFin) {
+    if (PanelFin* panel = view.pFin->getComponent<PanelFin>()) panel->sinCartas = true;
+    view.pFin->setActive(true);
   }
 }
 
 void HigherLowerManager::AnimacionesInicioCartas() {
-  if (carta1) {
+  if (view.carta1) {
     if (jugadorActual) {
-      carta1->transform().localPosition = {0, hl::kCardRestY, 0};
+      view.carta1->transform().localPosition = {0, hl::kCardRestY, 0};
     } else {
-      world().tweens().moveLocalY(*carta1, hl::kCardRestY, 0.5f);
+      world().tweens().moveLocalY(*view.carta1, hl::kCardRestY, 0.5f);
     }
   }
-  if (carta2) world().tweens().scale(*carta2, {0.7f, 0.7f, 0}, 0.5f).setDelay(0.5f);
+  if (view.carta2) world().tweens().scale(*view.carta2, {0.7f, 0.7f, 0}, 0.5f).setDelay(0.5f);
 }
 
 void HigherLowerManager::CargarCartas() {
@@ -93,17 +96,10 @@ void HigherLowerManager::CargarCartas() {
     indexCarta1_ = hl::findCarried(deck, *jugadorActual);
     if (!indexCarta1_) jugadorActual.reset();
   }
-  const bool carried = indexCarta1_.has_value();
-  if (!carried) indexCarta1_ = static_cast<std::size_t>(engine::random::range(0, count));
+  if (!indexCarta1_) indexCarta1_ = static_cast<std::size_t>(engine::random::range(0, count));
   jugadorCarta1 = deck[*indexCarta1_];
   // canDeal() guarantees a player with another id, so this ends.
-  while (true) {
-    const std::size_t i = static_cast<std::size_t>(engine::random::range(0, count));
-    if (!carried && i == *indexCarta1_) continue;
-    if (deck[i].playerId == jugadorCarta1.playerId) continue;
-    jugadorCarta2 = deck[i];
-    break;
-  }
+  jugadorCarta2 = deck[hl::drawOpponent(deck, jugadorCarta1.playerId)];
   CargarStats();
 }
 
@@ -122,27 +118,27 @@ void HigherLowerManager::fillValues(std::vector<engine::Text*>& texts, const Jug
 }
 
 void HigherLowerManager::CargarStats() {
-  std::vector<engine::Text*> texts1 = labels(carta1);
+  std::vector<engine::Text*> texts1 = labels(view.carta1);
   if (texts1.size() >= 9) {
     fillValues(texts1, jugadorCarta1, true);
     texts1[1]->text = jugadorCarta1.posicion;
     texts1[8]->text = jugadorCarta1.nombre;
-    if (carta1Tipo) CargarTipoCartas(jugadorCarta1, *carta1Tipo, texts1);
+    if (view.carta1Tipo) CargarTipoCartas(jugadorCarta1, *view.carta1Tipo, texts1);
   }
-  std::vector<engine::Text*> texts2 = labels(carta2);
+  std::vector<engine::Text*> texts2 = labels(view.carta2);
   if (texts2.size() >= 9) {
     texts2[1]->text = jugadorCarta2.posicion;
     if (hl::isGoalkeeper(jugadorCarta2)) {
       const auto& abbr = hl::abbreviations(true);
       for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + std::string(abbr[i]);
     }
-    if (carta2Tipo) CargarTipoCartas(jugadorCarta2, *carta2Tipo, texts2);
+    if (view.carta2Tipo) CargarTipoCartas(jugadorCarta2, *view.carta2Tipo, texts2);
     texts2[8]->text = jugadorCarta2.nombre;
   }
-  showPictures(carta1, jugadorCarta1);
-  showPictures(carta2, jugadorCarta2);
-  setText(txtNameHas, jugadorCarta1.nombre + " HAS");
-  setText(txtThanName, "THAN " + jugadorCarta2.nombre);
+  showPictures(view.carta1, jugadorCarta1);
+  showPictures(view.carta2, jugadorCarta2);
+  setText(view.txtNameHas, jugadorCarta1.nombre + " HAS");
+  setText(view.txtThanName, "THAN " + jugadorCarta2.nombre);
 }
 
 void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {
@@ -172,33 +168,33 @@ void HigherLowerManager::CargarTipoCartas(const JugadorZan& jugador, engine::Ima
 void HigherLowerManager::AtributoAlAzar() {
   const int r = engine::random::range(0, 10);
   const bool goalkeeper = hl::isGoalkeeper(jugadorCarta1) || hl::isGoalkeeper(jugadorCarta2);
-  setText(txtAttribute, std::string(hl::attributeWord(r, goalkeeper)));
+  setText(view.txtAttribute, std::string(hl::attributeWord(r, goalkeeper)));
 }
 
 void HigherLowerManager::AsignarPuntos() {
   const int s = engine::prefs::getInt(kScoreKey, 0);
-  setText(txtScore, "SCORE: " + std::to_string(s));
+  setText(view.txtScore, "SCORE: " + std::to_string(s));
   highscore = engine::prefs::getInt(kRecordKey, 0);
   engine::log::info("HIHG: " + std::to_string(highscore));
   if (highscore > s) {
-    if (highscore >= 1) setText(txtHighScore, "HIGHSCORE: " + std::to_string(highscore));
+    if (highscore >= 1) setText(view.txtHighScore, "HIGHSCORE: " + std::to_string(highscore));
   } else if (highscore != 0) {
-    setText(txtHighScore, "HIGHSCORE: " + std::to_string(s));
-    if (txtScore) txtScore->color = yellow();
+    setText(view.txtHighScore, "HIGHSCORE: " + std::to_string(s));
+    if (view.txtScore) view.txtScore->color = yellow();
   }
 }
 
 void HigherLowerManager::MostrarCarta2Stats() {
-  std::vector<engine::Text*> texts2 = labels(carta2);
+  std::vector<engine::Text*> texts2 = labels(view.carta2);
   fillValues(texts2, jugadorCarta2, true);
 }
 
 void HigherLowerManager::ComprobarAcierto(int selected) {
   if (!dealt_) return;
   MostrarCarta2Stats();
-  if (btnHigher) btnHigher->interactable = false;
-  if (btnLower) btnLower->interactable = false;
-  const std::string word = txtAttribute ? txtAttribute->text : std::string(hl::kRating);
+  if (view.btnHigher) view.btnHigher->interactable = false;
+  if (view.btnLower) view.btnLower->interactable = false;
+  const std::string word = view.txtAttribute ? view.txtAttribute->text : std::string(hl::kRating);
   const bool right = hl::isRightAnswer(hl::attributeValue(jugadorCarta1, word),
                                        hl::attributeValue(jugadorCarta2, word), selected);
   PanelFin::hl = std::string(hl::relationShown(selected, right));
@@ -207,51 +203,66 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
     jugadorActual = jugadorCarta2;
     SumarPuntos();
     AsignarPuntos();
-    setText(pCorrectScore, "+" + std::to_string(puntosGanados));
-    if (pCorrect) world().tweens().scale(*pCorrect, {1, 1, 0}, 0.15f);
-    if (audioAcierto) audioAcierto->play();
+    setText(view.pCorrectScore, "+" + std::to_string(puntosGanados));
+    if (view.pCorrect) world().tweens().scale(*view.pCorrect, {1, 1, 0}, 0.15f);
+    if (view.audioAcierto) view.audioAcierto->play();
     return;
   }
-  const std::int32_t e = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
+  const std::int32_t e = trailingNumber(view.txtScore ? view.txtScore->text : std::string()).value_or(0);
   engine::log::info("PUNTOS :" + std::to_string(e));
-  if (e > engine::prefs::getInt(kRecordKey, 0)) {
-    engine::prefs::setInt(kRecordKey, e);
-    if (txtRecord) txtRecord->color = yellow();
-  }
+  if (e > engine::prefs::getInt(kRecordKey, 0) && view.txtRecord) view.txtRecord->color = yellow();
   // The game's score becomes coins at game over, whichever way the player then
   // leaves (a new game or the menu), so it is credited exactly once.
-  if (e > 0) {
-    DataManager::jugador.puntos += e;
-    DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
-  }
-  if (pIncorrect) world().tweens().scale(*pIncorrect, {1, 1, 0}, 0.15f);
-  setText(txtScoreFin, std::to_string(e));
-  setText(txtRecord, std::to_string(e));
+  bankScore(e);
+  if (view.btnSalir) view.btnSalir->setActive(false);
+  if (view.pIncorrect) world().tweens().scale(*view.pIncorrect, {1, 1, 0}, 0.15f);
+  setText(view.txtScoreFin, std::to_string(e));
+  setText(view.txtRecord, std::to_string(e));
   if (e >= hl::kLeaderboardOfferFrom && !leaderboardLoadFailed()) {
-    setText(txtScoreRecord, "SCORE: " + std::to_string(e));
-    if (panelRecord) panelRecord->setActive(true);
+    setText(view.txtScoreRecord, "SCORE: " + std::to_string(e));
+    if (view.panelRecord) view.panelRecord->setActive(true);
     DataManager::AdMostrado = true;
   }
   engine::log::info("FALLO");
-  if (audioFallo) audioFallo->play();
-  if (pFin) pFin->setActive(true);
+  if (view.audioFallo) view.audioFallo->play();
+  if (view.pFin) view.pFin->setActive(true);
+}
+
+void HigherLowerManager::bankScore(std::int32_t score) {
+  if (over_) return;
+  over_ = true;
+  if (score > engine::prefs::getInt(kRecordKey, 0)) engine::prefs::setInt(kRecordKey, score);
+  if (score <= 0) return;
+  DataManager::jugador.puntos += score;
+  DataManager::jugador.SavePlayer();  // a failure is reported by the save; the coins stay in memory
+}
+
+void HigherLowerManager::SalirDelJuego() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (!over_) {
+    const std::int32_t score = engine::prefs::getInt(kScoreKey, 0);
+    bankScore(score);
+    engine::log::info("higher-or-lower: left during play, score " + std::to_string(score) + " banked");
+  }
+  world().scenes().loadScene(kMenuScene);
 }
 
 void HigherLowerManager::SumarPuntos() {
-  const std::int32_t c = trailingNumber(txtScore ? txtScore->text : std::string()).value_or(0);
-  puntosGanados = hl::pointsFor(txtAttribute ? txtAttribute->text : std::string(hl::kRating));
+  const std::int32_t c = trailingNumber(view.txtScore ? view.txtScore->text : std::string()).value_or(0);
+  puntosGanados = hl::pointsFor(view.txtAttribute ? view.txtAttribute->text : std::string(hl::kRating));
   engine::prefs::setInt(kScoreKey, c + puntosGanados);
 }
 
 void HigherLowerManager::Continue() {
-  if (carta1) world().tweens().scale(*carta1, {0, 0, 0}, 0.35f);
-  if (!carta2) {
+  if (view.carta1) world().tweens().scale(*view.carta1, {0, 0, 0}, 0.35f);
+  if (!view.carta2) {
     onCompleteFunc();
     return;
   }
   world()
       .tweens()
-      .moveLocalY(*carta2, hl::kCardRestY, 0.75f)
+      .moveLocalY(*view.carta2, hl::kCardRestY, 0.75f)
       .setEase(engine::Ease::InOutBack)
       .setOnComplete(*this, [](HigherLowerManager& self) { self.onCompleteFunc(); });
 }
@@ -284,7 +295,7 @@ engine::Routine loadAndWait(engine::World& world) {
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
 void HigherLowerManager::CopiarResultado() {
-  const std::int32_t score = trailingNumber(txtScoreFin ? txtScoreFin->text : std::string()).value_or(0);
+  const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
   if (!engine::clipboard::copy(hl::resultLine(score, best)))
     engine::log::warning("higher-or-lower: the result could not be copied");
@@ -293,40 +304,18 @@ void HigherLowerManager::CopiarResultado() {
 void HigherLowerManager::TeclaPulsada(engine::Key key) {
   using engine::Key;
   engine::Button* target = nullptr;
-  if (key == Key::Up || key == Key::H) target = btnHigher.get();
-  if (key == Key::Down || key == Key::L) target = btnLower.get();
+  if (key == Key::Up || key == Key::H) target = view.btnHigher.get();
+  if (key == Key::Down || key == Key::L) target = view.btnLower.get();
   if (key == Key::Enter) {
-    if (pCorrect && pCorrect->transform().localScale.x == 1) target = btnContinue.get();
-    else if (pFin && pFin->activeInHierarchy()) target = btnNewGame.get();
+    if (view.pCorrect && view.pCorrect->transform().localScale.x == 1) target = view.btnContinue.get();
+    else if (view.pFin && view.pFin->activeInHierarchy()) target = view.btnNewGame.get();
   }
   if (target) ui::pressFromKey(world(), *target);
 }
 
 void HigherLowerManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(f);
-  remap.apply(btnContinue);
-  remap.apply(btnNewGame);
-  remap.apply(carta1);
-  remap.apply(carta1Tipo);
-  remap.apply(carta2Tipo);
-  remap.apply(carta2);
-  remap.apply(txtNameHas);
-  remap.apply(txtAttribute);
-  remap.apply(txtThanName);
-  remap.apply(txtHighScore);
-  remap.apply(txtScore);
-  remap.apply(pFin);
-  remap.apply(pCorrect);
-  remap.apply(pIncorrect);
-  remap.apply(pCorrectScore);
-  remap.apply(btnHigher);
-  remap.apply(btnLower);
-  remap.apply(audioAcierto);
-  remap.apply(audioFallo);
-  remap.apply(panelRecord);
-  remap.apply(txtScoreRecord);
-  remap.apply(txtRecord);
-  remap.apply(txtScoreFin);
+  ui::remap(view, remap);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/Keys.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -27,14 +28,12 @@ namespace game {
 class DataManager;
 class Functions;
 
-class HigherLowerManager : public engine::Component {
- public:
-  // Set by the scene.
-  engine::Handle<engine::GameObject> carta1;
-  engine::Handle<engine::Image> carta1Tipo;
+// The parts the game reads and changes, by the names it gives them.
+struct HigherLowerView {
+  engine::Handle<engine::GameObject> carta1;  // card 1's view (see the card views' label order)
+  engine::Handle<engine::Image> carta1Tipo;   // card 1's background: its look
   engine::Handle<engine::Image> carta2Tipo;
   engine::Handle<engine::GameObject> carta2;
-  std::vector<engine::Sprite> tipoCartas;  // card backgrounds by look index
   engine::Handle<engine::Text> txtNameHas;
   engine::Handle<engine::Text> txtAttribute;  // also the game's record of the asked attribute
   engine::Handle<engine::Text> txtThanName;
@@ -52,6 +51,25 @@ class HigherLowerManager : public engine::Component {
   engine::Handle<engine::Text> txtScoreRecord;
   engine::Handle<engine::Text> txtRecord;
   engine::Handle<engine::Text> txtScoreFin;
+  // The buttons keys press: CONTINUE on the right-answer panel, NEW GAME on the end panel.
+  engine::Handle<engine::Button> btnContinue;
+  engine::Handle<engine::Button> btnNewGame;
+  // The way out during play (hidden once the game is lost).
+  engine::Handle<engine::GameObject> btnSalir;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, carta1, carta1Tipo, carta2Tipo, carta2, txtNameHas, txtAttribute, txtThanName, txtHighScore,
+              txtScore, pFin, pCorrect, pIncorrect, pCorrectScore, btnHigher, btnLower, audioAcierto, audioFallo,
+              panelRecord, txtScoreRecord, txtRecord, txtScoreFin, btnContinue, btnNewGame, btnSalir);
+  }
+};
+
+class HigherLowerManager : public engine::Component {
+ public:
+  // Set by the scene.
+  HigherLowerView view;
+  std::vector<engine::Sprite> tipoCartas;  // card backgrounds by look index
 
   // The round's two cards.
   JugadorZan jugadorCarta1;
@@ -61,9 +79,6 @@ class HigherLowerManager : public engine::Component {
   std::int32_t highscore = 0;
   // Draws the cards' photo, flag and crest from the shared sprite tables.
   engine::Handle<Functions> f;
-  // The buttons keys press: CONTINUE on the right-answer panel, NEW GAME on the end panel.
-  engine::Handle<engine::Button> btnContinue;
-  engine::Handle<engine::Button> btnNewGame;
 
   // The card the next round takes as card 1, kept by value: the shared data it
   // came from is replaced at every menu start. Cleared only by ReiniciarJuego.
@@ -89,6 +104,10 @@ class HigherLowerManager : public engine::Component {
   static void CerrarPanel(engine::GameObject& go);
   void ReiniciarJuego();
   void CargarEscena();
+  // Leaving during play (the "leave the game?" question answered): the running
+  // score is banked as a lost game banks it (coins, best score), then the menu
+  // loads as the end panel's MENU loads it. After a loss: only the menu.
+  void SalirDelJuego();
   // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
   void CopiarResultado();
   // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
@@ -104,7 +123,11 @@ class HigherLowerManager : public engine::Component {
   void fillValues(std::vector<engine::Text*>& texts, const JugadorZan& jugador, bool withRating);
   void showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador);
   void showNotEnoughCards();
+  // Keeps the best score and turns `score` into coins, once per game.
+  void bankScore(std::int32_t score);
   bool dealt_ = false;
+  bool over_ = false;     // lost: the score is banked
+  bool leaving_ = false;  // the menu is loading
   std::optional<std::size_t> indexCarta1_;
 };
 

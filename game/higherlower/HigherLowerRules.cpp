@@ -2,6 +2,9 @@
 #include "game/higherlower/HigherLowerRules.h"
 
 #include <algorithm>
+#include <cassert>
+
+#include "engine/platform/Random.h"
 
 namespace game::higherlower {
 
@@ -63,6 +66,15 @@ bool canDeal(const std::vector<JugadorZan>& deck) {
   if (deck.empty()) return false;
   const std::string& first = deck.front().playerId;
   return std::any_of(deck.begin(), deck.end(), [&](const JugadorZan& j) { return j.playerId != first; });
+}
+
+std::size_t drawOpponent(const std::vector<JugadorZan>& deck, const std::string& playerId) {
+  assert(canDeal(deck) && "a deck of one player deals no round");
+  const int count = static_cast<int>(deck.size());
+  while (true) {
+    const auto i = static_cast<std::size_t>(engine::random::range(0, count));
+    if (deck[i].playerId != playerId) return i;
+  }
 }
 
 std::string resultLine(std::int32_t score, std::int32_t best) {

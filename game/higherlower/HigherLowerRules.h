@@ -58,6 +58,11 @@ CardLook cardLook(std::int32_t tipo);
 // A deck can deal a round only when it holds two players with different ids.
 bool canDeal(const std::vector<JugadorZan>& deck);
 
+// The card dealt against a card of player `playerId`: uniform draws from the
+// process's random generator over the whole deck until one holds another player.
+// The deck must pass canDeal().
+std::size_t drawOpponent(const std::vector<JugadorZan>& deck, const std::string& playerId);
+
 // The line a player copies to share a finished game.
 std::string resultLine(std::int32_t score, std::int32_t best);
 

@@ -1,6 +1,8 @@
 // The end panel's sentence and entry movement.
 #include "game/higherlower/PanelFin.h"
 
+#include <cassert>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
@@ -9,24 +11,20 @@
 namespace game {
 
 void PanelFin::start() {
-  if (txtMensajeIncorrect) {
+  assert(ui::complete(view) && "higher-or-lower: the end panel left a part of its view unset");
+  if (view.txtMensajeIncorrect) {
     if (sinCartas) {
-      txtMensajeIncorrect->text = kNotEnoughCards;
+      view.txtMensajeIncorrect->text = kNotEnoughCards;
     } else {
-      const std::string reference = txtMensajeReferencia ? txtMensajeReferencia->text : std::string();
-      const std::string attribute = txtAtributoReferencia ? txtAtributoReferencia->text : std::string();
-      txtMensajeIncorrect->text = reference + " " + hl + " " + attribute;
+      const std::string reference = view.txtMensajeReferencia ? view.txtMensajeReferencia->text : std::string();
+      const std::string attribute = view.txtAtributoReferencia ? view.txtAtributoReferencia->text : std::string();
+      view.txtMensajeIncorrect->text = reference + " " + hl + " " + attribute;
     }
   }
   world().tweens().moveLocalY(gameObject(), 0, 0.75f).setDelay(1);
-  if (pMenu) world().tweens().scale(*pMenu, {1, 1, 0}, 0.85f).setDelay(1);
+  if (view.pMenu) world().tweens().scale(*view.pMenu, {1, 1, 0}, 0.85f).setDelay(1);
 }
 
-void PanelFin::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(txtMensajeIncorrect);
-  remap.apply(txtMensajeReferencia);
-  remap.apply(txtAtributoReferencia);
-  remap.apply(pMenu);
-}
+void PanelFin::remapReferences(const engine::ObjectRemap& remap) { ui::remap(view, remap); }
 
 }  // namespace game

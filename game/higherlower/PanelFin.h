@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class GameObject;
@@ -14,12 +15,21 @@ class Text;
 
 namespace game {
 
+struct PanelFinView {
+  engine::Handle<engine::Text> txtMensajeIncorrect;   // receives the end sentence
+  engine::Handle<engine::Text> txtMensajeReferencia;  // whose texts the sentence reuses
+  engine::Handle<engine::Text> txtAtributoReferencia;
+  engine::Handle<engine::GameObject> pMenu;  // the end panel's buttons
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, txtMensajeIncorrect, txtMensajeReferencia, txtAtributoReferencia, pMenu);
+  }
+};
+
 class PanelFin : public engine::Component {
  public:
-  engine::Handle<engine::Text> txtMensajeIncorrect;
-  engine::Handle<engine::Text> txtMensajeReferencia;
-  engine::Handle<engine::Text> txtAtributoReferencia;
-  engine::Handle<engine::GameObject> pMenu;
+  PanelFinView view;
 
   // "HIGHER" or "LOWER": the true relation of card 1 to card 2 in the last round answered.
   static inline std::string hl;

@@ -6,12 +6,12 @@
 namespace game {
 
 void PlayerScore::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<LeaderboardView&>(*this), remap);
+  ui::remap(static_cast<LeaderboardView&>(*this), remap);
   remap.apply(dm);
 }
 
 void Record::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<RecordView&>(*this), remap);
+  ui::remap(static_cast<RecordView&>(*this), remap);
 }
 
 }  // namespace game

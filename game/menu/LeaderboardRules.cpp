@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "game/menu/NameForm.h"
 #include "services/dbpath/DbPath.h"
 
 namespace game {
@@ -52,17 +53,17 @@ std::string upperName(std::string_view text) {
 
 bool isLeaderboardName(std::string_view typed,
                        const std::array<std::optional<std::string>, kLeaderboardRows>& names) {
-  const std::string wanted = upperName(typed);
+  const std::string wanted = nameKey(typed);
   for (const auto& name : names) {
-    if (name && upperName(*name) == wanted) return true;
+    if (name && nameKey(*name) == wanted) return true;
   }
   return false;
 }
 
 bool isBannedWord(std::string_view typed, const std::vector<std::string>& words) {
-  const std::string wanted = upperName(typed);
+  const std::string wanted = nameKey(typed);
   for (const auto& word : words) {
-    if (upperName(word) == wanted) return true;
+    if (nameKey(word) == wanted) return true;
   }
   return false;
 }
@@ -70,6 +71,8 @@ bool isBannedWord(std::string_view typed, const std::vector<std::string>& words)
 std::string keyRefusal(std::string_view typed) {
   if (typed.empty()) return "empty";
   if (typed.find_first_not_of(' ') == std::string_view::npos) return "only spaces";
+  if (!normalName(typed)) return "not valid UTF-8";
+  if (!hasVisible(typed)) return "nothing visible";
   if (typed.find('_') != std::string_view::npos) return "contains '_'";
   return pq::dbpath::keyProblem(typed);
 }

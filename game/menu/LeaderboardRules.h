@@ -36,14 +36,16 @@ std::string namePart(std::string_view stored);
 // Upper case for the name checks: ASCII and the accented Latin letters.
 std::string upperName(std::string_view text);
 
-// The typed name equals one of the names (upper-cased both; missing names skipped).
+// The typed name equals one of the names, both compared by their name key
+// (NameForm: normal form, case folded, accents dropped; missing names skipped).
 bool isLeaderboardName(std::string_view typed,
                        const std::array<std::optional<std::string>, kLeaderboardRows>& names);
 
-// The typed name equals a banned word, upper-cased both (whole texts only).
+// The typed name equals a banned word, both by their name key (whole texts only).
 bool isBannedWord(std::string_view typed, const std::vector<std::string>& words);
 
-// Why the typed name cannot be a leaderboard key: empty, only spaces, an "_"
+// Why the typed name cannot be a leaderboard key: empty, only spaces, nothing
+// visible (format characters only, say), not UTF-8, an "_"
 // (the profile keeps the name before its first "_"), or a character or length
 // the database refuses in a key ("/" among them). Empty when it can.
 std::string keyRefusal(std::string_view typed);

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -33,14 +32,6 @@ void MenuManager::start() {
     if (engine::Button* button = buttonOf(menuButtons[i]))
       button->interactable = static_cast<std::int32_t>(i) != kHome;
   }
-}
-
-void MenuManager::update(float /*deltaTime*/) {
-  if (!enMenu() || !world().events().backPressed() || PrincipalMostrado()) return;
-  if (panelAjustes && panelAjustes->activeSelf()) return;  // the back key closes the panel
-  // Only when the home entry could be pressed: never inside a transition.
-  engine::Button* home = menuButtons.empty() ? nullptr : buttonOf(menuButtons[kHome]);
-  if (home && home->interactable) ButtonHome(0);
 }
 
 bool MenuManager::enMenu() const { return world().scenes().activeSceneIndex() == 0; }
@@ -306,7 +297,10 @@ void MenuManager::ButtonScores(std::int32_t scene) {
 }
 
 void MenuManager::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<NavigationView&>(*this), remap);
+  NavigationView& view = *this;
+  ui::remap(view, remap);
+  auto apply = [&remap](auto& handle) { remap.apply(handle); };
+  view.eachOptional(apply);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ struct NavigationView {
   engine::Handle<engine::GameObject> pPrincipal;      // home: scale 1 / 0
   engine::Handle<engine::GameObject> pPackOpener;     // pack opener: y 0 / 2000
   engine::Handle<engine::GameObject> pPackResultado;  // the opened pack's result view
-  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel: takes the back key while open
+  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel
   engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
   engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
   engine::Handle<engine::Text> txtTopTitle;
@@ -54,33 +54,18 @@ struct NavigationView {
   // The bottom menu bar, shown again when going home closes the pack result view.
   engine::Handle<engine::GameObject> menuBottom;
 
+  // The parts every menu has (ui::complete asserts them).
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
+    ui::parts(fn, pRanking, sBar, pBottomRanking, pPrincipal, pPackOpener, pPackResultado, panelAjustes, pScores,
+              pItems, txtTopTitle, menuButtons, menuBottom);
   }
+  // The parts only some scenes or states have (a null one is no fault): the
+  // end panel's inner part in the game scenes, the pack choices once the pack
+  // opener has made them. Remapped like the others.
   template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-
- private:
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    using ui::Part;
-    fn("pRanking", v.pRanking, Part::Required);
-    fn("sBar", v.sBar, Part::Required);
-    fn("pBottomRanking", v.pBottomRanking, Part::Required);
-    fn("pPrincipal", v.pPrincipal, Part::Required);
-    fn("pPackOpener", v.pPackOpener, Part::Required);
-    fn("pPackResultado", v.pPackResultado, Part::Required);
-    fn("panelAjustes", v.panelAjustes, Part::Required);
-    fn("pScores", v.pScores, Part::Required);
-    fn("pItems", v.pItems, Part::Required);
-    fn("txtTopTitle", v.txtTopTitle, Part::Required);
-    fn("pFinInsider", v.pFinInsider, Part::Optional);
-    for (auto& part : v.menuButtons) fn("menuButtons", part, Part::Required);
-    for (auto& part : v.packs) fn("packs", part, Part::Optional);
-    fn("menuBottom", v.menuBottom, Part::Required);
+  void eachOptional(Fn&& fn) {
+    ui::parts(fn, pFinInsider, packs);
   }
 };
 
@@ -107,8 +92,6 @@ class MenuManager : public engine::Component, public NavigationView {
 
   // The initial state in the menu: home shown, button 0 selected and not interactive.
   void start() override;
-  // In the menu the back key goes home from any other panel, as the home entry does.
-  void update(float deltaTime) override;
 
   // Colours the bottom menu with `active` selected and stores it in btnMenuPulsado.
   void BottomMenu(std::int32_t active);

@@ -77,7 +77,12 @@ void PersistentManager::update(float /*deltaTime*/) {
   if (PlayerScore::cargarError) {
     setShown(panelLoading, false);
     setShown(btnRanking, false);
+    rankingOculto_ = true;
     if (d) d->cargado = true;
+  } else if (rankingOculto_ && PlayerScore::cargarRanking) {
+    // The board loaded after all (the server came back): the entry returns.
+    setShown(btnRanking, true);
+    rankingOculto_ = false;
   }
 }
 

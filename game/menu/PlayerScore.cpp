@@ -5,15 +5,47 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "game/data/SaveSystem.h"
+#include "game/menu/NameForm.h"
 #include "game/menu/User.h"
+#include "services/cloud/Settings.h"
 
 namespace game {
+
+const char* boardStateText(BoardState state) {
+  switch (state) {
+    case BoardState::Connecting: return "CONNECTING";
+    case BoardState::Live: return "LIVE";
+    case BoardState::Offline: return "OFFLINE";
+  }
+  return "";
+}
+
+BoardState PlayerScore::estado() {
+  if (conexionFallida) return BoardState::Offline;
+  if (!cargarRanking && !cargarError) return BoardState::Connecting;
+  return conectado ? BoardState::Live : BoardState::Offline;
+}
 
 void PlayerScore::resetLoadState() {
   cargarRanking = false;
   cargarError = false;
   nuevosDatos = false;
   nomUsuarios = {};
+  conexionFallida = false;
+  conectado = false;
+  ultimoEnvio = Envio::Ninguno;
+}
+
+PendingScores PlayerScore::pending() const {
+  return PendingScores(pendingFile.empty() ? PendingScores::defaultFile() : pendingFile);
+}
+
+std::optional<std::string> PlayerScore::pendingName(const std::filesystem::path& file) {
+  const std::string url = cloud::settings::databaseUrl();
+  for (const PendingScore& p : PendingScores(file.empty() ? PendingScores::defaultFile() : file).load()) {
+    if (p.url == url) return p.name;
+  }
+  return std::nullopt;
 }
 
 void PlayerScore::start() {
@@ -23,6 +55,16 @@ void PlayerScore::start() {
   reference = database->rootReference();
   i = kLeaderboardRows - 1;
   GetUsers();
+  conectado = database->connected();
+  // Scores left from an earlier run go out as soon as the database is reachable.
+  if (conectado) sendPending();
+}
+
+void PlayerScore::update(float /*deltaTime*/) {
+  const bool now = database && database->connected();
+  if (now && !conectado) sendPending();  // the connection is back
+  conectado = now;
+  if (auto* label = txtEstado.get()) label->text = prefijoEstado + boardStateText(estado());
 }
 
 void PlayerScore::GetUsers() {
@@ -40,8 +82,10 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
   if (error) {
     engine::log::warning("leaderboard: load failed: " + error->message);
     cargarError = true;
+    conexionFallida = true;
     return;
   }
+  conexionFallida = false;
   // Children that are not entries are skipped: a board with fewer than 25
   // good entries counts as a failed load.
   const std::vector<LeaderboardEntry> entries = readEntries(snapshot);
@@ -49,10 +93,14 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
     cargarError = true;
     return;
   }
+  // A board that loads after a failure (a server back up) is as good as a first one.
+  if (!cargarRanking || cargarError) engine::log::info("leaderboard: board loaded");
+  cargarError = false;
   i = kLeaderboardRows - 1;
   for (const LeaderboardEntry& entry : entries) {
+    // Names are the server's text: drawn safely, whatever bytes they hold.
     if (auto* label = leaderScores[i].get()) label->text = std::to_string(entry.score);
-    if (auto* label = leaderUsuarios[i].get()) label->text = entry.username;
+    if (auto* label = leaderUsuarios[i].get()) label->text = displayName(entry.username);
     nomUsuarios[i] = entry.username;
     if (i > 0) --i;
   }
@@ -61,18 +109,31 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
   if (dm) dm->minPuntosRecord = entries.front().score;
 }
 
+void PlayerScore::say(const std::string& text) {
+  if (auto* label = txtAviso.get()) label->text = text;
+}
+
 void PlayerScore::EnviarPuntos() {
+  ultimoEnvio = Envio::Rechazado;
   const std::optional<std::int32_t> score = txtScore ? trailingNumber(txtScore->text) : std::nullopt;
   if (!score) {
     engine::log::warning("leaderboard: no score to send in the score label");
+    return;
+  }
+  if (*score == 0) {
+    // Nothing to show on a board of best scores; the name is not fixed either.
+    engine::log::info("leaderboard: a score of 0 is not sent");
+    say(kAvisoCero);
     return;
   }
   playerScore = *score;
   if (jugador == nullptr) jugador = &DataManager::jugador;
   if (jugador->nomUsuario && !jugador->nomUsuario->empty()) {
     playerName = namePart(*jugador->nomUsuario);
+  } else if (auto kept = pendingName(pendingFile)) {
+    playerName = *kept;  // chosen before, not acknowledged yet
   } else {
-    playerName = tmpNameText ? tmpNameText->text() : std::string();
+    playerName = normalName(tmpNameText ? tmpNameText->text() : std::string()).value_or(std::string());
   }
   if (auto refusal = keyRefusal(playerName); !refusal.empty()) {
     // The name entry refuses such names; an old profile may still hold one.
@@ -80,19 +141,61 @@ void PlayerScore::EnviarPuntos() {
     return;
   }
   nuevosDatos = true;
-  const std::string id = engine::device::uniqueIdentifier();
-  jugador->nomUsuario = playerName + "_" + id;
-  // Should the save fail (reported by the save), the score still goes out and the
-  // name stays in the live profile.
-  SaveSystem::SavePlayer(*jugador);
   WriteNewUser(playerName, playerScore);
   GetUsers();
 }
 
 void PlayerScore::WriteNewUser(const std::string& name, std::int32_t score) {
-  const User user(name, score, engine::device::uniqueIdentifier());
-  if (!reference) reference = (database ? database : cloud::Database::defaultInstance())->rootReference();
-  reference->child(kLeaderboardNode).child(name).setRawJsonValueAsync(toJson(user));
+  const PendingScore entry{cloud::settings::databaseUrl(), name, score};
+  // Kept before it goes: a write the database never answers is not lost.
+  pending().add(entry);
+  send(entry);
+  const bool online = database ? database->connected() : true;
+  ultimoEnvio = online ? Envio::Enviando : Envio::Pendiente;
+  say(online ? "Sending..." : kAvisoPendiente);
+}
+
+void PlayerScore::send(const PendingScore& score) {
+  const User user(score.name, score.score, engine::device::uniqueIdentifier());
+  if (!database) database = cloud::Database::defaultInstance();
+  if (!reference) reference = database->rootReference();
+  ++inFlight_;
+  writes_.push_back(
+      reference->child(kLeaderboardNode)
+          .child(score.name)
+          .setRawJsonValueAsync(toJson(user), *this,
+                                [this, score](const cloud::DatabaseError* error) { answered(score, error); }));
+}
+
+void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError* error) {
+  --inFlight_;
+  if (error && error->code == 0) {
+    // Not reached: kept, and sent when the connection is back.
+    say(kAvisoPendiente);
+    return;
+  }
+  pending().remove(score);
+  if (error) {
+    engine::log::warning("leaderboard: the score of " + score.name + " was refused: " + error->message);
+    say("Not sent: the server refused it (" + error->message + ")");
+    return;
+  }
+  say(kAvisoEnviado);
+  // Only a score the database took fixes the name in the profile.
+  if (jugador == nullptr) jugador = &DataManager::jugador;
+  jugador->nomUsuario = score.name + "_" + engine::device::uniqueIdentifier();
+  // A failed save is reported by the save; the name stays in the live profile.
+  SaveSystem::SavePlayer(*jugador);
+}
+
+void PlayerScore::sendPending() {
+  if (inFlight_ > 0) return;
+  const std::string url = cloud::settings::databaseUrl();
+  for (const PendingScore& score : pending().load()) {
+    if (score.url != url) continue;
+    engine::log::info("leaderboard: sending the score kept for " + score.name);
+    send(score);
+  }
 }
 
 }  // namespace game

@@ -1,12 +1,15 @@
 // The user-name entry and its checks.
 #include "game/menu/Record.h"
 
+#include <algorithm>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
 #include "game/menu/LeaderboardRules.h"
+#include "game/menu/NameForm.h"
 #include "game/menu/PlayerScore.h"
 
 namespace game {
@@ -20,6 +23,9 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 void Record::start() {
   jugador = &DataManager::jugador;
   usuario = jugador->nomUsuario;
+  // A name sent while offline is chosen, though not fixed in the profile until
+  // the server takes it.
+  if (!usuario || usuario->empty()) usuario = PlayerScore::pendingName(pendingFile);
   if (usuario && !usuario->empty()) {
     if (txtNomUsuario) txtNomUsuario->gameObject().setActive(true);
     usuario = namePart(*usuario);
@@ -32,6 +38,15 @@ void Record::start() {
   if (txtNomUsuario) txtNomUsuario->gameObject().setActive(false);
   if (btnRecord) btnRecord->interactable = false;
   if (palabrasBan.empty()) ReadBadWordsCSV();
+}
+
+void Record::update(float /*deltaTime*/) {
+  engine::Text* label = txtLongitud.get();
+  if (!label) return;
+  const bool typing = txtArea && txtArea->gameObject().activeInHierarchy() && txtArea->interactable;
+  label->text = typing && txtArea->characterLimit > 0
+                    ? std::to_string(nameLength(txtArea->text())) + "/" + std::to_string(txtArea->characterLimit)
+                    : std::string();
 }
 
 void Record::ReadBadWordsCSV() {
@@ -64,7 +79,15 @@ void Record::ComprobarNombres() {
   uRepetido = false;
   if (txtArea->interactable) {
     pending_.reset();  // an earlier check's answer no longer counts
-    const std::string typed = txtArea->text();
+    // Checked, stored and sent in one normal form, which the field then shows.
+    const std::optional<std::string> normal = normalName(txtArea->text());
+    const auto limit = static_cast<std::size_t>(std::max(0, txtArea->characterLimit));
+    if (!normal || !keyRefusal(*normal).empty() || (limit > 0 && nameLength(*normal) > limit)) {
+      refuse();
+      return;
+    }
+    if (*normal != txtArea->text()) txtArea->setText(*normal);
+    const std::string typed = *normal;
     if (isLeaderboardName(typed, PlayerScore::nomUsuarios)) {
       uRepetido = true;
       refuse();

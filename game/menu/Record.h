@@ -28,25 +28,11 @@ struct RecordView {
   engine::Handle<engine::Button> btnRecord;     // the send button (PlayerScore::EnviarPuntos)
   engine::Handle<engine::GameObject> imgCheck;  // check icon of the check/edit toggle
   engine::Handle<engine::GameObject> txtCross;  // cross icon of the check/edit toggle
+  engine::Handle<engine::Text> txtLongitud;     // "12/16" while a name is typed
 
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
-  }
-  template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-
- private:
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    using ui::Part;
-    fn("txtNomUsuario", v.txtNomUsuario, Part::Required);
-    fn("txtArea", v.txtArea, Part::Required);
-    fn("btnRecord", v.btnRecord, Part::Required);
-    fn("imgCheck", v.imgCheck, Part::Required);
-    fn("txtCross", v.txtCross, Part::Required);
+    ui::parts(fn, txtNomUsuario, txtArea, btnRecord, imgCheck, txtCross, txtLongitud);
   }
 };
 
@@ -59,8 +45,12 @@ class Record : public engine::Component, public RecordView {
 
   // The database asked who owns a name; null: the process's default instance.
   std::shared_ptr<cloud::Database> database;
+  // Where unacknowledged scores are kept (their name counts as chosen); empty:
+  // the data directory's file.
+  std::filesystem::path pendingFile;
 
   void start() override;
+  void update(float deltaTime) override;
   void remapReferences(const engine::ObjectRemap& remap) override;
   // Appends every line of the packaged "bad_words.csv" to palabrasBan.
   void ReadBadWordsCSV();

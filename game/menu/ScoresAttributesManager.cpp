@@ -149,7 +149,7 @@ void ScoresAttributesManager::ColorSlider(engine::Slider& slider) const {
 }
 
 void ScoresAttributesManager::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<ScoresView&>(*this), remap);
+  ui::remap(static_cast<ScoresView&>(*this), remap);
 }
 
 }  // namespace game

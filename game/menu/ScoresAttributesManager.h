@@ -56,34 +56,9 @@ struct ScoresView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
-  }
-  template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-
- private:
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    using ui::Part;
-    fn("pProgress", v.pProgress, Part::Required);
-    fn("pAttributes", v.pAttributes, Part::Required);
-    fn("txtGuessedPlayers", v.txtGuessedPlayers, Part::Required);
-    fn("txtWrongPlayers", v.txtWrongPlayers, Part::Required);
-    fn("txtHighScoreProgress", v.txtHighScoreProgress, Part::Required);
-    fn("txtMostGuessedPlayer", v.txtMostGuessedPlayer, Part::Required);
-    fn("txtOpenPacksProgress", v.txtOpenPacksProgress, Part::Required);
-    fn("txtHigherLower", v.txtHigherLower, Part::Required);
-    fn("btnTabProgress", v.btnTabProgress, Part::Required);
-    fn("btnTabAttributes", v.btnTabAttributes, Part::Required);
-    fn("pPace", v.pPace, Part::Required);
-    fn("pShooting", v.pShooting, Part::Required);
-    fn("pPassing", v.pPassing, Part::Required);
-    fn("pDribbling", v.pDribbling, Part::Required);
-    fn("pDefense", v.pDefense, Part::Required);
-    fn("pPhysical", v.pPhysical, Part::Required);
-    for (auto& part : v.txtContadores) fn("txtContadores", part, Part::Required);
+    ui::parts(fn, pProgress, pAttributes, txtGuessedPlayers, txtWrongPlayers, txtHighScoreProgress,
+              txtMostGuessedPlayer, txtOpenPacksProgress, txtHigherLower, btnTabProgress, btnTabAttributes, pPace,
+              pShooting, pPassing, pDribbling, pDefense, pPhysical, txtContadores);
   }
 };
 

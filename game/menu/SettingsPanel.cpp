@@ -58,18 +58,16 @@ void SettingsPanel::update(float /*deltaTime*/) {
   if (probeResult_) {
     const auto [text, connected] = *std::exchange(probeResult_, std::nullopt);
     showResult(text, connected ? goodColour : badColour);
+    if (connected) failedUrl_.reset();
+    else failedUrl_ = testedUrl_;
     // Released here, on the main thread, outside the answer's own call.
     probeAnswer_ = cloud::Subscription();
     probe_.reset();
   }
-  if (isOpen() && world().events().backPressed()) {
-    if (confirm && confirm->activeSelf()) cancelReset();
-    else close();
-  }
 }
 
 void SettingsPanel::remapReferences(const engine::ObjectRemap& remap) {
-  ui::remapParts(static_cast<SettingsView&>(*this), remap);
+  ui::remap(static_cast<SettingsView&>(*this), remap);
 }
 
 void SettingsPanel::open() {
@@ -168,12 +166,14 @@ void SettingsPanel::testUrl() {
     showResult("Connected: this device's leaderboard", goodColour);
     return;
   }
-  if (const std::string problem = settingsrules::urlProblem(address); !problem.empty()) {
-    showResult(problem, badColour);
+  const settingsrules::UrlCheck check = settingsrules::checkUrl(address);
+  if (!check.problem.empty()) {
+    showResult(check.problem, badColour);
     return;
   }
+  testedUrl_ = check.url;
   cloud::RemoteOptions options;
-  options.url = address;
+  options.url = check.url;
   options.loadTimeout = std::chrono::seconds(kTestSeconds);
   options.requestTimeout = std::chrono::seconds(kTestSeconds);
   probe_ = cloud::Database::remote(options);
@@ -191,11 +191,27 @@ void SettingsPanel::testUrl() {
 }
 
 void SettingsPanel::saveUrl() {
-  const std::string address = typedUrl();
-  if (const std::string problem = settingsrules::urlProblem(address); !problem.empty()) {
-    showResult(problem, badColour);
+  const settingsrules::UrlCheck check = settingsrules::checkUrl(typedUrl());
+  if (!check.problem.empty()) {
+    showResult(check.problem, badColour);
     return;
   }
+  const std::string address = check.url;
+  // Asked first: an address that failed its test, and one that would carry
+  // this install's secret unencrypted to another machine.
+  const bool failed = failedUrl_ == address;
+  if ((failed || check.plainRemote) && warnedUrl_ != address) {
+    warnedUrl_ = address;
+    if (check.plainRemote)
+      engine::log::warning("leaderboard: " + check.host +
+                           " over plain http: this install's secret would travel unencrypted with every score");
+    const std::string why = failed && check.plainRemote ? "Its test failed and http:// is unencrypted"
+                            : failed                    ? "Its test failed"
+                                                        : "Unencrypted: http:// shows your secret";
+    showResult(why + ". SAVE again to keep it", badColour);
+    return;
+  }
+  warnedUrl_.reset();
   if (address.empty()) engine::prefs::deleteKey(cloud::settings::kStoredUrlKey);
   else engine::prefs::setString(cloud::settings::kStoredUrlKey, address);
   if (!cloud::settings::fixedDatabaseUrl().empty()) {

@@ -2,7 +2,7 @@
 // screen, the leaderboard's server (typed, tested, saved) and the reset of the
 // player's progress behind a confirmation. Each change is stored in the
 // preference store under its own "settings." key and takes effect at once.
-// Escape closes the confirmation, then the panel.
+// Back closes the confirmation, then the panel (their close buttons are back targets).
 #pragma once
 
 #include <array>
@@ -38,6 +38,10 @@ struct SettingsView {
   struct SwitchView {
     engine::Handle<engine::Image> track;
     engine::Handle<engine::GameObject> knob;
+    template <class Fn>
+    void each(Fn&& fn) {
+      ui::parts(fn, track, knob);
+    }
   };
   engine::Handle<engine::GameObject> panel;    // the panel's dimmed layer
   engine::Handle<engine::GameObject> confirm;  // the reset's confirmation layer
@@ -52,30 +56,7 @@ struct SettingsView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
-  }
-  template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-
- private:
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    using ui::Part;
-    fn("panel", v.panel, Part::Required);
-    fn("confirm", v.confirm, Part::Required);
-    for (auto& s : v.switches) {
-      fn("switches.track", s.track, Part::Required);
-      fn("switches.knob", s.knob, Part::Required);
-    }
-    fn("volume", v.volume, Part::Required);
-    fn("txtVolume", v.txtVolume, Part::Required);
-    fn("url", v.url, Part::Required);
-    fn("txtResult", v.txtResult, Part::Required);
-    fn("txtInUse", v.txtInUse, Part::Required);
-    fn("txtResetError", v.txtResetError, Part::Required);
-    fn("soundIcon", v.soundIcon, Part::Required);
+    ui::parts(fn, panel, confirm, switches, volume, txtVolume, url, txtResult, txtInUse, txtResetError, soundIcon);
   }
 };
 
@@ -105,7 +86,9 @@ class SettingsPanel : public engine::Component, public SettingsView {
   void testUrl();
   bool testing() const { return probe_ != nullptr; }
   // Stores the typed address (empty: the embedded leaderboard) and, unless an
-  // address was given at start-up, switches the leaderboard to it at once.
+  // address was given at start-up, switches the leaderboard to it at once. An
+  // address whose test failed, or a plain http:// one to another machine, is
+  // stored only when SAVE is pressed again for it after the warning.
   void saveUrl();
 
   void askReset();
@@ -122,6 +105,9 @@ class SettingsPanel : public engine::Component, public SettingsView {
   std::shared_ptr<cloud::Database> probe_;
   cloud::Subscription probeAnswer_;
   std::optional<std::pair<std::string, bool>> probeResult_;  // text, connected
+  std::string testedUrl_;                                    // the address of the running or last test
+  std::optional<std::string> failedUrl_;                     // the last test failed for this address
+  std::optional<std::string> warnedUrl_;                     // SAVE warned about this one: next SAVE keeps it
   // What the panel shows again after the menu is rebuilt for a new leaderboard.
   static inline std::optional<std::string> noticeAfterReload_;
 };

@@ -28,25 +28,78 @@ constexpr std::array<const char*, 3> kStartingMarks = {"packcoins", "20to21", "m
 // The higher-or-lower record, also progress.
 constexpr const char* kRecordKey = "recordhl";
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 }  // namespace
 
-std::string urlProblem(std::string_view url) {
-  if (url.empty()) return {};
-  std::string_view rest;
-  if (startsWith(url, "http://")) rest = url.substr(7);
-  else if (startsWith(url, "https://")) rest = url.substr(8);
-  else return "Only http:// and https:// addresses";
+UrlCheck checkUrl(std::string_view url) {
+  UrlCheck out;
+  auto refuse = [&](std::string why) {
+    out.problem = std::move(why);
+    return out;
+  };
+  if (url.empty()) return out;
+  if (url.size() > kMaxUrlLength)
+    return refuse("The address is longer than " + std::to_string(kMaxUrlLength) + " characters");
   for (char c : url) {
     if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c)))
-      return "No spaces in the address";
+      return refuse("No spaces in the address");
   }
-  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-  if (host.empty() || host.front() == ':' || host.front() == '@') return "The address has no server name";
-  if (host.find('@') != std::string_view::npos) return "No user names in the address";
-  return {};
+  const std::size_t mark = url.find("://");
+  std::string scheme(url.substr(0, mark == std::string_view::npos ? 0 : mark));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (mark == std::string_view::npos || (scheme != "http" && scheme != "https"))
+    return refuse("Only http:// and https:// addresses");
+  const std::string_view rest = url.substr(mark + 3);
+  if (rest.find_first_of("?#") != std::string_view::npos)
+    return refuse("No ? or # in the address: the leaderboard adds its own");
+  const std::string_view authority = rest.substr(0, rest.find('/'));
+  if (authority.empty() || authority.front() == ':' || authority.front() == '@')
+    return refuse("The address has no server name");
+  if (authority.find('@') != std::string_view::npos) return refuse("No user names in the address");
+  std::string_view host;
+  std::string_view port;
+  if (authority.front() == '[') {
+    const std::size_t close = authority.find(']');
+    if (close == std::string_view::npos || close == 1) return refuse("The server name is not valid");
+    host = authority.substr(0, close + 1);
+    for (char c : host.substr(1, host.size() - 2)) {
+      if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.')
+        return refuse("The server name is not valid");
+    }
+    const std::string_view after = authority.substr(close + 1);
+    if (!after.empty() && after.front() != ':') return refuse("The server name is not valid");
+    port = after.empty() ? after : after.substr(1);
+    if (!after.empty() && port.empty()) return refuse("The port must be a number from 1 to 65535");
+  } else {
+    const std::size_t colon = authority.find(':');
+    host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+      port = authority.substr(colon + 1);
+      if (port.empty()) return refuse("The port must be a number from 1 to 65535");
+    }
+    for (char c : host) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_')
+        return refuse("The server name is not valid");
+    }
+  }
+  if (!port.empty()) {
+    long value = 0;
+    for (char c : port) {
+      if (!std::isdigit(static_cast<unsigned char>(c)) || value > 65535)
+        return refuse("The port must be a number from 1 to 65535");
+      value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 65535) return refuse("The port must be a number from 1 to 65535");
+  }
+  out.url = scheme + std::string(url.substr(mark));
+  out.host = std::string(host);
+  std::string lowered = out.host;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool local = lowered == "localhost" || lowered.rfind("127.", 0) == 0 || lowered == "[::1]";
+  out.plainRemote = scheme == "http" && !local;
+  return out;
 }
+
+std::string urlProblem(std::string_view url) { return checkUrl(url).problem; }
 
 std::string testFailure(const cloud::DatabaseError& error) {
   const std::string& m = error.message;

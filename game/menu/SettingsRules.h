@@ -16,9 +16,22 @@ struct DatabaseError;
 
 namespace game::settingsrules {
 
-// Why `url` cannot be a leaderboard server's address, or empty when it can:
-// an http:// or https:// address with a host, nothing else. An empty text is
-// fine too: it stands for the embedded leaderboard.
+// The longest address taken: a longer one is refused, never cut.
+inline constexpr std::size_t kMaxUrlLength = 512;
+
+// A typed leaderboard address, checked: an http:// or https:// address (the
+// scheme in any case) with a valid host name and optional port and path, no
+// user name, no query and no fragment (the leaderboard adds its own). An empty
+// text is fine too: it stands for the embedded leaderboard.
+struct UrlCheck {
+  std::string problem;       // why it cannot be used; empty when it can
+  std::string url;           // as stored: the scheme in lower case
+  std::string host;          // the server's name
+  bool plainRemote = false;  // http:// to another machine: the install's secret travels in the clear
+};
+UrlCheck checkUrl(std::string_view url);
+
+// checkUrl(url).problem.
 std::string urlProblem(std::string_view url);
 
 // A connection test's failure in the player's words.

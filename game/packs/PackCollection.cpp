@@ -88,7 +88,7 @@ void PackOpenerManager::QuitarDuplicados(bool pack) {
     }
     cut.insert(i);
     jugadorData->lMyItems[i] = packs::cutEntry(loaded[i], pack);
-    setScale(sellDuplicateItemsPackOpener.get(), 0);
+    setScale(view.sellDuplicateItemsPackOpener.get(), 0);
   }
   // The copies removed and the refund paid go to the file in one save.
   jugadorData->puntos += paid;
@@ -103,9 +103,9 @@ void PackOpenerManager::QuitarDuplicados(bool pack) {
     MostrarColeccion();
     return;
   }
-  setScale(sellDuplicateItemsPackOpener.get(), 0);
-  if (buttonsPanel[1] && jugadorData->puntos >= valorSobre && ultimoPackAbierto != packs::kFreePack) {
-    buttonsPanel[1]->interactable = true;
+  setScale(view.sellDuplicateItemsPackOpener.get(), 0);
+  if (view.buttonsPanel[1] && jugadorData->puntos >= valorSobre && ultimoPackAbierto != packs::kFreePack) {
+    view.buttonsPanel[1]->interactable = true;
   }
 }
 
@@ -165,22 +165,22 @@ void PackOpenerManager::MostrarColeccion() {
   const int n = static_cast<int>(jugadoresColeccion.size());
   if (n >= 1) {
     numPaginas = packs::pageCount(n);
-    if (txtTotalItems) txtTotalItems->text = std::to_string(n) + " ITEMS";
-    if (txtEmptyGrid) txtEmptyGrid->setActive(false);
+    if (view.txtTotalItems) view.txtTotalItems->text = std::to_string(n) + " ITEMS";
+    if (view.txtEmptyGrid) view.txtEmptyGrid->setActive(false);
     ActualizarColeccion();
     return;
   }
   numPaginas = 0;
-  if (txtTotalItems) txtTotalItems->text = "0 ITEMS";
-  for (auto& slot : itemsColeccion) {
+  if (view.txtTotalItems) view.txtTotalItems->text = "0 ITEMS";
+  for (auto& slot : view.itemsColeccion) {
     if (slot) slot->setActive(false);
   }
-  setScale(pItemDuplicated.get(), 0);
-  if (txtEmptyGrid) {
-    txtEmptyGrid->setActive(true);
-    if (auto* button = txtEmptyGrid->getComponentInChildren<engine::Button>(true))
+  setScale(view.pItemDuplicated.get(), 0);
+  if (view.txtEmptyGrid) {
+    view.txtEmptyGrid->setActive(true);
+    if (auto* button = view.txtEmptyGrid->getComponentInChildren<engine::Button>(true))
       setScale(&button->gameObject(), 0);
-    if (auto* label = txtEmptyGrid->getComponent<engine::Text>()) label->text = kEmptyCollection;
+    if (auto* label = view.txtEmptyGrid->getComponent<engine::Text>()) label->text = kEmptyCollection;
   }
 }
 
@@ -190,15 +190,15 @@ void PackOpenerManager::ActualizarColeccion() {
   indexCol = std::clamp(indexCol, 1, std::max(1, numPaginas));
   ActualizarPaginasColeccion();
   if (indexCol > numPaginas) return;
-  for (auto& slot : itemsColeccion) {
+  for (auto& slot : view.itemsColeccion) {
     if (slot) slot->setActive(false);
   }
-  const std::size_t s = itemsColeccion.size();
+  const std::size_t s = view.itemsColeccion.size();
   const std::size_t from = static_cast<std::size_t>(pagActualColeccion - 1) * s;
   std::stable_sort(jugadoresColeccion.begin(), jugadoresColeccion.end(),
                    [](const JugadorZan& a, const JugadorZan& b) { return a.media > b.media; });
   for (std::size_t k = 0; k < s && from + k < jugadoresColeccion.size(); ++k) {
-    engine::GameObject* slot = itemsColeccion[k].get();
+    engine::GameObject* slot = view.itemsColeccion[k].get();
     if (!slot) continue;
     const JugadorZan& card = jugadoresColeccion[from + k];
     slot->setActive(true);
@@ -207,20 +207,21 @@ void PackOpenerManager::ActualizarColeccion() {
     if (!listJugadoresDuplicados.empty()) PonerColeccionRepetidos(images, card);
     if (f) f->CargarCartaMini(*slot, card);
   }
-  setScale(pItemDuplicated.get(), listJugadoresDuplicados.empty() ? 0.0f : 1.0f);
+  setScale(view.pItemDuplicated.get(), listJugadoresDuplicados.empty() ? 0.0f : 1.0f);
   CalcularPuntosDuplicadosColeccion();
-  if (pItemDuplicated) {
-    if (engine::Text* amount = secondLabel(*pItemDuplicated))
+  if (view.pItemDuplicated) {
+    if (engine::Text* amount = secondLabel(*view.pItemDuplicated))
       amount->text = "+" + std::to_string(puntosPorDuplicadas);
   }
 }
 
 void PackOpenerManager::ActualizarPaginasColeccion() {
-  if (numPaginasColeccion) numPaginasColeccion->text = std::to_string(indexCol) + "/" + std::to_string(numPaginas);
+  if (view.numPaginasColeccion)
+    view.numPaginasColeccion->text = std::to_string(indexCol) + "/" + std::to_string(numPaginas);
   pagActualColeccion = indexCol;
   pagTotalesColeccion = numPaginas;
-  if (btnAtrasColeccion) btnAtrasColeccion->interactable = indexCol != 1;
-  if (btnSiguienteColeccion) btnSiguienteColeccion->interactable = pagTotalesColeccion != indexCol;
+  if (view.btnAtrasColeccion) view.btnAtrasColeccion->interactable = indexCol != 1;
+  if (view.btnSiguienteColeccion) view.btnSiguienteColeccion->interactable = pagTotalesColeccion != indexCol;
 }
 
 void PackOpenerManager::CambiarPaginaColeccion(std::int32_t i) {
@@ -234,9 +235,9 @@ void PackOpenerManager::MostrarPanelMyItems() {
   if (menuM) menuM->DesactivarBotones();
   if (txtTopTitle) txtTopTitle->text = "MY ITEMS";
   if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
-  if (pItems) {
+  if (view.pItems) {
     engine::TweenBuilder move =
-        world().tweens().moveLocalX(*pItems, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
+        world().tweens().moveLocalX(*view.pItems, 0, 0.45f).setDelay(0.45f).setEase(engine::Ease::InOutBack);
     if (menuM) move.setOnComplete(*menuM, [](MenuManager& menu) { menu.onCompleteFunc(); });
   }
   beginPanelMove();

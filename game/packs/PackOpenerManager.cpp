@@ -3,6 +3,7 @@
 #include "game/packs/PackOpenerManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -40,14 +41,15 @@ const std::vector<JugadorZan>& PackOpenerManager::database() const {
 }
 
 void PackOpenerManager::start() {
+  assert(ui::complete(view) && "pack opener: the builder left a part of the view unset");
   if (!f) f = world().findObjectOfType<Functions>();
   if (!dm) dm = world().findObjectOfType<DataManager>();
   jugadorData = &DataManager::jugador;
   if (!freePackTakenToday()) {
-    for (auto& badge : novedad) {
+    for (auto& badge : view.novedad) {
       if (badge) badge->setActive(true);
     }
-    setInteractable(packFree, true);
+    setInteractable(view.packFree, true);
   }
   writeCoins();
   computeOdds();
@@ -56,7 +58,7 @@ void PackOpenerManager::start() {
 void PackOpenerManager::computeOdds() {
   for (int n = 0; n < packs::kPackCount; ++n) {
     odds_[static_cast<std::size_t>(n)] = packs::packOdds(database(), packs::pack(n), false);
-    if (auto& label = txtOdds[static_cast<std::size_t>(n)]) {
+    if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
       label->text = packs::describeOdds(odds_[static_cast<std::size_t>(n)]);
     }
   }
@@ -65,9 +67,9 @@ void PackOpenerManager::computeOdds() {
 void PackOpenerManager::update(float) {
   // The navigation re-enables every pack button after its panel movements; the
   // free pack stays spent for the day whatever it does.
-  if (packFree && freePackTakenToday()) packFree->interactable = false;
+  if (view.packFree && freePackTakenToday()) view.packFree->interactable = false;
   // No other opening while the pack's video loads or is on the screen.
-  if (btnAbrir) btnAbrir->interactable = !bAnuncioPack && !ads::RewardedVideo::shared().showing();
+  if (view.btnAbrir) view.btnAbrir->interactable = !bAnuncioPack && !ads::RewardedVideo::shared().showing();
   if (adPack == 1) {
     especial = true;
     AbrirPack();
@@ -89,22 +91,22 @@ packs::PositionFilter PackOpenerManager::filter() const {
 }
 
 void PackOpenerManager::writeCoins() {
-  if (txtMonedas && jugadorData) txtMonedas->text = std::to_string(jugadorData->puntos);
+  if (view.txtMonedas && jugadorData) view.txtMonedas->text = std::to_string(jugadorData->puntos);
 }
 
 void PackOpenerManager::pulseCoins() {
-  if (!txtMonedas) return;
-  engine::GameObject& coins = txtMonedas->gameObject();
+  if (!view.txtMonedas) return;
+  engine::GameObject& coins = view.txtMonedas->gameObject();
   world().tweens().scale(coins, {0.9f, 0.9f, 0}, 0.75f);
   world().tweens().scale(coins, {1, 1, 0}, 1).setDelay(0.75f);
 }
 
 void PackOpenerManager::refuse(const char* why) {
-  if (sonidoFallo) sonidoFallo->play();
+  if (view.sonidoFallo) view.sonidoFallo->play();
   pulseCoins();
-  if (txtMensaje) {
-    txtMensaje->text = why ? why : "";
-    txtMensaje->gameObject().setActive(why != nullptr);
+  if (view.txtMensaje) {
+    view.txtMensaje->text = why ? why : "";
+    view.txtMensaje->gameObject().setActive(why != nullptr);
   }
 }
 
@@ -119,8 +121,8 @@ void PackOpenerManager::NumPackElegido(std::int32_t numPack) {
     return;
   }
   AsignarValoresSobre(numPack);
-  if (txtMensaje) txtMensaje->gameObject().setActive(false);
-  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {1, 1, 0}, 0.5f);
+  if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
+  if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {1, 1, 0}, 0.5f);
   if (menuBottom) menuBottom->setActive(false);
 }
 
@@ -135,8 +137,8 @@ void PackOpenerManager::AsignarValoresSobre(std::int32_t numPack) {
   odds.assign(info.odds.begin(), info.odds.end());
   AsignarColoresSobreAbierto(2 * numPack);
   if (numPack == packs::kFreePack) {
-    setInteractable(packFree, false);
-    for (auto& badge : novedad) {
+    setInteractable(view.packFree, false);
+    for (auto& badge : view.novedad) {
       if (badge) badge->setActive(false);
     }
     const engine::clock::Date today = engine::clock::today();
@@ -151,12 +153,12 @@ void PackOpenerManager::AsignarValoresSobre(std::int32_t numPack) {
 }
 
 void PackOpenerManager::AsignarColoresSobreAbierto(std::int32_t n) {
-  if (!sobreAbierto || n < 0 || static_cast<std::size_t>(n + 1) >= coloresSobre.size()) return;
+  if (!view.sobreAbierto || n < 0 || static_cast<std::size_t>(n + 1) >= coloresSobre.size()) return;
   const engine::Color first = coloresSobre[static_cast<std::size_t>(n)];
   const engine::Color second = coloresSobre[static_cast<std::size_t>(n + 1)];
-  std::vector<engine::Image*> images = sobreAbierto->getComponentsInChildren<engine::Image>(true);
+  std::vector<engine::Image*> images = view.sobreAbierto->getComponentsInChildren<engine::Image>(true);
   for (std::size_t i = 0; i < images.size() && i < 5; ++i) images[i]->color = (i % 2 == 0) ? first : second;
-  if (auto* label = sobreAbierto->getComponentInChildren<engine::Text>(true)) label->color = second;
+  if (auto* label = view.sobreAbierto->getComponentInChildren<engine::Text>(true)) label->color = second;
 }
 
 void PackOpenerManager::beginPanelMove() {
@@ -177,18 +179,18 @@ void PackOpenerManager::leaveOtherPanels(bool toOpener) {
   if (menu.ScoresMostrado() && menu.pScores) {
     tweens.moveLocalX(*menu.pScores, MenuManager::kScoresHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
   }
-  if (toOpener && menu.ItemsMostrado() && pItems) {
-    tweens.moveLocalX(*pItems, MenuManager::kItemsHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
+  if (toOpener && menu.ItemsMostrado() && view.pItems) {
+    tweens.moveLocalX(*view.pItems, MenuManager::kItemsHiddenX, 0.45f).setEase(engine::Ease::InOutBack);
   }
-  if (!toOpener && menu.PackOpenerMostrado() && panelPackOpener) {
-    if (panelResultado && panelResultado->transform().localScale.x != 0) PackElegido(false);
+  if (!toOpener && menu.PackOpenerMostrado() && view.panelPackOpener) {
+    if (view.panelResultado && view.panelResultado->transform().localScale.x != 0) PackElegido(false);
     CerrarPanelAnuncio();
-    tweens.moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+    tweens.moveLocalY(*view.panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
   }
 }
 
 void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
-  if (!panelPackOpener) return;
+  if (!view.panelPackOpener) return;
   if (p && menuM && menuM->PackOpenerMostrado()) return;  // already there
   if (p) leaveOtherPanels(true);
   if (menuM) menuM->DesactivarBotones();
@@ -198,31 +200,31 @@ void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
       if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
       return world()
           .tweens()
-          .moveLocalY(*panelPackOpener, 0, 0.45f)
+          .moveLocalY(*view.panelPackOpener, 0, 0.45f)
           .setDelay(0.45f)
           .setEase(engine::Ease::InOutBack);
     }
-    return world().tweens().moveLocalY(*panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
+    return world().tweens().moveLocalY(*view.panelPackOpener, kRestY, 0.45f).setEase(engine::Ease::InOutBack);
   }();
   if (menuM) move.setOnComplete(*menuM, [](MenuManager& menu) { menu.onCompleteFunc(); });
   beginPanelMove();
 }
 
 void PackOpenerManager::CerrarPanelAnuncio() {
-  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {0, 0, 0}, 0.25f);
+  if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {0, 0, 0}, 0.25f);
   if (menuBottom) menuBottom->setActive(true);
 }
 
 void PackOpenerManager::ReiniciarPacks() {
   pulseCoins();
-  if (sellDuplicateItemsPackOpener) sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
+  if (view.sellDuplicateItemsPackOpener) view.sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
   puntosPorDuplicadas = 0;
-  for (auto& b : buttonsPanel) setInteractable(b, false);
+  for (auto& b : view.buttonsPanel) setInteractable(b, false);
 }
 
 void PackOpenerManager::NextPack() {
   ReiniciarPacks();
-  if (panelPackCartasSobre) panelPackCartasSobre->setActive(false);
+  if (view.panelPackCartasSobre) view.panelPackCartasSobre->setActive(false);
   AbrirPack();
   // A refused pack leaves the last one on the screen, with its buttons back.
   if (refused_) onCompleteFunc();
@@ -261,8 +263,8 @@ void PackOpenerManager::AbrirPack() {
     refuse(kCannotOpen);
     return;
   }
-  if (txtMensaje) txtMensaje->gameObject().setActive(false);
-  if (panelAnuncio) world().tweens().scale(*panelAnuncio, {0, 0, 0}, 0.25f);
+  if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
+  if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {0, 0, 0}, 0.25f);
   puntosPorDuplicadas = 0;
   listJugadoresDuplicados.clear();
   valoresDuplicados_.clear();
@@ -285,30 +287,30 @@ void PackOpenerManager::AbrirPack() {
 
 void PackOpenerManager::PackElegido(bool abrir) {
   if (abrir) {
-    if (panelResultado) world().tweens().scale(*panelResultado, {1, 1, 0}, 0.15f);
+    if (view.panelResultado) world().tweens().scale(*view.panelResultado, {1, 1, 0}, 0.15f);
     return;
   }
-  if (panelResultado) world().tweens().scale(*panelResultado, {0, 0, 0}, 0.1f);
+  if (view.panelResultado) world().tweens().scale(*view.panelResultado, {0, 0, 0}, 0.1f);
   VaciarGridCartasSobre();
-  if (panelPackCartasSobre) panelPackCartasSobre->setActive(false);
+  if (view.panelPackCartasSobre) view.panelPackCartasSobre->setActive(false);
   // No stale amount is left on the offer for a later opening.
-  if (sellDuplicateItemsPackOpener) sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
+  if (view.sellDuplicateItemsPackOpener) view.sellDuplicateItemsPackOpener->transform().localScale = {0, 0, 0};
   if (menuBottom) menuBottom->setActive(true);
 }
 
 void PackOpenerManager::CargarStats(std::int32_t n) {
-  if (!gridCartasPack) return;
-  if (static_cast<std::int32_t>(cartasStats.size()) < n && celdaCarta) {
+  if (!view.gridCartasPack) return;
+  if (static_cast<std::int32_t>(view.cartasStats.size()) < n && view.celdaCarta) {
     for (std::int32_t i = 0; i < n; ++i) {
-      engine::GameObject& cell = world().instantiate(*celdaCarta, gridCartasPack.get());
+      engine::GameObject& cell = world().instantiate(*view.celdaCarta, view.gridCartasPack.get());
       cell.setName("Celda" + std::to_string(i + 1));
       cell.setActive(true);
     }
   }
-  cartasStats.clear();
-  for (const auto& cell : gridCartasPack->children()) {
+  view.cartasStats.clear();
+  for (const auto& cell : view.gridCartasPack->children()) {
     if (cell->isMarkedForDestroy() || cell->childCount() == 0) continue;
-    cartasStats.emplace_back(&cell->child(0));
+    view.cartasStats.emplace_back(&cell->child(0));
   }
 }
 
@@ -339,8 +341,8 @@ void PackOpenerManager::CargarCartas() {
   for (std::size_t i = 0; i < slots_.size(); ++i)
     cartaJugador[i] = database()[static_cast<std::size_t>(slots_[i])];
   const engine::Color nameColour = engine::htmlColor(kNameColour);
-  for (std::size_t k = 0; k < cartaJugador.size() && k < cartasStats.size(); ++k) {
-    engine::GameObject* mini = cartasStats[k].get();
+  for (std::size_t k = 0; k < cartaJugador.size() && k < view.cartasStats.size(); ++k) {
+    engine::GameObject* mini = view.cartasStats[k].get();
     if (!mini) continue;
     if (f) f->CargarCartaMini(*mini, cartaJugador[k]);
     if (auto* name = mini->getComponentInChildren<engine::Text>(true)) name->color = nameColour;
@@ -349,94 +351,66 @@ void PackOpenerManager::CargarCartas() {
   if (packs::qualifiesForReveal(cartaJugador[0])) {
     revealStarted_ = true;
     pEspecialPlayerPaneles::cartaEspecial = cartaJugador[0];
-    if (pEspecialPlayer) pEspecialPlayer->setActive(true);
-    if (paneles) paneles->AnimarCartaPackEspecial();
+    if (view.pEspecialPlayer) view.pEspecialPlayer->setActive(true);
+    if (view.paneles) view.paneles->AnimarCartaPackEspecial();
   }
 }
 
 void PackOpenerManager::CargarCartaDestacada() {
-  if (cartaPrincipal && f && !cartaJugador.empty()) f->CargarCarta(*cartaPrincipal, cartaJugador[0]);
+  if (view.cartaPrincipal && f && !cartaJugador.empty()) f->CargarCarta(*view.cartaPrincipal, cartaJugador[0]);
 }
 
 void PackOpenerManager::AnimarCartas() {
   engine::TweenSystem& tweens = world().tweens();
-  if (particulasCartaNormal) particulasCartaNormal->setActive(true);
-  if (sobreAbierto) {
-    tweens.moveLocalY(*sobreAbierto, 0, 1.75f);
-    tweens.rotateTo(*sobreAbierto, engine::Axis::Y, 180, 1.75f).setDelay(0.1f);
-    tweens.scale(*sobreAbierto, {0, 0, 0}, 0.75f).setDelay(2.5f);
+  if (view.particulasCartaNormal) view.particulasCartaNormal->setActive(true);
+  if (view.sobreAbierto) {
+    tweens.moveLocalY(*view.sobreAbierto, 0, 1.75f);
+    tweens.rotateTo(*view.sobreAbierto, engine::Axis::Y, 180, 1.75f).setDelay(0.1f);
+    tweens.scale(*view.sobreAbierto, {0, 0, 0}, 0.75f).setDelay(2.5f);
   }
-  if (cartaPrincipal) {
-    tweens.scale(*cartaPrincipal, {1, 1, 0}, 0.75f).setDelay(3);
-    tweens.scale(*cartaPrincipal, {0, 0, 0}, 0.25f).setDelay(5.5f).setOnComplete(*this, [](PackOpenerManager& m) {
-      m.onCompleteFunc();
-    });
+  if (view.cartaPrincipal) {
+    tweens.scale(*view.cartaPrincipal, {1, 1, 0}, 0.75f).setDelay(3);
+    tweens.scale(*view.cartaPrincipal, {0, 0, 0}, 0.25f)
+        .setDelay(5.5f)
+        .setOnComplete(*this, [](PackOpenerManager& m) { m.onCompleteFunc(); });
   } else {
     onCompleteFunc();
   }
 }
 
 void PackOpenerManager::onCompleteFunc() {
-  if (panelPackCartasSobre) panelPackCartasSobre->setActive(true);
-  if (particulasCartaNormal) particulasCartaNormal->setActive(false);
-  if (sobreAbierto) {
-    engine::Transform& t = sobreAbierto->transform();
+  if (view.panelPackCartasSobre) view.panelPackCartasSobre->setActive(true);
+  if (view.particulasCartaNormal) view.particulasCartaNormal->setActive(false);
+  if (view.sobreAbierto) {
+    engine::Transform& t = view.sobreAbierto->transform();
     t.localEulerAngles.y = 0;
     t.localPosition = {0, kRestY, 0};
     t.localScale = {kRestScale, kRestScale, 0};
   }
-  for (auto& b : buttonsPanel) setInteractable(b, true);
-  setInteractable(buttonsPanel[1],
+  for (auto& b : view.buttonsPanel) setInteractable(b, true);
+  setInteractable(view.buttonsPanel[1],
                   jugadorData && jugadorData->puntos >= valorSobre && ultimoPackAbierto != packs::kFreePack);
-  if (sellDuplicateItemsPackOpener && sellDuplicateItemsPackOpener->transform().localScale.x == 0 &&
+  if (view.sellDuplicateItemsPackOpener && view.sellDuplicateItemsPackOpener->transform().localScale.x == 0 &&
       puntosPorDuplicadas >= 1) {
-    sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};
-    std::vector<engine::Text*> labels = sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true);
+    view.sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};
+    std::vector<engine::Text*> labels =
+        view.sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true);
     if (labels.size() >= 2) labels[1]->text = "+" + std::to_string(puntosPorDuplicadas);
   }
 }
 
 void PackOpenerManager::VaciarGridCartasSobre() {
-  cartasStats.clear();
-  if (!gridCartasPack) return;
-  for (const auto& cell : gridCartasPack->children()) cell->destroy();
+  view.cartasStats.clear();
+  if (!view.gridCartasPack) return;
+  for (const auto& cell : view.gridCartasPack->children()) cell->destroy();
 }
 
 void PackOpenerManager::remapReferences(const engine::ObjectRemap& remap) {
-  for (auto& h : packButtons) remap.apply(h);
-  for (auto& h : txtOdds) remap.apply(h);
-  remap.apply(packFree);
-  for (auto& h : novedad) remap.apply(h);
-  remap.apply(panelAnuncio);
-  remap.apply(btnAbrir);
-  remap.apply(txtMensaje);
+  ui::remap(view, remap);
   remap.apply(menuBottom);
-  remap.apply(sonidoFallo);
-  remap.apply(txtMonedas);
-  remap.apply(sobreAbierto);
-  for (auto& h : buttonsPanel) remap.apply(h);
-  remap.apply(sellDuplicateItemsPackOpener);
-  remap.apply(panelPackCartasSobre);
-  remap.apply(panelPackOpener);
   remap.apply(panelPrincipal);
   remap.apply(txtTopTitle);
   remap.apply(menuM);
-  remap.apply(panelResultado);
-  remap.apply(gridCartasPack);
-  remap.apply(celdaCarta);
-  for (auto& h : cartasStats) remap.apply(h);
-  remap.apply(cartaPrincipal);
-  remap.apply(particulasCartaNormal);
-  remap.apply(pEspecialPlayer);
-  remap.apply(paneles);
-  remap.apply(pItems);
-  for (auto& h : itemsColeccion) remap.apply(h);
-  remap.apply(numPaginasColeccion);
-  remap.apply(btnAtrasColeccion);
-  remap.apply(btnSiguienteColeccion);
-  remap.apply(txtTotalItems);
-  remap.apply(txtEmptyGrid);
-  remap.apply(pItemDuplicated);
   remap.apply(f);
   remap.apply(dm);
 }

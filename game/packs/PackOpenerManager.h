@@ -16,6 +16,7 @@
 #include "engine/platform/Colour.h"
 #include "game/data/JugadorZan.h"
 #include "game/packs/PackRules.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -32,6 +33,53 @@ class Functions;
 class MenuManager;
 class Player;
 class pEspecialPlayerPaneles;
+
+// The parts of the pack opener, its result view and the collection, by the
+// names the game gives them.
+struct PackOpenerView {
+  // The pack opener.
+  std::array<engine::Handle<engine::Button>, packs::kPackCount> packButtons;
+  std::array<engine::Handle<engine::Text>, packs::kPackCount> txtOdds;  // each pack's shares
+  engine::Handle<engine::Button> packFree;
+  std::array<engine::Handle<engine::GameObject>, 2> novedad;
+  engine::Handle<engine::GameObject> panelAnuncio;
+  engine::Handle<engine::Button> btnAbrir;  // the open control on panelAnuncio
+  engine::Handle<engine::Text> txtMensaje;  // why an opening was refused
+  engine::Handle<engine::AudioSource> sonidoFallo;
+  engine::Handle<engine::Text> txtMonedas;
+  engine::Handle<engine::GameObject> sobreAbierto;
+  std::array<engine::Handle<engine::Button>, 3> buttonsPanel;
+  engine::Handle<engine::GameObject> sellDuplicateItemsPackOpener;
+  engine::Handle<engine::GameObject> panelPackCartasSobre;
+  engine::Handle<engine::GameObject> panelPackOpener;
+  // The result view.
+  engine::Handle<engine::GameObject> panelResultado;
+  engine::Handle<engine::GameObject> gridCartasPack;
+  engine::Handle<engine::GameObject> celdaCarta;  // the cell template; its first child is a mini card
+  std::vector<engine::Handle<engine::GameObject>> cartasStats;  // the mini cards of the last opening's grid cells
+  engine::Handle<engine::GameObject> cartaPrincipal;
+  engine::Handle<engine::GameObject> particulasCartaNormal;
+  engine::Handle<engine::GameObject> pEspecialPlayer;
+  engine::Handle<pEspecialPlayerPaneles> paneles;
+  // The collection view.
+  engine::Handle<engine::GameObject> pItems;
+  std::vector<engine::Handle<engine::GameObject>> itemsColeccion;
+  engine::Handle<engine::Text> numPaginasColeccion;
+  engine::Handle<engine::Button> btnAtrasColeccion;
+  engine::Handle<engine::Button> btnSiguienteColeccion;
+  engine::Handle<engine::Text> txtTotalItems;
+  engine::Handle<engine::GameObject> txtEmptyGrid;
+  engine::Handle<engine::GameObject> pItemDuplicated;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, packButtons, txtOdds, packFree, novedad, panelAnuncio, btnAbrir, txtMensaje, sonidoFallo,
+              txtMonedas, sobreAbierto, buttonsPanel, sellDuplicateItemsPackOpener, panelPackCartasSobre,
+              panelPackOpener, panelResultado, gridCartasPack, celdaCarta, cartasStats, cartaPrincipal,
+              particulasCartaNormal, pEspecialPlayer, paneles, pItems, itemsColeccion, numPaginasColeccion,
+              btnAtrasColeccion, btnSiguienteColeccion, txtTotalItems, txtEmptyGrid, pItemDuplicated);
+  }
+};
 
 class PackOpenerManager : public engine::Component {
  public:
@@ -81,44 +129,15 @@ class PackOpenerManager : public engine::Component {
   engine::Handle<Functions> f;
   engine::Handle<DataManager> dm;
 
-  // Set by the scene: the pack opener.
-  std::array<engine::Handle<engine::Button>, packs::kPackCount> packButtons;
-  std::array<engine::Handle<engine::Text>, packs::kPackCount> txtOdds;  // each pack's shares
-  engine::Handle<engine::Button> packFree;
-  std::array<engine::Handle<engine::GameObject>, 2> novedad;
-  engine::Handle<engine::GameObject> panelAnuncio;
-  engine::Handle<engine::Button> btnAbrir;  // the open control on panelAnuncio
-  engine::Handle<engine::Text> txtMensaje;  // why an opening was refused
+  // Set by the scene: the screens' parts, and the menu's objects the opener moves
+  // (the bottom menu, the home panel, the top title, the navigation; absent
+  // without a menu).
+  PackOpenerView view;
   engine::Handle<engine::GameObject> menuBottom;
-  engine::Handle<engine::AudioSource> sonidoFallo;
-  engine::Handle<engine::Text> txtMonedas;
-  engine::Handle<engine::GameObject> sobreAbierto;
   std::vector<engine::Color> coloresSobre;
-  std::array<engine::Handle<engine::Button>, 3> buttonsPanel;
-  engine::Handle<engine::GameObject> sellDuplicateItemsPackOpener;
-  engine::Handle<engine::GameObject> panelPackCartasSobre;
-  engine::Handle<engine::GameObject> panelPackOpener;
   engine::Handle<engine::GameObject> panelPrincipal;
   engine::Handle<engine::Text> txtTopTitle;
   engine::Handle<MenuManager> menuM;  // the menu navigation, when the scene has one
-  // The result view.
-  engine::Handle<engine::GameObject> panelResultado;
-  engine::Handle<engine::GameObject> gridCartasPack;
-  engine::Handle<engine::GameObject> celdaCarta;  // the cell template; its first child is a mini card
-  std::vector<engine::Handle<engine::GameObject>> cartasStats;
-  engine::Handle<engine::GameObject> cartaPrincipal;
-  engine::Handle<engine::GameObject> particulasCartaNormal;
-  engine::Handle<engine::GameObject> pEspecialPlayer;
-  engine::Handle<pEspecialPlayerPaneles> paneles;
-  // The collection view.
-  engine::Handle<engine::GameObject> pItems;
-  std::vector<engine::Handle<engine::GameObject>> itemsColeccion;
-  engine::Handle<engine::Text> numPaginasColeccion;
-  engine::Handle<engine::Button> btnAtrasColeccion;
-  engine::Handle<engine::Button> btnSiguienteColeccion;
-  engine::Handle<engine::Text> txtTotalItems;
-  engine::Handle<engine::GameObject> txtEmptyGrid;
-  engine::Handle<engine::GameObject> pItemDuplicated;
 
   void start() override;
   void update(float deltaTime) override;

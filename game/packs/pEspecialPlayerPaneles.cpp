@@ -2,6 +2,7 @@
 #include "game/packs/pEspecialPlayerPaneles.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,6 +36,7 @@ void setPicture(engine::GameObject* object, const std::optional<engine::Sprite>&
 }  // namespace
 
 void pEspecialPlayerPaneles::start() {
+  assert(ui::complete(view) && "special-card reveal: the builder left a part of the view unset");
   if (!dm) dm = world().findObjectOfType<DataManager>();
   if (!f) f = world().findObjectOfType<Functions>();
 }
@@ -45,34 +47,34 @@ void pEspecialPlayerPaneles::AnimarCartaPackEspecial() {
   const JugadorZan& card = cartaEspecial;
   // Each reveal starts from the silhouette.
   CargarCartas({0, 0});
-  setScale(btnContinuar.get(), {0, 0});
-  if (carta) {
-    std::vector<engine::Image*> images = carta->getComponentsInChildren<engine::Image>(true);
+  setScale(view.btnContinuar.get(), {0, 0});
+  if (view.carta) {
+    std::vector<engine::Image*> images = view.carta->getComponentsInChildren<engine::Image>(true);
     if (images.size() >= 2 && f) images[1]->sprite = f->CargarFotoJugador(card.urlFoto);
     if (!images.empty() && dm && card.tipo >= 0 &&
         static_cast<std::size_t>(card.tipo) < dm->lTipoDeCartas.size()) {
       images[0]->sprite = dm->lTipoDeCartas[static_cast<std::size_t>(card.tipo)];
     }
   }
-  for (auto* column : {&panelIzquierda, &panelDerecha}) {
+  for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
     if (auto& rating = (*column)[0]) {
       if (auto* label = rating->getComponent<engine::Text>()) label->text = std::to_string(card.media);
     }
   }
   tPais = dm ? byName(dm->banderas, card.nacionalidad) : std::nullopt;
   tEquipo = dm ? byName(dm->escudos, card.equipo) : std::nullopt;
-  for (auto* column : {&panelIzquierda, &panelDerecha}) {
+  for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
     setPicture((*column)[1].get(), tEquipo);
     setPicture((*column)[2].get(), tPais);
   }
   engine::TweenSystem& tweens = world().tweens();
-  for (auto* column : {&panelIzquierda, &panelDerecha}) {
+  for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
     if ((*column)[2]) tweens.scale(*(*column)[2], {1, 1, 0}, 1.5f);
     if ((*column)[1]) tweens.scale(*(*column)[1], {1, 1, 0}, 1.5f).setDelay(1.5f);
   }
-  if (panelIzquierda[0]) tweens.scale(*panelIzquierda[0], {1, 1, 0}, 1.25f).setDelay(3);
-  if (panelDerecha[0]) {
-    tweens.scale(*panelDerecha[0], {1, 1, 0}, 1.5f)
+  if (view.panelIzquierda[0]) tweens.scale(*view.panelIzquierda[0], {1, 1, 0}, 1.25f).setDelay(3);
+  if (view.panelDerecha[0]) {
+    tweens.scale(*view.panelDerecha[0], {1, 1, 0}, 1.5f)
         .setDelay(3)
         .setEase(engine::Ease::InOutBack)
         .setOnComplete(*this, [](pEspecialPlayerPaneles& p) { p.onCompleteFunc(); });
@@ -83,40 +85,40 @@ void pEspecialPlayerPaneles::AnimarCartaPackEspecial() {
 
 void pEspecialPlayerPaneles::onCompleteFunc() {
   CargarCartas({1, 1});
-  if (sonido) sonido->play();
+  if (view.sonido) view.sonido->play();
 }
 
 void pEspecialPlayerPaneles::CargarCartas(engine::Vec2 v2) {
   std::vector<engine::Image*> images;
   std::vector<engine::Text*> texts;
-  if (carta) {
-    images = carta->getComponentsInChildren<engine::Image>(true);
-    texts = carta->getComponentsInChildren<engine::Text>(true);
+  if (view.carta) {
+    images = view.carta->getComponentsInChildren<engine::Image>(true);
+    texts = view.carta->getComponentsInChildren<engine::Text>(true);
   }
   engine::TweenSystem& tweens = world().tweens();
   const bool shown = v2.y != 0;
   if (shown) {
-    if (carta && f) f->CargarCarta(*carta, cartaEspecial);
-    if (txtRotuloCartaespecial && cartaEspecial.tipo != 0) {
+    if (view.carta && f) f->CargarCarta(*view.carta, cartaEspecial);
+    if (view.txtRotuloCartaespecial && cartaEspecial.tipo != 0) {
       std::string caption;
       if (!images.empty() && images[0]->sprite) caption = images[0]->sprite->name;
       std::replace(caption.begin(), caption.end(), '_', ' ');
-      txtRotuloCartaespecial->text = caption;
-      tweens.scale(txtRotuloCartaespecial->gameObject(), {v2.x, v2.y, 0}, 0.5f).setDelay(0.25f);
+      view.txtRotuloCartaespecial->text = caption;
+      tweens.scale(view.txtRotuloCartaespecial->gameObject(), {v2.x, v2.y, 0}, 0.5f).setDelay(0.25f);
     }
-    if (btnContinuar) tweens.scale(*btnContinuar, {v2.x, v2.y, 0}, 0.5f).setDelay(0.5f);
+    if (view.btnContinuar) tweens.scale(*view.btnContinuar, {v2.x, v2.y, 0}, 0.5f).setDelay(0.5f);
     if (images.size() >= 2) images[1]->color = engine::Color::white();
   } else {
-    for (auto* column : {&panelIzquierda, &panelDerecha}) {
+    for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
       setScale((*column)[0].get(), {0.0001f, 0.0001f});
       setScale((*column)[1].get(), {0, 0});
       setScale((*column)[2].get(), {0, 0});
     }
-    if (txtRotuloCartaespecial) {
-      txtRotuloCartaespecial->text = "";
-      setScale(&txtRotuloCartaespecial->gameObject(), {0, 0});
+    if (view.txtRotuloCartaespecial) {
+      view.txtRotuloCartaespecial->text = "";
+      setScale(&view.txtRotuloCartaespecial->gameObject(), {0, 0});
     }
-    setScale(btnContinuar.get(), {0, 0});
+    setScale(view.btnContinuar.get(), {0, 0});
     if (images.size() >= 2) images[1]->color = engine::Color::black();
   }
   for (std::size_t i = 2; i < 4 && i < images.size(); ++i) setScale(&images[i]->gameObject(), v2);
@@ -124,20 +126,15 @@ void pEspecialPlayerPaneles::CargarCartas(engine::Vec2 v2) {
 }
 
 void pEspecialPlayerPaneles::BotonContinuar() {
-  if (!carta) return;
-  engine::Text* first = carta->getComponentInChildren<engine::Text>(true);
+  if (!view.carta) return;
+  engine::Text* first = view.carta->getComponentInChildren<engine::Text>(true);
   if (!first || first->gameObject().transform().localScale.x <= 0) return;
   gameObject().setActive(false);
   CargarCartas({0, 0});
 }
 
 void pEspecialPlayerPaneles::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(carta);
-  for (auto& h : panelIzquierda) remap.apply(h);
-  for (auto& h : panelDerecha) remap.apply(h);
-  remap.apply(btnContinuar);
-  remap.apply(txtRotuloCartaespecial);
-  remap.apply(sonido);
+  ui::remap(view, remap);
   remap.apply(dm);
   remap.apply(f);
 }

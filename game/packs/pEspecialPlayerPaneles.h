@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -24,18 +25,27 @@ namespace game {
 class DataManager;
 class Functions;
 
-class pEspecialPlayerPaneles : public engine::Component {
- public:
-  // The card to reveal, set by the pack opener before the reveal starts.
-  static inline JugadorZan cartaEspecial{};
-
-  // Set by the scene.
+struct RevealView {
   engine::Handle<engine::GameObject> carta;                          // a full card
   std::array<engine::Handle<engine::GameObject>, 3> panelIzquierda;  // rating label, crest, flag
   std::array<engine::Handle<engine::GameObject>, 3> panelDerecha;
   engine::Handle<engine::GameObject> btnContinuar;
   engine::Handle<engine::Text> txtRotuloCartaespecial;
   engine::Handle<engine::AudioSource> sonido;  // on the panel's own object
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, carta, panelIzquierda, panelDerecha, btnContinuar, txtRotuloCartaespecial, sonido);
+  }
+};
+
+class pEspecialPlayerPaneles : public engine::Component {
+ public:
+  // The card to reveal, set by the pack opener before the reveal starts.
+  static inline JugadorZan cartaEspecial{};
+
+  // Set by the scene.
+  RevealView view;
   engine::Handle<DataManager> dm;
   engine::Handle<Functions> f;
 

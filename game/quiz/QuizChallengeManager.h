@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "game/data/JugadorZan.h"
 #include "game/data/Player.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;
@@ -27,39 +28,54 @@ namespace game {
 class DataManager;
 class Functions;
 
+// The parts the quiz reads and changes, by the names it gives them.
+struct QuizView {
+  engine::Handle<engine::GameObject> panelPrincipalLevels;  // the league list
+  engine::Handle<engine::GameObject> panelQuizGame;         // the puzzle
+  engine::Handle<engine::GameObject> panelCompleted;        // "SOLVED!"
+  engine::Handle<engine::AudioSource> sonidoAcierto;
+  engine::Handle<engine::AudioSource> sonidoFallo;
+  engine::Handle<engine::AudioSource> sonidoClick;
+  engine::Handle<engine::GameObject> gridLevelCartasMini;   // the level grid's card buttons
+  engine::Handle<engine::GameObject> gridLetrasRespuesta1;  // the answer slots, two rows
+  engine::Handle<engine::GameObject> gridLetrasRespuesta2;
+  engine::Handle<engine::GameObject> gridLetrasRandom;  // the letter buttons
+  // The slots the open name uses, row by row (empty until a puzzle opens).
+  std::vector<engine::Handle<engine::Button>> botonesGrid1;
+  std::vector<engine::Handle<engine::Button>> botonesGrid2;
+  engine::Handle<engine::GameObject> cartaQuizGame;
+  engine::Handle<engine::GameObject> btnBack;
+  engine::Handle<engine::GameObject> btnHome;
+  engine::Handle<engine::Text> txtPuntosChallenge;  // "solved/192"
+  engine::Handle<engine::Text> txtPuntosPlayer;     // the coins
+  engine::Handle<engine::Button> btnPistaResultado;
+  engine::Handle<engine::Button> btnPistaDelete;
+  engine::Handle<engine::Button> btnPistaLetra;
+  engine::Handle<engine::Button> btnRestart;  // CLEAR
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, panelPrincipalLevels, panelQuizGame, panelCompleted, sonidoAcierto, sonidoFallo, sonidoClick,
+              gridLevelCartasMini, gridLetrasRespuesta1, gridLetrasRespuesta2, gridLetrasRandom, botonesGrid1,
+              botonesGrid2, cartaQuizGame, btnBack, btnHome, txtPuntosChallenge, txtPuntosPlayer,
+              btnPistaResultado, btnPistaDelete, btnPistaLetra, btnRestart);
+  }
+};
+
 class QuizChallengeManager : public engine::Component {
  public:
   engine::Handle<DataManager> dm;
   engine::Handle<Functions> f;
   // The six rosters, "NAME.id" each, in challenge-number order.
   std::vector<std::string> premierLeague, LaLiga, SerieA, Bundesliga, Brazil, France;
-  engine::Handle<engine::GameObject> panelPrincipalLevels;
-  engine::Handle<engine::GameObject> panelQuizGame;
-  engine::Handle<engine::GameObject> panelCompleted;
-  engine::Handle<engine::AudioSource> sonidoAcierto;
-  engine::Handle<engine::AudioSource> sonidoFallo;
-  engine::Handle<engine::AudioSource> sonidoClick;
-  engine::Handle<engine::GameObject> gridLevelCartasMini;
+  // Set by the screen's builder.
+  QuizView view;
   std::vector<JugadorZan*> lJugadoresCargar;  // the open league's records, in roster order
   std::string respuestaJugador;
-  engine::Handle<engine::GameObject> gridLetrasRespuesta1;
-  engine::Handle<engine::GameObject> gridLetrasRespuesta2;
-  engine::Handle<engine::GameObject> gridLetrasRandom;
-  std::vector<engine::Handle<engine::Button>> botonesGrid1;
-  std::vector<engine::Handle<engine::Button>> botonesGrid2;
   std::int32_t botonesCompletos = 0;
   std::int32_t codeJugadorActual = 0;
   std::int32_t filaUno = 0;
   std::int32_t filaDos = 0;
-  engine::Handle<engine::GameObject> cartaQuizGame;
-  engine::Handle<engine::GameObject> btnBack;
-  engine::Handle<engine::GameObject> btnHome;
-  engine::Handle<engine::Text> txtPuntosChallenge;
-  engine::Handle<engine::Text> txtPuntosPlayer;
-  engine::Handle<engine::Button> btnPistaResultado;
-  engine::Handle<engine::Button> btnPistaDelete;
-  engine::Handle<engine::Button> btnPistaLetra;
-  engine::Handle<engine::Button> btnRestart;
   bool letrasQuitadas = false;
   std::int32_t puntosTotales = 0;
   bool nuevoAcierto = false;

@@ -19,13 +19,13 @@ engine::Text* labelOf(const engine::Handle<engine::Button>& button) {
 
 void QuizChallengeManager::ComprobarPistasDisponibles() {
   const bool fillsEverySlot = static_cast<std::size_t>(answerLength()) ==
-                              botonesGrid1.size() + botonesGrid2.size();
+                              view.botonesGrid1.size() + view.botonesGrid2.size();
   // A solve waiting to be recorded takes no more hints either.
   const quiz::HintButtons on = quiz::hintsAvailable(jug().puntos, fillsEverySlot, letrasQuitadas,
                                                     completedShown() || pendingSolve_.has_value());
-  if (btnPistaResultado) btnPistaResultado->interactable = on.resolver;
-  if (btnPistaDelete) btnPistaDelete->interactable = on.quitarLetras;
-  if (btnPistaLetra) btnPistaLetra->interactable = on.mostrarLetra;
+  if (view.btnPistaResultado) view.btnPistaResultado->interactable = on.resolver;
+  if (view.btnPistaDelete) view.btnPistaDelete->interactable = on.quitarLetras;
+  if (view.btnPistaLetra) view.btnPistaLetra->interactable = on.mostrarLetra;
 }
 
 void QuizChallengeManager::MostrarLetra() {
@@ -39,16 +39,16 @@ void QuizChallengeManager::MostrarLetra() {
     }
     return false;
   };
-  const bool row2Shown = gridLetrasRespuesta2 && gridLetrasRespuesta2->activeSelf();
-  const bool free1 = hasFree(botonesGrid1, filaUno);
-  const bool free2 = row2Shown && hasFree(botonesGrid2, filaDos);
+  const bool row2Shown = view.gridLetrasRespuesta2 && view.gridLetrasRespuesta2->activeSelf();
+  const bool free1 = hasFree(view.botonesGrid1, filaUno);
+  const bool free2 = row2Shown && hasFree(view.botonesGrid2, filaDos);
   if (!free1 && !free2) return;
-  if (btnPistaLetra && f) f->AnimationZoom2(btnPistaLetra->gameObject());
+  if (view.btnPistaLetra && f) f->AnimationZoom2(view.btnPistaLetra->gameObject());
 
   int row = row2Shown ? engine::random::range(1, 3) : 1;
   if (row == 1 && !free1) row = 2;
   else if (row == 2 && !free2) row = 1;
-  const std::vector<engine::Handle<engine::Button>>& slots = row == 1 ? botonesGrid1 : botonesGrid2;
+  const std::vector<engine::Handle<engine::Button>>& slots = row == 1 ? view.botonesGrid1 : view.botonesGrid2;
   const int length = row == 1 ? filaUno : filaDos;
   int index = 0;
   do index = engine::random::range(0, length);
@@ -63,7 +63,7 @@ void QuizChallengeManager::MostrarLetra() {
       break;
     }
   }
-  playSound(sonidoClick);
+  playSound(view.sonidoClick);
   jug().puntos -= quiz::kPriceShowLetter;
   ++botonesCompletos;
   save();
@@ -76,7 +76,7 @@ void QuizChallengeManager::QuitarLetras() {
   if (pendingSolve_ || completedShown()) return;
   if (jug().puntos < quiz::kPriceRemoveLetters || botonesCompletos == answerLength()) return;
   Borrar();
-  if (btnPistaDelete && f) f->AnimationZoom2(btnPistaDelete->gameObject());
+  if (view.btnPistaDelete && f) f->AnimationZoom2(view.btnPistaDelete->gameObject());
   std::vector<engine::Button*> keys = letterButtons();
   std::vector<quiz::LetterButton> state;
   for (engine::Button* key : keys) {
@@ -86,7 +86,7 @@ void QuizChallengeManager::QuitarLetras() {
   }
   for (std::size_t i : quiz::lettersToRemove(state, respuesta_))
     keys[i]->gameObject().transform().localScale = {0, 0, 0};
-  playSound(sonidoClick);
+  playSound(view.sonidoClick);
   jug().puntos -= quiz::kPriceRemoveLetters;
   save();
   letrasQuitadas = true;
@@ -97,15 +97,15 @@ void QuizChallengeManager::QuitarLetras() {
 void QuizChallengeManager::Resolver() {
   if (pendingSolve_ || completedShown()) return;
   if (jug().puntos < quiz::kPriceSolve) return;
-  if (btnPistaResultado && f) f->AnimationZoom2(btnPistaResultado->gameObject());
-  for (int j = 0; j < filaUno && j < static_cast<int>(botonesGrid1.size()); ++j) {
-    if (engine::Text* label = labelOf(botonesGrid1[static_cast<std::size_t>(j)]))
+  if (view.btnPistaResultado && f) f->AnimationZoom2(view.btnPistaResultado->gameObject());
+  for (int j = 0; j < filaUno && j < static_cast<int>(view.botonesGrid1.size()); ++j) {
+    if (engine::Text* label = labelOf(view.botonesGrid1[static_cast<std::size_t>(j)]))
       label->text = respuesta_[static_cast<std::size_t>(j)];
     ++botonesCompletos;
   }
-  if (gridLetrasRespuesta2 && gridLetrasRespuesta2->activeSelf()) {
-    for (int j = 0; j < filaDos && j < static_cast<int>(botonesGrid2.size()); ++j) {
-      if (engine::Text* label = labelOf(botonesGrid2[static_cast<std::size_t>(j)])) {
+  if (view.gridLetrasRespuesta2 && view.gridLetrasRespuesta2->activeSelf()) {
+    for (int j = 0; j < filaDos && j < static_cast<int>(view.botonesGrid2.size()); ++j) {
+      if (engine::Text* label = labelOf(view.botonesGrid2[static_cast<std::size_t>(j)])) {
         label->text = respuesta_[static_cast<std::size_t>(filaUno + j)];
       }
       ++botonesCompletos;
@@ -120,25 +120,8 @@ void QuizChallengeManager::Resolver() {
 void QuizChallengeManager::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(dm);
   remap.apply(f);
-  remap.apply(panelPrincipalLevels);
-  remap.apply(panelQuizGame);
-  remap.apply(panelCompleted);
-  remap.apply(sonidoAcierto);
-  remap.apply(sonidoFallo);
-  remap.apply(sonidoClick);
-  remap.apply(gridLevelCartasMini);
-  remap.apply(gridLetrasRespuesta1);
-  remap.apply(gridLetrasRespuesta2);
-  remap.apply(gridLetrasRandom);
-  remap.apply(cartaQuizGame);
-  remap.apply(btnBack);
-  remap.apply(btnHome);
-  remap.apply(txtPuntosChallenge);
-  remap.apply(txtPuntosPlayer);
-  remap.apply(btnPistaResultado);
-  remap.apply(btnPistaDelete);
-  remap.apply(btnPistaLetra);
-  remap.apply(btnRestart);
+  ui::remap(view, remap);
+  for (auto& slot : placedOrder_) remap.apply(slot);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The quiz's leagues and levels: progress bars and locks, the level grid of
 // mini cards, and the navigation between league panel, level grid and puzzle.
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@ namespace game {
 Player& QuizChallengeManager::jug() { return DataManager::jugador; }
 
 void QuizChallengeManager::start() {
+  assert(ui::complete(view) && "quiz: the builder left a part of the view unset");
   if (!dm) dm = world().findObjectOfType<DataManager>();
   if (!f) f = world().findObjectOfType<Functions>();
   LoadPuntosTotalesChallenge();
@@ -58,15 +60,16 @@ void QuizChallengeManager::LoadPuntosTotalesChallenge() {
 }
 
 void QuizChallengeManager::CargarPanelTop() {
-  if (txtPuntosPlayer) txtPuntosPlayer->text = std::to_string(jug().puntos);
-  if (txtPuntosChallenge) {
-    txtPuntosChallenge->text = std::to_string(jug().challengeCodes.size()) + "/" + std::to_string(puntosTotales);
+  if (view.txtPuntosPlayer) view.txtPuntosPlayer->text = std::to_string(jug().puntos);
+  if (view.txtPuntosChallenge) {
+    view.txtPuntosChallenge->text = std::to_string(jug().challengeCodes.size()) + "/" +
+                                    std::to_string(puntosTotales);
   }
 }
 
 void QuizChallengeManager::ComprobarAciertos() {
-  if (jug().challengeCodes.empty() || !panelPrincipalLevels) return;
-  std::vector<engine::Slider*> sliders = panelPrincipalLevels->getComponentsInChildren<engine::Slider>();
+  if (jug().challengeCodes.empty() || !view.panelPrincipalLevels) return;
+  std::vector<engine::Slider*> sliders = view.panelPrincipalLevels->getComponentsInChildren<engine::Slider>();
   const int solved = static_cast<int>(jug().challengeCodes.size());
   for (int k = 0; k < quiz::kLeagues && k < static_cast<int>(sliders.size()); ++k) {
     engine::Slider& slider = *sliders[static_cast<std::size_t>(k)];
@@ -108,7 +111,7 @@ void QuizChallengeManager::DesbloqueosNivel(engine::GameObject& pLocked) {
 }
 
 void QuizChallengeManager::LevelLocked(engine::GameObject& go) {
-  playSound(sonidoFallo);
+  playSound(view.sonidoFallo);
   if (f) f->AnimationZoom2(go);
 }
 
@@ -116,8 +119,8 @@ void QuizChallengeManager::CargarLevel(int numChallenge) {
   lJugadoresCargar = ListaJugadores(numChallenge);
   CargarDatosGrid(lJugadoresCargar);
   AnimarGridLevel();
-  if (btnBack) btnBack->setActive(true);
-  if (btnHome) btnHome->setActive(false);
+  if (view.btnBack) view.btnBack->setActive(true);
+  if (view.btnHome) view.btnHome->setActive(false);
 }
 
 std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) {
@@ -126,12 +129,14 @@ std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) 
   if (!lines || !dm) return out;
   // An entry the puzzle could not deal is left out; longer answers than the
   // rows or the letter buttons would never finish dealing.
-  const std::size_t row1 =
-      gridLetrasRespuesta1 ? gridLetrasRespuesta1->getComponentsInChildren<engine::Button>(true).size() : 0;
-  const std::size_t row2 =
-      gridLetrasRespuesta2 ? gridLetrasRespuesta2->getComponentsInChildren<engine::Button>(true).size() : 0;
+  const std::size_t row1 = view.gridLetrasRespuesta1
+                               ? view.gridLetrasRespuesta1->getComponentsInChildren<engine::Button>(true).size()
+                               : 0;
+  const std::size_t row2 = view.gridLetrasRespuesta2
+                               ? view.gridLetrasRespuesta2->getComponentsInChildren<engine::Button>(true).size()
+                               : 0;
   const std::size_t keys =
-      gridLetrasRandom ? gridLetrasRandom->getComponentsInChildren<engine::Button>(true).size() : 0;
+      view.gridLetrasRandom ? view.gridLetrasRandom->getComponentsInChildren<engine::Button>(true).size() : 0;
   std::vector<std::string> problems;
   for (const std::string& line : *lines) {
     const std::optional<quiz::RosterEntry> entry = quiz::parseRosterEntry(line);
@@ -164,8 +169,8 @@ std::vector<JugadorZan*> QuizChallengeManager::ListaJugadores(int numChallenge) 
 
 std::vector<engine::Button*> QuizChallengeManager::cardButtons() const {
   std::vector<engine::Button*> out;
-  if (!gridLevelCartasMini) return out;
-  for (const auto& child : gridLevelCartasMini->children()) {
+  if (!view.gridLevelCartasMini) return out;
+  for (const auto& child : view.gridLevelCartasMini->children()) {
     if (!child->activeSelf()) continue;
     if (engine::Button* button = child->getComponent<engine::Button>()) out.push_back(button);
   }
@@ -173,15 +178,15 @@ std::vector<engine::Button*> QuizChallengeManager::cardButtons() const {
 }
 
 engine::GameObject* QuizChallengeManager::levelScreen() const {
-  if (!gridLevelCartasMini || !gridLevelCartasMini->parent()) return nullptr;
-  return gridLevelCartasMini->parent()->parent();
+  if (!view.gridLevelCartasMini || !view.gridLevelCartasMini->parent()) return nullptr;
+  return view.gridLevelCartasMini->parent()->parent();
 }
 
 void QuizChallengeManager::CargarDatosGrid(const std::vector<JugadorZan*>& lJugadoresNivel) {
-  if (!gridLevelCartasMini) return;
+  if (!view.gridLevelCartasMini) return;
   const std::vector<std::int32_t>& codes = jug().challengeCodes;
   // A level with fewer players than card buttons hides the spare buttons.
-  const auto& slots = gridLevelCartasMini->children();
+  const auto& slots = view.gridLevelCartasMini->children();
   for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->setActive(i < lJugadoresNivel.size());
   std::vector<engine::Button*> buttons = cardButtons();
   for (std::size_t i = 0; i < buttons.size() && i < lJugadoresNivel.size(); ++i) {
@@ -206,12 +211,12 @@ void QuizChallengeManager::CargarDatosGrid(const std::vector<JugadorZan*>& lJuga
 }
 
 void QuizChallengeManager::AnimarGridLevel() {
-  if (panelPrincipalLevels) world().tweens().scale(*panelPrincipalLevels, {0, 0, 0}, 0.5f);
+  if (view.panelPrincipalLevels) world().tweens().scale(*view.panelPrincipalLevels, {0, 0, 0}, 0.5f);
   if (engine::GameObject* screen = levelScreen()) screen->transform().localScale = {1, 1, 1};
   for (engine::Button* button : cardButtons()) {
     world().tweens().scale(button->gameObject(), {1, 1, 1}, 1).setDelay(0.5f);
   }
-  if (gridLevelCartasMini) gridLevelCartasMini->transform().localPosition = {0, 0, 0};
+  if (view.gridLevelCartasMini) view.gridLevelCartasMini->transform().localPosition = {0, 0, 0};
 }
 
 void QuizChallengeManager::ReiniciarNivelesChallenge() {
@@ -225,21 +230,21 @@ void QuizChallengeManager::ReiniciarNivelesChallenge() {
       name->gameObject().transform().localScale = {0, 0, 0};
     if (images.size() >= 3) images[2]->color = engine::Color::black();
   }
-  if (panelPrincipalLevels) world().tweens().scale(*panelPrincipalLevels, {1, 1, 1}, 0.5f);
-  if (btnBack) btnBack->setActive(false);
-  if (btnHome) btnHome->setActive(true);
+  if (view.panelPrincipalLevels) world().tweens().scale(*view.panelPrincipalLevels, {1, 1, 1}, 0.5f);
+  if (view.btnBack) view.btnBack->setActive(false);
+  if (view.btnHome) view.btnHome->setActive(true);
 }
 
 void QuizChallengeManager::ButtonBack(engine::GameObject& btn) {
   if (f) f->AnimationZoom2(btn);
-  if (panelQuizGame && panelQuizGame->activeSelf()) {
+  if (view.panelQuizGame && view.panelQuizGame->activeSelf()) {
     // A solve still waiting for its moment is recorded now, for the player solved.
     if (pendingSolve_) {
       commitSolve();
       return;
     }
-    panelQuizGame->setActive(false);
-    panelQuizGame->transform().localScale = {0, 0, 0};
+    view.panelQuizGame->setActive(false);
+    view.panelQuizGame->transform().localScale = {0, 0, 0};
     AnimarGridLevel();
     ReiniciarGameQuiz();
     return;

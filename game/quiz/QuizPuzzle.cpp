@@ -43,21 +43,21 @@ std::vector<engine::Handle<engine::Button>> buttonsUnder(const engine::Handle<en
 std::vector<engine::Button*> QuizChallengeManager::letterButtons() const {
   // Letter buttons are never deactivated (the remove-letters hint scales them to
   // 0); they are read while the puzzle panel may still be hidden.
-  return gridLetrasRandom ? gridLetrasRandom->getComponentsInChildren<engine::Button>(true)
-                          : std::vector<engine::Button*>{};
+  return view.gridLetrasRandom ? view.gridLetrasRandom->getComponentsInChildren<engine::Button>(true)
+                               : std::vector<engine::Button*>{};
 }
 
 bool QuizChallengeManager::completedShown() const {
-  return panelCompleted && panelCompleted->transform().localScale.x == 1.0f;
+  return view.panelCompleted && view.panelCompleted->transform().localScale.x == 1.0f;
 }
 
 void QuizChallengeManager::setCardRevealed(bool revealed) {
-  if (!cartaQuizGame) return;
-  if (engine::Text* name = cartaQuizGame->getComponentInChildren<engine::Text>()) {
+  if (!view.cartaQuizGame) return;
+  if (engine::Text* name = view.cartaQuizGame->getComponentInChildren<engine::Text>()) {
     const float s = revealed ? 1.0f : 0.0f;
     name->gameObject().transform().localScale = {s, s, s};
   }
-  std::vector<engine::Image*> images = cartaQuizGame->getComponentsInChildren<engine::Image>();
+  std::vector<engine::Image*> images = view.cartaQuizGame->getComponentsInChildren<engine::Image>();
   if (images.size() >= 2) images[1]->color = revealed ? engine::Color::white() : engine::Color::black();
 }
 
@@ -70,35 +70,35 @@ void QuizChallengeManager::CargarPanelQuizGame(int nBoton) {
   AnimarPanelQuiz();
   const JugadorZan& jugador = *lJugadoresCargar[static_cast<std::size_t>(nBoton)];
   codeJugadorActual = quiz::parseCode(jugador.playerId).value_or(0);
-  if (cartaQuizGame && f) f->CargarCarta(*cartaQuizGame, jugador);
+  if (view.cartaQuizGame && f) f->CargarCarta(*view.cartaQuizGame, jugador);
   std::vector<engine::Button*> cards = cardButtons();
   if (static_cast<std::size_t>(nBoton) < cards.size()) {
     std::vector<engine::Image*> images =
         cards[static_cast<std::size_t>(nBoton)]->gameObject().getComponentsInChildren<engine::Image>();
     if (!images.empty() && images.back()->gameObject().transform().localScale.x > 0) CargarNivelCompleted();
   }
-  if (btnRestart) btnRestart->gameObject().setActive(false);
+  if (view.btnRestart) view.btnRestart->gameObject().setActive(false);
   letrasQuitadas = false;
   placedOrder_.clear();
   ComprobarPistasDisponibles();
 }
 
 void QuizChallengeManager::SetBotonesGridRespuesta(int nBoton) {
-  botonesGrid1 = buttonsUnder(gridLetrasRespuesta1);
-  botonesGrid2 = buttonsUnder(gridLetrasRespuesta2);
+  view.botonesGrid1 = buttonsUnder(view.gridLetrasRespuesta1);
+  view.botonesGrid2 = buttonsUnder(view.gridLetrasRespuesta2);
   const quiz::AnswerRows rows = quiz::splitAnswer(lJugadoresCargar[static_cast<std::size_t>(nBoton)]->nombre);
   filaUno = rows.filaUno;
   filaDos = rows.filaDos;
   respuesta_ = rows.respuesta;
   respuestaJugador = quiz::joined(respuesta_);
   if (filaDos == 0) {
-    if (gridLetrasRespuesta2) gridLetrasRespuesta2->setActive(false);
+    if (view.gridLetrasRespuesta2) view.gridLetrasRespuesta2->setActive(false);
   } else {
-    for (std::size_t i = static_cast<std::size_t>(filaDos); i < botonesGrid2.size(); ++i)
-      botonesGrid2[i]->gameObject().setActive(false);
+    for (std::size_t i = static_cast<std::size_t>(filaDos); i < view.botonesGrid2.size(); ++i)
+      view.botonesGrid2[i]->gameObject().setActive(false);
   }
-  for (std::size_t i = static_cast<std::size_t>(filaUno); i < botonesGrid1.size(); ++i)
-    botonesGrid1[i]->gameObject().setActive(false);
+  for (std::size_t i = static_cast<std::size_t>(filaUno); i < view.botonesGrid1.size(); ++i)
+    view.botonesGrid1[i]->gameObject().setActive(false);
 }
 
 std::string QuizChallengeManager::GetLetter() {
@@ -127,9 +127,9 @@ void QuizChallengeManager::SetLetrasAleatorias() {
 
 void QuizChallengeManager::AnimarPanelQuiz() {
   if (engine::GameObject* screen = levelScreen()) world().tweens().scale(*screen, {0, 0, 0}, 0.5f);
-  if (!panelQuizGame) return;
-  panelQuizGame->setActive(true);
-  world().tweens().scale(*panelQuizGame, {1, 1, 1}, 0.5f).setDelay(0.5f);
+  if (!view.panelQuizGame) return;
+  view.panelQuizGame->setActive(true);
+  world().tweens().scale(*view.panelQuizGame, {1, 1, 1}, 0.5f).setDelay(0.5f);
 }
 
 engine::Handle<engine::Button> QuizChallengeManager::targetSlot() const {
@@ -142,8 +142,9 @@ engine::Handle<engine::Button> QuizChallengeManager::targetSlot() const {
     }
     return nullptr;
   };
-  if (engine::Handle<engine::Button> slot = freeIn(botonesGrid1, filaUno)) return slot;
-  if (gridLetrasRespuesta2 && gridLetrasRespuesta2->activeSelf()) return freeIn(botonesGrid2, filaDos);
+  if (engine::Handle<engine::Button> slot = freeIn(view.botonesGrid1, filaUno)) return slot;
+  if (view.gridLetrasRespuesta2 && view.gridLetrasRespuesta2->activeSelf())
+    return freeIn(view.botonesGrid2, filaDos);
   return nullptr;
 }
 
@@ -154,11 +155,12 @@ void QuizChallengeManager::LetraElegida(engine::GameObject& buttonObj) {
   engine::Handle<engine::Button> slot = targetSlot();
   if (!slot) return;
   labelOf(slot)->text = label->text;
-  playSound(sonidoClick);
+  playSound(view.sonidoClick);
   label->text.clear();
   ++botonesCompletos;
   placedOrder_.push_back(slot);
-  if (btnRestart && !btnRestart->gameObject().activeSelf()) btnRestart->gameObject().setActive(true);
+  if (view.btnRestart && !view.btnRestart->gameObject().activeSelf())
+    view.btnRestart->gameObject().setActive(true);
   if (botonesCompletos == answerLength()) ComprobarNombre();
 }
 
@@ -166,7 +168,7 @@ void QuizChallengeManager::LetraDevuelta(engine::GameObject& buttonObj) {
   if (f) f->AnimationZoom3(buttonObj);
   engine::Text* label = labelOf(buttonObj);
   if (!label || label->text.empty() || isStandardYellow(label->color)) return;
-  playSound(sonidoClick);
+  playSound(view.sonidoClick);
   for (engine::Button* key : letterButtons()) {
     engine::Text* keyLabel = labelOf(key);
     // Only a key the remove-letters hint took away (scale 0) refuses the letter;
@@ -177,17 +179,17 @@ void QuizChallengeManager::LetraDevuelta(engine::GameObject& buttonObj) {
     --botonesCompletos;
     std::erase_if(placedOrder_,
                   [&](const engine::Handle<engine::Button>& b) { return !b || &b->gameObject() == &buttonObj; });
-    if (botonesCompletos == 0 && btnRestart) btnRestart->gameObject().setActive(false);
+    if (botonesCompletos == 0 && view.btnRestart) view.btnRestart->gameObject().setActive(false);
     return;
   }
 }
 
 void QuizChallengeManager::Borrar() {
-  if (btnRestart) {
-    if (f) f->AnimationZoom2(btnRestart->gameObject());
+  if (view.btnRestart) {
+    if (f) f->AnimationZoom2(view.btnRestart->gameObject());
   }
-  playSound(sonidoClick);
-  for (const std::vector<engine::Handle<engine::Button>>* row : {&botonesGrid1, &botonesGrid2}) {
+  playSound(view.sonidoClick);
+  for (const std::vector<engine::Handle<engine::Button>>* row : {&view.botonesGrid1, &view.botonesGrid2}) {
     for (const engine::Handle<engine::Button>& slot : *row) {
       engine::Text* label = labelOf(slot);
       if (label && !label->text.empty() && slot->interactable) LetraDevuelta(slot->gameObject());
@@ -196,7 +198,7 @@ void QuizChallengeManager::Borrar() {
 }
 
 void QuizChallengeManager::TeclaLetra(const std::string& letter) {
-  if (!panelQuizGame || !panelQuizGame->activeSelf()) return;
+  if (!view.panelQuizGame || !view.panelQuizGame->activeSelf()) return;
   for (engine::Button* key : letterButtons()) {
     engine::Text* label = labelOf(key);
     if (label && label->text == letter && key->interactable && key->gameObject().transform().localScale.x > 0) {
@@ -207,7 +209,7 @@ void QuizChallengeManager::TeclaLetra(const std::string& letter) {
 }
 
 void QuizChallengeManager::TeclaBorrar() {
-  if (!panelQuizGame || !panelQuizGame->activeSelf()) return;
+  if (!view.panelQuizGame || !view.panelQuizGame->activeSelf()) return;
   for (auto it = placedOrder_.rbegin(); it != placedOrder_.rend(); ++it) {
     engine::Text* label = labelOf(*it);
     if (label && !label->text.empty() && *it && (*it)->interactable) {
@@ -219,7 +221,7 @@ void QuizChallengeManager::TeclaBorrar() {
 
 void QuizChallengeManager::ComprobarNombre() {
   std::string typed;
-  for (const std::vector<engine::Handle<engine::Button>>* row : {&botonesGrid1, &botonesGrid2}) {
+  for (const std::vector<engine::Handle<engine::Button>>* row : {&view.botonesGrid1, &view.botonesGrid2}) {
     for (const engine::Handle<engine::Button>& slot : *row) {
       if (engine::Text* label = labelOf(slot)) typed += label->text;
     }
@@ -228,10 +230,11 @@ void QuizChallengeManager::ComprobarNombre() {
     engine::log::info("Correcto");
     BloquearBotonesEnAcierto();
     // A solved puzzle takes no more hints, and is recorded once, for this player.
-    for (engine::Button* hint : {btnPistaResultado.get(), btnPistaDelete.get(), btnPistaLetra.get()}) {
+    for (engine::Button* hint :
+         {view.btnPistaResultado.get(), view.btnPistaDelete.get(), view.btnPistaLetra.get()}) {
       if (hint) hint->interactable = false;
     }
-    if (panelCompleted) world().tweens().scale(*panelCompleted, {1, 1, 1}, 0.15f);
+    if (view.panelCompleted) world().tweens().scale(*view.panelCompleted, {1, 1, 1}, 0.15f);
     if (!pendingSolve_) {
       pendingSolve_ = codeJugadorActual;
       setCardRevealed(true);
@@ -245,14 +248,15 @@ void QuizChallengeManager::ComprobarNombre() {
         if (self.pendingSolve_) self.commitSolve();
       }(*this));
     }
-    playSound(sonidoAcierto);
+    playSound(view.sonidoAcierto);
     return;
   }
   engine::log::info("Incorrecto");
-  playSound(sonidoFallo);
+  playSound(view.sonidoFallo);
   if (f) {
-    if (gridLetrasRespuesta1) f->RotaryEscalar(*gridLetrasRespuesta1);
-    if (gridLetrasRespuesta2 && gridLetrasRespuesta2->activeSelf()) f->RotaryEscalar(*gridLetrasRespuesta2);
+    if (view.gridLetrasRespuesta1) f->RotaryEscalar(*view.gridLetrasRespuesta1);
+    if (view.gridLetrasRespuesta2 && view.gridLetrasRespuesta2->activeSelf())
+      f->RotaryEscalar(*view.gridLetrasRespuesta2);
   }
 }
 
@@ -267,9 +271,9 @@ void QuizChallengeManager::commitSolve() {
   save();
   CargarPanelTop();
   nuevoAcierto = true;
-  if (panelQuizGame) {
-    panelQuizGame->setActive(false);
-    panelQuizGame->transform().localScale = {0, 0, 0};
+  if (view.panelQuizGame) {
+    view.panelQuizGame->setActive(false);
+    view.panelQuizGame->transform().localScale = {0, 0, 0};
   }
   CargarDatosGrid(lJugadoresCargar);
   AnimarGridLevel();
@@ -277,27 +281,27 @@ void QuizChallengeManager::commitSolve() {
 }
 
 void QuizChallengeManager::BloquearBotonesEnAcierto() {
-  for (const engine::Handle<engine::Button>& slot : botonesGrid1) slot->interactable = false;
-  for (const engine::Handle<engine::Button>& slot : botonesGrid2) slot->interactable = false;
+  for (const engine::Handle<engine::Button>& slot : view.botonesGrid1) slot->interactable = false;
+  for (const engine::Handle<engine::Button>& slot : view.botonesGrid2) slot->interactable = false;
 }
 
 void QuizChallengeManager::CargarNivelCompleted() {
-  for (int j = 0; j < filaDos && j < static_cast<int>(botonesGrid2.size()); ++j) {
-    const engine::Handle<engine::Button>& slot = botonesGrid2[static_cast<std::size_t>(j)];
+  for (int j = 0; j < filaDos && j < static_cast<int>(view.botonesGrid2.size()); ++j) {
+    const engine::Handle<engine::Button>& slot = view.botonesGrid2[static_cast<std::size_t>(j)];
     if (engine::Text* label = labelOf(slot)) label->text = respuesta_[static_cast<std::size_t>(filaUno + j)];
     slot->interactable = false;
   }
-  for (int j = 0; j < filaUno && j < static_cast<int>(botonesGrid1.size()); ++j) {
-    const engine::Handle<engine::Button>& slot = botonesGrid1[static_cast<std::size_t>(j)];
+  for (int j = 0; j < filaUno && j < static_cast<int>(view.botonesGrid1.size()); ++j) {
+    const engine::Handle<engine::Button>& slot = view.botonesGrid1[static_cast<std::size_t>(j)];
     if (engine::Text* label = labelOf(slot)) label->text = respuesta_[static_cast<std::size_t>(j)];
     slot->interactable = false;
   }
-  if (panelCompleted) panelCompleted->transform().localScale = {1, 1, 1};
+  if (view.panelCompleted) view.panelCompleted->transform().localScale = {1, 1, 1};
   setCardRevealed(true);
 }
 
 void QuizChallengeManager::ReiniciarGameQuiz() {
-  for (const std::vector<engine::Handle<engine::Button>>* row : {&botonesGrid1, &botonesGrid2}) {
+  for (const std::vector<engine::Handle<engine::Button>>* row : {&view.botonesGrid1, &view.botonesGrid2}) {
     for (const engine::Handle<engine::Button>& slot : *row) {
       if (engine::Text* label = labelOf(slot)) label->text.clear();
       slot->interactable = true;
@@ -308,11 +312,11 @@ void QuizChallengeManager::ReiniciarGameQuiz() {
     key->interactable = true;
     key->gameObject().transform().localScale = {1, 1, 1};
   }
-  if (gridLetrasRespuesta2) gridLetrasRespuesta2->setActive(true);
+  if (view.gridLetrasRespuesta2) view.gridLetrasRespuesta2->setActive(true);
   botonesCompletos = 0;
   placedOrder_.clear();
   setCardRevealed(false);
-  if (panelCompleted) panelCompleted->transform().localScale = {0, 0, 0};
+  if (view.panelCompleted) view.panelCompleted->transform().localScale = {0, 0, 0};
 }
 
 }  // namespace game

@@ -30,6 +30,13 @@ engine::Vec2 anchorPoint(Anchor anchor) {
 
 }  // namespace
 
+Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step) {
+  const float column = static_cast<float>(i % columns);
+  const float line = static_cast<float>(i / columns);
+  return first.named(name).movedTo(
+      {first.at.x + (column - static_cast<float>(columns - 1) / 2.0f) * step.x, first.at.y - line * step.y});
+}
+
 void place(engine::RectTransform& rect, const Box& box) {
   switch (box.anchor) {
     case Anchor::Stretch:
@@ -53,6 +60,7 @@ void place(engine::RectTransform& rect, const Box& box) {
       break;
     }
   }
+  if (box.centrePivot) rect.pivot = {0.5f, 0.5f};
   rect.sizeDelta = box.size;
   rect.setAnchoredPosition(box.at);
 }

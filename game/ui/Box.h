@@ -42,17 +42,31 @@ struct Box {
   Anchor anchor = Anchor::Center;
   engine::Vec2 at{};  // offset of the box's pivot from the anchor point
   engine::Vec2 size{};
+  // A box that grows and shrinks about its centre whatever its anchor (a tile
+  // of a list anchored to the list's top, say); otherwise the anchor is the pivot.
+  bool centrePivot = false;
 
   // The same box under another name, or moved.
-  constexpr Box named(std::string_view other) const { return {other, anchor, at, size}; }
-  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size}; }
-  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other}; }
+  constexpr Box named(std::string_view other) const { return {other, anchor, at, size, centrePivot}; }
+  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size, centrePivot}; }
+  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other, centrePivot}; }
+  constexpr Box pivotingAtCentre() const { return {name, anchor, at, size, true}; }
 };
 
 // A centred box (the most common kind).
 constexpr Box centred(std::string_view name, engine::Vec2 at, engine::Vec2 size) {
   return {name, Anchor::Center, at, size};
 }
+
+// The top and bottom edges of a centred box, in its parent: for a part that
+// follows another (`centred("Carta", {0, ui::bottomOf(kTopBar) - 238}, ...)`).
+constexpr float topOf(const Box& b) { return b.at.y + b.size.y / 2; }
+constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
+
+// The i-th box of a grid laid out from its first box (`first`, named `name`):
+// `columns` to a row, each `step` from the last (x to the right, y down), each
+// row centred on the first box's x. The name is viewed, as with any box.
+Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step);
 
 // Sets the anchors, pivot, size and position of `rect` from the box.
 void place(engine::RectTransform& rect, const Box& box);

@@ -1,9 +1,11 @@
 // The screen kit in one include: layout boxes, the style constants, labels,
 // images, buttons with the press look, panels, the top bar, the bottom menu,
 // page carousels, card slots, the scrolling list, the progress bar, the coin
-// counter, modal panels, text fields, panel slides and click wiring. See docs/screens.md.
+// counter, modal panels, text fields, panel slides, click wiring, views and what
+// back closes. See docs/screens.md.
 #pragma once
 
+#include "game/ui/Back.h"
 #include "game/ui/BottomMenu.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
@@ -25,4 +27,5 @@
 #include "game/ui/Style.h"
 #include "game/ui/TextField.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/View.h"
 #include "game/ui/Wiring.h"

@@ -42,6 +42,12 @@ struct TextStyle {
     s.wrap = true;
     return s;
   }
+  // A one-line label that may shrink to half its size (call after sized()).
+  constexpr TextStyle shrinkingToHalf() const {
+    TextStyle s = *this;
+    s.minSize = size * 0.5f;
+    return s;
+  }
   constexpr TextStyle bodyFace() const {
     TextStyle s = *this;
     s.face = engine::FontStyle::Body;

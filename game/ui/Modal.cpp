@@ -28,6 +28,14 @@ void placeAt(engine::GameObject& o, engine::Vec2 at) {
 
 bool ModalPanel::isOpen() const { return gameObject().activeSelf() && !closing_; }
 
+void ModalPanel::back() {
+  if (button || !onBack.empty()) {
+    BackTarget::back();
+  } else if (backCloses) {
+    Close();
+  }
+}
+
 void ModalPanel::Open() {
   engine::GameObject* p = panel.get();
   closing_ = false;
@@ -80,6 +88,7 @@ void ModalPanel::CloseNow() {
 }
 
 void ModalPanel::remapReferences(const engine::ObjectRemap& remap) {
+  BackTarget::remapReferences(remap);
   remap.apply(panel);
   onClosed.remapOwners(remap);
 }

@@ -1,7 +1,9 @@
 // Modal panels: a full-screen dimmed backdrop that takes every tap (nothing
 // behind it can be pressed) and a panel that slides in from below with
 // ease-in-out-back. Build it last under the screen's root so it is drawn over
-// everything; it starts hidden. Parts: NAME/backdrop, NAME/PANEL (the panel,
+// everything; it starts hidden. Back closes it as a cancel would (the modal
+// is a back target: see Back.h); `backCloses = false` makes it hold back
+// instead, for a question that must be answered. Parts: NAME/backdrop, NAME/PANEL (the panel,
 // with its content), NAME/PANEL/title when a title is given.
 //
 //   ui::ModalView confirm = ui::modal(root, "Confirmar", kConfirmPanel, "OPEN THE PACK?");
@@ -16,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/BackKey.h"
 #include "game/ui/Box.h"
 #include "game/ui/Panel.h"
 
@@ -28,12 +31,13 @@ class Text;
 namespace game::ui {
 
 // On the modal's root object.
-class ModalPanel : public engine::Component {
+class ModalPanel : public engine::BackTarget {
  public:
   engine::Handle<engine::GameObject> panel;
   engine::Vec2 restPosition;  // the panel's place when open
   float slideSeconds = 0.4f;
   bool closeOnBackdrop = false;
+  bool backCloses = true;  // with no close button or onBack listener set
   engine::Signal<> onClosed;
 
   // Shows the modal; the panel slides up into place.
@@ -43,7 +47,10 @@ class ModalPanel : public engine::Component {
   // Shows or hides at once, without sliding.
   void OpenNow();
   void CloseNow();
-  bool isOpen() const;
+  // Shown and not on its way out.
+  bool isOpen() const override;
+  // The close button or onBack when set, else Close() unless backCloses is off.
+  void back() override;
 
   void remapReferences(const engine::ObjectRemap& remap) override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/Notices.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Back.h"
 #include "game/ui/Button.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
@@ -45,6 +46,7 @@ NoticeStrip& noticeStrip(engine::GameObject& root) {
   component.strip = &strip;
   component.text = &label(strip, notice::kText, "", text::kSmallBody.in(colour::kPrimaryText).wrapping());
   onClick(face.button, component, [](NoticeStrip& s) { s.Cerrar(); });
+  closeOnBack(strip, strip);  // in front of everything while it shows: back dismisses it first
   strip.setActive(false);
   return component;
 }

@@ -1,52 +1,67 @@
-// A view: the named parts of a screen that its component reads and changes.
-// A view struct lists its parts once, in `each`, which calls fn(name, handle,
-// need) for every part (each element of a list of parts under the list's name);
-// the remap, the start-up check and the contract tests all go through it, so a
-// part added to the struct and to `each` is remapped, checked and tested.
+// A screen's view: the struct of named handles a component reads and changes its
+// parts through. The view lists its parts once, in `each(fn)`, and everything
+// that walks the parts uses that list: the component's remapReferences (a copy
+// points at its own parts), the completeness assertion in start() and the
+// screen's contract test. A part of a view may be a handle, a list of handles
+// or a smaller view with an `each()` of its own (a ButtonView, say).
 //
-//   struct HubView {
-//     engine::Handle<engine::Text> txtMonedas;
-//     template <class Fn> void each(Fn&& fn) { eachPart(*this, fn); }
-//     template <class Fn> void each(Fn&& fn) const { eachPart(*this, fn); }
-//     template <class Self, class Fn> static void eachPart(Self& v, Fn& fn) {
-//       fn("txtMonedas", v.txtMonedas, ui::Part::Required);
-//     }
+//   struct HigherLowerView {
+//     engine::Handle<engine::Text> txtScore;
+//     std::vector<engine::Handle<engine::Button>> letras;
+//     template <class Fn> void each(Fn&& fn) { ui::parts(fn, txtScore, letras); }
 //   };
-//   assert(ui::complete(view) && "every part of the view is built");
+//   void HigherLowerManager::remapReferences(const engine::ObjectRemap& r) { ui::remap(view, r); }
+//   void HigherLowerManager::start() { assert(ui::complete(view) && "higher-or-lower: a part is missing"); }
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/Handle.h"
 
 namespace game::ui {
 
-// Whether a view holds the part wherever its component runs (Required), or
-// only in some scenes or states (Optional: a null handle is not a fault).
-enum class Part { Required, Optional };
-
-// The names of the required parts that are null (each element of a list once).
-template <class View>
-std::vector<std::string> missingParts(const View& view) {
-  std::vector<std::string> missing;
-  view.each([&missing](std::string_view name, const auto& handle, Part need) {
-    if (need == Part::Required && !handle) missing.emplace_back(name);
-  });
-  return missing;
+// Calls `fn(handle)` for each handle in `part`.
+template <class Fn, class Part>
+void eachHandle(Fn& fn, Part& part) {
+  if constexpr (requires { part.each(fn); }) {
+    part.each(fn);
+  } else if constexpr (requires { std::begin(part); }) {
+    for (auto& element : part) eachHandle(fn, element);
+  } else {
+    fn(part);
+  }
 }
 
-// Every required part of the view is there.
-template <class View>
-bool complete(const View& view) {
-  return missingParts(view).empty();
+// Calls `fn(handle)` for each handle in each of `parts`, in order: a view's each().
+template <class Fn, class... Parts>
+void parts(Fn& fn, Parts&... each) {
+  (eachHandle(fn, each), ...);
 }
 
-// Points every part at its copy (a component's remapReferences).
+// Whether every part of the view is set (and alive).
 template <class View>
-void remapParts(View& view, const engine::ObjectRemap& remap) {
-  view.each([&remap](std::string_view, auto& handle, Part) { remap.apply(handle); });
+bool complete(View& view) {
+  bool all = true;
+  auto check = [&all](auto& handle) { all = all && static_cast<bool>(handle); };
+  view.each(check);
+  return all;
+}
+
+// How many handles the view lists (a list counts its elements).
+template <class View>
+int partCount(View& view) {
+  int n = 0;
+  auto count = [&n](auto&) { ++n; };
+  view.each(count);
+  return n;
+}
+
+// Points every part of a copied component's view at the copy's own parts.
+template <class View>
+void remap(View& view, const engine::ObjectRemap& remap) {
+  auto apply = [&remap](auto& handle) { remap.apply(handle); };
+  view.each(apply);
 }
 
 }  // namespace game::ui

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Colour.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -213,6 +214,7 @@ class VideoPanel : public engine::Component {
     if (!roots.empty() && roots.back().get() != &gameObject()) gameObject().setAsLastSibling();
   }
   void close() {
+    if (gameObject().isMarkedForDestroy()) return;  // closed already this frame
     gameObject().destroy();
     end();
   }
@@ -298,6 +300,8 @@ void LocalProvider::show(RewardedVideo&) {
   close.getComponent<engine::Button>()->onClick.connect(panel, [](VideoPanel& p) { p.close(); });
   close.setActive(false);
   panel.closeButton = &close;
+  // Back is SKIP while the video runs and CLOSE after it: it closes the panel either way.
+  root.addComponent<engine::BackTarget>().onBack.connect(panel, [](VideoPanel& p) { p.close(); });
 }
 
 }  // namespace ads

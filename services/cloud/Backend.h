@@ -39,6 +39,9 @@ class Backend {
   }
   // Reads the value at `path` once (null when absent).
   virtual void get(const std::vector<std::string>& path, ReadDone done) = 0;
+  // Whether the data is reachable now: a backend on this machine always is; a
+  // remote one while one of its streams is connected and has heard the server.
+  virtual bool connected() const { return true; }
 };
 
 }  // namespace cloud

@@ -109,6 +109,29 @@ void DatabaseReference::setRawJsonValueAsync(std::string_view json) const {
   });
 }
 
+Subscription DatabaseReference::setRawJsonValueAsync(std::string_view json, engine::Component& owner,
+                                                     std::function<void(const DatabaseError*)> done) const {
+  auto mailbox = std::make_shared<Mailbox>(owner);
+  const std::string where = pq::dbpath::joinPath(spec_.path);
+  auto refuse = [&](const std::string& why) {
+    engine::log::warning("leaderboard: write to " + where + " refused: " + why);
+    mailbox->post([done, error = DatabaseError{400, why}] { done(&error); });
+    return Subscription(mailbox, nullptr, 0);
+  };
+  if (!pathError_.empty()) return refuse(pathError_);
+  Json value = Json::parse(json, nullptr, false);
+  if (value.is_discarded()) return refuse("not valid JSON");
+  backend_->setText(spec_.path, std::move(value), std::string(json),
+                    [where, weak = std::weak_ptr<Mailbox>(mailbox), done](std::optional<DatabaseError> error) {
+                      if (error)
+                        engine::log::warning("leaderboard: write to " + where + " failed: " + error->message);
+                      if (auto box = weak.lock()) {
+                        box->post([done, error = std::move(error)] { done(error ? &*error : nullptr); });
+                      }
+                    });
+  return Subscription(mailbox, nullptr, 0);
+}
+
 Subscription DatabaseReference::getValueAsync(engine::Component& owner, ValueListener listener) const {
   auto mailbox = std::make_shared<Mailbox>(owner);
   if (!pathError_.empty()) {

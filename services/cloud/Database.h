@@ -21,6 +21,7 @@
 
 #include "services/cloud/Backend.h"
 #include "services/cloud/Snapshot.h"
+#include "services/cloud/StreamLimits.h"
 #include "services/cloud/Subscription.h"
 
 namespace engine {
@@ -66,6 +67,11 @@ class DatabaseReference : public Query {
   // Replaces the value here whole with `json` (null deletes). Not awaited: a
   // refused or failed write is logged and changes nothing.
   void setRawJsonValueAsync(std::string_view json) const;
+  // The same, and `done` hears on the owner's main thread whether the database
+  // took it (null) or why not (code 0: not reached; else refused). Nothing is
+  // heard once the returned Subscription is dropped.
+  [[nodiscard]] Subscription setRawJsonValueAsync(std::string_view json, engine::Component& owner,
+                                                  std::function<void(const DatabaseError*)> done) const;
   // Reads the value here once.
   [[nodiscard]] Subscription getValueAsync(engine::Component& owner, ValueListener listener) const;
 
@@ -81,6 +87,10 @@ struct RemoteOptions {
   std::chrono::milliseconds minBackoff{500};     // first wait before reconnecting a stream
   std::chrono::milliseconds maxBackoff{30000};
   std::chrono::milliseconds requestTimeout{15000};  // whole reads and writes
+  StreamLimits limits;                              // what a server may send
+  // Closing waits this long for the network thread, then leaves it behind
+  // (a stuck name lookup must not hold the game's exit).
+  std::chrono::milliseconds closeWait{200};
 };
 
 class Database {
@@ -108,6 +118,8 @@ class Database {
   DatabaseReference getReference(std::string_view path) const;
 
   const std::shared_ptr<Backend>& backend() const { return backend_; }
+  // Whether the data is reachable now (see Backend::connected).
+  bool connected() const { return backend_->connected(); }
 
  private:
   std::shared_ptr<Backend> backend_;

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/platform/Log.h"
@@ -54,16 +55,49 @@ std::string errorText(long status, const std::string& body) {
   return "HTTP " + std::to_string(status);
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* body = static_cast<std::string*>(user);
-  if (body->size() < (1u << 20)) body->append(data, size * count);
+// A bounded answer: past its cap the transfer is aborted (the caller sees
+// CURLE_WRITE_ERROR), never read on for ever.
+struct Answer {
+  std::string text;
+  std::size_t cap = std::size_t{1} << 20;
+  bool tooLong = false;
+};
+
+std::size_t appendAnswer(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* answer = static_cast<Answer*>(user);
+  if (answer->text.size() + size * count > answer->cap) {
+    answer->tooLong = true;
+    return 0;
+  }
+  answer->text.append(data, size * count);
   return size * count;
 }
 
 }  // namespace
 
+struct RemoteBackend::Shared {
+  RemoteOptions options;
+  std::mutex mutex;
+  std::condition_variable finishedChanged;
+  std::vector<std::shared_ptr<Stream>> added;
+  std::vector<std::uint64_t> removed;
+  std::deque<std::unique_ptr<Request>> requests;
+  std::uint64_t nextId = 1;
+  std::atomic<bool> quit{false};
+  std::atomic<bool> connected{false};  // a stream is open and has heard the server
+  bool finished = false;
+  CURLM* multi = nullptr;  // null once the worker has cleaned it up
+
+  void wake() {
+    std::lock_guard lock(mutex);
+    if (multi) curl_multi_wakeup(multi);
+  }
+};
+
 struct RemoteBackend::Stream {
   std::uint64_t id = 0;
+  const std::atomic<bool>* quit = nullptr;
+  StreamLimits limits;
   QuerySpec querySpec;
   ValueSink sink;
   std::string url;
@@ -71,13 +105,18 @@ struct RemoteBackend::Stream {
   curl_slist* headers = nullptr;
   EventStreamParser parser;
   Json cache;
-  std::string errorBody;
+  std::size_t cacheEstimate = 0;  // bytes, from the events since it was last measured
+  Answer errorBody;
   bool statusChecked = false;
   bool statusOk = false;
   bool delivered = false;      // a snapshot was delivered since the subscription
   bool errorReported = false;  // a load error was reported since the last snapshot
   bool connectedOnce = false;  // this connection received an event
+  bool changed = false;        // the cache changed since the last snapshot was made
+  bool malformedLogged = false;
+  std::optional<DatabaseError> dropped;  // a bound was passed: the stream is closed for good
   std::optional<DataSnapshot> last;
+  Clock::time_point lastDelivery{};
   Clock::time_point subscribedAt;
   Clock::time_point nextAttempt;
   milliseconds backoff{0};
@@ -86,6 +125,14 @@ struct RemoteBackend::Stream {
     if (delivered || errorReported) return;
     errorReported = true;
     sink(ValueEvent{std::move(error), DataSnapshot()});
+  }
+
+  // A bound was passed: one error, whether or not a board was shown; the
+  // caller closes the connection and does not open it again.
+  void drop(const std::string& why) {
+    if (dropped) return;
+    dropped = DatabaseError{0, why + "; the leaderboard connection is dropped"};
+    sink(ValueEvent{*dropped, DataSnapshot()});
   }
 
   void onEvent(const StreamEvent& event) {
@@ -98,30 +145,63 @@ struct RemoteBackend::Stream {
     }
     if (event.type != "put" && event.type != "patch") return;
     std::string problem;
-    if (!applyStreamEvent(cache, event, problem)) {
-      engine::log::warning("leaderboard: " + problem);
+    if (!applyStreamEvent(cache, event, problem, limits.maxDepth)) {
+      if (problem.find("nested deeper") != std::string::npos) return drop("the server sent a " + problem);
+      // Logged once per connection: a server repeating itself must not flood the log.
+      if (!malformedLogged) engine::log::warning("leaderboard: " + problem + " (further ones not logged)");
+      malformedLogged = true;
       return;
     }
     connectedOnce = true;
+    changed = true;
+    cacheEstimate += event.data.size();
+    if (cacheEstimate > limits.maxCacheBytes) {
+      cacheEstimate = approximateBytes(cache, limits.maxCacheBytes);
+      if (cacheEstimate > limits.maxCacheBytes) {
+        drop("the board the server sent is larger than " + std::to_string(limits.maxCacheBytes) + " bytes");
+      }
+    }
+  }
+
+  // The main thread gets at most one snapshot per delivery interval; the
+  // changes in between are merged. Returns how long until the next may go.
+  milliseconds deliverIfDue(Clock::time_point now) {
+    if (!changed || dropped) return milliseconds(1000);
+    const auto due = lastDelivery + limits.deliveryInterval;
+    if (now < due) return std::chrono::duration_cast<milliseconds>(due - now) + milliseconds(1);
+    changed = false;
     DataSnapshot snapshot = makeSnapshot(querySpec, cache);
-    if (last && *last == snapshot) return;
+    if (last && *last == snapshot) return milliseconds(1000);
     last = snapshot;
+    lastDelivery = now;
     delivered = true;
     errorReported = false;
     sink(ValueEvent{std::nullopt, std::move(snapshot)});
+    return milliseconds(1000);
   }
 
   static std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user) {
     auto* self = static_cast<Stream*>(user);
     const std::size_t bytes = size * count;
+    if (self->quit->load() || self->dropped) return 0;  // ends the transfer now
     if (!self->statusChecked) {
       long status = 0;
       curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &status);
       self->statusChecked = true;
       self->statusOk = status == 200;
     }
-    if (!self->statusOk) return appendBody(data, size, count, &self->errorBody);
-    for (const StreamEvent& event : self->parser.feed(std::string_view(data, bytes))) self->onEvent(event);
+    if (!self->statusOk) return appendAnswer(data, size, count, &self->errorBody);
+    for (const StreamEvent& event : self->parser.feed(std::string_view(data, bytes))) {
+      self->onEvent(event);
+      if (self->dropped) return 0;
+    }
+    // Due deliveries go out between reads too: a server that never pauses
+    // still reaches the game at the delivery rate.
+    if (self->changed) self->deliverIfDue(Clock::now());
+    if (!self->parser.error().empty()) {
+      self->drop("the server sent " + self->parser.error());
+      return 0;
+    }
     return bytes;
   }
 };
@@ -131,30 +211,47 @@ struct RemoteBackend::Request {
   std::string url;
   std::string method;
   std::string body;
-  std::string answer;
+  Answer answer;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::function<void(std::optional<DatabaseError>, Json)> done;
 };
 
-RemoteBackend::RemoteBackend(RemoteOptions options) : options_(std::move(options)) {
+RemoteBackend::RemoteBackend(RemoteOptions options)
+    : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
   static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (ready != CURLE_OK) engine::log::error("leaderboard: the HTTP client could not start");
-  multi_ = curl_multi_init();
-  worker_ = std::thread([this] { run(); });
+  shared_->options = options_;
+  shared_->multi = curl_multi_init();
+  worker_ = std::thread([shared = shared_] { run(shared); });
 }
 
 RemoteBackend::~RemoteBackend() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
+  shared_->quit = true;
+  shared_->wake();
+  std::unique_lock lock(shared_->mutex);
+  const bool finished =
+      shared_->finishedChanged.wait_for(lock, options_.closeWait, [this] { return shared_->finished; });
+  lock.unlock();
+  if (finished) {
+    worker_.join();
+  } else {
+    // Stuck in the network (a name lookup that does not end): the game does
+    // not wait for it; the worker ends on its own and frees what it shares.
+    engine::log::warning("leaderboard: closing without waiting for the network");
+    worker_.detach();
   }
-  wake();
-  worker_.join();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-void RemoteBackend::wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+bool RemoteBackend::connected() const { return shared_->connected; }
+
+void RemoteBackend::post(std::unique_ptr<Request> request) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->requests.push_back(std::move(request));
+  }
+  shared_->wake();
+}
 
 std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec& querySpec) {
   std::string url = pathUrl(base, querySpec.path);
@@ -180,22 +277,26 @@ std::uint64_t RemoteBackend::subscribe(const QuerySpec& querySpec, ValueSink sin
   stream->url = locationUrl(options_.url, querySpec);
   stream->subscribedAt = Clock::now();
   stream->nextAttempt = stream->subscribedAt;
+  stream->limits = options_.limits;
+  stream->parser = EventStreamParser(options_.limits);
+  stream->errorBody.cap = options_.limits.maxAnswerBytes;
+  stream->quit = &shared_->quit;
   std::uint64_t id;
   {
-    std::lock_guard lock(mutex_);
-    id = stream->id = nextId_++;
-    added_.push_back(std::move(stream));
+    std::lock_guard lock(shared_->mutex);
+    id = stream->id = shared_->nextId++;
+    shared_->added.push_back(std::move(stream));
   }
-  wake();
+  shared_->wake();
   return id;
 }
 
 void RemoteBackend::unsubscribe(std::uint64_t id) {
   {
-    std::lock_guard lock(mutex_);
-    removed_.push_back(id);
+    std::lock_guard lock(shared_->mutex);
+    shared_->removed.push_back(id);
   }
-  wake();
+  shared_->wake();
 }
 
 void RemoteBackend::set(const std::vector<std::string>& path, Json value, WriteDone done) {
@@ -212,11 +313,7 @@ void RemoteBackend::setText(const std::vector<std::string>& path, Json value, st
   request->done = [done = std::move(done)](std::optional<DatabaseError> error, Json) {
     if (done) done(std::move(error));
   };
-  {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
-  }
-  wake();
+  post(std::move(request));
 }
 
 void RemoteBackend::get(const std::vector<std::string>& path, ReadDone done) {
@@ -225,15 +322,12 @@ void RemoteBackend::get(const std::vector<std::string>& path, ReadDone done) {
   request->url = pathUrl(options_.url, path);
   request->method = "GET";
   request->done = std::move(done);
-  {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
-  }
-  wake();
+  post(std::move(request));
 }
 
-void RemoteBackend::run() {
-  CURLM* multi = static_cast<CURLM*>(multi_);
+void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
+  CURLM* multi = shared->multi;
+  const RemoteOptions& options_ = shared->options;
   std::map<std::uint64_t, std::shared_ptr<Stream>> streams;
   std::map<CURL*, std::unique_ptr<Request>> running;
 
@@ -248,7 +342,11 @@ void RemoteBackend::run() {
   auto openStream = [&](Stream& s) {
     s.parser.reset();
     s.cache = Json();
-    s.errorBody.clear();
+    s.cacheEstimate = 0;
+    s.changed = false;
+    s.malformedLogged = false;
+    s.errorBody.text.clear();
+    s.errorBody.tooLong = false;
     s.statusChecked = s.statusOk = s.connectedOnce = false;
     s.easy = curl_easy_init();
     s.headers = curl_slist_append(nullptr, "Accept: text/event-stream");
@@ -268,19 +366,19 @@ void RemoteBackend::run() {
 
   while (true) {
     std::deque<std::unique_ptr<Request>> newRequests;
+    if (shared->quit) break;
     {
-      std::lock_guard lock(mutex_);
-      if (quit_) break;
-      for (auto& s : added_) streams[s->id] = std::move(s);
-      added_.clear();
-      for (std::uint64_t id : removed_) {
+      std::lock_guard lock(shared->mutex);
+      for (auto& s : shared->added) streams[s->id] = std::move(s);
+      shared->added.clear();
+      for (std::uint64_t id : shared->removed) {
         if (auto it = streams.find(id); it != streams.end()) {
           closeStream(*it->second);
           streams.erase(it);
         }
       }
-      removed_.clear();
-      newRequests.swap(requests_);
+      shared->removed.clear();
+      newRequests.swap(shared->requests);
     }
     for (auto& request : newRequests) {
       CURL* easy = curl_easy_init();
@@ -288,7 +386,8 @@ void RemoteBackend::run() {
       curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
       curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
+      request->answer.cap = options_.limits.maxAnswerBytes;
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendAnswer);
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->answer);
       if (request->method == "PUT") {
         request->headers = curl_slist_append(nullptr, "Content-Type: application/json");
@@ -304,6 +403,10 @@ void RemoteBackend::run() {
     const auto now = Clock::now();
     auto wait = milliseconds(1000);
     for (auto& [id, s] : streams) {
+      if (s->dropped) {
+        closeStream(*s);
+        continue;
+      }
       if (!s->easy && now >= s->nextAttempt) openStream(*s);
       if (!s->easy) {
         wait = std::min(wait, std::chrono::duration_cast<milliseconds>(s->nextAttempt - now) + milliseconds(1));
@@ -333,12 +436,17 @@ void RemoteBackend::run() {
         running.erase(it);
         std::optional<DatabaseError> error;
         Json value;
-        if (result != CURLE_OK) {
+        if (request->answer.tooLong) {
+          error = DatabaseError{0, "the server's answer is longer than " + std::to_string(request->answer.cap) +
+                                       " bytes"};
+        } else if (result != CURLE_OK) {
           error = DatabaseError{0, curl_easy_strerror(result)};
+        } else if (!nestingWithin(request->answer.text, options_.limits.maxDepth)) {
+          error = DatabaseError{0, "the server's answer is nested too deep"};
         } else if (status != 200 && status != 204) {
-          error = DatabaseError{static_cast<int>(status), errorText(status, request->answer)};
+          error = DatabaseError{static_cast<int>(status), errorText(status, request->answer.text)};
         } else if (request->method == "GET") {
-          value = Json::parse(request->answer, nullptr, false);
+          value = Json::parse(request->answer.text, nullptr, false);
           if (value.is_discarded()) error = DatabaseError{0, "the server's answer is not JSON"};
         }
         curl_multi_remove_handle(multi, easy);
@@ -350,9 +458,14 @@ void RemoteBackend::run() {
       Stream* stream = nullptr;
       curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&stream));
       if (!stream) continue;
+      if (stream->dropped || shared->quit) {
+        closeStream(*stream);
+        continue;
+      }
       DatabaseError error{0, result != CURLE_OK ? curl_easy_strerror(result) : "the stream ended"};
-      if (result == CURLE_OK && !stream->statusOk) {
-        error = DatabaseError{static_cast<int>(status), errorText(status, stream->errorBody)};
+      if (!stream->statusOk && (result == CURLE_OK || stream->errorBody.tooLong)) {
+        const bool readable = nestingWithin(stream->errorBody.text, options_.limits.maxDepth);
+        error = DatabaseError{static_cast<int>(status), errorText(status, readable ? stream->errorBody.text : "")};
       }
       const bool hadEvents = stream->connectedOnce;
       closeStream(*stream);
@@ -363,6 +476,14 @@ void RemoteBackend::run() {
       stream->nextAttempt = Clock::now() + stream->backoff;
       wait = std::min(wait, stream->backoff);
     }
+    const auto afterWork = Clock::now();
+    bool anyConnected = false;
+    for (auto& [id, s] : streams) {
+      wait = std::min(wait, s->deliverIfDue(afterWork));
+      anyConnected = anyConnected || (s->easy && s->connectedOnce);
+    }
+    shared->connected = anyConnected;
+    if (shared->quit) break;
     curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(wait.count(), 1)), nullptr);
   }
 
@@ -372,6 +493,13 @@ void RemoteBackend::run() {
     curl_easy_cleanup(easy);
     curl_slist_free_all(request->headers);
   }
+  {
+    std::lock_guard lock(shared->mutex);
+    curl_multi_cleanup(multi);
+    shared->multi = nullptr;
+    shared->finished = true;
+  }
+  shared->finishedChanged.notify_all();
 }
 
 }  // namespace cloud

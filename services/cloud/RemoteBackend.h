@@ -6,7 +6,8 @@
 // nothing yet reports a load error when its connection fails or when nothing
 // arrives within the load time-out; once it has shown a snapshot, breaks are
 // mended quietly. Writes carry the install's secret as `auth`; no URL with it
-// is ever logged.
+// is ever logged. What a server may send is bounded (StreamLimits); closing
+// never waits on the network for longer than `closeWait`.
 #pragma once
 
 #include <condition_variable>
@@ -33,6 +34,7 @@ class RemoteBackend : public Backend {
   void set(const std::vector<std::string>& path, Json value, WriteDone done) override;
   void setText(const std::vector<std::string>& path, Json value, std::string text, WriteDone done) override;
   void get(const std::vector<std::string>& path, ReadDone done) override;
+  bool connected() const override;
 
   // The URL of a location and query ("/zan21.json?orderBy=%22score%22&limitToLast=25" after the base).
   static std::string locationUrl(const std::string& base, const QuerySpec& querySpec);
@@ -40,17 +42,14 @@ class RemoteBackend : public Backend {
  private:
   struct Stream;
   struct Request;
-  void run();
-  void wake();
+  // What the worker thread uses: shared with it, so that a worker left behind
+  // at close (stuck in the network) never touches a destroyed backend.
+  struct Shared;
+  static void run(const std::shared_ptr<Shared>& shared);
+  void post(std::unique_ptr<Request> request);
 
   RemoteOptions options_;
-  std::mutex mutex_;
-  std::vector<std::shared_ptr<Stream>> added_;
-  std::vector<std::uint64_t> removed_;
-  std::deque<std::unique_ptr<Request>> requests_;
-  std::uint64_t nextId_ = 1;
-  bool quit_ = false;
-  void* multi_ = nullptr;  // CURLM*
+  std::shared_ptr<Shared> shared_;
   std::thread worker_;
 };
 

@@ -65,3 +65,51 @@ TEST(EventStreamCache, MalformedEventsLeaveTheCacheAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventStreamParser, ALineOrAnEventPastItsBoundStopsTheReader) {
+  const cloud::StreamLimits limits{.maxLineBytes = 64, .maxEventBytes = 100};
+  struct Row {
+    std::string wire;
+    const char* error;  // part of the error; "" none
+  };
+  const Row rows[] = {
+      {"data: " + std::string(58, 'x') + "\n\n", ""},  // 64 bytes: at the bound
+      {"data: " + std::string(59, 'x') + "\n\n", "line"},
+      {"data: " + std::string(50, 'x') + "\ndata: " + std::string(50, 'x') + "\n\n", "an event"},
+      {std::string(1000, 'x'), "line"},  // no line end at all
+  };
+  for (const Row& row : rows) {
+    cloud::EventStreamParser parser(limits);
+    const auto events = parser.feed(row.wire);
+    EXPECT_NE(parser.error().find(row.error), std::string::npos) << row.wire.size() << ": " << parser.error();
+    EXPECT_EQ(parser.error().empty(), std::string(row.error).empty()) << row.wire.size();
+    EXPECT_EQ(events.size(), std::string(row.error).empty() ? 1u : 0u);
+  }
+}
+
+TEST(EventStreamCache, NestingIsCheckedOnTheTextBeforeParsing) {
+  struct Row {
+    std::string json;
+    std::size_t depth;
+  };
+  const Row rows[] = {{"1", 0},
+                      {"[]", 1},
+                      {R"({"a":[{}]})", 3},
+                      {R"({"a":"[[[[[[["})", 1},
+                      {R"({"a":"\"[[[["})", 1},
+                      {std::string(100000, '[') + std::string(100000, ']'), 100000}};
+  for (const Row& row : rows) {
+    EXPECT_TRUE(cloud::nestingWithin(row.json, row.depth)) << row.json.substr(0, 20);
+    EXPECT_FALSE(cloud::nestingWithin(row.json, row.depth - 1) && row.depth > 0) << row.json.substr(0, 20);
+  }
+  cloud::Json cache = cloud::Json::parse(R"({"a":1})");
+  std::string error;
+  EXPECT_FALSE(cloud::applyStreamEvent(
+      cache, {"put", R"({"path":"/","data":)" + std::string(40, '[') + std::string(40, ']') + "}"}, error, 32));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+  EXPECT_EQ(cache, cloud::Json::parse(R"({"a":1})"));
+}
+
+}  // namespace

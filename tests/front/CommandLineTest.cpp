@@ -11,11 +11,23 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether `text` starts with a log file time stamp, "2026-05-01T12:00:00.000Z ".
+bool startsWithTimeStamp(std::string_view text) {
+  constexpr std::string_view shape = "0000-00-00T00:00:00.000Z ";
+  if (text.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -155,6 +167,49 @@ TEST_F(CommandLine, AShotIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_NE(read("err.txt").find(c.message), std::string::npos) << read("err.txt");
     EXPECT_FALSE(fs::exists(missing));
   }
+}
+
+TEST_F(CommandLine, ALeaderboardAddressThatIsNoServerIsABadOption) {
+  struct Case {
+    std::string url;
+    std::string reason;
+  };
+  const Case cases[] = {{"notaurl", "Only http:// and https:// addresses"},
+                        {"ftp://example.org", "Only http:// and https:// addresses"},
+                        {"http://", "The address has no server name"},
+                        {"http://user@example.org", "No user names in the address"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(run("--headless --frames 1 --leaderboard-url '" + c.url + "'"), 2);
+    EXPECT_NE(read("err.txt").find(c.reason), std::string::npos) << read("err.txt");
+  }
+  EXPECT_EQ(run("--headless --frames 1 --leaderboard-url http://127.0.0.1:1"), 0) << read("err.txt");
+}
+
+TEST_F(CommandLine, VersionAndTheLogsRunHeader) {
+  ASSERT_EQ(run("--version"), 0);
+  const std::string printed = read("out.txt");
+  EXPECT_EQ(printed.rfind("pitchquiz ", 0), 0u) << printed;
+  EXPECT_NE(printed.find(" (build "), std::string::npos) << printed;
+  EXPECT_TRUE(printed.ends_with(")\n")) << printed;
+  const std::string version = read("out.txt").substr(0, read("out.txt").size() - 1);
+
+  // Two runs: each starts with its header (time stamp, version, folders, options).
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(run("--headless --frames 1 --seed 4"), 0) << read("err.txt");
+  std::ifstream log(dir / "pitchquiz.log");
+  std::string line;
+  int headers = 0;
+  const std::string header = version + " started; data " + dir.string() + ", settings " + dir.string() + ", log " +
+                             dir.string() + "; options: --data-dir " + dir.string() +
+                             " --mute --headless --frames 1 --seed 4";
+  for (int n = 0; std::getline(log, line); ++n) {
+    ASSERT_TRUE(startsWithTimeStamp(line)) << line;
+    if (line.find(" started; ") == std::string::npos) continue;
+    EXPECT_EQ(line.substr(25), header);
+    EXPECT_TRUE(n == 0 || headers > 0) << "the first line of the file is a header";
+    ++headers;
+  }
+  EXPECT_EQ(headers, 2);
 }
 
 TEST_F(CommandLine, FrameTimesGiveEveryDrawnFrameItsTimesAndItsScriptLine) {

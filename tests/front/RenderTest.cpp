@@ -102,6 +102,31 @@ TEST_F(RenderedFrame, AnImageAndALabelAreWhereTheirRectanglesSay) {
   EXPECT_EQ(at(-195, -200), kBlack) << "centred text leaves the plate's ends clear";
 }
 
+TEST_F(RenderedFrame, AnEllipsisLabelStaysInItsRectangleWhateverItsText) {
+  const std::string texts[] = {std::string(2000, 'W'), "W\nW\nW\nW\nW\nW\nW\nW",
+                               std::string("WWWW\0WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 40)};
+  const float ys[] = {300, 0, -300};
+  for (int k = 0; k < 3; ++k) {
+    GameObject& plate = box(*root, "plate", {200, 60}, {0, ys[k]}, Color::black());
+    GameObject& name = plate.addChild("name");
+    name.addComponent<engine::RectTransform>().setStretch();
+    auto& label = name.addComponent<engine::Text>();
+    label.text = texts[k];
+    label.fontSize = 40;
+    label.alignment = engine::TextAlign::Left;
+    label.ellipsis = true;
+  }
+  render();
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    int inside = 0;
+    for (int x = -99; x < 100; ++x) inside += at(static_cast<float>(x), ys[k]) == 0xFFFFFF;
+    EXPECT_GT(inside, 5) << "drawn";
+    for (int x = 101; x < 360; ++x) ASSERT_EQ(at(static_cast<float>(x), ys[k]), kCanvas) << "right of it at " << x;
+    for (int y = 31; y < 140; ++y) ASSERT_EQ(at(0, ys[k] + static_cast<float>(y)), kCanvas) << "above it at " << y;
+  }
+}
+
 TEST_F(RenderedFrame, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
   GameObject& back = box(*root, "back", {300, 300}, {0, 0}, Color::rgba8(255, 0, 0));
   box(back, "child", {100, 100}, {0, 0}, Color::rgba8(0, 0, 255));

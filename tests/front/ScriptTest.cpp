@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -114,6 +115,29 @@ TEST_F(ScriptFixture, KeysReachTheRingedButtonAndTheScreen) {
   EXPECT_EQ(screenKeys, (std::vector<engine::Key>{engine::Key::H, engine::Key::Digit3}));
 }
 
+TEST_F(ScriptFixture, EscapeIsBackAndTheFrontEndsKeysGoToItsHook) {
+  front::Script script;
+  std::string error;
+  ASSERT_TRUE(front::parseScript("key escape\nkey F11\nkey ctrl+m\nback\n", "keys.txt", script, error)) << error;
+  ASSERT_EQ(script.commands.size(), 4u);
+  EXPECT_EQ(script.commands[0].kind, front::ScriptCommand::Kind::Back);
+  EXPECT_EQ(script.commands[3].kind, front::ScriptCommand::Kind::Back);
+  // Back reaches the screen once a command: a target counts them.
+  int backs = 0;
+  h.world().find("screen/panel")->addComponent<engine::BackTarget>().onBack.connect([&backs] { ++backs; });
+  std::vector<front::Shortcut> asked;
+  front::ScriptRunner runner(
+      h.driver(), [] { return true; }, [](const std::string&, std::string*) { return true; },
+      [&](front::Shortcut key) { asked.push_back(key); });
+  const auto result = runner.run(script);
+  EXPECT_EQ(result.exitCode, 0) << result.message;
+  EXPECT_EQ(backs, 2);
+  EXPECT_EQ(asked, (std::vector<front::Shortcut>{front::Shortcut::Fullscreen, front::Shortcut::Mute}));
+  // A front end without them says so.
+  front::ScriptRunner bare(h.driver(), [] { return true; }, {});
+  EXPECT_EQ(bare.run(script).exitCode, 1);
+}
+
 struct FailureCase {
   const char* name;
   const char* script;
@@ -146,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"KeysWhileAFieldHasTheFocus", "tap screen/field\nkeys hello\n",
                     "test.txt:2: keys hello: a text field has the focus (keys are for screens without one)"},
         FailureCase{"TypingWithNoFocusedField", "type hello\n",
-                    "test.txt:1: type hello: no text field has the focus"}),
+                    "test.txt:1: type hello: no text field has the focus"},
+        FailureCase{"UntilThatNeverHolds", "until 0.05 screen/title text \"Go!\"\n",
+                    "test.txt:1: until 0.05 screen/title text \"Go!\": expected text \"Go!\", found \"Ready\" "
+                    "(waited"},
+        FailureCase{"UntilOnAPathThatNeverComes", "until 0.05 screen/later active\n",
+                    "test.txt:1: until 0.05 screen/later active: no object at path"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script's tap lands where a finger would: a panel over the target takes it,
@@ -236,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"FramesBeyondAnInteger", "frames 1e12\n", "bad.txt:1: frames needs a whole number"},
         SyntaxCase{"DragWithoutSeconds", "drag a 1 2\n", "bad.txt:1: usage: drag PATH DX DY SECONDS"},
         SyntaxCase{"UnknownKey", "key f13\n", "bad.txt:1: unknown key f13"},
+        SyntaxCase{"UntilWithoutSeconds", "until screen/title active\n", "bad.txt:1: usage: until SECONDS"},
+        SyntaxCase{"UntilTooLong", "until 4000 screen/title active\n", "bad.txt:1: usage: until SECONDS"},
+        SyntaxCase{"UntilWithoutACheck", "until 1 screen/title visible\n", "bad.txt:1: expect what?"},
         SyntaxCase{"KeyWithoutName", "key\n", "bad.txt:1: usage: key NAME"},
         SyntaxCase{"UnknownCheck", "expect a visible\n", "bad.txt:1: expect what?"},
         SyntaxCase{"TextWithoutQuotesAroundSpaces", "expect a text one two\n",

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/Audio.h"
@@ -17,8 +19,10 @@
 #include "game/guess/GameManager.h"
 #include "game/guess/GuessRules.h"
 #include "game/menu/PlayerScore.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/guess/GuessScene.h"
 #include "services/cloud/Database.h"
+#include "game/ui/View.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -46,6 +50,10 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
   const char* paths[] = {"Guess/TopBar/txtScore",
                          "Guess/TopBar/txtHighScore",
                          "Guess/TopBar/Titulo",
+                         "Guess/TopBar/btnAtras",
+                         "Guess/panelSalir",
+                         "Guess/panelSalir/Tarjeta/btnSeguir",
+                         "Guess/panelSalir/Tarjeta/btnSalir",
                          "Guess/cartaOro",
                          "Guess/cartaOro/cartaGuess",
                          "Guess/cartaOro/cartaGuess/Foto",
@@ -109,23 +117,61 @@ TEST(GuessContract, EveryDocumentedPathAndEveryPartOfTheView) {
                                            "Escudo",        "Atributos/PAC", "Atributos/SHO", "Atributos/PAS",
                                            "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"};
   for (int i = 0; i < kElementosCarta; ++i) {
-    EXPECT_EQ(m->DatosJugador[static_cast<std::size_t>(i)].get(), m->cartaGuess->find(elements[i])) << elements[i];
+    EXPECT_EQ(m->view.DatosJugador[static_cast<std::size_t>(i)].get(), m->view.cartaGuess->find(elements[i]))
+        << elements[i];
   }
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(
-        m->opcJugadores[i].get(),
+        m->view.opcJugadores[i].get(),
         h.world().find("Guess/Opciones/opcJugador" + std::to_string(i) + "/Texto")->getComponent<engine::Text>());
   }
-  EXPECT_TRUE(m->cartaOro && m->txtPista && m->cargarPista && m->panelResultado && m->panelRecord && m->panelFin &&
-              m->panelBottom && m->txtScore && m->txtHighScore && m->txtScoreFin && m->txtRecord &&
-              m->txtScoreRecord && m->txtPuntosGanados && m->btnContinuar && m->btnPista && m->btnAdBonificado &&
-              m->btnLeaderBoard && m->sonidoAcierto && m->sonidoFallo && m->data && m->f);
-  EXPECT_EQ(&m->btnAdBonificado->gameObject(), h.world().find("Guess/panelFin/pFinInsider/btnRewardGame"));
-  EXPECT_EQ(m->cargarPista.get(), h.world().find("Guess/pPista/Contador")->getComponent<CargarPista>());
+  EXPECT_TRUE(ui::complete(m->view));
+  EXPECT_TRUE(ui::complete(m->view.cargarPista->view));
+  EXPECT_TRUE(m->data && m->f);
+  auto of = [](const auto& handle) -> const engine::GameObject* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(*handle)>, engine::GameObject>) return handle.get();
+    else return handle ? &handle->gameObject() : nullptr;
+  };
+  const GuessView& v = m->view;
+  const std::pair<const char*, const engine::GameObject*> parts[] = {
+      {"Guess/cartaOro", of(v.cartaOro)},
+      {"Guess/cartaOro/cartaGuess", of(v.cartaGuess)},
+      {"Guess/pPista/txtPista", of(v.txtPista)},
+      {"Guess/panelResultado", of(v.panelResultado)},
+      {"Guess/panelFin/pFinInsider/panelRecord", of(v.panelRecord)},
+      {"Guess/panelFin", of(v.panelFin)},
+      {"Guess/panelBottom", of(v.panelBottom)},
+      {"Guess/TopBar/txtScore", of(v.txtScore)},
+      {"Guess/TopBar/txtHighScore", of(v.txtHighScore)},
+      {"Guess/panelFin/pFinInsider/txtScoreFin", of(v.txtScoreFin)},
+      {"Guess/panelFin/pFinInsider/txtRecord", of(v.txtRecord)},
+      {"Guess/panelFin/pFinInsider/panelRecord/txtScoreRecord", of(v.txtScoreRecord)},
+      {"Guess/panelResultado/txtPuntosGanados", of(v.txtPuntosGanados)},
+      {"Guess/panelResultado/btnContinuar", of(v.btnContinuar)},
+      {"Guess/btnPista", of(v.btnPista)},
+      {"Guess/panelBottom/btnLeaderBoard", of(v.btnLeaderBoard)},
+      {"Guess/panelBottom/btnReiniciar", of(v.btnReiniciar)},
+      {"Guess/sonidoAcierto", of(v.sonidoAcierto)},
+      {"Guess/sonidoFallo", of(v.sonidoFallo)},
+      {"Guess/panelFin/pScores", of(v.scoresAttributes)},
+      {"Guess/pPista/Contador/loadingBar", of(v.cargarPista->view.loadingBar)},
+      {"Guess/pPista/Contador/textIndicator", of(v.cargarPista->view.textIndicator)},
+      {"Guess/pPista/txtPista", of(v.cargarPista->view.txtPista)},
+  };
+  for (const auto& [path, part] : parts) EXPECT_EQ(h.world().find(path), part) << path;
+  for (const char* row :
+       {"GuessedPlayers", "WrongPlayers", "HighScore", "MostGuessedPlayer", "OpenPacks", "HigherLower"}) {
+    for (const char* label : {"Titulo", "Valor"}) {
+      const std::string path = std::string("Guess/panelFin/pScores/pProgress/") + row + "/" + label;
+      EXPECT_NE(h.world().find(path), nullptr) << path;
+    }
+  }
+  EXPECT_EQ(&m->view.btnAdBonificado->gameObject(), h.world().find("Guess/panelFin/pFinInsider/btnRewardGame"));
+  EXPECT_EQ(m->view.cargarPista.get(), h.world().find("Guess/pPista/Contador")->getComponent<CargarPista>());
   // The leaderboard fills the overlay's rows and sends the offer's score.
   auto* scorer = h.world().find("Guess/panelFin/pRanking")->getComponent<PlayerScore>();
   ASSERT_NE(scorer, nullptr);
-  EXPECT_EQ(scorer->txtScore.get(), m->txtScoreRecord.get());
+  EXPECT_EQ(scorer->txtScore.get(), m->view.txtScoreRecord.get());
   EXPECT_EQ(scorer->leaderUsuarios[0].get(),
             h.world().find("Guess/panelFin/pRanking/Lista/content/Fila1/Usuario")->getComponent<engine::Text>());
   cloud::Database::setDefaultInstance(nullptr);

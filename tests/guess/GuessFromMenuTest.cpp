@@ -42,7 +42,7 @@ TEST_F(GuessFromMenu, PlayLoseAndReturn) {
   m->AsignarPuntos();
   const int coins = game::DataManager::jugador.puntos;
   for (int i = 0; i < 4; ++i) {
-    if (m->opcJugadores[static_cast<std::size_t>(i)]->text != m->cartaJugador.nombre) {
+    if (m->view.opcJugadores[static_cast<std::size_t>(i)]->text != m->cartaJugador.nombre) {
       ASSERT_TRUE(harness.tap("Guess/Opciones/opcJugador" + std::to_string(i)));
       break;
     }

@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -110,12 +111,12 @@ class GuessScene : public ::testing::Test {
   GameObject* at(const std::string& path) { return h.object("Guess/" + path); }
   std::string text(const std::string& path) { return at(path)->getComponentInChildren<engine::Text>()->text; }
   float scaleOf(int element) {
-    return manager().DatosJugador[static_cast<std::size_t>(element)]->transform().localScale.x;
+    return manager().view.DatosJugador[static_cast<std::size_t>(element)]->transform().localScale.x;
   }
   int option(bool right) {
     GameManager& m = manager();
     for (int i = 0; i < 4; ++i) {
-      if ((m.opcJugadores[static_cast<std::size_t>(i)]->text == m.cartaJugador.nombre) == right) return i;
+      if ((m.view.opcJugadores[static_cast<std::size_t>(i)]->text == m.cartaJugador.nombre) == right) return i;
     }
     return -1;
   }
@@ -200,7 +201,7 @@ TEST_F(GuessScene, SetUpUncoversTwoDifferentElementsAndLeavesEightHints) {
       }
       EXPECT_FLOAT_EQ(scaleOf(kElementoFoto), 1.0f);
       EXPECT_NE(m.fotoJugador->color, engine::Color::white());  // tinted until the answer
-      EXPECT_FLOAT_EQ(m.cartaOro->transform().localPosition.x, 0.0f);
+      EXPECT_FLOAT_EQ(m.view.cartaOro->transform().localPosition.x, 0.0f);
     }
   }
   EXPECT_EQ(pairs.size(), 45u);  // every pair of the ten elements
@@ -212,9 +213,9 @@ TEST_F(GuessScene, OptionsHoldTheTargetOnceAndThreeOtherNames) {
     engine::random::seed(seed);
     GameManager& m = round();
     std::set<std::string> names;
-    for (auto& label : m.opcJugadores) names.insert(label->text);
+    for (auto& label : m.view.opcJugadores) names.insert(label->text);
     EXPECT_EQ(names.size(), 4u);
-    EXPECT_EQ(m.opcJugadores[static_cast<std::size_t>(m.respuesta())]->text, m.cartaJugador.nombre);
+    EXPECT_EQ(m.view.opcJugadores[static_cast<std::size_t>(m.respuesta())]->text, m.cartaJugador.nombre);
   }
 }
 
@@ -262,7 +263,7 @@ TEST_F(GuessScene, HintButtonUncoversAtOnceAndThePauseKeepsTheNextCountdownWhole
   uncoverNow();
   EXPECT_EQ(GameManager::nDescubiertas, 3);
   EXPECT_EQ(text("pPista/Contador/textIndicator"), "0");
-  EXPECT_TRUE(h.world().tweens().isTweening(*m.DatosJugador[static_cast<std::size_t>(element)]));
+  EXPECT_TRUE(h.world().tweens().isTweening(*m.view.DatosJugador[static_cast<std::size_t>(element)]));
   h.wait(1);
   h.tap("Guess/btnPista");  // during the pause: nothing lasting
   waitUntil([&] { return text("pPista/txtPista") != first; });
@@ -285,7 +286,7 @@ TEST_F(GuessScene, AnAnswerDuringThePauseEndsTheHintCycle) {
   EXPECT_EQ(m.listaPistas.size(), waiting);
   EXPECT_EQ(text("pPista/txtPista"), shown);
   EXPECT_FALSE(CargarPista::empezarContador);
-  EXPECT_FALSE(m.btnPista->interactable);
+  EXPECT_FALSE(m.view.btnPista->interactable);
 }
 
 TEST_F(GuessScene, AnAnswerDuringTheCountdownStopsIt) {
@@ -318,7 +319,7 @@ TEST_F(GuessScene, RightAnswerScoresByUncoveredElementsAndBand) {
     ASSERT_EQ(GameManager::nDescubiertas, 2 + c.uncoverMore);
     answer(true);
     EXPECT_EQ(score(), 5 + c.points) << c.media << " with " << 2 + c.uncoverMore;
-    EXPECT_EQ(m.txtPuntosGanados->text, "+" + std::to_string(c.points));
+    EXPECT_EQ(m.view.txtPuntosGanados->text, "+" + std::to_string(c.points));
     EXPECT_EQ(text("TopBar/txtScore"), "SCORE: " + std::to_string(5 + c.points));
   }
 }
@@ -334,7 +335,7 @@ TEST_F(GuessScene, RightAnswerUncoversTheCardAndOffersTheNextRound) {
   EXPECT_FALSE(at("pPista")->activeSelf());
   h.wait(1.1);
   for (int e = 0; e < kElementosCarta; ++e) EXPECT_FLOAT_EQ(scaleOf(e), 1.0f) << e;
-  const engine::Color result = m.panelResultado->color;
+  const engine::Color result = m.view.panelResultado->color;
   EXPECT_EQ(result, engine::htmlColor("#80BA83"));
   EXPECT_FLOAT_EQ(at("panelResultado/btnContinuar")->transform().localScale.x, 1.0f);
   EXPECT_FLOAT_EQ(at("panelResultado/txtPuntosGanados")->transform().localScale.x, 1.0f);
@@ -403,8 +404,8 @@ TEST_F(GuessScene, ScoreLabelsShowTheBestAndTurnYellowAtIt) {
     engine::prefs::setInt("score", c.score);
     DataManager::jugador.highScore = c.best;
     GameManager& m = round(deck(80));
-    EXPECT_EQ(m.txtHighScore->text, c.bestLabel);
-    EXPECT_EQ(m.txtScore->color == engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), c.yellow);
+    EXPECT_EQ(m.view.txtHighScore->text, c.bestLabel);
+    EXPECT_EQ(m.view.txtScore->color == engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f), c.yellow);
   }
 }
 
@@ -418,7 +419,7 @@ TEST_F(GuessScene, WrongAnswerEndsTheGameAndCreditsTheScore) {
   EXPECT_TRUE(at("panelBottom")->activeSelf());
   h.wait(0.8);
   EXPECT_FLOAT_EQ(at("panelFin")->transform().localPosition.y, 75.0f);
-  EXPECT_FLOAT_EQ(m.panelResultado->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(m.view.panelResultado->color.a, 1.0f);
   EXPECT_EQ(text("panelFin/pFinInsider/txtScoreFin"), "42");
   EXPECT_EQ(text("panelFin/pFinInsider/txtRecord"), "100");
   const Player saved = SaveSystem::LoadPlayer().value();
@@ -463,7 +464,7 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     EXPECT_EQ(at("panelFin/pFinInsider/panelRecord")->activeSelf(), c.offer) << c.what;
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
     EXPECT_EQ(DataManager::jugador.highScore, 50);
-    EXPECT_EQ(manager().txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
+    EXPECT_EQ(manager().view.txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
     if (c.offer) {
       EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
     }
@@ -619,10 +620,93 @@ TEST_F(GuessScene, MenuButtonLoadsTheMenuScene) {
   EXPECT_EQ(h.world().findObjectOfType<GameManager>(), nullptr);
 }
 
+// Leaving during play: back or the top bar's button asks first (back again
+// stays, the round going on), then LEAVE banks the running score as a lost
+// game does (coins for what was not credited yet, the best score; no wrong
+// answer counted) and loads the menu as MENU does. After a loss back walks out
+// through the overlay and the end panel's MENU without crediting twice.
+TEST_F(GuessScene, LeavingAsksFirstThenBanksTheScoreOnceAndGoesToTheMenu) {
+  auto frontMost = [&] {
+    const auto open = engine::openBackTargets(h.world());
+    return open.empty() ? std::string() : open.back()->gameObject().name();
+  };
+  struct Case {
+    const char* name;
+    bool byBack;   // else the top bar's button
+    int credited;  // already credited (a game going on after a video)
+    int coins;     // credited by leaving
+  };
+  for (const Case& c : {Case{"back key", true, 0, 42}, Case{"top bar button", false, 0, 42},
+                        Case{"going on after a video", true, 30, 12}}) {
+    SCOPED_TRACE(c.name);
+    DataManager::jugador = Player{};
+    DataManager::jugador.highScore = 30;
+    DataManager::jugador.puntos = 7;
+    engine::prefs::setInt("score", 42);
+    GameManager::puntosAbonados = c.credited;
+    round(deck(80));
+    auto ask = [&] {
+      if (c.byBack) h.driver().pressBack();
+      else ASSERT_TRUE(h.tap("Guess/TopBar/btnAtras"));
+      h.wait(0.6);
+    };
+    ask();
+    ASSERT_TRUE(at("panelSalir")->activeSelf());
+    EXPECT_EQ(frontMost(), "panelSalir");
+    const int uncovered = GameManager::nDescubiertas;
+    const float left = manager().view.cargarPista->currentamount;
+    h.wait(12);
+    EXPECT_EQ(GameManager::nDescubiertas, uncovered) << "the round stands still while asked";
+    EXPECT_FLOAT_EQ(manager().view.cargarPista->currentamount, left);
+    h.driver().pressBack();  // stay
+    h.wait(0.6);
+    h.wait(1);
+    EXPECT_LT(manager().view.cargarPista->currentamount, left) << "and goes on after STAY";
+    EXPECT_FALSE(at("panelSalir")->activeSelf());
+    EXPECT_EQ(h.world().scenes().activeSceneIndex(), 1);
+    EXPECT_EQ(DataManager::jugador.puntos, 7) << "nothing banked by staying";
+    ask();
+    ASSERT_TRUE(h.tap("Guess/panelSalir/Tarjeta/btnSalir"));
+    h.frames(5);
+    EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
+    const Player saved = SaveSystem::LoadPlayer().value();
+    EXPECT_EQ(saved.puntos, 7 + c.coins);
+    EXPECT_EQ(saved.highScore, 42);
+    EXPECT_EQ(saved.fallosTotalesJugador, 0) << "leaving is no wrong answer";
+    EXPECT_EQ(GameManager::puntosAbonados, 0) << "as MENU leaves it";
+  }
+
+  SCOPED_TRACE("after a loss");
+  DataManager::jugador = Player{};
+  DataManager::jugador.puntos = 7;
+  engine::prefs::setInt("score", 42);
+  GameManager::puntosAbonados = 0;
+  round(deck(80));
+  answer(false);
+  h.wait(0.8);
+  EXPECT_FALSE(at("TopBar/btnAtras")->activeSelf()) << "no way out to ask about once lost";
+  ASSERT_TRUE(h.tap("Guess/panelBottom/btnLeaderBoard"));
+  h.wait(1.2);
+  EXPECT_EQ(frontMost(), "pRanking");
+  h.driver().pressBack();
+  h.wait(1.2);
+  EXPECT_TRUE(manager().view.panelFin->getComponent<MenuManager>()->FinInsiderMostrado());
+  EXPECT_EQ(frontMost(), "panelRecord") << "a new best: the leaderboard offer";
+  h.driver().pressBack();
+  h.frames(1);
+  EXPECT_FALSE(at("panelFin/pFinInsider/panelRecord")->activeSelf());
+  EXPECT_EQ(frontMost(), "panelFin");
+  h.driver().pressBack();  // the end panel's MENU
+  h.frames(5);
+  EXPECT_EQ(h.world().scenes().activeSceneIndex(), 0);
+  EXPECT_EQ(SaveSystem::LoadPlayer().value().puntos, 49) << "credited once, at the loss";
+}
+
 TEST_F(GuessScene, AnEmptyDatabaseSetsUpNoRoundAndOffersNothing) {
   GameManager& m = round({});
   EXPECT_FALSE(m.preparada());
-  EXPECT_FALSE(manager().opcJugadores[0]->gameObject().parent()->getComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(
+      manager().view.opcJugadores[0]->gameObject().parent()->getComponent<engine::Button>()->interactable);
   EXPECT_TRUE(h.log().contains("guess game: there is no player database to draw a card from; no round set up"));
   h.wait(12);
   EXPECT_EQ(GameManager::nDescubiertas, 2);

@@ -5,21 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Audio.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveSystem.h"
 #include "game/higherlower/HigherLowerManager.h"
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
+#include "game/ui/View.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -80,13 +85,72 @@ class HigherLower : public ::testing::Test {
   DataManager* data = nullptr;
 };
 
-TEST_F(HigherLower, SceneSetsEveryPartTheGameUses) {
+// The contract: every part of the view is set and sits at its documented path,
+// and every path docs/scenes.md lists for scene 2 is there.
+TEST_F(HigherLower, TheViewNamesEveryPartAtItsDocumentedPath) {
   deal({card("1", "ST", 80, 70), card("2", "ST", 70, 60)});
   HigherLowerManager& m = manager();
-  EXPECT_TRUE(m.carta1 && m.carta2 && m.carta1Tipo && m.carta2Tipo && m.txtNameHas && m.txtAttribute &&
-              m.txtThanName && m.txtHighScore && m.txtScore && m.pFin && m.pCorrect && m.pIncorrect &&
-              m.pCorrectScore && m.btnHigher && m.btnLower && m.audioAcierto && m.audioFallo && m.panelRecord &&
-              m.txtScoreRecord && m.txtRecord && m.txtScoreFin);
+  HigherLowerView& v = m.view;
+  EXPECT_TRUE(ui::complete(v));
+  EXPECT_TRUE(ui::complete(h.object("HigherLower/Fin")->getComponent<PanelFin>()->view));
+  auto of = [](const auto& handle) -> const GameObject* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(*handle)>, GameObject>) return handle.get();
+    else return handle ? &handle->gameObject() : nullptr;
+  };
+  const std::vector<std::pair<std::string, const GameObject*>> parts = {
+      {"Carta1", of(v.carta1)},
+      {"Carta1", of(v.carta1Tipo)},
+      {"Carta2", of(v.carta2)},
+      {"Carta2", of(v.carta2Tipo)},
+      {"Pregunta/NameHas", of(v.txtNameHas)},
+      {"Pregunta/Attribute", of(v.txtAttribute)},
+      {"Pregunta/ThanName", of(v.txtThanName)},
+      {"HighScore", of(v.txtHighScore)},
+      {"Score", of(v.txtScore)},
+      {"Fin", of(v.pFin)},
+      {"Correct", of(v.pCorrect)},
+      {"Incorrect", of(v.pIncorrect)},
+      {"Correct/Points", of(v.pCorrectScore)},
+      {"Higher", of(v.btnHigher)},
+      {"Lower", of(v.btnLower)},
+      {"panelRecord", of(v.panelRecord)},
+      {"panelRecord/txtScoreRecord", of(v.txtScoreRecord)},
+      {"Incorrect/Record", of(v.txtRecord)},
+      {"Fin/pFinInsider/ScoreFin", of(v.txtScoreFin)},
+      {"Correct/Continue", of(v.btnContinue)},
+      {"Fin/pFinInsider/Menu/NewGame", of(v.btnNewGame)},
+      {"btnAtras", of(v.btnSalir)},
+  };
+  for (const auto& [path, part] : parts) EXPECT_EQ(h.object("HigherLower/" + path), part) << path;
+
+  std::vector<std::string> documented = {"Fin/pFinInsider/Mensaje",
+                                         "Fin/pFinInsider/Menu/GoMenu",
+                                         "Fin/pFinInsider/Menu/TopRanking",
+                                         "Fin/pFinInsider/Menu/Scores",
+                                         "Fin/pFinInsider/Menu/CopiarResultado",
+                                         "Fin/pRanking/sBar",
+                                         "Fin/pBottomRanking",
+                                         "Fin/pScores",
+                                         "Fin/Volver",
+                                         "panelRecord/txtArea",
+                                         "panelRecord/btnComprobar",
+                                         "panelRecord/btnEnviar",
+                                         "panelRecord/btnCerrar",
+                                         "panelRecord/txtNomUsuario",
+                                         "panelSalir/Tarjeta/btnSeguir",
+                                         "panelSalir/Tarjeta/btnSalir"};
+  for (const char* cardName : {"Carta1", "Carta2"}) {
+    for (const char* part : {"Foto", "Bandera", "Escudo", "Media", "Posicion", "Atributos/PAC", "Atributos/SHO",
+                             "Atributos/PAS", "Atributos/DRI", "Atributos/DEF", "Atributos/PHY", "Nombre"})
+      documented.push_back(std::string(cardName) + "/" + part);
+  }
+  for (int row = 1; row <= 25; ++row) {
+    for (const char* part : {"Puesto", "Usuario", "Puntos"})
+      documented.push_back("Fin/pRanking/Lista/content/Fila" + std::to_string(row) + "/" + part);
+  }
+  for (const std::string& path : documented) EXPECT_NE(h.object("HigherLower/" + path), nullptr) << path;
+  EXPECT_NE(h.object("AdBanner"), nullptr);
+
   EXPECT_EQ(labels("Carta1").size(), 9u);
   EXPECT_EQ(labels("Carta2").size(), 9u);
   EXPECT_EQ(m.tipoCartas.size(), 10u);
@@ -118,7 +182,7 @@ TEST_F(HigherLower, EqualValuesLoseWithEitherButton) {
     deal({card("1", "ST", 75, 75), card("2", "ST", 75, 75)}, card("1", "ST", 75, 75));
     answer(higher);
     EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
-    EXPECT_FALSE(manager().btnHigher->interactable);
+    EXPECT_FALSE(manager().view.btnHigher->interactable);
     EXPECT_EQ(PanelFin::hl, higher ? "LOWER" : "HIGHER");
     h.wait(2);
     EXPECT_EQ(text("Fin/pFinInsider/Mensaje"),
@@ -242,7 +306,7 @@ TEST_F(HigherLower, ADeckWithoutTwoDifferentPlayersShowsTheEndPanelsMessage) {
     h.wait(2);
     EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf());
     EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), PanelFin::kNotEnoughCards);
-    EXPECT_FALSE(manager().btnHigher->interactable);
+    EXPECT_FALSE(manager().view.btnHigher->interactable);
   }
 }
 
@@ -262,6 +326,76 @@ TEST_F(HigherLower, TheEndPanelsOverlaysSlideOverItAndMenuGoesHome) {
   ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/GoMenu"));
   h.frames(2);
   EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+}
+
+// Leaving during play: back or the top bar's button asks first (back again
+// stays), then LEAVE banks the running score as a game over would and loads
+// the menu as the end panel's MENU does; after a loss back walks out through
+// the overlay and the end panel without banking twice.
+TEST_F(HigherLower, LeavingAsksFirstThenBanksTheScoreOnceAndGoesToTheMenu) {
+  h.world().scenes().registerScene(0, [](engine::World& w) { w.createObject("MenuStandIn"); });
+  const std::string kLeave = "HigherLower/panelSalir";
+  auto frontMost = [&] {
+    const auto open = engine::openBackTargets(h.world());
+    return open.empty() ? std::string() : open.back()->gameObject().name();
+  };
+  struct Case {
+    const char* name;
+    bool byBack;      // else the top bar's button
+    bool rightFirst;  // one right answer (+10) before leaving
+    int banked;       // the score that becomes coins and the best
+  };
+  for (const Case& c : {Case{"back key", true, false, 45}, Case{"top bar button", false, false, 45},
+                        Case{"after a right answer", true, true, 55}}) {
+    SCOPED_TRACE(c.name);
+    DataManager::jugador = Player{};
+    DataManager::jugador.puntos = 100;
+    engine::prefs::setInt("score", 45);
+    engine::prefs::setInt("recordhl", 30);
+    // Card 1 (70) has a lower rating than card 2 (80).
+    deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+    if (c.rightFirst) answer(false);
+    auto ask = [&] {
+      if (c.byBack) h.driver().pressBack();
+      else ASSERT_TRUE(h.tap("HigherLower/btnAtras"));
+      h.wait(0.6);
+    };
+    ask();
+    ASSERT_TRUE(h.object(kLeave)->activeSelf());
+    EXPECT_EQ(frontMost(), "panelSalir");
+    h.driver().pressBack();  // stay
+    h.wait(0.6);
+    EXPECT_FALSE(h.object(kLeave)->activeSelf());
+    EXPECT_EQ(DataManager::jugador.puntos, 100) << "nothing banked by staying";
+    ask();
+    ASSERT_TRUE(h.tap(kLeave + "/Tarjeta/btnSalir"));
+    h.frames(2);
+    EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+    EXPECT_EQ(DataManager::jugador.puntos, 100 + c.banked);
+    EXPECT_EQ(SaveSystem::LoadPlayer().value().puntos, 100 + c.banked);
+    EXPECT_EQ(engine::prefs::getInt("recordhl"), c.banked);
+  }
+
+  SCOPED_TRACE("after a loss");
+  DataManager::jugador = Player{};
+  DataManager::jugador.puntos = 100;
+  engine::prefs::setInt("score", 45);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);  // wrong: 45 credited
+  h.wait(2.2);
+  EXPECT_FALSE(h.object("HigherLower/btnAtras")->activeSelf()) << "no way out to ask about once lost";
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/TopRanking"));
+  h.wait(1.2);
+  EXPECT_EQ(frontMost(), "pRanking");
+  h.driver().pressBack();
+  h.wait(1.2);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pRanking")->transform().localPosition.y, -2000);
+  EXPECT_FLOAT_EQ(h.object("HigherLower/Fin/pFinInsider")->transform().localScale.x, 1);
+  EXPECT_EQ(frontMost(), "Fin");
+  h.driver().pressBack();  // the end panel's MENU
+  h.frames(2);
+  EXPECT_NE(h.world().find("MenuStandIn"), nullptr);
+  EXPECT_EQ(DataManager::jugador.puntos, 145) << "banked once, at the loss";
 }
 
 TEST_F(HigherLower, StartedWithoutTheMenuItDealsFromThePackagedDatabase) {

@@ -1,6 +1,7 @@
 // The menu's contract: built headless, every view of its components is
 // complete and each part is the object at its documented path (docs/scenes.md),
 // so the components, the scripts and the bug reports address the same parts.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,12 +32,13 @@ const engine::GameObject* objectOf(const engine::Handle<T>& handle) {
 
 // Every part's path, in the view's order (a list's elements one after another).
 template <class View>
-std::vector<std::pair<std::string, std::string>> partPaths(const View& view) {
-  std::vector<std::pair<std::string, std::string>> paths;
-  view.each([&paths](std::string_view name, const auto& handle, game::ui::Part) {
+std::vector<std::string> partPaths(View& view) {
+  std::vector<std::string> paths;
+  auto record = [&paths](const auto& handle) {
     const engine::GameObject* o = objectOf(handle);
-    paths.emplace_back(std::string(name), o ? pathOf(*o) : "(null)");
-  });
+    paths.push_back(o ? pathOf(*o) : "(null)");
+  };
+  view.each(record);
   return paths;
 }
 
@@ -83,7 +85,6 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"pScores", {path::kScores}},
         {"pItems", {path::kItems}},
         {"txtTopTitle", {path::kTitle}},
-        {"pFinInsider", {"(null)"}},
         {"menuButtons",
          {bottom + "btnHome", bottom + "btnRanking", bottom + "btnPacks", bottom + "btnScores",
           bottom + "btnItems"}},
@@ -110,17 +111,20 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"tmpNameText", {entry + "txtArea"}},
         {"leaderUsuarios", rows("Usuario")},
         {"leaderScores", rows("Puntos")},
+        {"txtEstado", {path::kRanking + "/Tabla/Estado"}},
+        {"txtAviso", {entry + "Ayuda"}},
         {"txtNomUsuario", {entry + "txtNomUsuario"}},
         {"txtArea", {entry + "txtArea"}},
         {"btnRecord", {entry + "btnRecord"}},
         {"imgCheck", {entry + "btnComprobar/imgCheck"}},
         {"txtCross", {entry + "btnComprobar/txtCross"}},
+        {"txtLongitud", {entry + "txtArea/Longitud"}},
         // The settings panel.
         {"panel", {"Menu/panelAjustes"}},
         {"confirm", {"Menu/panelAjustes/panelConfirmar"}},
-        {"switches.track", {settings + "swSonido", settings + "swAnuncios", settings + "swPantalla"}},
-        {"switches.knob",
-         {settings + "swSonido/Bola", settings + "swAnuncios/Bola", settings + "swPantalla/Bola"}},
+        {"switches",
+         {settings + "swSonido", settings + "swSonido/Bola", settings + "swAnuncios", settings + "swAnuncios/Bola",
+          settings + "swPantalla", settings + "swPantalla/Bola"}},
         {"volume", {settings + "Volumen/sldVolumen"}},
         {"txtVolume", {settings + "Volumen/txtVolumen"}},
         {"url", {settings + "txtUrl"}},
@@ -138,27 +142,50 @@ const std::map<std::string, std::vector<std::string>>& documented() {
   return paths;
 }
 
+// Each view's parts by name, in the order its each() lists them.
+const std::map<std::string, std::vector<std::string>>& viewParts() {
+  static const std::map<std::string, std::vector<std::string>> parts = {
+      {"hub",
+       {"click", "btnCartas", "panelLoading", "btnRanking", "imageRate", "txtMonedas", "txtNameUsuario",
+        "panelCartas", "panelGDPR", "btnMenuRating", "btnMenuGames", "btnsJugar", "txtSinDatos"}},
+      {"navigation",
+       {"pRanking", "sBar", "pBottomRanking", "pPrincipal", "pPackOpener", "pPackResultado", "panelAjustes",
+        "pScores", "pItems", "txtTopTitle", "menuButtons", "menuBottom"}},
+      {"scores",
+       {"pProgress", "pAttributes", "txtGuessedPlayers", "txtWrongPlayers", "txtHighScoreProgress",
+        "txtMostGuessedPlayer", "txtOpenPacksProgress", "txtHigherLower", "btnTabProgress", "btnTabAttributes",
+        "pPace", "pShooting", "pPassing", "pDribbling", "pDefense", "pPhysical", "txtContadores"}},
+      {"leaderboard", {"txtScore", "tmpNameText", "leaderUsuarios", "leaderScores", "txtEstado", "txtAviso"}},
+      {"name entry", {"txtNomUsuario", "txtArea", "btnRecord", "imgCheck", "txtCross", "txtLongitud"}},
+      {"settings",
+       {"panel", "confirm", "switches", "volume", "txtVolume", "url", "txtResult", "txtInUse", "txtResetError",
+        "soundIcon"}},
+  };
+  return parts;
+}
+
 class MenuView : public MenuFixture {
  protected:
-  // Each part of `view` is where the documentation puts it.
+  // Each part of `view` is where the documentation puts it: the view's paths,
+  // in its order, are its parts' documented paths one after the other.
   template <class View>
-  void expectDocumented(const View& view, const char* which) {
+  void expectDocumented(View& view, const char* which) {
     EXPECT_TRUE(game::ui::complete(view)) << which;
-    for (const std::string& missing : game::ui::missingParts(view)) ADD_FAILURE() << which << ": no " << missing;
-    std::map<std::string, std::vector<std::string>> seen;
-    for (const auto& [name, path] : partPaths(view)) seen[name].push_back(path);
-    for (const auto& [name, paths] : seen) {
+    std::vector<std::string> expected;
+    std::vector<std::string> names;  // the part each expected path belongs to
+    for (const std::string& name : viewParts().at(which)) {
       auto it = documented().find(name);
-      if (it == documented().end()) {
-        ADD_FAILURE() << which << "." << name << " has no documented path";
-        continue;
+      ASSERT_NE(it, documented().end()) << which << "." << name << " has no documented path";
+      for (const std::string& p : it->second) {
+        expected.push_back(p);
+        names.push_back(name);
       }
-      EXPECT_EQ(paths, it->second) << which << "." << name;
-      for (const std::string& p : paths) {
-        if (p != "(null)") {
-          EXPECT_NE(harness.world().find(p), nullptr) << p;
-        }
-      }
+    }
+    const std::vector<std::string> paths = partPaths(view);
+    EXPECT_EQ(paths.size(), expected.size()) << which << ": the view lists another number of parts";
+    for (std::size_t i = 0; i < std::min(paths.size(), expected.size()); ++i) {
+      EXPECT_EQ(paths[i], expected[i]) << which << "." << names[i];
+      EXPECT_NE(harness.world().find(expected[i]), nullptr) << expected[i];
     }
   }
 };
@@ -166,16 +193,33 @@ class MenuView : public MenuFixture {
 TEST_F(MenuView, EveryPartOfEveryViewIsAtItsDocumentedPath) {
   startMenuAtHome();
   engine::World& w = harness.world();
-  expectDocumented(static_cast<const game::HubView&>(hub()), "hub");
-  expectDocumented(static_cast<const game::NavigationView&>(menu()), "navigation");
-  expectDocumented(static_cast<const game::ScoresView&>(scores()), "scores");
+  expectDocumented(static_cast<game::HubView&>(hub()), "hub");
+  expectDocumented(static_cast<game::NavigationView&>(menu()), "navigation");
+  expectDocumented(static_cast<game::ScoresView&>(scores()), "scores");
   auto* board = w.findObjectOfType<game::PlayerScore>();
   auto* entry = w.findObjectOfType<game::Record>();
   auto* settings = w.findObjectOfType<game::SettingsPanel>();
   ASSERT_TRUE(board && entry && settings);
-  expectDocumented(static_cast<const game::LeaderboardView&>(*board), "leaderboard");
-  expectDocumented(static_cast<const game::RecordView&>(*entry), "name entry");
-  expectDocumented(static_cast<const game::SettingsView&>(*settings), "settings");
+  expectDocumented(static_cast<game::LeaderboardView&>(*board), "leaderboard");
+  expectDocumented(static_cast<game::RecordView&>(*entry), "name entry");
+  expectDocumented(static_cast<game::SettingsView&>(*settings), "settings");
+}
+
+// The parts only some scenes have: in the menu the end panel's inner part is
+// absent, and the pack choices are the pack opener's packs.
+TEST_F(MenuView, TheNavigationsOptionalPartsAreWalkedButNotRequired) {
+  startMenuAtHome();
+  game::NavigationView& nav = menu();
+  std::vector<std::string> paths;
+  auto record = [&paths](const auto& handle) {
+    const engine::GameObject* o = objectOf(handle);
+    paths.push_back(o ? pathOf(*o) : "(null)");
+  };
+  nav.eachOptional(record);
+  ASSERT_FALSE(paths.empty());
+  EXPECT_EQ(paths[0], "(null)") << "pFinInsider";
+  for (std::size_t i = 1; i < paths.size(); ++i)
+    EXPECT_EQ(paths[i].rfind(path::kPackOpener + "/", 0), 0u) << "packs: " << paths[i];
 }
 
 }  // namespace

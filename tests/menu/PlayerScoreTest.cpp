@@ -92,7 +92,7 @@ TEST_F(LeaderboardRows, ALaterSnapshotRefillsEveryRowFromRow24Up) {
   EXPECT_EQ(panel->dm->minPuntosRecord, 20);
 }
 
-TEST_F(LeaderboardRows, SendingUsesTheStoredNameOrTheTypedOneAndSavesItFirst) {
+TEST_F(LeaderboardRows, SendingUsesTheStoredNameOrTheTypedOneAndSavesItOnceTaken) {
   const std::string device = engine::device::uniqueIdentifier();
   struct Case {
     const char* label;
@@ -118,12 +118,12 @@ TEST_F(LeaderboardRows, SendingUsesTheStoredNameOrTheTypedOneAndSavesItFirst) {
     panel->txtScore->text = "SCORE: " + std::to_string(score);
     panel->field->setText(c.typed);
     panel->playerScore->EnviarPuntos();
+    h.frames(1);  // the board's answer: taken
     EXPECT_EQ(game::DataManager::jugador.nomUsuario, std::string(c.sentAs) + "_" + device);
     const auto saved = game::SaveSystem::LoadPlayer();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->nomUsuario, std::string(c.sentAs) + "_" + device) << "saved with the send";
+    EXPECT_EQ(saved->nomUsuario, std::string(c.sentAs) + "_" + device) << "saved once the board took it";
     EXPECT_EQ(stored(c.sentAs), cloud::Json::parse(game::toJson(game::User(c.sentAs, score, device))));
-    h.frames(1);
     EXPECT_EQ(panel->rowName(0), c.sentAs) << "the new best is shown";
     panel->playerScore->gameObject().destroy();
     panel->dm->gameObject().destroy();

@@ -86,6 +86,40 @@ TEST_F(NameEntry, EachCheckRefusesOrAccepts) {
   }
 }
 
+TEST_F(NameEntry, NamesAreCheckedInTheirNormalFormWhichTheFieldThenShows) {
+  struct Case {
+    const char* typed;
+    bool accept;
+    bool repeated;
+    const char* shown;  // the field afterwards
+  };
+  const Case cases[] = {
+      {"P7 ", false, true, "P7"},                      // a board name with a trailing space
+      {"\uFF50\uFF17", false, true, "p7"},             // full-width letters
+      {"h\u00E9\u200Bck", false, true, "h\u00E9ck"},   // a banned word with an accent and a zero-width space
+      {"\u200B\u200B", false, false, "\u200B\u200B"},  // nothing visible: left as typed, red
+      {"\u00A0\u00A0", false, false, "\u00A0\u00A0"},
+      {"Ze\u200Bd", true, false, "Zed"},
+      {"  New   Player ", true, false, "New Player"},
+  };
+  open();
+  engine::Text& length = h.world().createObject("Longitud").addComponent<engine::Text>();
+  panel->record->txtLongitud = &length;
+  panel->field->characterLimit = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    panel->field->setText(c.typed);
+    toggle();
+    EXPECT_EQ(accepted(), c.accept);
+    EXPECT_EQ(panel->record->uRepetido, c.repeated);
+    EXPECT_EQ(panel->field->text(), c.shown);
+    if (c.accept) toggle();
+  }
+  panel->field->setText("Derby Dee");
+  h.frames(1);
+  EXPECT_EQ(length.text, "9/16") << "the limit shows while typing";
+}
+
 TEST_F(NameEntry, TogglingBackUnlocksTheFieldAndDisablesSending) {
   open();
   panel->field->setText("Newcomer");

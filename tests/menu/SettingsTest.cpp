@@ -265,6 +265,66 @@ TEST_F(Settings, AddressesThatAreNotHttpAreRefusedAndNotStored) {
   }
 }
 
+TEST(SettingsAddresses, OnlyAddressesThatParseAreTakenWholeAndNeverCut) {
+  using game::settingsrules::checkUrl;
+  const std::string port = "The port must be a number from 1 to 65535";
+  const std::string host = "The server name is not valid";
+  const std::string query = "No ? or # in the address: the leaderboard adds its own";
+  const struct {
+    std::string typed;
+    std::string says;    // the refusal; "" taken
+    std::string stored;  // when taken
+    bool plainRemote = false;
+  } cases[] = {
+      {"HTTP://127.0.0.1:8080", "", "http://127.0.0.1:8080"},
+      {"HtTpS://board.example/base", "", "https://board.example/base"},
+      {"http://[::1]:8080", "", "http://[::1]:8080"},
+      {"http://localhost:1", "", "http://localhost:1"},
+      {"http://board.example", "", "http://board.example", true},
+      {"http://10.0.0.2:80", "", "http://10.0.0.2:80", true},
+      {"http://[::1", host, ""},
+      {"http://[::1]x", host, ""},
+      {"http://bad!host", host, ""},
+      {"http://127.0.0.1:99999", port, ""},
+      {"http://127.0.0.1:0", port, ""},
+      {"http://127.0.0.1:", port, ""},
+      {"http://host:80a", port, ""},
+      {"http://host/x?y=1", query, ""},
+      {"http://host/#top", query, ""},
+      {"http://h/" + std::string(600, 'a'), "The address is longer than 512 characters", ""},
+  };
+  for (const auto& c : cases) {
+    const auto check = checkUrl(c.typed);
+    EXPECT_EQ(check.problem, c.says) << c.typed;
+    if (c.says.empty()) {
+      EXPECT_EQ(check.url, c.stored) << c.typed;
+      EXPECT_EQ(check.plainRemote, c.plainRemote) << c.typed;
+    }
+  }
+}
+
+TEST_F(Settings, AFailedTestOrAPlainRemoteAddressIsAskedAboutBeforeSaving) {
+  startMenuAtHome();
+  openSettings();
+  const std::string down = "http://127.0.0.1:" + std::to_string(closedPort());
+  typeUrl(down);
+  harness.tap(kCard + "/btnProbar");
+  ASSERT_EQ(awaitTestResult(), "No server answers at that address");
+  harness.tap(kCard + "/btnGuardar");
+  EXPECT_EQ(text(kCard + "/txtResultado"), "Its test failed. SAVE again to keep it");
+  EXPECT_FALSE(engine::prefs::hasKey("settings.leaderboardUrl")) << "asked, not stored";
+
+  typeUrl("HTTP://board.example:9");  // another address: asked about on its own grounds
+  harness.tap(kCard + "/btnGuardar");
+  EXPECT_EQ(text(kCard + "/txtResultado"), "Unencrypted: http:// shows your secret. SAVE again to keep it")
+      << text(kCard + "/txtResultado");
+  EXPECT_FALSE(engine::prefs::hasKey("settings.leaderboardUrl"));
+  harness.tap(kCard + "/btnGuardar");
+  harness.frames(2);
+  EXPECT_EQ(engine::prefs::getString("settings.leaderboardUrl"), "http://board.example:9")
+      << "kept when asked twice";
+}
+
 TEST_F(Settings, AServerThatIsDownIsReportedWithoutHoldingUpTheFrames) {
   startMenuAtHome();
   openSettings();

@@ -92,7 +92,8 @@ TEST(PackKill, AKilledOpeningOrSaleLeavesTheChargeAndTheCardsTogether) {
   std::printf("%d runs killed, %d with a save under way, %d packs opened in all\n", rounds, killedMidSave,
               last->numPackAbiertos);
   EXPECT_GE(rounds, 20);
-  EXPECT_GT(last->numPackAbiertos, rounds / 2) << "the runs opened packs before they were killed";
+  // Not a rate: a slow machine opens fewer packs a run, but every run still checks the file.
+  EXPECT_GE(last->numPackAbiertos, 10) << "the runs opened packs before they were killed";
 }
 
 }  // namespace

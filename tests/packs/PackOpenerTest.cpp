@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +30,7 @@
 #include "game/packs/PackShare.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
 #include "game/scenes/packs/PackScreens.h"
+#include "game/ui/View.h"
 #include "tests/harness/Harness.h"
 #include "tests/packs/PackRig.h"
 
@@ -37,6 +40,95 @@ namespace {
 
 using namespace packrig;
 using engine::GameObject;
+
+// The contract: every part of the opener's and the reveal's views is set and
+// sits at its documented path (docs/scenes.md), and so is every other
+// documented path; an opening fills the grid's cell list.
+TEST(PackOpener, TheViewNamesEveryPartAtItsDocumentedPath) {
+  Rig r;
+  r.build(gold(40), 600);
+  PackOpenerView& v = r.m->view;
+  RevealView& reveal = v.paneles->view;
+  EXPECT_TRUE(ui::complete(v));
+  EXPECT_TRUE(ui::complete(reveal));
+  auto of = [](const auto& handle) -> const GameObject* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(*handle)>, GameObject>) return handle.get();
+    else return handle ? &handle->gameObject() : nullptr;
+  };
+  const std::string o = "Menu/pPackOpener/", res = o + "pPackResultado/", items = "Menu/pItems/";
+  std::vector<std::pair<std::string, const GameObject*>> parts = {
+      {o + "Sobres/Sobre0", of(v.packFree)},
+      {o + "Sobres/Sobre0/Nuevo1", of(v.novedad[0])},
+      {o + "Sobres/Sobre0/Nuevo2", of(v.novedad[1])},
+      {o + "panelAnuncio", of(v.panelAnuncio)},
+      {o + "panelAnuncio/Abrir", of(v.btnAbrir)},
+      {o + "Mensaje", of(v.txtMensaje)},
+      {o + "sonidoFallo", of(v.sonidoFallo)},
+      {o + "Monedas/Valor", of(v.txtMonedas)},
+      {res + "sobreAbierto", of(v.sobreAbierto)},
+      {res + "buttonsPanel/Volver", of(v.buttonsPanel[0])},
+      {res + "buttonsPanel/OtroSobre", of(v.buttonsPanel[1])},
+      {res + "buttonsPanel/MisCartas", of(v.buttonsPanel[2])},
+      {res + "sellDuplicateItemsPackOpener", of(v.sellDuplicateItemsPackOpener)},
+      {res + "panelPackCartasSobre", of(v.panelPackCartasSobre)},
+      {"Menu/pPackOpener", of(v.panelPackOpener)},
+      {"Menu/pPackOpener/pPackResultado", of(v.panelResultado)},
+      {res + "panelPackCartasSobre/gridCartasPack", of(v.gridCartasPack)},
+      {res + "CeldaPlantilla", of(v.celdaCarta)},
+      {res + "cartaPrincipal", of(v.cartaPrincipal)},
+      {res + "particulasCartaNormal", of(v.particulasCartaNormal)},
+      {res + "pEspecialPlayer", of(v.pEspecialPlayer)},
+      {res + "pEspecialPlayer", of(v.paneles)},
+      {"Menu/pItems", of(v.pItems)},
+      {items + "Paginas/numPaginasColeccion", of(v.numPaginasColeccion)},
+      {items + "Paginas/btnAtrasColeccion", of(v.btnAtrasColeccion)},
+      {items + "Paginas/btnSiguienteColeccion", of(v.btnSiguienteColeccion)},
+      {items + "txtTotalItems", of(v.txtTotalItems)},
+      {items + "txtEmptyGrid", of(v.txtEmptyGrid)},
+      {items + "pItemDuplicated", of(v.pItemDuplicated)},
+      {res + "pEspecialPlayer/Carta", of(reveal.carta)},
+      {res + "pEspecialPlayer/btnContinuar", of(reveal.btnContinuar)},
+      {res + "pEspecialPlayer/Rotulo", of(reveal.txtRotuloCartaespecial)},
+      {res + "pEspecialPlayer", of(reveal.sonido)},
+  };
+  for (int n = 0; n < packs::kPackCount; ++n) {
+    const std::string pack = o + "Sobres/Sobre" + std::to_string(n);
+    parts.emplace_back(pack, of(v.packButtons[static_cast<std::size_t>(n)]));
+    parts.emplace_back(pack + "/Probabilidades", of(v.txtOdds[static_cast<std::size_t>(n)]));
+  }
+  ASSERT_EQ(v.itemsColeccion.size(), static_cast<std::size_t>(packs::kPageSize));
+  for (int k = 0; k < packs::kPageSize; ++k)
+    parts.emplace_back(items + "itemsColeccion/Item" + std::to_string(k + 1),
+                       of(v.itemsColeccion[static_cast<std::size_t>(k)]));
+  const char* columnParts[3] = {"Media", "Escudo", "Bandera"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    parts.emplace_back(res + "pEspecialPlayer/Izquierda/" + columnParts[i], of(reveal.panelIzquierda[i]));
+    parts.emplace_back(res + "pEspecialPlayer/Derecha/" + columnParts[i], of(reveal.panelDerecha[i]));
+  }
+  for (const auto& [path, part] : parts) EXPECT_EQ(r.h.world().find(path), part) << path;
+
+  std::vector<std::string> documented = {o + "panelAnuncio/btnRewardPack",
+                                         o + "panelAnuncio/Cerrar",
+                                         o + "panelAnuncio/Nota",
+                                         res + "panelPackCartasSobre/btnCopiar",
+                                         res + "sellDuplicateItemsPackOpener/Valor",
+                                         res + "sellDuplicateItemsPackOpener/Vender",
+                                         items + "pItemDuplicated/Valor",
+                                         items + "pItemDuplicated/Vender",
+                                         items + "txtEmptyGrid/Abrir",
+                                         items + "itemsColeccion/Item30/Copias"};
+  for (int n = 0; n < packs::kPackCount; ++n) {
+    for (const char* part : {"Arte", "Precio", "Cartas", "Tipo"})
+      documented.push_back(o + "Sobres/Sobre" + std::to_string(n) + "/" + part);
+  }
+  for (const std::string& path : documented) EXPECT_NE(r.h.world().find(path), nullptr) << path;
+
+  // An opening: one mini card a cell, each in the list.
+  r.open(0);
+  EXPECT_TRUE(ui::complete(v));
+  ASSERT_EQ(v.cartasStats.size(), static_cast<std::size_t>(packs::pack(0).cards));
+  EXPECT_EQ(of(v.cartasStats[0]), &r.h.world().find(res + "panelPackCartasSobre/gridCartasPack/Celda1")->child(0));
+}
 
 TEST(PackOpener, ChoosingNeedsTheBarAndThePrice) {
   Rig r;
@@ -49,7 +141,7 @@ TEST(PackOpener, ChoosingNeedsTheBarAndThePrice) {
   EXPECT_EQ(r.m->valorSobre, 200);
   EXPECT_FALSE(r.bar->activeSelf());
   r.h.wait(0.6);
-  EXPECT_FLOAT_EQ(r.m->panelAnuncio->transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(r.m->view.panelAnuncio->transform().localScale.x, 1);
   r.m->NumPackElegido(1);  // the bar is hidden: refused
   EXPECT_EQ(r.m->ultimoPackAbierto, 3);
   EXPECT_EQ(r.failures(), 2);
@@ -68,17 +160,17 @@ TEST(PackOpener, FreePackOncePerDayWhateverTheNavigationDoes) {
   Rig r;
   r.build(gold(40), 0);
   // Nothing stored: on offer, with both badges.
-  EXPECT_TRUE(r.m->packFree->interactable);
-  EXPECT_TRUE(r.m->novedad[0]->activeSelf() && r.m->novedad[1]->activeSelf());
+  EXPECT_TRUE(r.m->view.packFree->interactable);
+  EXPECT_TRUE(r.m->view.novedad[0]->activeSelf() && r.m->view.novedad[1]->activeSelf());
   r.m->NumPackElegido(0);  // free with 0 coins
   EXPECT_TRUE(r.m->chosen());
   EXPECT_EQ(engine::prefs::getInt("day"), 15);
-  EXPECT_FALSE(r.m->novedad[0]->activeSelf());
+  EXPECT_FALSE(r.m->view.novedad[0]->activeSelf());
   r.m->CerrarPanelAnuncio();
   // The navigation re-enables every pack button after a panel movement.
-  for (auto& b : r.m->packButtons) b->interactable = true;
+  for (auto& b : r.m->view.packButtons) b->interactable = true;
   r.h.frames(1);
-  EXPECT_FALSE(r.m->packFree->interactable);
+  EXPECT_FALSE(r.m->view.packFree->interactable);
   const int before = r.failures();
   r.m->NumPackElegido(0);
   EXPECT_EQ(r.failures(), before + 1);
@@ -89,8 +181,8 @@ TEST(PackOpener, FreePackTakenOnTheSameDayNumberOfAnotherMonthIsNotOffered) {
   Rig r;
   engine::prefs::setInt("day", 15);
   r.build(gold(40), 0);
-  EXPECT_FALSE(r.m->packFree->interactable);
-  EXPECT_FALSE(r.m->novedad[0]->activeSelf());
+  EXPECT_FALSE(r.m->view.packFree->interactable);
+  EXPECT_FALSE(r.m->view.novedad[0]->activeSelf());
 }
 
 // The date beside the day: a pack taken on the 15th of last month is offered
@@ -107,11 +199,11 @@ TEST(PackOpener, FreePackTakenOnTheSameDayOfAnEarlierMonthIsOfferedAgain) {
   engine::prefs::setInt("day", 15);
   engine::prefs::setInt("date", 20201215);
   r.build(gold(40), 0);
-  EXPECT_TRUE(r.m->packFree->interactable);
-  EXPECT_TRUE(r.m->novedad[0]->activeSelf());
+  EXPECT_TRUE(r.m->view.packFree->interactable);
+  EXPECT_TRUE(r.m->view.novedad[0]->activeSelf());
   engine::prefs::setInt("date", 20210115);
   r.h.frames(1);
-  EXPECT_FALSE(r.m->packFree->interactable) << "taken today";
+  EXPECT_FALSE(r.m->view.packFree->interactable) << "taken today";
 }
 
 TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
@@ -127,28 +219,28 @@ TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   std::set<int> distinct(r.m->drawOrder().begin(), r.m->drawOrder().end());
   EXPECT_EQ(distinct.size(), 12u);
   // The grid: best first, stable, names in the result colour.
-  ASSERT_EQ(r.m->cartasStats.size(), 12u);
-  EXPECT_TRUE(r.m->panelPackCartasSobre->activeSelf());
+  ASSERT_EQ(r.m->view.cartasStats.size(), 12u);
+  EXPECT_TRUE(r.m->view.panelPackCartasSobre->activeSelf());
   for (std::size_t k = 0; k < 12; ++k) {
     const JugadorZan& shown = r.data->lJugadores[static_cast<std::size_t>(r.m->gridOrder()[k])];
     EXPECT_EQ(r.m->cartaJugador[k], shown);
     if (k > 0) {
       EXPECT_GE(r.m->cartaJugador[k - 1].media, shown.media);
     }
-    auto* name = r.m->cartasStats[k]->getComponentInChildren<engine::Text>();
+    auto* name = r.m->view.cartasStats[k]->getComponentInChildren<engine::Text>();
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text, shown.nombre);
     EXPECT_EQ(name->color, engine::htmlColor("#42D2D3"));
   }
   // The featured card is the best one; the artwork is back at its rest pose.
-  EXPECT_EQ(r.m->cartaPrincipal->getComponentInChildren<engine::Text>()->text, r.m->cartaJugador[0].nombre);
-  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localPosition.y, 2000);
-  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localScale.x, 3.5f);
-  EXPECT_FLOAT_EQ(r.m->sobreAbierto->transform().localEulerAngles.y, 0);
+  EXPECT_EQ(r.m->view.cartaPrincipal->getComponentInChildren<engine::Text>()->text, r.m->cartaJugador[0].nombre);
+  EXPECT_FLOAT_EQ(r.m->view.sobreAbierto->transform().localPosition.y, 2000);
+  EXPECT_FLOAT_EQ(r.m->view.sobreAbierto->transform().localScale.x, 3.5f);
+  EXPECT_FLOAT_EQ(r.m->view.sobreAbierto->transform().localEulerAngles.y, 0);
   // 150 coins left for a 200 pack: no next pack; back and items are on.
-  EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
-  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
-  EXPECT_TRUE(r.m->buttonsPanel[2]->interactable);
+  EXPECT_TRUE(r.m->view.buttonsPanel[0]->interactable);
+  EXPECT_FALSE(r.m->view.buttonsPanel[1]->interactable);
+  EXPECT_TRUE(r.m->view.buttonsPanel[2]->interactable);
   // COPY puts the best card on the clipboard.
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/panelPackCartasSobre/btnCopiar"));
   EXPECT_EQ(engine::clipboard::lastCopied(), packs::resultLine(r.m->cartaJugador));
@@ -157,7 +249,7 @@ TEST(PackOpener, OpeningStoresEveryCardChargesAndShowsTheGrid) {
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/Volver"));
   r.h.frames(2);
   EXPECT_TRUE(r.bar->activeSelf());
-  EXPECT_EQ(r.m->gridCartasPack->childCount(), 0u);
+  EXPECT_EQ(r.m->view.gridCartasPack->childCount(), 0u);
 }
 
 TEST(PackOpener, NextPackRepeatsThePackAndThePriceButNotTheFreePack) {
@@ -165,18 +257,18 @@ TEST(PackOpener, NextPackRepeatsThePackAndThePriceButNotTheFreePack) {
   engine::random::seed(8);
   r.build(gold(60), 400);
   r.open(3);
-  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another 200 pack";
+  EXPECT_TRUE(r.m->view.buttonsPanel[1]->interactable) << "200 left covers another 200 pack";
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
   r.h.wait(6.5);
   EXPECT_EQ(r.player().puntos, 0);
   EXPECT_EQ(r.player().numPackAbiertos, 2);
-  EXPECT_EQ(r.m->cartasStats.size(), 12u);
-  EXPECT_EQ(r.m->gridCartasPack->childCount(), 12u);
+  EXPECT_EQ(r.m->view.cartasStats.size(), 12u);
+  EXPECT_EQ(r.m->view.gridCartasPack->childCount(), 12u);
   r.m->PackElegido(false);
   r.h.frames(2);
   r.player().puntos = 1000;
   r.open(0);
-  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable) << "the free pack cannot be repeated";
+  EXPECT_FALSE(r.m->view.buttonsPanel[1]->interactable) << "the free pack cannot be repeated";
 }
 
 TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
@@ -188,8 +280,8 @@ TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
   r.h.frames(1);
   EXPECT_EQ(PackOpenerManager::adPack, 0);
   EXPECT_TRUE(r.m->lastOpeningRefused());
-  EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kChooseFirst);
-  EXPECT_TRUE(r.m->txtMensaje->gameObject().activeSelf());
+  EXPECT_EQ(r.m->view.txtMensaje->text, PackOpenerManager::kChooseFirst);
+  EXPECT_TRUE(r.m->view.txtMensaje->gameObject().activeSelf());
   EXPECT_EQ(r.player().puntos, 1000);
   EXPECT_TRUE(r.player().lMyItems.empty());
   // Pack 10 chosen: opened as an advert pack and charged 750.
@@ -209,7 +301,7 @@ TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
   PackOpenerManager::adPack = 1;
   r.h.frames(1);
   EXPECT_TRUE(r.m->lastOpeningRefused());
-  EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kNotEnoughCoins);
+  EXPECT_EQ(r.m->view.txtMensaje->text, PackOpenerManager::kNotEnoughCoins);
   EXPECT_EQ(r.player().puntos, 250);
 }
 
@@ -245,7 +337,7 @@ TEST(PackOpener, OpeningsTheDatabaseCannotFillAreRefusedUntouched) {
     r.h.wait(0.6);
     ASSERT_TRUE(r.h.tap("Menu/pPackOpener/panelAnuncio/Abrir"));
     EXPECT_TRUE(r.m->lastOpeningRefused());
-    EXPECT_EQ(r.m->txtMensaje->text, PackOpenerManager::kCannotOpen);
+    EXPECT_EQ(r.m->view.txtMensaje->text, PackOpenerManager::kCannotOpen);
     EXPECT_EQ(r.player().puntos, 1000);
     EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"9_3"}));
     EXPECT_EQ(r.player().numPackAbiertos, 0);
@@ -257,7 +349,7 @@ TEST(PackOpener, OpenControlIsOffWhileAVideoPlays) {
   Rig r;
   r.build(gold(40), 1000);
   r.h.frames(1);
-  EXPECT_TRUE(r.m->btnAbrir->interactable);
+  EXPECT_TRUE(r.m->view.btnAbrir->interactable);
 }
 
 // The reveal: thresholds on the best card, the stages, continue, the caption.
@@ -280,21 +372,21 @@ TEST(PackOpener, RevealOfTheBestCard) {
     r.build(db, 200);
     r.open(3, 0.1);
     EXPECT_EQ(r.m->revealStarted(), c.reveal);
-    EXPECT_EQ(r.m->pEspecialPlayer->activeSelf(), c.reveal);
+    EXPECT_EQ(r.m->view.pEspecialPlayer->activeSelf(), c.reveal);
     if (!c.reveal) continue;
     EXPECT_EQ(pEspecialPlayerPaneles::cartaEspecial.playerId, "1");
-    r.m->paneles->BotonContinuar();
-    EXPECT_TRUE(r.m->pEspecialPlayer->activeSelf()) << "continue does nothing during the stages";
+    r.m->view.paneles->BotonContinuar();
+    EXPECT_TRUE(r.m->view.pEspecialPlayer->activeSelf()) << "continue does nothing during the stages";
     r.h.wait(5.6);
-    const std::string caption = r.m->paneles->txtRotuloCartaespecial->text;
+    const std::string caption = r.m->view.paneles->view.txtRotuloCartaespecial->text;
     if (c.tipo == 0) {
       EXPECT_EQ(caption, "");
     } else {
       EXPECT_FALSE(caption.empty());
       EXPECT_EQ(caption.find('_'), std::string::npos);
     }
-    r.m->paneles->BotonContinuar();
-    EXPECT_FALSE(r.m->pEspecialPlayer->activeSelf());
+    r.m->view.paneles->BotonContinuar();
+    EXPECT_FALSE(r.m->view.pEspecialPlayer->activeSelf());
   }
 }
 
@@ -311,9 +403,9 @@ TEST(PackOpener, DuplicatesOfAnOpeningAndTheResultViewSale) {
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (std::vector<std::string>{"1_3", "2_3_*"})) << "each as it stood before its new copy";
   EXPECT_EQ(r.m->puntosPorDuplicadas, 40);
-  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
-  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+40");
-  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "200 left covers another pack 3";
+  EXPECT_FLOAT_EQ(r.m->view.sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->view.sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+40");
+  EXPECT_TRUE(r.m->view.buttonsPanel[1]->interactable) << "200 left covers another pack 3";
 }
 
 TEST(PackOpener, ResultViewSaleCutsOneCopyEachAndCanPayForTheNextPack) {
@@ -321,15 +413,15 @@ TEST(PackOpener, ResultViewSaleCutsOneCopyEachAndCanPayForTheNextPack) {
   r.build(gold(12), 380, {"1_3", "2_3_*"});
   r.open(3);
   EXPECT_EQ(r.player().puntos, 180);
-  EXPECT_FALSE(r.m->buttonsPanel[1]->interactable);
+  EXPECT_FALSE(r.m->view.buttonsPanel[1]->interactable);
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/sellDuplicateItemsPackOpener/Vender"));
   EXPECT_EQ(r.player().lMyItems[0], "1_3");
   EXPECT_EQ(r.player().lMyItems[1], "2_3_*");
   EXPECT_EQ(r.player().puntos, 220);
   EXPECT_EQ(r.coinsLabel(), "220");
   EXPECT_EQ(r.m->puntosPorDuplicadas, 0);
-  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
-  EXPECT_TRUE(r.m->buttonsPanel[1]->interactable) << "the refund makes the next pack affordable";
+  EXPECT_FLOAT_EQ(r.m->view.sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  EXPECT_TRUE(r.m->view.buttonsPanel[1]->interactable) << "the refund makes the next pack affordable";
   // Selling again pays nothing: the list was spent.
   r.m->QuitarDuplicados(true);
   EXPECT_EQ(r.player().puntos, 220);
@@ -339,14 +431,14 @@ TEST(PackOpener, OfferIsHiddenWhenTheResultViewClosesAndAnOpeningStartsAFreshLis
   Rig r;
   r.build(gold(12), 600, {"1_3"});
   r.open(3);
-  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(r.m->view.sellDuplicateItemsPackOpener->transform().localScale.x, 1);
   r.m->PackElegido(false);
-  EXPECT_FLOAT_EQ(r.m->sellDuplicateItemsPackOpener->transform().localScale.x, 0);
+  EXPECT_FLOAT_EQ(r.m->view.sellDuplicateItemsPackOpener->transform().localScale.x, 0);
   r.h.frames(2);
   r.open(3);  // all twelve are owned now: twelve copies at 20
   EXPECT_EQ(r.m->listJugadoresDuplicados.size(), 12u);
   EXPECT_EQ(r.m->puntosPorDuplicadas, 240);
-  EXPECT_EQ(r.m->sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+240");
+  EXPECT_EQ(r.m->view.sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true)[1]->text, "+240");
 }
 
 TEST(PackOpener, CollectionViewShowsTheStoredCollectionWithBadgesAndItsSale) {
@@ -355,23 +447,23 @@ TEST(PackOpener, CollectionViewShowsTheStoredCollectionWithBadgesAndItsSale) {
   db.push_back(card(1, 90, 9));  // the same player as a special edition: its own entry
   r.build(db, 1000, {"3_3_**", "1_3", "1_9"});
   r.m->MostrarPanelMyItems();
-  EXPECT_EQ(r.m->txtTotalItems->text, "3 ITEMS");
+  EXPECT_EQ(r.m->view.txtTotalItems->text, "3 ITEMS");
   // Best first: the code-9 card (90), then card 3 (78), then card 1 (76).
-  engine::GameObject& first = *r.m->itemsColeccion[0];
+  engine::GameObject& first = *r.m->view.itemsColeccion[0];
   EXPECT_EQ(first.getComponentInChildren<engine::Text>(true)->text, "Player 1");
-  engine::GameObject& second = *r.m->itemsColeccion[1];
+  engine::GameObject& second = *r.m->view.itemsColeccion[1];
   std::vector<engine::Image*> images = second.getComponentsInChildren<engine::Image>(true);
   ASSERT_GE(images.size(), 5u);
   EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 1);
   EXPECT_EQ(images[4]->gameObject().getComponentInChildren<engine::Text>(true)->text, "X3");
   EXPECT_FLOAT_EQ(first.getComponentsInChildren<engine::Image>(true)[4]->gameObject().transform().localScale.x, 0);
-  EXPECT_FALSE(r.m->itemsColeccion[3]->activeSelf());
-  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 1);
-  EXPECT_EQ(r.m->pItemDuplicated->getComponentsInChildren<engine::Text>(true)[1]->text, "+60");
+  EXPECT_FALSE(r.m->view.itemsColeccion[3]->activeSelf());
+  EXPECT_FLOAT_EQ(r.m->view.pItemDuplicated->transform().localScale.x, 1);
+  EXPECT_EQ(r.m->view.pItemDuplicated->getComponentsInChildren<engine::Text>(true)[1]->text, "+60");
   ASSERT_TRUE(r.h.tap("Menu/pItems/pItemDuplicated/Vender"));
   EXPECT_EQ(r.player().lMyItems[0], "3_3");
   EXPECT_EQ(r.player().puntos, 1060);
-  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  EXPECT_FLOAT_EQ(r.m->view.pItemDuplicated->transform().localScale.x, 0);
   EXPECT_FLOAT_EQ(images[4]->gameObject().transform().localScale.x, 0);
 }
 
@@ -381,14 +473,14 @@ TEST(PackOpener, CollectionViewNeverSellsWhatWasAlreadySold) {
   Rig r;
   r.build(gold(12), 1000, {"1_3"});
   r.m->MostrarPanelMyItems();
-  EXPECT_EQ(r.m->txtTotalItems->text, "1 ITEMS");
+  EXPECT_EQ(r.m->view.txtTotalItems->text, "1 ITEMS");
   r.open(3);
   r.m->QuitarDuplicados(true);  // sells the copy of card 1 this pack drew: +20
   EXPECT_EQ(r.player().puntos, 820);
   r.m->PackElegido(false);
   r.m->MostrarPanelMyItems();
-  EXPECT_EQ(r.m->txtTotalItems->text, "12 ITEMS");
-  EXPECT_FLOAT_EQ(r.m->pItemDuplicated->transform().localScale.x, 0);
+  EXPECT_EQ(r.m->view.txtTotalItems->text, "12 ITEMS");
+  EXPECT_FLOAT_EQ(r.m->view.pItemDuplicated->transform().localScale.x, 0);
   r.m->QuitarDuplicados(false);
   EXPECT_EQ(r.player().puntos, 820);
   EXPECT_EQ(r.player().lMyItems[0], "1_3");
@@ -413,13 +505,13 @@ TEST(PackOpener, CollectionPages) {
     r.build(db, 0, items);
     r.m->MostrarPanelMyItems();
     EXPECT_EQ(r.m->numPaginas, c.pages);
-    EXPECT_EQ(r.m->numPaginasColeccion->text, "1/" + std::to_string(c.pages));
-    EXPECT_FALSE(r.m->btnAtrasColeccion->interactable);
-    EXPECT_EQ(r.m->btnSiguienteColeccion->interactable, c.pages > 1);
+    EXPECT_EQ(r.m->view.numPaginasColeccion->text, "1/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->view.btnAtrasColeccion->interactable);
+    EXPECT_EQ(r.m->view.btnSiguienteColeccion->interactable, c.pages > 1);
     std::vector<int> seen;
     for (int p = 1; p <= c.pages; ++p) {
       int shown = 0;
-      for (auto& slot : r.m->itemsColeccion) {
+      for (auto& slot : r.m->view.itemsColeccion) {
         if (!slot->activeSelf()) continue;
         ++shown;
         seen.push_back(std::stoi(slot->getComponentsInChildren<engine::Text>(true)[1]->text));
@@ -431,9 +523,9 @@ TEST(PackOpener, CollectionPages) {
     }
     EXPECT_EQ(static_cast<int>(seen.size()), c.cards);
     EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << "best first across the pages";
-    EXPECT_EQ(r.m->numPaginasColeccion->text, std::to_string(c.pages) + "/" + std::to_string(c.pages));
-    EXPECT_FALSE(r.m->btnSiguienteColeccion->interactable);
-    EXPECT_EQ(r.m->btnAtrasColeccion->interactable, c.pages > 1);
+    EXPECT_EQ(r.m->view.numPaginasColeccion->text, std::to_string(c.pages) + "/" + std::to_string(c.pages));
+    EXPECT_FALSE(r.m->view.btnSiguienteColeccion->interactable);
+    EXPECT_EQ(r.m->view.btnAtrasColeccion->interactable, c.pages > 1);
   }
 }
 
@@ -441,9 +533,9 @@ TEST(PackOpener, EmptyCollectionSaysSo) {
   Rig r;
   r.build(gold(12), 0, {"999_3"});  // an entry whose card left the database stays stored, unseen
   r.m->MostrarPanelMyItems();
-  EXPECT_TRUE(r.m->txtEmptyGrid->activeSelf());
-  EXPECT_EQ(r.m->txtEmptyGrid->getComponent<engine::Text>()->text, "Open packs and collect all the cards!");
-  for (auto& slot : r.m->itemsColeccion) EXPECT_FALSE(slot->activeSelf());
+  EXPECT_TRUE(r.m->view.txtEmptyGrid->activeSelf());
+  EXPECT_EQ(r.m->view.txtEmptyGrid->getComponent<engine::Text>()->text, "Open packs and collect all the cards!");
+  for (auto& slot : r.m->view.itemsColeccion) EXPECT_FALSE(slot->activeSelf());
   EXPECT_EQ(r.player().lMyItems, (std::vector<std::string>{"999_3"}));
 }
 
@@ -451,13 +543,13 @@ TEST(PackOpener, RefusedNextPackGivesTheResultViewBack) {
   Rig r;
   r.build(gold(12), 1000);  // twelve cards: the same pack again finds every one in it
   r.open(3);
-  ASSERT_TRUE(r.m->buttonsPanel[1]->interactable);
+  ASSERT_TRUE(r.m->view.buttonsPanel[1]->interactable);
   ASSERT_TRUE(r.h.tap("Menu/pPackOpener/pPackResultado/buttonsPanel/OtroSobre"));
   EXPECT_TRUE(r.m->lastOpeningRefused());
   EXPECT_EQ(r.player().puntos, 800);
-  EXPECT_TRUE(r.m->panelPackCartasSobre->activeSelf());
-  EXPECT_TRUE(r.m->buttonsPanel[0]->interactable);
-  EXPECT_EQ(r.m->cartasStats.size(), 12u);
+  EXPECT_TRUE(r.m->view.panelPackCartasSobre->activeSelf());
+  EXPECT_TRUE(r.m->view.buttonsPanel[0]->interactable);
+  EXPECT_EQ(r.m->view.cartasStats.size(), 12u);
 }
 
 }  // namespace

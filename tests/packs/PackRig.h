@@ -96,7 +96,7 @@ class Rig {
     const auto& played = h.world().audio().history();
     return static_cast<int>(std::count(played.begin(), played.end(), "wrong"));
   }
-  std::string coinsLabel() { return m->txtMonedas->text; }
+  std::string coinsLabel() { return m->view.txtMonedas->text; }
   Player& player() { return DataManager::jugador; }
 };
 

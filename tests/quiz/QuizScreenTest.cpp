@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -18,6 +20,7 @@
 #include "game/data/DataManager.h"
 #include "game/quiz/QuizChallengeManager.h"
 #include "game/scenes/quiz/QuizScreen.h"
+#include "game/ui/View.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;
@@ -119,6 +122,70 @@ class Quiz : public ::testing::Test {
     return out;
   }
 };
+
+// The contract: every part of the view is set and sits at its documented path
+// (docs/scenes.md, under Menu/pQuiz), and so is every other documented path; an
+// open puzzle's slot lists name the slots its answer uses.
+TEST_F(Quiz, TheViewNamesEveryPartAtItsDocumentedPath) {
+  std::vector<std::vector<std::string>> rosters(6, roster(0, 4));
+  rosters[0][0] = "VAN_DEBEEK.1000";
+  build(rosters);
+  QuizView& v = m->view;
+  EXPECT_TRUE(ui::complete(v));
+  auto of = [](const auto& handle) -> const GameObject* {
+    if constexpr (std::is_same_v<std::decay_t<decltype(*handle)>, GameObject>) return handle.get();
+    else return handle ? &handle->gameObject() : nullptr;
+  };
+  const std::pair<const char*, const GameObject*> parts[] = {
+      {"Ligas", of(v.panelPrincipalLevels)},
+      {"Puzzle", of(v.panelQuizGame)},
+      {"Puzzle/Completado", of(v.panelCompleted)},
+      {"SonidoAcierto", of(v.sonidoAcierto)},
+      {"SonidoFallo", of(v.sonidoFallo)},
+      {"SonidoClick", of(v.sonidoClick)},
+      {"Nivel/Vista/Grid", of(v.gridLevelCartasMini)},
+      {"Puzzle/Fila1", of(v.gridLetrasRespuesta1)},
+      {"Puzzle/Fila2", of(v.gridLetrasRespuesta2)},
+      {"Puzzle/Letras", of(v.gridLetrasRandom)},
+      {"Puzzle/CartaQuiz", of(v.cartaQuizGame)},
+      {"Cabecera/Back", of(v.btnBack)},
+      {"Cabecera/Home", of(v.btnHome)},
+      {"Cabecera/Progreso", of(v.txtPuntosChallenge)},
+      {"Cabecera/Monedas", of(v.txtPuntosPlayer)},
+      {"Puzzle/PistaResultado", of(v.btnPistaResultado)},
+      {"Puzzle/PistaDelete", of(v.btnPistaDelete)},
+      {"Puzzle/PistaLetra", of(v.btnPistaLetra)},
+      {"Puzzle/Borrar", of(v.btnRestart)},
+  };
+  for (const auto& [path, part] : parts) EXPECT_EQ(h.world().find(std::string("pQuiz/") + path), part) << path;
+
+  std::vector<std::string> documented = {"Nivel"};
+  for (int k = 0; k < 6; ++k) {
+    const std::string league = "Ligas/Liga" + std::to_string(k) + "/";
+    for (const char* part : {"Nombre", "Barra", "Barra/Cuenta", "Barra/Completo", "Abrir"})
+      documented.push_back(league + part);
+    if (k >= 2) documented.push_back(league + "Candado");
+  }
+  for (int i = 0; i < 32; ++i)
+    documented.push_back("Nivel/Vista/Grid/Carta" + std::to_string(i) + "/Mini/Resuelto");
+  for (int j = 0; j < 12; ++j) {
+    for (const char* row : {"Fila1", "Fila2"})
+      documented.push_back(std::string("Puzzle/") + row + "/Hueco" + std::to_string(j) + "/Letra");
+  }
+  for (int j = 0; j < 24; ++j) documented.push_back("Puzzle/Letras/Letra" + std::to_string(j) + "/Letra");
+  for (const std::string& path : documented) EXPECT_NE(h.world().find("pQuiz/" + path), nullptr) << path;
+
+  // An open puzzle: both rows' slots, in order.
+  openLeague(0);
+  openCard(0);
+  EXPECT_TRUE(ui::complete(v));
+  ASSERT_EQ(v.botonesGrid1.size(), 12u);
+  ASSERT_EQ(v.botonesGrid2.size(), 12u);
+  for (std::size_t j = 0; j < 12; ++j) {
+    EXPECT_EQ(&v.botonesGrid1[j]->gameObject(), h.world().find("pQuiz/Puzzle/Fila1/Hueco" + std::to_string(j)));
+    EXPECT_EQ(&v.botonesGrid2[j]->gameObject(), h.world().find("pQuiz/Puzzle/Fila2/Hueco" + std::to_string(j)));
+  }
+}
 
 TEST_F(Quiz, WithNothingSolvedTheBarsAndLocksKeepTheirDesign) {
   build();
@@ -310,7 +377,7 @@ TEST_F(Quiz, HintsCostTheirPriceSaveAtOnceAndTheSolveHintFixesAWrongAnswer) {
   build(rosters);
   openLeague(0);
   openCard(0);
-  EXPECT_TRUE(m->btnPistaResultado->interactable);
+  EXPECT_TRUE(m->view.btnPistaResultado->interactable);
   ASSERT_TRUE(h.tap("pQuiz/Puzzle/PistaLetra"));
   h.wait(0.35);
   EXPECT_EQ(DataManager::jugador.puntos, 155);
@@ -325,8 +392,8 @@ TEST_F(Quiz, HintsCostTheirPriceSaveAtOnceAndTheSolveHintFixesAWrongAnswer) {
   for (engine::Button* key : h.object("pQuiz/Puzzle/Letras")->getComponentsInChildren<engine::Button>()) {
     if (key->gameObject().transform().localScale.x == 1) ++shown;
   }
-  EXPECT_EQ(shown, 3);                            // the answer's letters, nothing else
-  EXPECT_FALSE(m->btnPistaDelete->interactable);  // once a puzzle
+  EXPECT_EQ(shown, 3);                                 // the answer's letters, nothing else
+  EXPECT_FALSE(m->view.btnPistaDelete->interactable);  // once a puzzle
   ASSERT_TRUE(h.tap("pQuiz/Puzzle/PistaResultado"));
   h.frames(1);
   EXPECT_EQ(DataManager::jugador.puntos, 0);
@@ -345,7 +412,8 @@ TEST_F(Quiz, ASolvedPuzzleTakesNoMoreHintsAndIsRecordedForThePlayerSolved) {
   openCard(0);
   spell("AB");
   EXPECT_TRUE(m->solvePending());
-  for (engine::Button* hint : {m->btnPistaResultado.get(), m->btnPistaDelete.get(), m->btnPistaLetra.get()}) {
+  for (engine::Button* hint :
+       {m->view.btnPistaResultado.get(), m->view.btnPistaDelete.get(), m->view.btnPistaLetra.get()}) {
     EXPECT_FALSE(hint->interactable);
   }
   m->Resolver();  // refused even when called directly
@@ -372,7 +440,7 @@ TEST_F(Quiz, ASolvedPlayersCardShowsTheWholeAnswerAndNoHints) {
   EXPECT_EQ(row(1), "VAN");
   EXPECT_EQ(row(2), "DEBEEK");
   EXPECT_FLOAT_EQ(h.object("pQuiz/Puzzle/Completado")->transform().localScale.x, 1);
-  EXPECT_FALSE(m->btnPistaLetra->interactable);
+  EXPECT_FALSE(m->view.btnPistaLetra->interactable);
   spell("V");
   EXPECT_EQ(row(1), "VAN");
 }

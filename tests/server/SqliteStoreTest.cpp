@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -101,6 +104,45 @@ TEST(SqliteStore, UnchangedLeavesAreKeptAndChangesBelowAnEntryAreNotLost) {
   const Change below{Change::Kind::Patch, entry, {{{"score"}, Json(7)}}, {}};
   EXPECT_EQ(batch(tree, {below, put({{"id", "a"}, {"score", 7}})}), tree);
   EXPECT_EQ(tree["zan21"]["ann"]["score"], 7);
+  std::filesystem::remove_all(dir);
+}
+
+// A commit whose log cannot be written (here: the file size limit, as a full
+// disk would) fails, the store keeps taking later batches, and what it holds
+// after a restart is every batch that succeeded and nothing of the failed one.
+TEST(SqliteStore, ABatchWhoseLogCannotBeWrittenFailsAndLeavesTheRestWhole) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pq-store-full-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "tree.db").string();
+  const auto put = [](const char* name, Json value) {
+    return Change{Change::Kind::Put, {"zan21", name}, {{{}, std::move(value)}}, {}};
+  };
+  const auto batch = [](SqliteStore& store, Json tree, const Change& change) {
+    store.begin();
+    store.write(change, tree);
+    applyChange(tree, change);
+    store.commit(tree);
+    store.sync();
+    return tree;
+  };
+  Json tree;
+  {
+    SqliteStore store(path);
+    store.load();
+    tree = batch(store, tree, put("ann", {{"score", 1}}));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit limited = unlimited;
+    limited.rlim_cur = std::filesystem::file_size(path + "-wal") + 16384;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    EXPECT_THROW(batch(store, tree, put("bob", {{"score", 2}, {"motto", std::string(300000, 'z')}})), StoreError);
+    store.rollback();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    tree = batch(store, tree, put("cy", {{"score", 3}}));
+  }
+  EXPECT_EQ(SqliteStore(path).load().tree, tree);
+  EXPECT_FALSE(tree["zan21"].contains("bob"));
   std::filesystem::remove_all(dir);
 }
 

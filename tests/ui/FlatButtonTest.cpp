@@ -73,33 +73,23 @@ TEST_F(FlatButton, ATapDipsAndClicksOnceBeforeTheHandler) {
 
 struct TwoParts {
   engine::Handle<GameObject> always;
-  engine::Handle<GameObject> sometimes;
   std::vector<engine::Handle<engine::Image>> list;
   template <class Fn>
   void each(Fn&& fn) {
-    eachPart(*this, fn);
-  }
-  template <class Fn>
-  void each(Fn&& fn) const {
-    eachPart(*this, fn);
-  }
-  template <class Self, class Fn>
-  static void eachPart(Self& v, Fn& fn) {
-    fn("always", v.always, ui::Part::Required);
-    fn("sometimes", v.sometimes, ui::Part::Optional);
-    for (auto& part : v.list) fn("list", part, ui::Part::Required);
+    ui::parts(fn, always, list);
   }
 };
 
-TEST_F(FlatButton, AViewNamesItsMissingPartsAndRemapsToACopy) {
+TEST_F(FlatButton, AViewWithMissingPartsIsIncompleteAndRemapsToACopy) {
   TwoParts view;
   view.list.resize(2);
-  EXPECT_EQ(ui::missingParts(view), (std::vector<std::string>{"always", "list", "list"}));
+  EXPECT_FALSE(ui::complete(view));
+  EXPECT_EQ(ui::partCount(view), 3);
   GameObject& holder = ui::node(root, ui::centred("holder", {}, {10, 10}));
   GameObject& part = ui::node(holder, ui::centred("part", {}, {10, 10}));
   view.always = &part;
   view.list = {&ui::setShape(part, ui::colour::kGold), &ui::setShape(holder, ui::colour::kGold)};
-  EXPECT_TRUE(ui::complete(view)) << "an optional part may be missing";
+  EXPECT_TRUE(ui::complete(view));
 
   struct ToCopy : engine::ObjectRemap {
     engine::ObjectId from, to;
@@ -111,7 +101,7 @@ TEST_F(FlatButton, AViewNamesItsMissingPartsAndRemapsToACopy) {
   ToCopy remap;
   remap.from = part.objectId();
   remap.to = copy.objectId();
-  ui::remapParts(view, remap);
+  ui::remap(view, remap);
   EXPECT_EQ(view.always.get(), &copy);
   EXPECT_EQ(view.list[1]->gameObject().name(), "holder") << "parts outside the copy keep pointing at the original";
 }

@@ -5,6 +5,8 @@
 // Exit status: 0 done; 1 a file cannot be read or written; 2 a bad argument;
 // 3 the data has problems (import: records left out; check: an error).
 #include <CLI/CLI.hpp>
+
+#include "engine/platform/Version.h"
 #include <charconv>
 #include <iostream>
 
@@ -109,8 +111,15 @@ int check(const std::filesystem::path& file, std::optional<std::filesystem::path
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Makes, imports and checks the Pitch Quiz player database"};
+  CLI::App app{"Makes, imports and checks the Pitch Quiz player database", "pitchquiz-db"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", engine::version::line("pitchquiz-db"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done: the files written, or the file checked without an error\n"
+             "  1  a file cannot be read or written\n"
+             "  2  a bad argument (nothing is written)\n"
+             "  3  the data has problems: import left records out, check found an error");
 
   std::filesystem::path out;
   std::string seedText = std::to_string(pqdb::GeneratorOptions{}.seed);
@@ -138,7 +147,7 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::Success& done) {  // --help
+  } catch (const CLI::Success& done) {  // --help, --version
     return app.exit(done);
   } catch (const CLI::ParseError& error) {
     app.exit(error);  // prints the message

@@ -2,7 +2,7 @@
 //   pitchquiz-save dump FILE                 prints the profile as one JSON object
 //   pitchquiz-save write JSON-FILE OUT-FILE  writes a save file from that JSON (refused
 //                                            while a game runs on OUT-FILE's folder)
-// Exit status 0 on success, 1 with the error on stderr otherwise.
+// Exit status 0 on success, 1 with the error on stderr, 2 a bad argument.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +11,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/Version.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 #include "tools/save/ProfileJson.h"
@@ -48,15 +49,29 @@ int write(const std::string& jsonFile, const std::string& outFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Prints a Pitch Quiz save file as JSON, or writes one from JSON."};
+  CLI::App app{"Prints a Pitch Quiz save file as JSON, or writes one from JSON.", "pitchquiz-save"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", engine::version::line("pitchquiz-save"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done\n"
+             "  1  a file cannot be read or written, is not a save file or profile JSON, or a game runs on the\n"
+             "     folder write would write into (the error on stderr)\n"
+             "  2  a bad argument: no or an unknown command or option, a missing file name");
   std::string file, jsonFile, outFile;
   CLI::App* dumpCommand = app.add_subcommand("dump", "Print the profile in FILE as one JSON object");
   dumpCommand->add_option("FILE", file, "The save file")->required();
   CLI::App* writeCommand = app.add_subcommand("write", "Write OUT-FILE from the profile in JSON-FILE");
   writeCommand->add_option("JSON-FILE", jsonFile, "The profile as JSON, as dump prints it")->required();
   writeCommand->add_option("OUT-FILE", outFile, "The save file to write (replaced whole)")->required();
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {  // --help, --version
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);  // prints the message
+    return 2;
+  }
 
   try {
     if (*dumpCommand) return dump(file);

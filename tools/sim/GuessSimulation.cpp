@@ -47,20 +47,21 @@ std::optional<std::string> runGuessRounds(engine::World& world, int rounds,
     round.target = *manager->indiceObjetivo();
     for (int element : manager->descubiertasAlInicio())
       round.uncovered.emplace_back(game::nombreElemento(element));
-    for (const auto& label : manager->opcJugadores) round.options.push_back(label ? label->text : std::string());
+    for (const auto& label : manager->view.opcJugadores)
+      round.options.push_back(label ? label->text : std::string());
     round.answer = manager->respuesta();
 
     // The first hint is announced at set-up; each press of the hint button
     // uncovers the running one, and the next is announced after the pause.
-    round.hints.push_back(manager->txtPista->text);
+    round.hints.push_back(manager->view.txtPista->text);
     while (static_cast<int>(round.hints.size()) < kHintsToCome) {
       const std::size_t waiting = manager->listaPistas.size();
-      if (!manager->btnPista) return "scene 1 has no hint button";
-      manager->btnPista->click();  // what a tap on it runs
+      if (!manager->view.btnPista) return "scene 1 has no hint button";
+      manager->view.btnPista->click();  // what a tap on it runs
       int frames = 0;
       while (manager->listaPistas.size() == waiting && frames++ < kFramesPerHintLimit) driver.frames(1);
       if (manager->listaPistas.size() == waiting) return "no further hint was announced";
-      round.hints.push_back(manager->txtPista->text);
+      round.hints.push_back(manager->view.txtPista->text);
     }
     report(round);
   }

@@ -62,8 +62,8 @@ std::optional<std::string> runPackOpenings(engine::World& world, int pack, int o
     if (advert) {
       game::PackOpenerManager::adPack = 1;
       driver.frames(1);  // the advert pack opens in the frame update
-    } else if (m->btnAbrir) {
-      m->btnAbrir->click();  // what a tap on the open control runs
+    } else if (m->view.btnAbrir) {
+      m->view.btnAbrir->click();  // what a tap on the open control runs
     } else {
       m->AbrirPack();
     }
@@ -79,7 +79,7 @@ std::optional<std::string> runPackOpenings(engine::World& world, int pack, int o
     m->PackElegido(false);
     m->CerrarPanelAnuncio();
     world.tweens().cancelAll();
-    if (m->pEspecialPlayer) m->pEspecialPlayer->setActive(false);
+    if (m->view.pEspecialPlayer) m->view.pEspecialPlayer->setActive(false);
     driver.frames(1);
   }
   return std::nullopt;

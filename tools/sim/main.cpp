@@ -1,7 +1,9 @@
 // pitchquiz-sim: runs the game's own scenes headless and prints what they did.
 //   pitchquiz-sim guess --rounds N [--seed S] [--assets DIR]
 //   pitchquiz-sim packs --pack P --openings N [--advert] [--seed S] [--assets DIR]
-// One JSON object a line per round or opening on stdout; errors on stderr, exit 1.
+//   pitchquiz-sim daily --date YYYY-MM-DD [--days N] [--seed S] [--assets DIR]
+// One JSON object a line per round, opening or day on stdout; errors on stderr,
+// exit 1; a bad argument (a bad date or day count too) exits 2.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -16,13 +18,18 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Version.h"
 #include "game/scenes/GameScenes.h"
+#include "tools/sim/DailySimulation.h"
 #include "tools/sim/GuessSimulation.h"
 #include "tools/sim/PackSimulation.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// About 27 years of days: dates stay within four-digit years.
+constexpr int kMaxDailyDays = 10000;
 
 // The player's own save file and preferences stay untouched: the rounds run
 // over a scratch data directory that is removed afterwards.
@@ -97,11 +104,43 @@ int runPacks(int pack, int openings, bool advert, std::optional<std::uint64_t> s
   });
 }
 
+// The daily set-ups never draw from the process's sequence: --seed is taken
+// like elsewhere and changes nothing.
+int runDaily(const std::string& dateText, int days, std::optional<std::uint64_t> seed,
+             const std::optional<fs::path>& assets) {
+  const std::optional<game::daily::Date> first = game::daily::parseDate(dateText);
+  if (!first) {
+    std::cerr << "pitchquiz-sim: --date " << dateText << " is not a date written YYYY-MM-DD\n";
+    return 2;
+  }
+  if (game::daily::dayNumber(*first) < 1) {
+    std::cerr << "pitchquiz-sim: --date " << dateText << " is before the first daily day, "
+              << game::daily::formatDate(game::daily::kFirstDay) << "\n";
+    return 2;
+  }
+  if (days < 1 || days > kMaxDailyDays) {
+    std::cerr << "pitchquiz-sim: --days " << days << " is outside 1 to " << kMaxDailyDays << "\n";
+    return 2;
+  }
+  return runInWorld(seed, assets, [&](engine::World&) {
+    return pqsim::runDailySetUps(*first, days, [](const game::daily::DailySetUp& setUp) {
+      std::cout << pqsim::toJson(setUp) << "\n";
+    });
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Runs the game's own scenes headless and prints what they did, one JSON object a line"};
+  CLI::App app{"Runs the game's own scenes headless and prints what they did, one JSON object a line",
+               "pitchquiz-sim"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", engine::version::line("pitchquiz-sim"),
+                       "Print the version and build, then exit");
+  app.footer("Exit status:\n"
+             "  0  done\n"
+             "  1  the rounds could not run: no player database, an unreadable --assets (the error on stderr)\n"
+             "  2  a bad argument: no or an unknown command or option, a number out of range");
   CLI::App* guess = app.add_subcommand("guess", "Round set-ups of the guess-the-player game (scene 1)");
   int rounds = 1;
   std::optional<std::uint64_t> seed;
@@ -120,7 +159,22 @@ int main(int argc, char** argv) {
   packs->add_flag("--advert", advert, "Open it as an advert pack");
   packs->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one)");
   packs->add_option("--assets", assets, "Packaged assets (player database, sprite manifests)");
-  CLI11_PARSE(app, argc, argv);
+  CLI::App* daily = app.add_subcommand("daily", "The daily challenge's set-ups from a date on");
+  std::string date;
+  int days = 1;
+  daily->add_option("--date", date, "The first date, YYYY-MM-DD")->required();
+  daily->add_option("--days", days, "Dates in a row, 1 to " + std::to_string(kMaxDailyDays));
+  daily->add_option("--seed", seed, "Taken like elsewhere; the daily set-ups never depend on it");
+  daily->add_option("--assets", assets, "Packaged assets (player database, quiz rosters)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {  // --help, --version
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);  // prints the message
+    return 2;
+  }
+  if (*daily) return runDaily(date, days, seed, assets);
   if (*packs) return runPacks(pack, openings, advert, seed, assets);
   return runGuess(rounds, seed, assets);
 }

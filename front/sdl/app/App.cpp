@@ -13,13 +13,16 @@
 #include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
 #include "front/sdl/app/FrameTimes.h"
@@ -85,6 +88,12 @@ struct Drawing {
   SceneRenderer scene;
 };
 
+// Ctrl+M: sound on and off, stored as the settings panel stores it.
+void toggleSound(engine::World& world) {
+  engine::storeSoundOn(world.audio(), world.audio().muted);
+  engine::log::info(world.audio().muted ? "sound off" : "sound on");
+}
+
 int chooseScene(engine::World& world, const Options& options) {
   if (options.scene) {
     if (!world.scenes().hasScene(*options.scene)) {
@@ -141,7 +150,16 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   world.scenes().loadScene(startScene);
   driver.frames(1);
   if (script) {
-    ScriptRunner runner(driver, afterFrame, shot);
+    ScriptRunner runner(driver, afterFrame, shot, [&](Shortcut key) {
+      if (key == Shortcut::Mute) {
+        toggleSound(world);
+        return;
+      }
+      // No window: the choice is stored and asked for, as the settings switch does.
+      const bool on = engine::prefs::getInt(engine::WindowRequests::kFullscreenKey, 0) != 1;
+      engine::prefs::setInt(engine::WindowRequests::kFullscreenKey, on ? 1 : 0);
+      world.window().fullscreen = on;
+    });
     running = &runner;
     const ScriptResult result = runner.run(*script);
     running = nullptr;
@@ -212,10 +230,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
       window->noteEvent(event);
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit: quit = true; break;
-        case InputTranslator::Outcome::ToggleMute:
-          engine::storeSoundOn(world.audio(), world.audio().muted);
-          engine::log::info(world.audio().muted ? "sound off" : "sound on");
-          break;
+        case InputTranslator::Outcome::ToggleMute: toggleSound(world); break;
         case InputTranslator::Outcome::ToggleFullscreen: setFullscreen(!window->fullscreen()); break;
         case InputTranslator::Outcome::None: break;
       }
@@ -255,7 +270,11 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
           SDL_RenderPresent(window->renderer());
           return !quit;
         },
-        shot);
+        shot,
+        [&](Shortcut key) {
+          if (key == Shortcut::Mute) toggleSound(world);
+          else setFullscreen(!window->fullscreen());
+        });
     const ScriptResult result = runner.run(*script);
     if (result.exitCode != 0) {
       std::fprintf(stderr, "pitchquiz: %s\n", result.message.c_str());
@@ -289,6 +308,19 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   return 0;
 }
 
+// Opens the log where it belongs (after moving an earlier version's files
+// there) and writes the run's header: version, folders, options.
+void startLog(const Options& options) {
+  const std::vector<engine::log::Line> moves = engine::paths::moveEarlierFiles();
+  engine::log::setLogFile(engine::paths::stateDir() / "pitchquiz.log");
+  engine::log::info(engine::version::line("pitchquiz") + " started; data " +
+                    engine::paths::persistentDataDir().string() + ", settings " +
+                    engine::paths::configDir().string() + ", log " + engine::paths::stateDir().string() +
+                    "; options: " + (options.commandLine.empty() ? "none" : options.commandLine));
+  for (const engine::log::Line& line : moves) engine::log::write(line.level, line.text);
+  engine::log::info("assets from " + engine::paths::assetsDir().string());
+}
+
 }  // namespace
 
 int runApp(const Options& options, const SceneRegistration& registerScenes) {
@@ -298,7 +330,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (!options.dataDir.empty()) engine::paths::setDataDirOverride(options.dataDir);
   if (!options.assetsDir.empty()) engine::paths::setAssetsDirOverride(options.assetsDir);
   // One game per data folder, held until the process ends; a second copy stops
-  // before it writes anything there, the log included.
+  // before it writes anything there (or moves anything into the other folders),
+  // the log included.
   const engine::FolderLock folderLock = engine::FolderLock::acquire(engine::paths::persistentDataDir());
   if (folderLock.state() == engine::FolderLock::State::TakenByOther) {
     const std::string holder = folderLock.detail().empty() ? "" : " (process " + folderLock.detail() + ")";
@@ -308,11 +341,10 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
                  engine::paths::persistentDataDir().string().c_str(), holder.c_str());
     return kExitFolderInUse;
   }
-  engine::log::setLogFile(engine::paths::persistentDataDir() / "pitchquiz.log");
+  startLog(options);
   if (folderLock.state() == engine::FolderLock::State::NoLock)
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
-  engine::log::info("assets from " + engine::paths::assetsDir().string());
   if (options.seed) engine::random::seed(*options.seed);
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);

@@ -3,12 +3,48 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/Version.h"
+#include "game/menu/SettingsRules.h"
+
 namespace front {
+
+namespace {
+
+constexpr const char* kFooter = R"(Folders:
+  data      the profile player21.qdb, counters.json, device-id, leaderboard.json:
+            $XDG_DATA_HOME/pitchquiz, default ~/.local/share/pitchquiz
+  settings  prefs.json: $XDG_CONFIG_HOME/pitchquiz, default ~/.config/pitchquiz
+  log       pitchquiz.log: $XDG_STATE_HOME/pitchquiz, default ~/.local/state/pitchquiz
+  --data-dir DIR or PITCHQUIZ_DATA_DIR keeps all of them in DIR.
+
+Environment:
+  PITCHQUIZ_DATA_DIR         the data folder, as --data-dir
+  PITCHQUIZ_ASSETS           the packaged assets, as --assets
+  PITCHQUIZ_LEADERBOARD_URL  the leaderboard server, as --leaderboard-url
+  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_STATE_HOME   the folders above
+  SDL_VIDEODRIVER            SDL's video driver (offscreen: no display needed)
+
+Exit status:
+  0  done
+  1  a failed script check or impossible script action, an unwritable screenshot, no window
+  2  a bad option, an unknown scene, a script that cannot be read or parsed
+  3  another copy of the game is running with the same data folder)";
+
+std::string quoted(const std::string& argument) {
+  if (!argument.empty() && argument.find_first_of(" \t'\"\\") == std::string::npos) return argument;
+  std::string out = "'";
+  for (char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"Pitch Quiz: a football trivia and card-collecting game.", "pitchquiz"};
   app.option_defaults()->always_capture_default();
-  app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log")->type_name("DIR");
+  app.footer(kFooter);
+  app.set_version_flag("--version", engine::version::line("pitchquiz"), "Print the version and build, then exit");
+  app.add_option("--data-dir", o.dataDir, "Keep the save file, preferences and log all in DIR")->type_name("DIR");
   app.add_option("--assets", o.assetsDir, "Directory of the packaged assets (sprites, sounds, data)")
       ->type_name("DIR");
   app.add_option("--seed", o.seed, "Seed of the random numbers, for repeatable runs")->type_name("N");
@@ -35,13 +71,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   app.add_option("--font", o.boldFont, "Font file for titles, numbers and buttons (TTF/OTF)")->type_name("FILE");
   app.add_option("--body-font", o.bodyFont, "Font file for body text (TTF/OTF)")->type_name("FILE");
   app.add_option("--leaderboard-url", o.leaderboardUrl,
-                 "Leaderboard server (also PITCHQUIZ_LEADERBOARD_URL); none: the board kept in the data directory")
-      ->type_name("URL");
+                 "Leaderboard server, http:// or https:// (also PITCHQUIZ_LEADERBOARD_URL); none: the board kept "
+                 "in the data directory")
+      ->type_name("URL")
+      ->check([](const std::string& url) {
+        if (url.empty()) return std::string("an empty address");
+        return game::settingsrules::urlProblem(url);
+      });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
+  for (int i = 1; i < argc; ++i) o.commandLine += (i > 1 ? " " : "") + quoted(argv[i]);
   return std::nullopt;
 }
 

@@ -21,10 +21,12 @@ struct Options {
   std::string boldFont;
   std::string bodyFont;
   std::string leaderboardUrl;
+  std::string commandLine;  // the arguments as given, for the log's run header
 };
 
 // Parses the arguments. Returns an exit code when the program should stop now
-// (help printed: 0; a bad option: 2, with the reason printed), else nothing.
+// (help or version printed: 0; a bad option: 2, with the reason printed), else
+// nothing.
 std::optional<int> parseOptions(int argc, char** argv, Options& options);
 
 }  // namespace front

@@ -15,6 +15,25 @@ int widthOf(TTF_Font* font, const std::string& text) {
 
 }  // namespace
 
+std::string fitWithEllipsis(TTF_Font* font, const std::string& text, float maxWidth) {
+  // Only the first line, and only up to a NUL (the font reads C strings).
+  std::string line = text.substr(0, std::min(text.find('\n'), text.find('\0')));
+  if (static_cast<float>(widthOf(font, line)) <= maxWidth + 0.5f) return line;
+  // The longest prefix, cut at a character boundary, that fits with the mark.
+  static const std::string kMark = "\xE2\x80\xA6";  // U+2026
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  }
+  std::size_t lo = 0, hi = cuts.size();  // cuts[lo - 1] fits; cuts[hi] does not
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (static_cast<float>(widthOf(font, line.substr(0, cuts[mid - 1]) + kMark)) <= maxWidth + 0.5f) lo = mid;
+    else hi = mid - 1;
+  }
+  return (lo == 0 ? std::string() : line.substr(0, cuts[lo - 1])) + kMark;
+}
+
 std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, float maxWidth, bool wrap) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -61,6 +80,7 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
   key += std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" +
          std::to_string(std::lround(width)) + ":" + std::to_string(std::lround(height)) + ":" +
          std::to_string(static_cast<int>(label.fontStyle)) + (label.wrap ? "w" : "") +
+         (label.ellipsis ? "e" : "") +
          (label.shrinkToFit ? "s" + std::to_string(std::lround(label.minFontSize * pixelsPerUnit)) : "");
   if (auto it = layouts_.find(key); it != layouts_.end()) {
     it->second.used = frame_;
@@ -74,7 +94,8 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
     if (!font) return empty_;
     block.pixelSize = size;
     block.lineSkip = TTF_FontLineSkip(font);
-    block.lines = breakLines(font, label.text, width, label.wrap);
+    block.lines = label.ellipsis ? std::vector<std::string>{fitWithEllipsis(font, label.text, width)}
+                                 : breakLines(font, label.text, width, label.wrap);
     block.widths.clear();
     int widest = 0;
     for (const auto& line : block.lines) {

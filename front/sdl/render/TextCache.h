@@ -25,6 +25,11 @@ struct TextBlock {
 // longer than the width gets a line of its own. "\n" always breaks.
 std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, float maxWidth, bool wrap);
 
+// The first line of `text` as drawn by a label with `ellipsis`: whole when it
+// fits `maxWidth` pixels, else its longest prefix of whole characters that fits
+// with "…" after it.
+std::string fitWithEllipsis(TTF_Font* font, const std::string& text, float maxWidth);
+
 class TextCache {
  public:
   TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}

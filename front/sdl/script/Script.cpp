@@ -116,6 +116,17 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
     ScriptCommand c{};
     c.line = lineNumber;
     c.source = std::string(line);
+    // "until SECONDS" before an expect's path: the same expect, waited for.
+    if (w[0] == "until") {
+      auto s = w.size() >= 4 ? number(w[1]) : std::nullopt;
+      if (!s || !inTimeRange(*s))
+        return fail("usage: until SECONDS PATH active|inactive|text \"TEXT\"|scale X Y (SECONDS from 0 to " +
+                    kLongestTimeText + ")");
+      w.erase(w.begin() + 1);
+      w[0] = "expect";
+      c.until = true;
+      c.seconds = *s;
+    }
     const std::string& op = w[0];
     auto needs = [&](std::size_t n, const char* usage) {
       return w.size() == n ? true : fail(std::string("usage: ") + usage);
@@ -166,10 +177,20 @@ bool parseScript(std::string_view source, std::string name, Script& script, std:
       c.kind = ScriptCommand::Kind::Back;
     } else if (op == "key") {
       if (!needs(2, "key NAME")) return false;
-      c.kind = ScriptCommand::Kind::Key;
-      if (!keyNamed(w[1], c.key, c.shift))
-        return fail("unknown key " + w[1] +
-                    " (tab, shift+tab, enter, space, backspace, up, down, left, right, 1-4, a-z)");
+      std::string name = w[1];
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (name == "escape") {
+        c.kind = ScriptCommand::Kind::Back;  // Escape is the back key
+      } else if (name == "f11" || name == "ctrl+m") {
+        c.kind = ScriptCommand::Kind::Shortcut;
+        c.shortcut = name == "f11" ? Shortcut::Fullscreen : Shortcut::Mute;
+      } else {
+        c.kind = ScriptCommand::Kind::Key;
+        if (!keyNamed(name, c.key, c.shift))
+          return fail("unknown key " + w[1] +
+                      " (tab, shift+tab, enter, space, backspace, escape, up, down, left, right, 1-4, a-z,"
+                      " f11, ctrl+m)");
+      }
     } else if (op == "shot") {
       if (!needs(2, "shot FILE")) return false;
       c.kind = ScriptCommand::Kind::Shot;

@@ -16,6 +16,9 @@
 //   expect PATH active|inactive
 //   expect PATH text "TEXT"   the object's label (its own, else the first below it)
 //   expect PATH scale X Y     the object's local scale, to within 0.001
+//   until SECONDS PATH ...    an expect (any of the above) that may take up to
+//                             SECONDS of real time: frames run, a little apart,
+//                             until it holds (for what comes over the network)
 //
 // PATH is the names of objects from the scene root joined by "/" (quoted when a
 // name has spaces). Blank lines and lines starting with "#" are skipped, and so
@@ -37,6 +40,9 @@ namespace front {
 inline constexpr double kLongestScriptTime = 3600;
 inline constexpr int kMostFrames = 216000;
 
+// The keys the front end itself answers, not the game's screens.
+enum class Shortcut { Fullscreen, Mute };
+
 struct ScriptCommand {
   enum class Kind {
     Wait,
@@ -47,6 +53,7 @@ struct ScriptCommand {
     Keys,
     Back,
     Key,
+    Shortcut,  // a front-end key: full screen (F11) or sound (Ctrl+M)
     Shot,
     ExpectActive,
     ExpectInactive,
@@ -63,6 +70,8 @@ struct ScriptCommand {
   float x = 0, y = 0;  // drag delta or expected scale
   engine::Key key = engine::Key::Enter;
   bool shift = false;  // shift+tab
+  Shortcut shortcut = Shortcut::Fullscreen;
+  bool until = false;  // an expect waited for, up to `seconds` of real time
 };
 
 struct Script {

@@ -1,8 +1,11 @@
 // Running scripts.
 #include "front/sdl/script/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -17,6 +20,36 @@ std::string formatNumber(float v) {
   std::ostringstream out;
   out << v;
   return out.str();
+}
+
+// Why an expectation does not hold of `object`, or nothing when it does.
+std::optional<std::string> unmet(const ScriptCommand& c, const engine::GameObject& object) {
+  using Kind = ScriptCommand::Kind;
+  switch (c.kind) {
+    case Kind::ExpectActive:
+      if (!object.activeInHierarchy()) return "expected active, but it is inactive";
+      break;
+    case Kind::ExpectInactive:
+      if (object.activeInHierarchy()) return "expected inactive, but it is active";
+      break;
+    case Kind::ExpectText: {
+      const engine::Text* label = object.getComponent<engine::Text>();
+      if (!label) label = object.getComponentInChildren<engine::Text>();
+      if (!label) return "the object has no text label";
+      if (label->text != c.text) return "expected text " + quoted(c.text) + ", found " + quoted(label->text);
+      break;
+    }
+    case Kind::ExpectScale: {
+      const engine::Vec3& s = object.transform().localScale;
+      if (std::fabs(s.x - c.x) > 1e-3f || std::fabs(s.y - c.y) > 1e-3f) {
+        return "expected scale " + formatNumber(c.x) + " " + formatNumber(c.y) + ", found " + formatNumber(s.x) +
+               " " + formatNumber(s.y);
+      }
+      break;
+    }
+    default: break;
+  }
+  return std::nullopt;
 }
 
 // The object's path from the scene roots.
@@ -60,9 +93,9 @@ ScriptResult ScriptRunner::run(const Script& script) {
     const ScriptResult stopped{0, "", true};
     engine::GameObject* object = nullptr;
     if (c.kind != Kind::Wait && c.kind != Kind::Frames && c.kind != Kind::Type && c.kind != Kind::Keys &&
-        c.kind != Kind::Back && c.kind != Kind::Key && c.kind != Kind::Shot) {
+        c.kind != Kind::Back && c.kind != Kind::Key && c.kind != Kind::Shortcut && c.kind != Kind::Shot) {
       object = driver_.find(c.path);
-      if (!object) return failure("no object at path " + quoted(c.path));
+      if (!object && !c.until) return failure("no object at path " + quoted(c.path));
     }
     if (driver_.stopped()) return stopped;
     switch (c.kind) {
@@ -95,31 +128,33 @@ ScriptResult ScriptRunner::run(const Script& script) {
         world.events().pressKey(c.key, c.shift);
         driver_.frames(1);
         break;
+      case Kind::Shortcut:
+        if (!onShortcut_) return failure("this front end has no such key");
+        onShortcut_(c.shortcut);
+        driver_.frames(1);
+        break;
       case Kind::Shot: {
         std::string error = "no renderer";
         if (!onShot_ || !onShot_(c.path, &error)) return failure(error);
         break;
       }
       case Kind::ExpectActive:
-        if (!object->activeInHierarchy()) return failure("expected active, but it is inactive");
-        break;
       case Kind::ExpectInactive:
-        if (object->activeInHierarchy()) return failure("expected inactive, but it is active");
-        break;
-      case Kind::ExpectText: {
-        const engine::Text* label = object->getComponent<engine::Text>();
-        if (!label) label = object->getComponentInChildren<engine::Text>();
-        if (!label) return failure("the object has no text label");
-        if (label->text != c.text)
-          return failure("expected text " + quoted(c.text) + ", found " + quoted(label->text));
-        break;
-      }
+      case Kind::ExpectText:
       case Kind::ExpectScale: {
-        const engine::Vec3& s = object->transform().localScale;
-        if (std::fabs(s.x - c.x) > 1e-3f || std::fabs(s.y - c.y) > 1e-3f) {
-          return failure("expected scale " + formatNumber(c.x) + " " + formatNumber(c.y) + ", found " +
-                         formatNumber(s.x) + " " + formatNumber(s.y));
+        std::optional<std::string> problem =
+            object ? unmet(c, *object) : std::optional<std::string>("no object at path " + quoted(c.path));
+        // Waited for: frames go on, a little apart in real time, until it holds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(c.seconds);
+        while (problem && c.until && std::chrono::steady_clock::now() < deadline && !driver_.stopped()) {
+          driver_.frames(1);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          engine::GameObject* again = driver_.find(c.path);
+          problem = again ? unmet(c, *again) : std::optional<std::string>("no object at path " + quoted(c.path));
         }
+        if (problem)
+          return failure(*problem +
+                         (c.until ? " (waited " + formatNumber(static_cast<float>(c.seconds)) + " s)" : ""));
         break;
       }
     }

@@ -25,9 +25,14 @@ class ScriptRunner {
   using FrameHook = std::function<bool()>;
   // Writes the current frame; false with `error` set when it cannot.
   using ShotHook = std::function<bool(const std::string& file, std::string* error)>;
+  // Does what the front end does for F11 or Ctrl+M.
+  using ShortcutHook = std::function<void(Shortcut)>;
 
-  ScriptRunner(engine::SceneDriver& driver, FrameHook onFrame, ShotHook onShot)
-      : driver_(driver), onFrame_(std::move(onFrame)), onShot_(std::move(onShot)) {}
+  ScriptRunner(engine::SceneDriver& driver, FrameHook onFrame, ShotHook onShot, ShortcutHook onShortcut = {})
+      : driver_(driver),
+        onFrame_(std::move(onFrame)),
+        onShot_(std::move(onShot)),
+        onShortcut_(std::move(onShortcut)) {}
 
   ScriptResult run(const Script& script);
 
@@ -38,6 +43,7 @@ class ScriptRunner {
   engine::SceneDriver& driver_;
   FrameHook onFrame_;
   ShotHook onShot_;
+  ShortcutHook onShortcut_;
   int line_ = 0;
 };
 

@@ -19,12 +19,8 @@ namespace game::gameend {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-constexpr float kRowHeight = 64;
-constexpr float kListHeight = 700;
 
 }  // namespace
 
@@ -32,49 +28,40 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
                            MenuManager& menu) {
   OverlaysView view;
   // The leaderboard waits below the screen; the navigation slides it up to 0.
-  GameObject& ranking = ui::node(end, ui::centred(kRanking, {0, MenuManager::kRankingHiddenY}, endSize));
+  GameObject& ranking = ui::node(end, rankingBox(endSize));
   auto& scorer = ranking.addComponent<PlayerScore>();
   if (data) scorer.dm = data;
-  ui::label(ranking, ui::centred("Titulo", {0, endSize.y / 2 - 60}, {600, 56}), "LEADERBOARD",
-            ui::text::kTitle.in(ui::colour::kGold));
-  ui::ScrollListView list =
-      ui::scrollList(ranking, ui::centred("Lista", {-8, 10}, {endSize.x - 56, kListHeight}), kRowHeight, 6, false);
+  ui::label(ranking, overlayTitleBox(endSize), "LEADERBOARD", kOverlayTitleText);
+  ui::ScrollListView list = ui::scrollList(ranking, listBox(endSize), kRowHeight, kRowGap, false);
   for (int i = 0; i < kLeaderboardRows; ++i) {
     GameObject& row = ui::addRow(list, "Fila" + std::to_string(i + 1));
-    ui::setShape(row, Color{1, 1, 1, i % 2 == 0 ? 0.06f : 0.02f}, 14);
-    const float width = endSize.x - 56;
-    ui::label(row, ui::centred("Puesto", {-width / 2 + 36, 0}, {50, 40}), std::to_string(i + 1), ui::text::kSmall);
-    scorer.leaderUsuarios[static_cast<std::size_t>(i)] =
-        &ui::label(row, ui::centred("Usuario", {-60, 0}, {360, 40}), "---",
-                   ui::text::kBody.aligned(engine::TextAlign::Left));
-    scorer.leaderScores[static_cast<std::size_t>(i)] =
-        &ui::label(row, ui::centred("Puntos", {width / 2 - 90, 0}, {150, 40}), "0",
-                   ui::text::kBodyBold.in(ui::colour::kGold).aligned(engine::TextAlign::Right));
+    ui::setShape(row, i % 2 == 0 ? kRowEven : kRowOdd, kRowRadius);
+    ui::label(row, rowRankBox(endSize), std::to_string(i + 1), ui::text::kSmall);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)] = &ui::label(row, kRowUser, "---", kRowUserText);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
+    scorer.leaderScores[static_cast<std::size_t>(i)] = &ui::label(row, rowPointsBox(endSize), "0", kRowPointsText);
   }
   // The scrollbar the navigation resets to the top (1), kept in step with the list.
-  GameObject& track = ui::node(ranking, ui::centred(kScrollbar, {endSize.x / 2 - 24, 10}, {8, kListHeight}));
-  ui::setShape(track, Color{1, 1, 1, 0.08f}, 4);
+  GameObject& track = ui::node(ranking, scrollbarBox(endSize));
+  ui::setShape(track, kTrack, kScrollbarRadius);
   auto& bar = track.addComponent<engine::Scrollbar>();
   bar.value = 1;
-  GameObject& thumb = ui::node(track, ui::centred("Manija", {}, {8, 120}));
-  ui::setShape(thumb, ui::colour::kSecondaryText.withAlpha(0.8f), 4);
+  GameObject& thumb = ui::node(track, kScrollbarHandle);
+  ui::setShape(thumb, kHandle, kScrollbarRadius);
   auto& link = list.viewport->addComponent<ScrollbarLink>();
   link.scroll = list.scroll;
   link.bar = &bar;
   link.handle = &thumb;
 
-  GameObject& rankingBar =
-      *ui::panel(end, ui::centred(kRankingBar, {0, -endSize.y / 2 + 46}, {endSize.x - 24, 72})).root;
-  ui::label(rankingBar, ui::centred("Texto", {}, {600, 40}), "TOP 25 · LIVE",
-            ui::text::kBodyBold.in(ui::colour::kGold));
+  GameObject& rankingBar = *ui::panel(end, rankingBarBox(endSize)).root;
+  scorer.txtEstado = &ui::label(rankingBar, kRankingBarText, "TOP 25 · CONNECTING", kRankingBarTextStyle);
+  scorer.prefijoEstado = "TOP 25 · ";
   rankingBar.transform().localScale = {0, 0, 0};
 
-  GameObject& scores = ui::node(end, ui::centred(kScores, {MenuManager::kScoresHiddenX, 0}, endSize));
-  ui::label(scores, ui::centred("Titulo", {0, endSize.y / 2 - 60}, {600, 56}), "SCORES",
-            ui::text::kTitle.in(ui::colour::kGold));
-  ui::label(scores, ui::centred("Texto", {0, 0}, {560, 120}),
-            "Your totals, records and counters are on the menu's SCORES screen.",
-            ui::text::kBody.in(ui::colour::kSecondaryText).wrapping());
+  GameObject& scores = ui::node(end, scoresBox(endSize));
+  ui::label(scores, overlayTitleBox(endSize), "SCORES", kOverlayTitleText);
+  ui::label(scores, kScoresText, "Your totals, records and counters are on the menu's SCORES screen.",
+            kScoresTextStyle);
 
   menu.pFinInsider = &inside;
   menu.pRanking = &ranking;
@@ -89,30 +76,27 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   return view;
 }
 
-OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color accent) {
+OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer, engine::Color accent) {
   OfferView view;
   ui::PanelStyle style;
   style.colour = ui::colour::kPanelSolid;
-  GameObject& offer = *ui::panel(parent, ui::centred(kOffer, at, {620, 400}), style).root;
+  GameObject& offer = *ui::panel(parent, box, style).root;
   offer.setActive(false);
-  ui::label(offer, ui::centred("Titulo", {0, 150}, {560, 56}), "NEW RECORD!",
-            ui::text::kTitle.in(ui::colour::kGold));
-  engine::Text& score =
-      ui::label(offer, ui::centred(kOfferScore, {0, 98}, {560, 44}), "SCORE: 0", ui::text::kBodyBold);
-  ui::label(offer, ui::centred("Nota", {0, 58}, {560, 30}), "Put your score on the online leaderboard",
-            ui::text::kSmallBody);
-  engine::Text& stored =
-      ui::label(offer, ui::centred(kOfferStoredName, {0, -12}, {520, 60}), "", ui::text::kTitle.sized(36));
-  ui::TextFieldView field = ui::textField(offer, ui::centred(kOfferName, {-50, -12}, {420, 84}), "YOUR NAME", 16);
+  ui::label(offer, kOfferTitle, "NEW RECORD!", kOfferTitleText);
+  engine::Text& score = ui::label(offer, kOfferScoreBox, "SCORE: 0", ui::text::kBodyBold);
+  // Also where the sending says what became of the score.
+  engine::Text& note =
+      ui::label(offer, kOfferNote, "Put your score on the online leaderboard", ui::text::kSmallBody);
+  engine::Text& stored = ui::label(offer, kOfferStoredNameBox, "", kOfferStoredNameText);
+  ui::TextFieldView field = ui::textField(offer, kOfferNameBox, "YOUR NAME", kOfferNameLimit);
   // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
-  GameObject& toggle = ui::node(offer, ui::centred(kOfferCheck, {214, -12}, {84, 84}));
-  engine::Button& check = *ui::makeButton(toggle, accent, 24).button;
-  engine::Image& checkIcon = ui::icon(toggle, ui::centred("Check", {}, {48, 48}), "check", Color::white());
-  engine::Image& crossIcon = ui::icon(toggle, ui::centred("Cross", {}, {48, 48}), "cross", Color::white());
+  GameObject& toggle = ui::node(offer, kOfferCheckBox);
+  engine::Button& check = *ui::makeButton(toggle, accent, kOfferCheckRadius).button;
+  engine::Image& checkIcon = ui::icon(toggle, kOfferCheckIcon, "check", ui::colour::kPrimaryText);
+  engine::Image& crossIcon = ui::icon(toggle, kOfferCrossIcon, "cross", ui::colour::kPrimaryText);
   crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  ui::ButtonView send =
-      ui::pillButton(offer, ui::centred(kOfferSend, {0, -128}, {520, 96}), "SEND", ui::colour::kRightButton);
-  ui::ButtonView close = ui::iconButton(offer, ui::centred(kOfferClose, {266, 156}, {64, 64}), "cross");
+  ui::ButtonView send = ui::pillButton(offer, kOfferSendBox, "SEND", ui::colour::kRightButton);
+  ui::ButtonView close = ui::iconButton(offer, kOfferCloseBox, "cross");
 
   auto& record = offer.addComponent<Record>();
   record.txtNomUsuario = &stored;
@@ -120,9 +104,12 @@ OfferView buildOffer(GameObject& parent, Vec2 at, PlayerScore& scorer, Color acc
   record.btnRecord = send.button;
   record.imgCheck = &checkIcon.gameObject();
   record.txtCross = &crossIcon.gameObject();
+  record.txtLongitud =
+      &ui::label(*field.root, kOfferLength, "", ui::text::kSmallBody.aligned(engine::TextAlign::Right));
   ui::onClick(check, record, [](Record& r) { r.ComprobarNombres(); });
   scorer.txtScore = &score;
   scorer.tmpNameText = field.input;
+  scorer.txtAviso = &note;
   ui::onClick(*send.button, scorer, [](PlayerScore& p) { p.EnviarPuntos(); });
 
   view.root = &offer;

@@ -1,13 +1,15 @@
 // The parts both game scenes' end panels share: the leaderboard overlay (the 25
 // best, live, in a scrolling list, with its bar), the scores overlay, the
 // navigation's fields for them, and the leaderboard offer with its name entry
-// and send button. Built with the screen kit; the object names are part of
-// both scenes' paths (docs/scenes.md).
+// and send button. Built with the screen kit from GameEndLayout.h; the object
+// names are part of both scenes' paths (docs/scenes.md).
 #pragma once
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
+#include "game/scenes/common/GameEndLayout.h"
+#include "game/ui/Box.h"
 
 namespace engine {
 class Button;
@@ -24,19 +26,6 @@ class PlayerScore;
 class Record;
 
 namespace gameend {
-
-inline constexpr const char* kInside = "pFinInsider";
-inline constexpr const char* kRanking = "pRanking";
-inline constexpr const char* kRankingBar = "pBottomRanking";
-inline constexpr const char* kScrollbar = "sBar";
-inline constexpr const char* kScores = "pScores";
-inline constexpr const char* kOffer = "panelRecord";
-inline constexpr const char* kOfferScore = "txtScoreRecord";
-inline constexpr const char* kOfferName = "txtArea";
-inline constexpr const char* kOfferStoredName = "txtNomUsuario";
-inline constexpr const char* kOfferCheck = "btnComprobar";
-inline constexpr const char* kOfferSend = "btnEnviar";
-inline constexpr const char* kOfferClose = "btnCerrar";
 
 struct OverlaysView {
   engine::Handle<PlayerScore> scorer;
@@ -64,7 +53,7 @@ struct OfferView {
 // The leaderboard offer: the score, the name entry with its check/edit toggle
 // (or the name already chosen) and the send button, wired to `scorer` (the
 // sender reads `score`). The caller closes the offer on send and close.
-OfferView buildOffer(engine::GameObject& parent, engine::Vec2 at, PlayerScore& scorer, engine::Color accent);
+OfferView buildOffer(engine::GameObject& parent, const ui::Box& box, PlayerScore& scorer, engine::Color accent);
 
 }  // namespace gameend
 

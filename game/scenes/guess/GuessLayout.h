@@ -1,91 +1,148 @@
-// Scene 1's layout: named boxes, type sizes, colours and the object names that
-// scripts and tests use (docs/scenes.md lists the paths).
+// Scene 1's layout: one named box per part (its name is the object's name), the
+// text styles and colours from the kit's style, and the texts (docs/scenes.md
+// lists the paths; the end panel's overlays and the leaderboard offer are named
+// by the parts both game scenes share, game/scenes/common/GameEndLayout.h).
+// One edit here moves or renames a part.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/platform/Colour.h"
+#include "game/cards/CardLayout.h"
+#include "game/scenes/common/GameEndLayout.h"
+#include "game/ui/Box.h"
+#include "game/ui/Label.h"
+#include "game/ui/Style.h"
 
 namespace game::guesslayout {
 
-inline constexpr int kScene = 1;
+using ui::Box;
+using ui::centred;
+using ui::TextStyle;
+namespace colour = ui::colour;
+namespace metric = ui::metric;
+namespace text = ui::text;
 
-// Object names (the end panel's overlays and the leaderboard offer are named by
-// the parts both game scenes share, game/scenes/common/GameEndPanels.h).
+inline constexpr int kScene = 1;
 inline constexpr const char* kRoot = "Guess";
-inline constexpr const char* kTopBar = "TopBar";
-inline constexpr const char* kScore = "txtScore";
-inline constexpr const char* kHighScore = "txtHighScore";
-inline constexpr const char* kTitle = "Titulo";
-inline constexpr const char* kCarrier = "cartaOro";
+
+
+// The top bar across the top of the screen: the way out during play at its
+// left, the score right of it, the best, the title.
+inline constexpr Box kTopBar =
+    centred("TopBar", {0, metric::kCanvasHeight / 2 - metric::kTopBarHeight / 2}, {720, metric::kTopBarHeight});
+inline constexpr Box kTopBarLine = centred("Separador", {0, -55}, {720, 2});
+inline constexpr Box kExitButton = centred("btnAtras", {-316, 0}, {64, 64});
+inline constexpr Box kScore = centred("txtScore", {-120, 12}, {300, 44});
+inline constexpr Box kHighScore = kScore.named("txtHighScore").movedTo({186, 12});
+inline constexpr Box kTitle = centred("Titulo", {0, -30}, {672, 28});
+
+// The card carrier under the top bar: it starts off to the right and slides to 0.
+inline constexpr float kCardScale = 1.1f;
+inline constexpr engine::Vec2 kCardSize{cardlayout::full::kWidth, cardlayout::full::kHeight};
+inline constexpr Box kCarrier = centred("cartaOro", {800, ui::bottomOf(kTopBar) - 238}, kCardSize);
 inline constexpr const char* kCard = "cartaGuess";
-inline constexpr const char* kHintPanel = "pPista";
-inline constexpr const char* kHintName = "txtPista";
-inline constexpr const char* kCountdown = "Contador";
-inline constexpr const char* kCountdownFill = "loadingBar";
-inline constexpr const char* kCountdownSeconds = "textIndicator";
-inline constexpr const char* kHintButton = "btnPista";
-inline constexpr const char* kOptions = "Opciones";
+// The guess card's twelve elements by place (photo, rating, position, flag,
+// crest, the six attributes, name).
+inline constexpr const char* kElementPaths[12] = {"Foto",          "Media",         "Posicion",
+                                                  "Bandera",       "Escudo",        "Atributos/PAC",
+                                                  "Atributos/SHO", "Atributos/PAS", "Atributos/DRI",
+                                                  "Atributos/DEF", "Atributos/PHY", "Nombre"};
+
+// The hint panel with its countdown, and the hint button beside it, under the card.
+inline constexpr Box kHintPanel = centred("pPista", {-86, -30}, {500, 150});
+inline constexpr Box kHintTitle = centred("Titulo", {0, 48}, {440, 26});
+inline constexpr Box kHintName = centred("txtPista", {0, 8}, {440, 52});
+inline constexpr Box kCountdown = centred("Contador", {0, -44}, {460, 40});
+inline constexpr Box kCountdownTrack = centred("Barra", {-40, 0}, {360, 14});
+inline constexpr Box kCountdownFill = kCountdownTrack.named("loadingBar");
+inline constexpr Box kCountdownSeconds = centred("textIndicator", {195, 0}, {70, 40});
+inline constexpr float kCountdownRadius = 7;
+inline constexpr float kFirstCountdown = 10;  // seconds of a round's first hint
+inline constexpr Box kHintButton = centred("btnPista", {258, kHintPanel.at.y}, {156, kHintPanel.size.y});
+inline constexpr Box kHintIcon = centred("Icono", {0, 22}, {60, 60});
+inline constexpr Box kHintCaption = centred("Texto", {0, -42}, {140, 36});
+
+// The four options, and the result panel in their place.
+inline constexpr Box kOptions = centred("Opciones", {0, -340}, {672, 440});
 inline constexpr const char* kOptionPrefix = "opcJugador";  // opcJugador0 .. opcJugador3
-inline constexpr const char* kOptionText = "Texto";
-inline constexpr const char* kResult = "panelResultado";
-inline constexpr const char* kPoints = "txtPuntosGanados";
-inline constexpr const char* kNextRound = "btnContinuar";
+inline constexpr Box kFirstOption = centred("opcJugador0", {0, 165}, {672, 96});
+inline constexpr float kOptionStep = 110;
+inline constexpr const char* kOptionText = "Texto";  // a button's caption
+inline constexpr float kCaptionInset = 40;           // a caption is this much narrower than its button
+inline constexpr Box kResult = kOptions.named("panelResultado");
+inline constexpr Box kPoints = centred("txtPuntosGanados", {0, 90}, {600, 140});
+inline constexpr Box kNextRound = centred("btnContinuar", {0, -110}, {560, 96});
 inline constexpr const char* kRightSound = "sonidoAcierto";
 inline constexpr const char* kWrongSound = "sonidoFallo";
-inline constexpr const char* kEnd = "panelFin";
-inline constexpr const char* kEndInside = "pFinInsider";
-inline constexpr const char* kFinalScore = "txtScoreFin";
-inline constexpr const char* kBest = "txtRecord";
-inline constexpr const char* kRewardButton = "btnRewardGame";
-inline constexpr const char* kScores = "pScores";
-inline constexpr const char* kScoresProgress = "pProgress";
-inline constexpr const char* kBottom = "panelBottom";
-inline constexpr const char* kPlayAgain = "btnReiniciar";
-inline constexpr const char* kMenu = "btnMenu";
-inline constexpr const char* kLeaderboardButton = "btnLeaderBoard";
-inline constexpr const char* kScoresButton = "btnScores";
-inline constexpr const char* kCopyResult = "btnCopiar";
 
-// Positions and sizes on the 720 x 1280 canvas (origin at the centre, y up).
-inline constexpr engine::Vec2 kTopBarSize{720, 112};
-inline constexpr float kTopBarY = 584;
-inline constexpr engine::Vec2 kScoreSize{300, 44};
-inline constexpr float kCardY = 290;
-inline constexpr float kCardScale = 1.1f;
-inline constexpr float kCarrierStartX = 800;  // off to the right; slides to 0
-inline constexpr engine::Vec2 kHintPanelSize{500, 150};
-inline constexpr engine::Vec2 kHintPanelAt{-86, -30};
-inline constexpr engine::Vec2 kHintButtonSize{156, 150};
-inline constexpr engine::Vec2 kHintButtonAt{258, -30};
-inline constexpr float kCountdownWidth = 360;
-inline constexpr engine::Vec2 kOptionSize{672, 96};
-inline constexpr float kFirstOptionY = -175;
-inline constexpr float kOptionStep = 110;
-inline constexpr engine::Vec2 kResultSize{672, 440};
-inline constexpr float kResultY = -340;
-inline constexpr engine::Vec2 kEndSize{672, 930};
-inline constexpr float kEndHiddenY = -1500;  // below the screen; slides up to 75
-inline constexpr engine::Vec2 kBottomSize{720, 128};
-inline constexpr float kBottomY = -576;  // the screen's foot; the banner lifts the end's bottom bar onto its strip
-inline constexpr float kFirstCountdown = 10;  // seconds of a round's first hint
+// The end panel waits below the screen and slides up; its skirt runs on under
+// the bottom bar.
+inline constexpr Box kEnd = centred("panelFin", {0, -1500}, {672, 930});
+inline constexpr Box kEndSkirt = centred("Faldon", {0, -kEnd.size.y / 2 - 70}, {kEnd.size.x, 220});
+inline constexpr Box kEndInside = centred(gameend::kInside, {}, kEnd.size);
+inline constexpr Box kEndTitle = centred("Titulo", {0, 385}, {600, 64});
+inline constexpr Box kFinalScoreTitle = centred("ScoreTitulo", {0, 295}, {600, 32});
+inline constexpr Box kFinalScore = centred("txtScoreFin", {0, 215}, {600, 130});
+inline constexpr Box kEndLine = centred("Separador", {0, 135}, {560, 2});
+inline constexpr Box kBestTitle = centred("RecordTitulo", {0, 90}, {600, 32});
+inline constexpr Box kBest = centred("txtRecord", {0, 35}, {600, 72});
+inline constexpr Box kRewardButton = centred("btnRewardGame", {0, -170}, {560, 150});
+inline constexpr Box kRewardIcon = centred("Icono", {-210, 0}, {64, 64});
+inline constexpr Box kRewardCaption = centred("Texto", {40, 28}, {380, 48});
+inline constexpr Box kRewardState = centred("Estado", {40, -28}, {380, 34});
+inline constexpr float kRewardRadius = 32;
+inline constexpr Box kCopyResult = centred("btnCopiar", {0, -350}, {300, 64});
+inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, -225});
 
-// Type sizes.
-inline constexpr float kTitleFont = 44;
-inline constexpr float kButtonFont = 34;
-inline constexpr float kBodyFont = 28;
-inline constexpr float kSmallFont = 22;
+// The scores overlay's progress figures: six rows from the top.
+inline constexpr Box kScoresProgress = centred("pProgress", {0, 20}, {600, 600});
+inline constexpr Box kFirstScoresRow = centred("GuessedPlayers", {0, 250}, {600, 84});
+inline constexpr float kScoresRowStep = 100;
+inline constexpr float kScoresRowRadius = 20;
+inline constexpr Box kScoresRowTitle = centred("Titulo", {-130, 0}, {300, 40});
+inline constexpr Box kScoresRowValue = centred("Valor", {150, 0}, {260, 44});
+
+// The end screen's bottom bar at the screen's foot (the banner lifts it onto its strip).
+inline constexpr Box kBottom = centred("panelBottom", {0, -metric::kCanvasHeight / 2 + 64}, {720, 128});
+inline constexpr Box kPlayAgain = centred("btnReiniciar", {-186, 0}, {300, 96});
+inline constexpr Box kMenu = centred("btnMenu", {48, 0}, {96, 96});
+inline constexpr Box kLeaderboardButton = kMenu.named("btnLeaderBoard").movedTo({168, 0});
+inline constexpr Box kScoresButton = kMenu.named("btnScores").movedTo({288, 0});
+inline constexpr Box kTileIcon = centred("Icono", {}, {52, 52});
+inline constexpr const char* kScores = gameend::kScores;
+
+// Text styles: one-line labels shrink to half their size.
+inline constexpr TextStyle kScoreText =
+    text::kTitle.sized(ui::type::kTitle * 0.8f).aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kHighScoreText =
+    text::kBodyBold.in(colour::kGold).aligned(engine::TextAlign::Right).shrinkingToHalf();
+inline constexpr TextStyle kTitleText = text::kSmall.in(colour::kGuessAccent).shrinkingToHalf();
+inline constexpr TextStyle kCaptionText = text::kButton.shrinkingToHalf();
+inline constexpr TextStyle kSmallCaptionText = text::kBodyBold.shrinkingToHalf();
+// The options' names, a little smaller than a button's caption (shrinking as far as one).
+inline constexpr TextStyle kOptionTextStyle = kCaptionText.sized(ui::type::kBody + 4);
+inline constexpr TextStyle kHintTitleText = text::kSmall.shrinkingToHalf();
+inline constexpr TextStyle kHintNameText = text::kTitle.sized(40).in(colour::kPrimaryText).shrinkingToHalf();
+inline constexpr TextStyle kSecondsText = text::kTitle.sized(32).in(colour::kGold).shrinkingToHalf();
+inline constexpr TextStyle kPointsText = text::kTitle.sized(110).shrinkingToHalf();
+inline constexpr TextStyle kEndTitleText = text::kTitle.sized(56).in(colour::kWrong).shrinkingToHalf();
+inline constexpr TextStyle kEndCaptionText = text::kSmall.shrinkingToHalf();
+inline constexpr TextStyle kFinalScoreText = text::kTitle.sized(120).in(colour::kGold).shrinkingToHalf();
+inline constexpr TextStyle kBestText = text::kTitle.sized(64).shrinkingToHalf();
+inline constexpr TextStyle kRewardStateText = text::kSmall.in(colour::kGold).shrinkingToHalf();
+inline constexpr TextStyle kScoresRowTitleText = text::kSmall.aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kScoresRowValueText =
+    text::kBodyBold.aligned(engine::TextAlign::Right).shrinkingToHalf();
 
 // Colours.
-inline engine::Color accent() { return engine::htmlColor("#2F80ED"); }
-inline engine::Color panel() { return engine::htmlColor("#12253A").withAlpha(0.92f); }
-inline engine::Color panelSolid() { return engine::htmlColor("#12253A"); }
-inline engine::Color option() { return engine::htmlColor("#1B3550"); }
-inline engine::Color separator() { return engine::Color::white().withAlpha(0.12f); }
-inline engine::Color secondary() { return engine::htmlColor("#B8C4CE"); }
-inline engine::Color gold() { return engine::htmlColor("#FFC83D"); }
-inline engine::Color rightButton() { return engine::htmlColor("#3DDC84"); }
-inline engine::Color wrong() { return engine::htmlColor("#E5484D"); }
+inline constexpr engine::Color kAccent = colour::kGuessAccent;
+inline constexpr engine::Color kBar = colour::kPanel;  // the top bar
+inline constexpr engine::Color kEndPanel = colour::kPanelSolid;
+inline constexpr engine::Color kOption = colour::kOptionFace;
+inline constexpr engine::Color kLine = colour::kBorder;
 // The photo before the answer: a dark silhouette, not its true colours.
-inline engine::Color hiddenPhoto() { return engine::htmlColor("#1A2633"); }
+inline constexpr engine::Color kHiddenPhoto = colour::kSilhouette;
+// The result panel before an answer: the wrong colour, invisible.
+inline constexpr engine::Color kResultBefore = colour::kWrong.withAlpha(0);
+inline constexpr float kOptionRadius = ui::metric::kPillRadius;
+inline constexpr float kTileRadius = ui::metric::kTileRadius;
 
 }  // namespace game::guesslayout

@@ -1,74 +1,106 @@
-// Scene 2's layout: named boxes, type sizes, colours and the object names that
-// scripts and tests use (docs/scenes.md lists the paths).
+// Scene 2's layout: one named box per part (its name is the object's name), the
+// text styles and colours from the kit's style, and the texts (docs/scenes.md
+// lists the paths). One edit here moves or renames a part.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/platform/Colour.h"
+#include "game/cards/CardLayout.h"
+#include "game/scenes/common/GameEndPanels.h"
+#include "game/ui/Box.h"
+#include "game/ui/Label.h"
+#include "game/ui/Style.h"
+#include "services/ads/Ads.h"
 
 namespace game::higherlowerlayout {
 
+using ui::Box;
+using ui::centred;
+using ui::TextStyle;
+namespace colour = ui::colour;
+namespace text = ui::text;
+
 inline constexpr int kScene = 2;
-
-// Object names.
 inline constexpr const char* kRoot = "HigherLower";
-inline constexpr const char* kCard1 = "Carta1";
-inline constexpr const char* kCard2 = "Carta2";
-inline constexpr const char* kQuestion = "Pregunta";
-inline constexpr const char* kNameHas = "NameHas";
-inline constexpr const char* kAttribute = "Attribute";
-inline constexpr const char* kThanName = "ThanName";
-inline constexpr const char* kScore = "Score";
-inline constexpr const char* kHighScore = "HighScore";
-inline constexpr const char* kHigher = "Higher";
-inline constexpr const char* kLower = "Lower";
-inline constexpr const char* kCorrect = "Correct";
-inline constexpr const char* kCorrectScore = "Points";
-inline constexpr const char* kContinue = "Continue";
-inline constexpr const char* kIncorrect = "Incorrect";
-inline constexpr const char* kRecord = "Record";
-inline constexpr const char* kEnd = "Fin";
-inline constexpr const char* kEndMessage = "Mensaje";
-inline constexpr const char* kEndScore = "ScoreFin";
-inline constexpr const char* kEndMenu = "Menu";
-inline constexpr const char* kNewGame = "NewGame";
-inline constexpr const char* kGoMenu = "GoMenu";
-inline constexpr const char* kRankingButton = "TopRanking";
-inline constexpr const char* kScoresButton = "Scores";
-inline constexpr const char* kOverlayBack = "Volver";
-inline constexpr const char* kCopyResult = "CopiarResultado";
 
-// Positions on the 720 x 1280 canvas (origin at the centre, y up).
-inline constexpr engine::Vec2 kCard2At{0, -215};
-inline constexpr float kCard1StartY = 900;  // above the screen; slides down on a first round
-inline constexpr engine::Vec2 kScoreAt{-170, 588};
-inline constexpr engine::Vec2 kHighScoreAt{170, 588};
-inline constexpr engine::Vec2 kScoreSize{320, 48};
-inline constexpr float kNameHasY = 66;
-inline constexpr float kAttributeY = 14;
-inline constexpr float kThanNameY = -36;
+// The top line: the way out during play at the left, the running score right
+// of it, and the best.
+inline constexpr Box kExitButton = centred("btnAtras", {-316, 588}, {64, 64});
+inline constexpr Box kScore = centred("Score", {-110, 588}, {320, 48});
+inline constexpr Box kHighScore = centred("HighScore", {170, 588}, kScore.size);
+
+// The two card views (the card's own size); card 1 waits above the screen and
+// slides down on a first round, card 2 grows from nothing.
+inline constexpr engine::Vec2 kCardSize{cardlayout::full::kWidth, cardlayout::full::kHeight};
+inline constexpr Box kCard1 = centred("Carta1", {0, 900}, kCardSize);
+inline constexpr Box kCard2 = centred("Carta2", {0, -215}, kCardSize);
+
+// The question between the cards.
+inline constexpr Box kQuestion = centred("Pregunta", {0, 20}, {672, 160});
+inline constexpr Box kNameHas = centred("NameHas", {0, 46}, {672, 44});
+inline constexpr Box kAttribute = centred("Attribute", {0, -6}, {672, 56});
+inline constexpr Box kThanName = centred("ThanName", {0, -56}, {672, 44});
+
+// The answer buttons sit above the banner strip; the result panels cover them.
+inline constexpr float kBannerTop = -ui::metric::kCanvasHeight / 2 + ads::kBannerHeight;
+inline constexpr float kAnswerGap = 64;  // between the banner strip and the answer buttons
 inline constexpr engine::Vec2 kAnswerSize{312, 96};
-inline constexpr float kAnswerY = -448;  // above the banner strip
-inline constexpr float kAnswerX = 168;
-inline constexpr engine::Vec2 kResultSize{672, 196};
-inline constexpr float kResultY = -420;
-inline constexpr engine::Vec2 kEndSize{672, 1040};  // covers the result panels once it is up
-inline constexpr float kEndHiddenY = -1400;         // below the screen; slides up to 0
+inline constexpr Box kHigher = centred("Higher", {-168, kBannerTop + kAnswerGap + kAnswerSize.y / 2}, kAnswerSize);
+inline constexpr Box kLower = kHigher.named("Lower").movedTo({168, kHigher.at.y});
+inline constexpr Box kCorrect = centred("Correct", {0, kHigher.at.y + 28}, {672, 196});
+inline constexpr Box kCorrectTitle = centred("Titulo", {-116, 46}, {400, 56});
+inline constexpr Box kCorrectScore = centred("Points", {200, 46}, {200, 56});
+inline constexpr Box kContinue = centred("Continue", {0, -40}, {600, 88});
+inline constexpr Box kIncorrect = kCorrect.named("Incorrect");
+inline constexpr Box kIncorrectTitle = centred("Titulo", {-116, 30}, {400, 56});
+inline constexpr Box kRecord = centred("Record", {200, 30}, {200, 56});
+inline constexpr Box kIncorrectNote = centred("Nota", {0, -40}, {600, 36});
 
-// Type sizes.
-inline constexpr float kTitleFont = 44;
-inline constexpr float kButtonFont = 34;
-inline constexpr float kBodyFont = 28;
-inline constexpr float kSmallFont = 22;
+// The end panel waits below the screen and slides up to 0; it covers the
+// result panels once it is up. Its inner part takes its whole size.
+inline constexpr Box kEnd = centred("Fin", {0, -1400}, {672, 1040});
+inline constexpr Box kEndInside = centred(gameend::kInside, {}, kEnd.size);
+inline constexpr Box kEndTitle = centred("Titulo", {0, 320}, {600, 60});
+inline constexpr Box kEndMessage = centred("Mensaje", {0, 200}, {620, 140});
+inline constexpr Box kEndScoreTitle = centred("ScoreTitulo", {0, 100}, {600, 36});
+inline constexpr Box kEndScore = centred("ScoreFin", {0, 40}, {600, 90});
+inline constexpr Box kEndMenu = centred("Menu", {0, -230}, {600, 420});
+inline constexpr Box kNewGame = centred("NewGame", {0, 110}, {560, 96});
+inline constexpr Box kGoMenu = centred("GoMenu", {0, -6}, kNewGame.size);
+inline constexpr Box kRankingButton = centred("TopRanking", {-144, -116}, {272, 88});
+inline constexpr Box kScoresButton = kRankingButton.named("Scores").movedTo({144, kRankingButton.at.y});
+inline constexpr Box kCopyResult = centred("CopiarResultado", {0, -210}, {300, 64});
+// BACK, in the end panel's top right corner while an overlay is up.
+inline constexpr Box kOverlayBack = centred("Volver", {220, kEnd.size.y / 2 - 60}, {170, 64});
+// The leaderboard offer, above everything.
+inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, 330});
 
-// Colours.
-inline engine::Color accent() { return engine::htmlColor("#F2994A"); }
-inline engine::Color panel() { return engine::htmlColor("#12253A").withAlpha(0.92f); }
-inline engine::Color panelSolid() { return engine::htmlColor("#12253A"); }
-inline engine::Color secondary() { return engine::htmlColor("#B8C4CE"); }
-inline engine::Color gold() { return engine::htmlColor("#FFC83D"); }
-inline engine::Color right() { return engine::htmlColor("#80BA83"); }
-inline engine::Color rightButton() { return engine::htmlColor("#3DDC84"); }
-inline engine::Color wrong() { return engine::htmlColor("#E5484D"); }
-inline engine::Color cardLabel() { return engine::htmlColor("#212121"); }
+// Text styles: one-line labels shrink to half their size.
+inline constexpr TextStyle kScoreText =
+    text::kTitle.sized(ui::type::kTitle * 0.8f).aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kHighScoreText =
+    text::kBodyBold.in(colour::kGold).aligned(engine::TextAlign::Right).shrinkingToHalf();
+inline constexpr TextStyle kQuestionText = text::kBodyBold.shrinkingToHalf();
+inline constexpr TextStyle kAttributeText = text::kTitle.in(colour::kHigherLowerAccent).shrinkingToHalf();
+inline constexpr TextStyle kRightText =
+    text::kTitle.in(colour::kRight).aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kPointsText =
+    text::kTitle.in(colour::kGold).aligned(engine::TextAlign::Right).shrinkingToHalf();
+inline constexpr TextStyle kWrongText =
+    text::kTitle.in(colour::kWrong).aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kRecordText = text::kTitle.aligned(engine::TextAlign::Right).shrinkingToHalf();
+inline constexpr TextStyle kNoteText = text::kSmall.shrinkingToHalf();
+inline constexpr TextStyle kEndTitleText = text::kTitle.in(colour::kWrong).shrinkingToHalf();
+inline constexpr TextStyle kEndMessageText = text::kBodyBold.shrinkingToHalf().wrapping();
+inline constexpr TextStyle kEndScoreText = text::kTitle.sized(72).in(colour::kGold).shrinkingToHalf();
+// The card views' labels, on the card's face.
+inline constexpr engine::Color kCardText = colour::kCardText;
+
+// Colours of the buttons and panels.
+inline constexpr engine::Color kAccent = colour::kHigherLowerAccent;
+inline constexpr engine::Color kResultPanel = colour::kPanel;
+inline constexpr engine::Color kEndPanel = colour::kPanelSolid;
+
+// Texts.
+inline constexpr const char* kScoreStartText = "SCORE: 0";
+inline constexpr const char* kHighScoreStartText = "HIGHSCORE: -";
 
 }  // namespace game::higherlowerlayout

@@ -22,6 +22,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/scenes/common/GameEndPanels.h"
+#include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 #include "game/ui/Kit.h"
 
@@ -47,21 +48,17 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject& panel(GameObject& parent, const char* name, Vec2 size, Vec2 at, Color colour) {
+GameObject& panel(GameObject& parent, const ui::Box& box, Color colour) {
   ui::PanelStyle style;
   style.colour = colour;
-  return *ui::panel(parent, ui::centred(name, at, size), style).root;
-}
-
-GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 size, Vec2 at, Color colour) {
-  return *ui::pillButton(parent, ui::centred(name, at, size), text, colour).root;
+  return *ui::panel(parent, box, style).root;
 }
 
 // A card view: the background, the photo, flag and crest, then the nine labels
 // in the order the game addresses them: rating, position, six attributes, name.
-GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale) {
+GameObject& cardView(GameObject& parent, const ui::Box& box, float scale) {
   namespace card = cardlayout::full;
-  GameObject& view = ui::centredNode(parent, name, {card::kWidth, card::kHeight}, at);
+  GameObject& view = ui::node(parent, box);
   view.transform().localScale = {scale, scale, 1};
   auto& background = view.addComponent<engine::Image>();
   background.preserveAspect = true;
@@ -69,7 +66,7 @@ GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale)
   auto place = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 frame) -> GameObject& {
     return ui::centredNode(into, part, {b.width, b.height}, {b.cx - frame.x / 2, frame.y / 2 - b.cy});
   };
-  const Vec2 frame{card::kWidth, card::kHeight};
+  const Vec2 frame = layout::kCardSize;
   for (auto [part, b] :
        {std::pair{"Foto", card::kPhoto}, std::pair{"Bandera", card::kFlag}, std::pair{"Escudo", card::kCrest}}) {
     auto& image = place(view, part, b, frame).addComponent<engine::Image>();
@@ -82,7 +79,7 @@ GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale)
     auto& t = place(into, part, b, f).addComponent<engine::Text>();
     t.text = text;
     t.fontSize = size;
-    t.color = layout::cardLabel();
+    t.color = layout::kCardText;
     t.wrap = false;
     t.shrinkToFit = true;
     t.minFontSize = size * 0.5f;
@@ -106,6 +103,9 @@ GameObject& cardView(GameObject& parent, const char* name, Vec2 at, float scale)
   return view;
 }
 
+void build(GameObject& root, HigherLowerManager& manager);
+
+// The root with its backdrop and components, then the parts.
 void buildHigherLower(engine::World& world) {
   GameObject& root = world.createObject(layout::kRoot);
   root.addComponent<engine::RectTransform>().setStretch();
@@ -125,123 +125,121 @@ void buildHigherLower(engine::World& world) {
                           byCode[4], byCode[7], byCode[8], byCode[9], byCode[10]};
   }
 
-  manager.txtScore = &ui::centredLabel(root, layout::kScore, "SCORE: 0", layout::kScoreSize, layout::kScoreAt,
-                                       layout::kTitleFont * 0.8f, Color::white(), engine::TextAlign::Left);
-  manager.txtHighScore = &ui::centredLabel(root, layout::kHighScore, "HIGHSCORE: -", layout::kScoreSize,
-                                           layout::kHighScoreAt, layout::kBodyFont, layout::gold(),
-                                           engine::TextAlign::Right);
+  build(root, manager);
+}
+
+// Makes each part from its box with the kit and fills the manager's view.
+void build(GameObject& root, HigherLowerManager& manager) {
+  HigherLowerView& view = manager.view;
+  view.txtScore = &ui::label(root, layout::kScore, layout::kScoreStartText, layout::kScoreText);
+  view.txtHighScore = &ui::label(root, layout::kHighScore, layout::kHighScoreStartText, layout::kHighScoreText);
+  view.btnSalir = ui::iconButton(root, layout::kExitButton, "back").root;
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
-  GameObject& carta2 = cardView(root, layout::kCard2, layout::kCard2At, 0);
-  GameObject& carta1 = cardView(root, layout::kCard1, {0, layout::kCard1StartY}, 1);
-  manager.carta1 = &carta1;
-  manager.carta2 = &carta2;
-  manager.carta1Tipo = carta1.getComponent<engine::Image>();
-  manager.carta2Tipo = carta2.getComponent<engine::Image>();
+  GameObject& carta2 = cardView(root, layout::kCard2, 0);
+  GameObject& carta1 = cardView(root, layout::kCard1, 1);
+  view.carta1 = &carta1;
+  view.carta2 = &carta2;
+  view.carta1Tipo = carta1.getComponent<engine::Image>();
+  view.carta2Tipo = carta2.getComponent<engine::Image>();
 
-  GameObject& question = ui::centredNode(root, layout::kQuestion, {672, 160}, {0, 20});
-  manager.txtNameHas = &ui::centredLabel(question, layout::kNameHas, "", {672, 44}, {0, layout::kNameHasY - 20},
-                                         layout::kBodyFont, Color::white());
-  manager.txtAttribute = &ui::centredLabel(question, layout::kAttribute, "", {672, 56},
-                                           {0, layout::kAttributeY - 20}, layout::kTitleFont, layout::accent());
-  manager.txtThanName = &ui::centredLabel(question, layout::kThanName, "", {672, 44}, {0, layout::kThanNameY - 20},
-                                          layout::kBodyFont, Color::white());
+  GameObject& question = ui::node(root, layout::kQuestion);
+  view.txtNameHas = &ui::label(question, layout::kNameHas, "", layout::kQuestionText);
+  view.txtAttribute = &ui::label(question, layout::kAttribute, "", layout::kAttributeText);
+  view.txtThanName = &ui::label(question, layout::kThanName, "", layout::kQuestionText);
 
-  GameObject& higher = pill(root, layout::kHigher, "HIGHER", layout::kAnswerSize,
-                            {-layout::kAnswerX, layout::kAnswerY}, layout::accent());
-  GameObject& lower = pill(root, layout::kLower, "LOWER", layout::kAnswerSize,
-                           {layout::kAnswerX, layout::kAnswerY}, layout::accent());
-  manager.btnHigher = higher.getComponent<engine::Button>();
-  manager.btnLower = lower.getComponent<engine::Button>();
-  manager.btnHigher->onClick.connect(manager,
-                                     [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
-  manager.btnLower->onClick.connect(manager, [](HigherLowerManager& m) { m.ComprobarAcierto(0); });
+  view.btnHigher = ui::pillButton(root, layout::kHigher, "HIGHER", layout::kAccent).button;
+  view.btnLower = ui::pillButton(root, layout::kLower, "LOWER", layout::kAccent).button;
+  ui::onClick(view.btnHigher, manager, [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
+  ui::onClick(view.btnLower, manager, [](HigherLowerManager& m) { m.ComprobarAcierto(0); });
 
   auto& acierto = root.addChild("AudioAcierto").addComponent<engine::AudioSource>();
   acierto.clip = "right";
   auto& fallo = root.addChild("AudioFallo").addComponent<engine::AudioSource>();
   fallo.clip = "wrong";
-  manager.audioAcierto = &acierto;
-  manager.audioFallo = &fallo;
+  view.audioAcierto = &acierto;
+  view.audioFallo = &fallo;
 
   // The right-answer panel grows from nothing over the answer buttons.
-  GameObject& correct = panel(root, layout::kCorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
+  GameObject& correct = panel(root, layout::kCorrect, layout::kResultPanel);
   correct.transform().localScale = {0, 0, 0};
-  ui::centredLabel(correct, "Titulo", "RIGHT!", {400, 56}, {-116, 46}, layout::kTitleFont, layout::right(),
-                   engine::TextAlign::Left);
-  manager.pCorrectScore = &ui::centredLabel(correct, layout::kCorrectScore, "+0", {200, 56}, {200, 46},
-                                            layout::kTitleFont, layout::gold(), engine::TextAlign::Right);
-  GameObject& next = pill(correct, layout::kContinue, "CONTINUE", {600, 88}, {0, -40}, layout::rightButton());
-  next.getComponent<engine::Button>()->onClick.connect(manager, [](HigherLowerManager& m) { m.Continue(); });
-  manager.btnContinue = next.getComponent<engine::Button>();
-  manager.pCorrect = &correct;
+  ui::label(correct, layout::kCorrectTitle, "RIGHT!", layout::kRightText);
+  view.pCorrectScore = &ui::label(correct, layout::kCorrectScore, "+0", layout::kPointsText);
+  view.btnContinue = ui::pillButton(correct, layout::kContinue, "CONTINUE", ui::colour::kRightButton).button;
+  ui::onClick(view.btnContinue, manager, [](HigherLowerManager& m) { m.Continue(); });
+  view.pCorrect = &correct;
 
-  GameObject& incorrect =
-      panel(root, layout::kIncorrect, layout::kResultSize, {0, layout::kResultY}, layout::panel());
+  GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultPanel);
   incorrect.transform().localScale = {0, 0, 0};
-  ui::centredLabel(incorrect, "Titulo", "WRONG!", {400, 56}, {-116, 30}, layout::kTitleFont, layout::wrong(),
-                   engine::TextAlign::Left);
-  manager.txtRecord = &ui::centredLabel(incorrect, layout::kRecord, "0", {200, 56}, {200, 30}, layout::kTitleFont,
-                                        Color::white(), engine::TextAlign::Right);
-  ui::centredLabel(incorrect, "Nota", "FINAL SCORE", {600, 36}, {0, -40}, layout::kSmallFont, layout::secondary());
-  manager.pIncorrect = &incorrect;
+  ui::label(incorrect, layout::kIncorrectTitle, "WRONG!", layout::kWrongText);
+  view.txtRecord = &ui::label(incorrect, layout::kRecord, "0", layout::kRecordText);
+  ui::label(incorrect, layout::kIncorrectNote, "FINAL SCORE", layout::kNoteText);
+  view.pIncorrect = &incorrect;
 
   // The end panel waits below the screen, inactive, until the game is lost.
-  GameObject& fin = panel(root, layout::kEnd, layout::kEndSize, {0, layout::kEndHiddenY}, layout::panelSolid());
+  GameObject& fin = panel(root, layout::kEnd, layout::kEndPanel);
   fin.setActive(false);
   // The end panel's inner part; the leaderboard and scores overlays slide over it.
-  GameObject& inside = ui::centredNode(fin, gameend::kInside, layout::kEndSize, {});
-  ui::centredLabel(inside, "Titulo", "GAME OVER", {600, 60}, {0, 320}, layout::kTitleFont, layout::wrong());
-  auto& mensaje =
-      ui::centredLabel(inside, layout::kEndMessage, "", {620, 140}, {0, 200}, layout::kBodyFont, Color::white());
-  mensaje.wrap = true;
-  mensaje.shrinkToFit = true;
-  ui::centredLabel(inside, "ScoreTitulo", "SCORE", {600, 36}, {0, 100}, layout::kSmallFont, layout::secondary());
-  manager.txtScoreFin = &ui::centredLabel(inside, layout::kEndScore, "0", {600, 90}, {0, 40}, 72, layout::gold());
-  GameObject& menu = ui::centredNode(inside, layout::kEndMenu, {600, 420}, {0, -230});
+  GameObject& inside = ui::node(fin, layout::kEndInside);
+  ui::label(inside, layout::kEndTitle, "GAME OVER", layout::kEndTitleText);
+  auto& mensaje = ui::label(inside, layout::kEndMessage, "", layout::kEndMessageText);
+  mensaje.shrinkToFit = true;  // wraps, and shrinks a long sentence too
+  ui::label(inside, layout::kEndScoreTitle, "SCORE", layout::kNoteText);
+  view.txtScoreFin = &ui::label(inside, layout::kEndScore, "0", layout::kEndScoreText);
+  GameObject& menu = ui::node(inside, layout::kEndMenu);
   menu.transform().localScale = {0, 0, 0};
-  GameObject& newGame = pill(menu, layout::kNewGame, "NEW GAME", {560, 96}, {0, 110}, layout::rightButton());
-  newGame.getComponent<engine::Button>()->onClick.connect(manager,
-                                                          [](HigherLowerManager& m) { m.ReiniciarJuego(); });
-  manager.btnNewGame = newGame.getComponent<engine::Button>();
+  view.btnNewGame = ui::pillButton(menu, layout::kNewGame, "NEW GAME", ui::colour::kRightButton).button;
+  ui::onClick(view.btnNewGame, manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
   auto& navigation = root.addComponent<MenuManager>();
-  GameObject& goMenu = pill(menu, layout::kGoMenu, "MENU", {560, 96}, {0, -6}, engine::htmlColor("#2A3F57"));
-  ui::onClick(*goMenu.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonHome(1); });
-  GameObject& ranking = pill(menu, layout::kRankingButton, "TOP 25", {272, 88}, {-144, -116}, layout::accent());
-  ui::onClick(*ranking.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.panelRanking(1); });
-  GameObject& scores = pill(menu, layout::kScoresButton, "SCORES", {272, 88}, {144, -116}, layout::accent());
-  ui::onClick(*scores.getComponent<engine::Button>(), navigation, [](MenuManager& n) { n.ButtonScores(1); });
-  GameObject& copy =
-      pill(menu, layout::kCopyResult, "COPY RESULT", {300, 64}, {0, -210}, engine::htmlColor("#2A3F57"));
-  copy.getComponent<engine::Button>()->onClick.connect(manager,
-                                                       [](HigherLowerManager& m) { m.CopiarResultado(); });
+  ui::ButtonView goMenu = ui::pillButton(menu, layout::kGoMenu, "MENU", ui::colour::kQuietButton);
+  ui::onClick(goMenu.button, navigation, [](MenuManager& n) { n.ButtonHome(1); });
+  ui::ButtonView ranking = ui::pillButton(menu, layout::kRankingButton, "TOP 25", layout::kAccent);
+  ui::onClick(ranking.button, navigation, [](MenuManager& n) { n.panelRanking(1); });
+  ui::ButtonView scores = ui::pillButton(menu, layout::kScoresButton, "SCORES", layout::kAccent);
+  ui::onClick(scores.button, navigation, [](MenuManager& n) { n.ButtonScores(1); });
+  ui::ButtonView copy = ui::pillButton(menu, layout::kCopyResult, "COPY RESULT", ui::colour::kQuietButton);
+  ui::onClick(copy.button, manager, [](HigherLowerManager& m) { m.CopiarResultado(); });
   auto& panelFin = fin.addComponent<PanelFin>();
-  panelFin.txtMensajeIncorrect = &mensaje;
-  panelFin.txtMensajeReferencia = manager.txtNameHas;
-  panelFin.txtAtributoReferencia = manager.txtAttribute;
-  panelFin.pMenu = &menu;
-  manager.pFin = &fin;
+  panelFin.view.txtMensajeIncorrect = &mensaje;
+  panelFin.view.txtMensajeReferencia = view.txtNameHas;
+  panelFin.view.txtAtributoReferencia = view.txtAttribute;
+  panelFin.view.pMenu = &menu;
+  view.pFin = &fin;
 
   // The overlays over the end panel (with the leaderboard, whose component also
   // sends the offer's score) and their way back, then the offer above all.
-  gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEndSize, inside, nullptr, navigation);
-  GameObject& back = pill(fin, layout::kOverlayBack, "BACK", {170, 64}, {220, layout::kEndSize.y / 2 - 60},
-                          engine::htmlColor("#2A3F57"));
-  back.setActive(false);
-  ui::onClick(*back.getComponent<engine::Button>(), navigation, [](MenuManager& n) {
+  gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEnd.size, inside, nullptr, navigation);
+  ui::ButtonView back = ui::pillButton(fin, layout::kOverlayBack, "BACK", ui::colour::kQuietButton);
+  back.root->setActive(false);
+  ui::onClick(back.button, navigation, [](MenuManager& n) {
     // Whichever overlay is up closes; the end panel's inner part comes back.
     if (n.RankingMostrado()) n.panelRanking(1);
     else if (n.ScoresMostrado()) n.ButtonScores(1);
   });
-  root.addComponent<OverlayBackButton>().button = &back;
-  gameend::OfferView offer = gameend::buildOffer(root, {0, 330}, *overlays.scorer, layout::accent());
-  for (const engine::Handle<engine::Button>& closer : {offer.send, offer.close}) {
-    ui::onClick(*closer, manager, [](HigherLowerManager& m) {
-      if (m.panelRecord) HigherLowerManager::CerrarPanel(*m.panelRecord);
-    });
-  }
-  manager.txtScoreRecord = offer.score;
-  manager.panelRecord = offer.root;
+  root.addComponent<OverlayBackButton>().button = back.root;
+  gameend::OfferView offer = gameend::buildOffer(root, layout::kOffer, *overlays.scorer, layout::kAccent);
+  // A score kept for later (or not sent) leaves the offer open, saying so.
+  ui::onClick(*offer.close, manager, [](HigherLowerManager& m) {
+    if (m.view.panelRecord) HigherLowerManager::CerrarPanel(*m.view.panelRecord);
+  });
+  ui::onClick(*offer.send, manager, [](HigherLowerManager& m) {
+    if (m.view.panelRecord && PlayerScore::ultimoEnvio == PlayerScore::Envio::Enviando)
+      HigherLowerManager::CerrarPanel(*m.view.panelRecord);
+  });
+  view.txtScoreRecord = offer.score;
+  view.panelRecord = offer.root;
+
+  // The leave question over everything, and what back closes: the offer, the
+  // overlays and the end panel as their own buttons do, the round by asking.
+  const LeaveGameView leave = buildLeaveGame(root);
+  ui::onClick(leave.leave.button, manager, [](HigherLowerManager& m) { m.SalirDelJuego(); });
+  GameObject& exit = *view.btnSalir;
+  ui::onClick(*exit.getComponent<engine::Button>(), *leave.modal.modal, [](ui::ModalPanel& m) { m.Open(); });
+  ui::closeOnBack(root, exit);
+  ui::closeOnBack(fin, *goMenu.root);
+  ui::closeOnBack(*overlays.ranking, *back.root);
+  ui::closeOnBack(*overlays.scores, *back.root);
+  ui::closeOnBack(*offer.root, offer.close->gameObject());
   ui::noticeStrip(root);
 }
 

@@ -14,6 +14,7 @@
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/Kit.h"
 
 namespace game::menubuild {
@@ -104,6 +105,12 @@ void buildBottomMenu(Context& c) {
     button->disabledColor = ui::colour::kWhite;
   }
   c.hub.btnRanking = made[1];
+  // Back from a full-screen panel goes home as the home entry does (locked
+  // during a move, so back waits for it to end).
+  for (const char* name : {kRanking, kScores}) {
+    if (GameObject* panel = c.places.panels->find(name)) ui::closeOnBack(*panel, *made[0]);
+  }
+  c.places.bottomHome = made[0];
   c.places.bottomPacks = made[2];
   c.places.bottomItems = made[4];
 }

@@ -240,7 +240,7 @@ inline constexpr ui::Box kInUse{"txtEnUso", ui::Anchor::Top, {0, -511}, {kRowWid
 inline constexpr ui::Box kUrl{"txtUrl", ui::Anchor::Top, {0, -552}, {kRowWidth, 64}};
 inline constexpr ui::Box kUrlText = ui::centred("Texto", {}, {kRowWidth - 32, 40});
 inline constexpr ui::Box kUrlHint = kUrlText.named("Placeholder");
-inline constexpr int kUrlLimit = 200;
+inline constexpr int kUrlLimit = 4096;  // longer than any address taken: refused with a word, never cut
 inline constexpr ui::Box kTest{"btnProbar", ui::Anchor::Top, {-152, -632}, {292, 80}};
 inline constexpr ui::Box kSave{"btnGuardar", ui::Anchor::Top, {152, -632}, {292, 80}};
 inline constexpr ui::Box kResult{"txtResultado", ui::Anchor::Top, {0, -723}, {kRowWidth, 34}};
@@ -270,15 +270,6 @@ inline constexpr engine::Color kSwitchOff = kVeilSwitch;  // a switch's track wh
 inline constexpr engine::Color kCloseFace = kVeilLink;
 }  // namespace settingspanel
 
-// The places the hosted screens fill (the pack opener and its result, the collection).
-namespace hosted {
-// The result view hides the bottom menu and takes its place down to the banner strip.
-inline constexpr ui::Box kPackResult{"pPackResultado",
-                                     ui::Anchor::Stretch,
-                                     {0, -kBottomMenuHeight / 2},
-                                     {0, kBottomMenuHeight}};
-}  // namespace hosted
-
 // The leaderboard (pRanking) and the bar shown with it (pBottomRanking).
 inline constexpr int kLeaderboardRows = 25;
 inline constexpr float kRowHeight = 64;
@@ -287,6 +278,8 @@ namespace leaderboard {
 // On the table card, from its top edge down.
 inline constexpr ui::Box kTrophy{"Trofeo", ui::Anchor::Top, {-84, -30}, {44, 44}};
 inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {14, -26}, {140, 52}};
+// The board's state ("LIVE", "CONNECTING", "OFFLINE") at the right of the title.
+inline constexpr ui::Box kRankingState{"Estado", ui::Anchor::Top, {220, -37}, {200, 30}};
 inline constexpr ui::Box kSubtitle{"Subtitulo", ui::Anchor::Top, {0, -80}, {kContentWidth - 64, 28}};
 inline constexpr ui::Box kHeader{"Cabecera", ui::Anchor::Top, {0, -119}, {kContentWidth - 48, 30}};
 inline constexpr ui::Box kHeaderPlace = ui::centred("Puesto", {-276, 0}, {60, 30});
@@ -328,6 +321,8 @@ inline constexpr ui::Box kStoredName{"txtNomUsuario", ui::Anchor::Left, {24, -22
 inline constexpr ui::Box kField{"txtArea", ui::Anchor::Left, {24, -22}, {330, 64}};
 inline constexpr ui::Box kFieldText = ui::centred("Texto", {}, {300, 40});
 inline constexpr ui::Box kFieldHint = ui::centred("Placeholder", {}, {300, 40});
+// The count of typed characters ("12/16") in the name field's right end.
+inline constexpr ui::Box kNameLength{"Longitud", ui::Anchor::Right, {-10, 0}, {64, 30}};
 inline constexpr int kNameLimit = 16;
 inline constexpr ui::Box kToggle = ui::centred("btnComprobar", {60, -22}, {64, 64});
 inline constexpr ui::Box kCheck = ui::centred("imgCheck", {}, {36, 36});
@@ -335,6 +330,8 @@ inline constexpr ui::Box kCross = ui::centred("txtCross", {}, {32, 32});
 inline constexpr ui::Box kSend{"btnRecord", ui::Anchor::Right, {-16, -22}, {190, 72}};
 
 inline constexpr ui::TextStyle kTitleText = ui::text::kTitle.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kStateText =
+    ui::text::kSmall.in(colours::kSecondaryText).aligned(engine::TextAlign::Right);
 inline constexpr ui::TextStyle kSubtitleText = ui::text::kSmallBody;
 inline constexpr ui::TextStyle kHeaderText = ui::text::kSmall;
 inline constexpr ui::TextStyle kPlaceText = ui::text::kBodyBold.sized(24);
@@ -350,6 +347,8 @@ inline constexpr ui::TextStyle kFieldTextStyle =
     ui::text::kBody.in(colours::kPanelSolid).aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kFieldHintStyle =
     ui::text::kBody.in(colours::kDisabled).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kNameLengthText =
+    ui::text::kSmallBody.in(colours::kDisabled).aligned(engine::TextAlign::Right);
 
 inline constexpr float kRowRadius = 14;
 inline constexpr float kFieldRadius = 16;
@@ -366,9 +365,6 @@ inline constexpr engine::Color kToggleFace = kVeilStrong;
 inline constexpr const char* kRoot = "Menu";
 inline constexpr const char* kPanels = "Paneles";
 inline constexpr const char* kHome = "pPrincipal";
-inline constexpr const char* kPackOpener = "pPackOpener";
-inline constexpr const char* kPackResult = "pPackResultado";
-inline constexpr const char* kItems = "pItems";
 inline constexpr const char* kScores = "pScores";
 inline constexpr const char* kRanking = "pRanking";
 inline constexpr const char* kBottomRanking = "pBottomRanking";

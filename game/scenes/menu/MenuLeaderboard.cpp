@@ -34,6 +34,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   ui::icon(face, kTrophy, "trophy", kGold);
   ui::label(face, kTitle, "TOP 25", kTitleText);
+  engine::Text& state = ui::label(face, kRankingState, "CONNECTING", kStateText);
   ui::label(face, kSubtitle, "Best scores of every player", kSubtitleText);
   GameObject& header = ui::node(face, kHeader);
   ui::label(header, kHeaderPlace, "#", kHeaderText);
@@ -51,6 +52,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
 
   PlayerScore& scorer = ranking.addComponent<PlayerScore>();
   scorer.dm = &c.data;
+  scorer.txtEstado = &state;
   const std::array<Color, 3> medals = {kGold, kSilverMedal, kBronzeMedal};
   for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
     const std::string name = "Fila" + std::to_string(i + 1);
@@ -63,6 +65,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
                  ui::Hits::Pass);
     ui::label(place, kPlace, std::to_string(i + 1), kPlaceText.in(medalled ? kPanelSolid : kSecondary));
     scorer.leaderUsuarios[static_cast<std::size_t>(i)] = &ui::label(row, kName, "---", kNameText);
+    scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
     scorer.leaderScores[static_cast<std::size_t>(i)] = &ui::label(row, kScore, "0", kScoreText);
   }
 
@@ -84,7 +87,8 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   c.menu.pBottomRanking = &bottom;
   ui::shape(bottom, kBarFace, kBarColour, ui::metric::kTileRadius, ui::Hits::Take);
   scorer.txtScore = &ui::label(bottom, kBest, "SCORE: 0", kBestText);
-  ui::label(bottom, kHelp, "Your best guess game score", kHelpText);
+  // Also where the sending says what became of the score.
+  scorer.txtAviso = &ui::label(bottom, kHelp, "Your best guess game score", kHelpText);
   // The stored name (shown when the profile has one), else the field to type it.
   engine::Text& stored = ui::label(bottom, kStoredName, "", kStoredNameText);
   stored.gameObject().setActive(false);
@@ -113,6 +117,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   namer.btnRecord = &sendButton;
   namer.imgCheck = toggle.find("imgCheck");
   namer.txtCross = &cross;
+  namer.txtLongitud = &ui::label(field, kNameLength, "", kNameLengthText);
   c.leaderboard = &scorer;
   c.nameEntry = &namer;
   ui::onClick(ui::dipButton(toggle).button, namer, [](Record& r) { r.ComprobarNombres(); });

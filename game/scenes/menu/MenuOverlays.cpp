@@ -16,6 +16,7 @@
 #include "game/scenes/quiz/QuizScreen.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/Kit.h"
 
 namespace game::menubuild {
@@ -64,6 +65,7 @@ void buildOverlays(Context& c) {
   ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, hub, [](PersistentManager& p) { p.ButtonGuess(false); });
   guessInfo.setActive(false);
+  ui::closeOnBack(guessInfo, *close.root);
   hub.panelCartas = &guessInfo;
 
   // The rating prompt.
@@ -91,6 +93,7 @@ void buildOverlays(Context& c) {
     if (engine::GameObject* prompt = p.imageRate.get()) PersistentManager::CerrarPanel(*prompt);
   });
   rating.setActive(false);
+  ui::closeOnBack(rating, *later.root);  // back is "not now"
   hub.imageRate = &rating;
 
   // The consent panel.
@@ -111,6 +114,8 @@ void buildOverlays(Context& c) {
   GameObject& acceptObject = *accept.root;
   ui::onClick(accept.button, hub, [&acceptObject](PersistentManager& p) { p.SetGDPR(acceptObject); });
   consent.setActive(false);
+  // Back never skips the consent: it holds until ACCEPT (the panel never strands, it is always answerable).
+  ui::holdBack(consent);
   hub.panelGDPR = &consent;
 
   // The loading panel, over everything from the first frame.
@@ -123,6 +128,7 @@ void buildOverlays(Context& c) {
   ui::label(loading, kLoadingText, "LOADING", kLoadingLabel);
   ui::label(loading, kDetail, "Reading the cards and the leaderboard", kDetailText);
   hub.panelLoading = &loading;
+  ui::holdBack(loading);  // gone by itself within a few frames
 }
 
 }  // namespace game::menubuild

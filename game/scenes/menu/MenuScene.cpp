@@ -106,11 +106,11 @@ void buildMenu(engine::World& world) {
   menubuild::buildSettings(c);
 
   // Every part the menu's components read is built (a missing one is a builder's mistake).
-  assert(ui::complete(static_cast<const HubView&>(hub)) && "the hub's parts are built");
-  assert(ui::complete(static_cast<const NavigationView&>(menu)) && "the navigation's parts are built");
-  assert(ui::complete(static_cast<const ScoresView&>(scores)) && "the scores' parts are built");
-  assert(ui::complete(static_cast<const LeaderboardView&>(*c.leaderboard)) && "the leaderboard's parts");
-  assert(ui::complete(static_cast<const RecordView&>(*c.nameEntry)) && "the name entry's parts");
+  assert(ui::complete(static_cast<HubView&>(hub)) && "the hub's parts are built");
+  assert(ui::complete(static_cast<NavigationView&>(menu)) && "the navigation's parts are built");
+  assert(ui::complete(static_cast<ScoresView&>(scores)) && "the scores' parts are built");
+  assert(ui::complete(static_cast<LeaderboardView&>(*c.leaderboard)) && "the leaderboard's parts");
+  assert(ui::complete(static_cast<RecordView&>(*c.nameEntry)) && "the name entry's parts");
 
   // The quiz tile shows the quiz once a builder has filled its place.
   if (c.places.quiz->childCount() > 0 && c.places.btnQuiz) {

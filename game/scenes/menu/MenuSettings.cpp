@@ -16,6 +16,7 @@
 #include "game/menu/SettingsPanel.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/Kit.h"
 
 namespace game::menubuild {
@@ -140,13 +141,16 @@ void buildSettings(Context& c) {
   ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
   panel.setActive(false);
+  // Back: the confirmation cancels, then the panel closes.
+  ui::closeOnBack(confirm, *cancel.root);
+  ui::closeOnBack(panel, *close.root);
 
   // The gear beside the sound button, built last of the top bar's parts.
   ui::ButtonView gear = ui::flatRoundButton(*c.topBar, bars::kSettings, kShadeChip, "settings");
   ui::onClick(gear.button, settings, [](SettingsPanel& p) { p.open(); });
   settings.soundIcon = c.soundIcon;
   c.menu.panelAjustes = &panel;
-  assert(ui::complete(static_cast<const SettingsView&>(settings)) && "the settings panel's parts are built");
+  assert(ui::complete(static_cast<SettingsView&>(settings)) && "the settings panel's parts are built");
 }
 
 }  // namespace game::menubuild

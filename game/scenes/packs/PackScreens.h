@@ -21,8 +21,9 @@ struct PackPlaces {
   engine::GameObject* pItems = nullptr;          // the collection ("MY ITEMS")
   engine::GameObject* menuBottom = nullptr;      // the bottom menu bar, hidden while a pack is chosen
   engine::GameObject* panelPrincipal = nullptr;  // the home panel (optional)
-  engine::Text* txtTopTitle = nullptr;           // the top title (optional)
-  engine::Text* txtMonedas = nullptr;            // the coins label; the opener makes its own when none
+  engine::GameObject* homeEntry = nullptr;  // the bottom menu's home: back from the screens taps it (optional)
+  engine::Text* txtTopTitle = nullptr;      // the top title (optional)
+  engine::Text* txtMonedas = nullptr;       // the coins label; the opener makes its own when none
 };
 
 // Builds the screens into the places (pPackOpener, pPackResultado and pItems are

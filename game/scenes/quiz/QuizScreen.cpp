@@ -16,6 +16,7 @@
 #include "game/quiz/QuizRosters.h"
 #include "game/quiz/QuizRules.h"
 #include "game/scenes/quiz/QuizLayout.h"
+#include "game/ui/Back.h"
 #include "game/ui/CenteredRowLayout.h"
 #include "game/ui/Kit.h"
 
@@ -35,230 +36,200 @@ engine::Image& image(GameObject& o, Color colour, float radius = 0) {
   return i;
 }
 
-engine::Image& icon(GameObject& parent, const std::string& name, const char* sprite, Vec2 size, Vec2 at,
-                    Color colour) {
-  return ui::icon(parent, ui::centred(name, at, size), sprite, colour);
-}
-
 // Letter buttons and slots keep a plain button: the puzzle's own press
 // animations (and its "back at exactly full size" rule) are the feedback.
 engine::Button& button(GameObject& o) { return o.addComponent<engine::Button>(); }
 
-// Connects a click to an operation of the manager, for as long as it lives.
-template <class Fn>
-void onClick(engine::Button& b, QuizChallengeManager& m, Fn fn) {
-  b.onClick.connect(m, fn);
-}
-
-GameObject& pill(GameObject& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
-                 Color colour) {
-  return *ui::pillButton(parent, ui::centred(name, at, size), text, colour).root;
-}
-
 void buildHeader(GameObject& root, QuizChallengeManager& m) {
-  GameObject& header = ui::centredNode(root, layout::kHeader, {720, 112}, {0, layout::kHeaderY});
-  image(header, layout::panel());
-  for (const char* name : {layout::kBack, layout::kHome}) {
-    GameObject& b = ui::centredNode(header, name, {88, 88}, {-292, 0});
-    image(b, layout::accent(), 44);
+  QuizView& view = m.view;
+  GameObject& header = ui::node(root, layout::kHeader);
+  image(header, layout::kPanel);
+  for (const ui::Box& box : {layout::kBack, layout::kHome}) {
+    GameObject& b = ui::node(header, box);
+    image(b, layout::kAccent, layout::kRoundRadius);
     button(b);
-    icon(b, "Icono", name == layout::kBack ? "back" : "home", {48, 48}, {}, Color::white());
+    ui::icon(b, layout::kHeaderIcon, box.name == layout::kBack.name ? "back" : "home", ui::colour::kPrimaryText);
   }
-  GameObject* back = header.find(layout::kBack);
-  GameObject* home = header.find(layout::kHome);
+  GameObject* back = header.find(layout::kBack.name);
+  GameObject* home = header.find(layout::kHome.name);
   back->setActive(false);
-  onClick(*back->getComponent<engine::Button>(), m, [](QuizChallengeManager& self) {
-    if (self.btnBack) self.ButtonBack(*self.btnBack);
+  ui::onClick(*back->getComponent<engine::Button>(), m, [](QuizChallengeManager& self) {
+    if (self.view.btnBack) self.ButtonBack(*self.view.btnBack);
   });
-  onClick(*home->getComponent<engine::Button>(), m, [](QuizChallengeManager& self) {
-    if (self.btnHome) self.GoHome(*self.btnHome);
+  ui::onClick(*home->getComponent<engine::Button>(), m, [](QuizChallengeManager& self) {
+    if (self.view.btnHome) self.GoHome(*self.view.btnHome);
   });
-  m.btnBack = back;
-  m.btnHome = home;
-  ui::centredLabel(header, "Titulo", "LEAGUE QUIZ", {300, 56}, {-60, 16}, layout::kTitleFont, Color::white());
-  m.txtPuntosChallenge = &ui::centredLabel(header, layout::kProgress, "0/0", {300, 30}, {-60, -30},
-                                           layout::kSmallFont, layout::secondary());
-  icon(header, "IconoMonedas", "coin", {40, 40}, {206, 0}, layout::gold());
-  m.txtPuntosPlayer = &ui::centredLabel(header, layout::kCoins, "0", {120, 48}, {290, 0}, layout::kBodyFont,
-                                        layout::gold(), engine::TextAlign::Left);
+  view.btnBack = back;
+  view.btnHome = home;
+  ui::label(header, layout::kTitle, "LEAGUE QUIZ", layout::kTitleText);
+  view.txtPuntosChallenge = &ui::label(header, layout::kProgress, "0/0", layout::kProgressText);
+  ui::icon(header, layout::kCoinIcon, "coin", ui::colour::kGold);
+  view.txtPuntosPlayer = &ui::label(header, layout::kCoins, "0", layout::kCoinsText);
 }
 
 void buildLeagues(GameObject& root, QuizChallengeManager& m) {
-  GameObject& leagues = ui::centredNode(root, layout::kLeagues, {720, 1000}, {0, 0});
-  m.panelPrincipalLevels = &leagues;
+  GameObject& leagues = ui::node(root, layout::kLeagues);
+  m.view.panelPrincipalLevels = &leagues;
   for (int k = 0; k < quiz::kLeagues; ++k) {
-    const float y = layout::kLeaguesTopY - static_cast<float>(k) * (layout::kLeagueSize.y + layout::kLeagueGap);
-    GameObject& entry = ui::centredNode(leagues, layout::kLeague + std::to_string(k), layout::kLeagueSize, {0, y});
-    image(entry, layout::panel(), 28);
-    ui::centredLabel(entry, "Nombre", std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]), {360, 48},
-                     {-130, 34}, layout::kBodyFont, Color::white(), engine::TextAlign::Left);
+    const std::string name = layout::kLeague + std::to_string(k);
+    GameObject& entry = ui::node(leagues, ui::listed(layout::kFirstLeague, name, k, 1, layout::kLeagueStep));
+    image(entry, layout::kPanel, ui::metric::kPanelRadius);
+    ui::label(entry, layout::kLeagueName, std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]),
+              layout::kLeagueNameText);
 
     // The progress bar: its label is the first text, its completion mark the last image.
-    GameObject& bar = ui::centredNode(entry, layout::kBar, {380, 22}, {-126, -30});
-    image(bar, layout::slot(), 11);
+    GameObject& bar = ui::node(entry, layout::kBar);
+    image(bar, layout::kSlotColour, layout::kBarRadius);
     auto& slider = bar.addComponent<engine::Slider>();
     slider.minValue = 0;
     slider.maxValue = quiz::kPlayersPerLeague;
     slider.wholeNumbers = true;
-    GameObject& fill = ui::centredNode(bar, "Relleno", {380, 22}, {});
-    auto& fillImage = image(fill, layout::accent(), 11);
+    GameObject& fill = ui::node(bar, layout::kBarFill);
+    auto& fillImage = image(fill, layout::kAccent, layout::kBarRadius);
     fillImage.fillMethod = engine::FillMethod::Horizontal;
     fillImage.fillAmount = 0;
     fillImage.raycastTarget = false;
     slider.fillImage = &fillImage;
-    ui::centredLabel(bar, "Cuenta", "0/32", {120, 30}, {250, 0}, layout::kSmallFont, layout::secondary());
-    GameObject& mark = icon(bar, "Completo", "check", {40, 40}, {170, 56}, layout::gold()).gameObject();
+    ui::label(bar, layout::kBarCount, "0/32", layout::kBarCountText);
+    GameObject& mark = ui::icon(bar, layout::kBarComplete, "check", ui::colour::kGold).gameObject();
     mark.transform().localScale = {0, 0, 0};
 
-    GameObject& open = pill(entry, layout::kOpen, "PLAY", {160, 80}, {226, 0}, layout::accent());
-    onClick(*open.getComponent<engine::Button>(), m, [k](QuizChallengeManager& self) { self.CargarLevel(k); });
+    ui::ButtonView open = ui::pillButton(entry, layout::kOpen, "PLAY", layout::kAccent);
+    ui::onClick(open.button, m, [k](QuizChallengeManager& self) { self.CargarLevel(k); });
     if (quiz::unlockThreshold(k) > 0) {
-      GameObject& lock = ui::centredNode(entry, layout::kLock, {160, 80}, {226, 0});
-      image(lock, layout::disabled(), 40);
+      GameObject& lock = ui::node(entry, layout::kLock);
+      image(lock, layout::kLocked, layout::kLockRadius);
       button(lock);
-      icon(lock, "Icono", "lock", {36, 36}, {-40, 0}, Color::white());
-      ui::centredLabel(lock, "Umbral", std::to_string(quiz::unlockThreshold(k)), {70, 40}, {24, 0},
-                       layout::kSmallFont, Color::white());
+      ui::icon(lock, layout::kLockIcon, "lock", ui::colour::kPrimaryText);
+      ui::label(lock, layout::kLockThreshold, std::to_string(quiz::unlockThreshold(k)), layout::kLockText);
       engine::Handle<GameObject> lockHandle(&lock);
-      onClick(*lock.getComponent<engine::Button>(), m,
-              [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
+      ui::onClick(*lock.getComponent<engine::Button>(), m,
+                  [lockHandle](QuizChallengeManager& self) { self.LevelLocked(*lockHandle); });
     }
   }
 }
 
 void buildLevel(engine::World& world, GameObject& root, QuizChallengeManager& m) {
-  GameObject& level = ui::centredNode(root, layout::kLevel, {720, 1280}, {});
+  GameObject& level = ui::node(root, layout::kLevel);
   level.transform().localScale = {0, 0, 0};
-  GameObject& view = ui::centredNode(level, layout::kLevelView, layout::kLevelViewSize, {0, layout::kLevelViewY});
+  GameObject& view = ui::node(level, layout::kLevelView);
   view.addComponent<engine::RectMask>();
   image(view, Color::clear()).raycastTarget = true;
-  const int rows = (layout::kCardButtons + layout::kGridColumns - 1) / layout::kGridColumns;
-  const float contentHeight = static_cast<float>(rows) * layout::kCardTile.y + 40;
-  GameObject& grid = view.addChild(layout::kGrid);
-  auto& content = grid.addComponent<engine::RectTransform>();
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, contentHeight};
+  GameObject& grid = ui::node(view, layout::kGrid);
   auto& scroll = view.addComponent<engine::ScrollRect>();
-  scroll.content = &content;
+  scroll.content = grid.getComponent<engine::RectTransform>();
   scroll.horizontal = false;
-  m.gridLevelCartasMini = &grid;
+  m.view.gridLevelCartasMini = &grid;
   for (int i = 0; i < layout::kCardButtons; ++i) {
-    const float column = static_cast<float>(i % layout::kGridColumns);
-    const float row = static_cast<float>(i / layout::kGridColumns);
-    const Vec2 at{(column - (layout::kGridColumns - 1) / 2.0f) * layout::kCardTile.x,
-                  -contentHeight / 2 + contentHeight / 2 - 20 - layout::kCardTile.y * (row + 0.5f)};
-    GameObject& tile = ui::centredNode(grid, layout::kCardButton + std::to_string(i),
-                                       {layout::kCardTile.x - 12, layout::kCardTile.y - 12}, at);
-    tile.getComponent<engine::RectTransform>()->anchorMin = {0.5f, 1};
-    tile.getComponent<engine::RectTransform>()->anchorMax = {0.5f, 1};
+    const std::string name = layout::kCardButton + std::to_string(i);
+    GameObject& tile =
+        ui::node(grid, ui::listed(layout::kFirstCardButton, name, i, layout::kGridColumns, layout::kCardTile));
     tile.transform().localScale = {0, 0, 0};
-    image(tile, engine::htmlColor("#f2f2f2").withAlpha(0.5f), 24);
-    onClick(button(tile), m, [i](QuizChallengeManager& self) { self.CargarPanelQuizGame(i); });
-    GameObject& card = buildMiniCard(world, &tile, "Mini");
+    image(tile, layout::kCardButtonFace, layout::kCardButtonRadius);
+    ui::onClick(button(tile), m, [i](QuizChallengeManager& self) { self.CargarPanelQuizGame(i); });
+    GameObject& card = buildMiniCard(world, &tile, layout::kMiniCard);
     card.getComponent<engine::Image>()->raycastTarget = false;
     // The fifth image frames the card; the last is the solved mark.
-    auto& frame = image(ui::centredNode(card, "Marco", {120, 168}, {}), Color::clear(), 10);
+    auto& frame = image(ui::node(card, layout::kMiniFrame), Color::clear(), layout::kMiniFrameRadius);
     frame.raycastTarget = false;
-    GameObject& solved = ui::centredNode(card, "Resuelto", {40, 40}, {44, 68});
+    GameObject& solved = ui::node(card, layout::kSolvedMark);
     solved.transform().localScale = {0, 0, 0};
-    auto& mark = image(solved, layout::right());
-    mark.sprite = engine::Sprite{"check", "icon", 40, 40};
+    auto& mark = image(solved, layout::kSolved);
+    mark.sprite = engine::Sprite{"check", "icon", layout::kSolvedMark.size.x, layout::kSolvedMark.size.y};
     mark.raycastTarget = false;
     // Unsolved look: name hidden, photo a silhouette.
     card.getComponentInChildren<engine::Text>()->gameObject().transform().localScale = {0, 0, 0};
-    card.getComponentsInChildren<engine::Image>()[1]->color = Color::black();
+    card.getComponentsInChildren<engine::Image>()[1]->color = layout::kUnsolvedPhoto;
   }
 }
 
+// A row of answer slots, each returning its letter when tapped.
+GameObject& slotRow(GameObject& puzzle, const ui::Box& box, QuizChallengeManager& m) {
+  GameObject& r = ui::node(puzzle, box);
+  r.addComponent<CenteredRowLayout>().spacing = layout::kSlotGap;  // the slots a name uses, centred
+  const Vec2 step{layout::kFirstSlot.size.x + layout::kSlotGap, 0};
+  for (int i = 0; i < layout::kSlotsPerRow; ++i) {
+    const std::string name = layout::kSlot + std::to_string(i);
+    GameObject& slot = ui::node(r, ui::listed(layout::kFirstSlot, name, i, layout::kSlotsPerRow, step));
+    image(slot, layout::kSlotColour, layout::kSlotRadius);
+    ui::label(slot, layout::kFirstSlot.named(layout::kSlotLetter).movedTo({}), "", layout::kSlotText)
+        .raycastTarget = false;
+    engine::Handle<GameObject> self(&slot);
+    // The slot's own button carries the listener, so the slot is there when it runs.
+    ui::onClick(button(slot), m, [self](QuizChallengeManager& q) { q.LetraDevuelta(*self); });
+  }
+  return r;
+}
+
 void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m) {
-  GameObject& puzzle = ui::centredNode(root, layout::kPuzzle, {720, 1280}, {});
+  QuizView& view = m.view;
+  GameObject& puzzle = ui::node(root, layout::kPuzzle);
   puzzle.setActive(false);
   puzzle.transform().localScale = {0, 0, 0};
-  m.panelQuizGame = &puzzle;
+  view.panelQuizGame = &puzzle;
 
-  GameObject& card = buildFullCard(world, &puzzle, layout::kPuzzleCard);
-  card.transform().localPosition = {0, layout::kPuzzleCardY, 0};
+  GameObject& card = buildFullCard(world, &puzzle, std::string(layout::kPuzzleCard.name));
+  ui::place(*card.getComponent<engine::RectTransform>(), layout::kPuzzleCard);
   card.transform().localScale = {layout::kPuzzleCardScale, layout::kPuzzleCardScale, 1};
   card.getComponent<engine::Image>()->raycastTarget = false;
   card.getComponentInChildren<engine::Text>(true)->gameObject().transform().localScale = {0, 0, 0};
-  card.getComponentsInChildren<engine::Image>(true)[1]->color = Color::black();
-  m.cartaQuizGame = &card;
+  card.getComponentsInChildren<engine::Image>(true)[1]->color = layout::kUnsolvedPhoto;
+  view.cartaQuizGame = &card;
 
-  GameObject& completed = ui::centredNode(puzzle, layout::kCompleted, {300, 80}, {0, layout::kPuzzleCardY - 150});
+  GameObject& completed = ui::node(puzzle, layout::kCompleted);
   completed.transform().localScale = {0, 0, 0};
-  image(completed, layout::right(), 40).raycastTarget = false;
-  ui::centredLabel(completed, "Texto", "SOLVED!", {280, 70}, {}, layout::kButtonFont, Color::white());
-  m.panelCompleted = &completed;
+  image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = false;
+  ui::label(completed, layout::kCompletedText, "SOLVED!", layout::kLetterText);
+  view.panelCompleted = &completed;
 
-  auto row = [&](const char* name, float y) -> GameObject& {
-    GameObject& r = ui::centredNode(puzzle, name, {720, layout::kSlotSize.y}, {0, y});
-    r.addComponent<CenteredRowLayout>().spacing = layout::kSlotGap;  // the slots a name uses, centred
-    for (int i = 0; i < layout::kSlotsPerRow; ++i) {
-      const float x = (static_cast<float>(i) - (layout::kSlotsPerRow - 1) / 2.0f) *
-                      (layout::kSlotSize.x + layout::kSlotGap);
-      GameObject& slot = ui::centredNode(r, layout::kSlot + std::to_string(i), layout::kSlotSize, {x, 0});
-      image(slot, layout::slot(), 10);
-      ui::centredLabel(slot, "Letra", "", layout::kSlotSize, {}, layout::kBodyFont, Color::white()).raycastTarget =
-          false;
-      engine::Handle<GameObject> self(&slot);
-      // The slot's own button carries the listener, so the slot is there when it runs.
-      onClick(button(slot), m, [self](QuizChallengeManager& q) { q.LetraDevuelta(*self); });
-    }
-    return r;
-  };
-  m.gridLetrasRespuesta1 = &row(layout::kRow1, layout::kRow1Y);
-  m.gridLetrasRespuesta2 = &row(layout::kRow2, layout::kRow2Y);
+  view.gridLetrasRespuesta1 = &slotRow(puzzle, layout::kRow1, m);
+  view.gridLetrasRespuesta2 = &slotRow(puzzle, layout::kRow2, m);
 
-  GameObject& keys = ui::centredNode(puzzle, layout::kLetters, {720, 240}, {0, layout::kLettersTopY - 80});
+  GameObject& keys = ui::node(puzzle, layout::kLetters);
+  const Vec2 step{layout::kFirstLetter.size.x + layout::kLetterGap,
+                  layout::kFirstLetter.size.y + layout::kLetterGap};
   for (int i = 0; i < layout::kLetterButtons; ++i) {
-    const float column = static_cast<float>(i % layout::kLetterColumns);
-    const float line = static_cast<float>(i / layout::kLetterColumns);
-    const Vec2 at{(column - (layout::kLetterColumns - 1) / 2.0f) * (layout::kLetterSize.x + layout::kLetterGap),
-                  80 - line * (layout::kLetterSize.y + layout::kLetterGap)};
-    GameObject& key = ui::centredNode(keys, layout::kLetter + std::to_string(i), layout::kLetterSize, at);
-    image(key, layout::accent(), 18);
-    ui::centredLabel(key, "Letra", "", layout::kLetterSize, {}, layout::kButtonFont, Color::white())
+    const std::string name = layout::kLetter + std::to_string(i);
+    GameObject& key = ui::node(keys, ui::listed(layout::kFirstLetter, name, i, layout::kLetterColumns, step));
+    image(key, layout::kAccent, layout::kLetterRadius);
+    ui::label(key, layout::kFirstLetter.named(layout::kSlotLetter).movedTo({}), "", layout::kLetterText)
         .raycastTarget = false;
     engine::Handle<GameObject> self(&key);
-    onClick(button(key), m, [self](QuizChallengeManager& q) { q.LetraElegida(*self); });
+    ui::onClick(button(key), m, [self](QuizChallengeManager& q) { q.LetraElegida(*self); });
   }
-  m.gridLetrasRandom = &keys;
+  view.gridLetrasRandom = &keys;
 
-  GameObject& clear = pill(puzzle, layout::kClear, "CLEAR", {220, 72}, {0, layout::kClearY}, layout::panel());
-  clear.setActive(false);
-  onClick(*clear.getComponent<engine::Button>(), m, [](QuizChallengeManager& q) { q.Borrar(); });
-  m.btnRestart = clear.getComponent<engine::Button>();
+  ui::ButtonView clear = ui::pillButton(puzzle, layout::kClear, "CLEAR", layout::kPanel);
+  clear.root->setActive(false);
+  ui::onClick(clear.button, m, [](QuizChallengeManager& q) { q.Borrar(); });
+  view.btnRestart = clear.button;
 
   struct Hint {
-    const char* name;
+    const ui::Box& box;
     const char* iconName;
     const char* caption;
     int price;
-    float x;
   };
-  const Hint hints[] = {{layout::kHintLetter, "hint", "LETTER", quiz::kPriceShowLetter, -228},
-                        {layout::kHintDelete, "minus", "REMOVE", quiz::kPriceRemoveLetters, 0},
-                        {layout::kHintSolve, "check", "SOLVE", quiz::kPriceSolve, 228}};
+  const Hint hints[] = {{layout::kHintLetter, "hint", "LETTER", quiz::kPriceShowLetter},
+                        {layout::kHintDelete, "minus", "REMOVE", quiz::kPriceRemoveLetters},
+                        {layout::kHintSolve, "check", "SOLVE", quiz::kPriceSolve}};
   for (const Hint& h : hints) {
-    GameObject& tile = ui::centredNode(puzzle, h.name, layout::kHintSize, {h.x, layout::kHintsY});
-    image(tile, layout::panel(), 24);
+    GameObject& tile = ui::node(puzzle, h.box);
+    image(tile, layout::kPanel, ui::metric::kTileRadius);
     auto& b = button(tile);
-    icon(tile, "Icono", h.iconName, {40, 40}, {-56, 22}, layout::accent());
-    ui::centredLabel(tile, "Nombre", h.caption, {120, 36}, {24, 22}, layout::kSmallFont, Color::white());
-    icon(tile, "IconoPrecio", "coin", {28, 28}, {-30, -28}, layout::gold());
-    ui::centredLabel(tile, "Precio", std::to_string(h.price), {90, 36}, {24, -28}, layout::kBodyFont,
-                     layout::gold());
+    ui::icon(tile, layout::kHintIcon, h.iconName, layout::kAccent);
+    ui::label(tile, layout::kHintName, h.caption, layout::kHintNameText);
+    ui::icon(tile, layout::kHintPriceIcon, "coin", ui::colour::kGold);
+    ui::label(tile, layout::kHintPrice, std::to_string(h.price), layout::kHintPriceText);
     if (h.price == quiz::kPriceShowLetter) {
-      onClick(b, m, [](QuizChallengeManager& q) { q.MostrarLetra(); });
-      m.btnPistaLetra = &b;
+      ui::onClick(b, m, [](QuizChallengeManager& q) { q.MostrarLetra(); });
+      view.btnPistaLetra = &b;
     } else if (h.price == quiz::kPriceRemoveLetters) {
-      onClick(b, m, [](QuizChallengeManager& q) { q.QuitarLetras(); });
-      m.btnPistaDelete = &b;
+      ui::onClick(b, m, [](QuizChallengeManager& q) { q.QuitarLetras(); });
+      view.btnPistaDelete = &b;
     } else {
-      onClick(b, m, [](QuizChallengeManager& q) { q.Resolver(); });
-      m.btnPistaResultado = &b;
+      ui::onClick(b, m, [](QuizChallengeManager& q) { q.Resolver(); });
+      view.btnPistaResultado = &b;
     }
   }
 }
@@ -282,13 +253,17 @@ QuizChallengeManager& buildQuizScreen(engine::World& world, GameObject* parent) 
     auto& source = root.addChild(name).addComponent<engine::AudioSource>();
     source.clip = clip;
   }
-  m.sonidoAcierto = root.find("SonidoAcierto")->getComponent<engine::AudioSource>();
-  m.sonidoFallo = root.find("SonidoFallo")->getComponent<engine::AudioSource>();
-  m.sonidoClick = root.find("SonidoClick")->getComponent<engine::AudioSource>();
+  m.view.sonidoAcierto = root.find("SonidoAcierto")->getComponent<engine::AudioSource>();
+  m.view.sonidoFallo = root.find("SonidoFallo")->getComponent<engine::AudioSource>();
+  m.view.sonidoClick = root.find("SonidoClick")->getComponent<engine::AudioSource>();
   buildLeagues(root, m);
   buildLevel(world, root, m);
   buildPuzzle(world, root, m);
   buildHeader(root, m);  // last: drawn over the panels
+  // Back: from the puzzle or the level grid as their back button, from the leagues home.
+  ui::closeOnBack(root, *m.view.btnHome);
+  ui::closeOnBack(*root.find(layout::kLevel.name), *m.view.btnBack);
+  ui::closeOnBack(*root.find(layout::kPuzzle.name), *m.view.btnBack);
   return m;
 }
 
