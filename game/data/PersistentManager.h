@@ -2,6 +2,9 @@
 // earlier edition's files and reads the player database into the shared data;
 // then hides the loading panel once the leaderboard has loaded or failed, and
 // serves the menu's buttons (play, panels, consent, rating, links, press feedback).
+// The start-up and the buttons' operations are the menu's (game/menu/
+// PersistentManagerStart.cpp); the database read and the old files' removal are
+// data (here, in game/data).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/JugadorZan.h"
 #include "game/data/StartingCoins.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AsyncOperation;
@@ -47,22 +51,9 @@ struct CsvError {
   }
 };
 
-class PersistentManager : public engine::Component {
- public:
-  // The packaged player database.
-  static constexpr std::string_view kDatabaseFile = "players_21.csv";
-
-  // The guess game's build index, loaded by Jugar.
-  static constexpr int kGuessScene = 1;
-  // The rating prompt shows after more than this many right answers.
-  static constexpr std::int32_t kRatingAciertos = 50;
-  static constexpr std::int32_t kStartingCoins = game::kStartingCoins;
-  static constexpr std::int32_t kRatingReward = 1000;
-
-  engine::Handle<DataManager> d;  // the menu scene's shared-data holder
-  engine::Handle<Functions> f;    // the scene's card drawing component (found at start when unset)
-
-  // Scene-set references.
+// The hub's parts, set by the menu's builder: the click sound, the home's play
+// entries, categories, links and notice, the top bar's labels, the overlays.
+struct HubView {
   engine::Handle<engine::AudioSource> click;
   std::vector<engine::Handle<engine::Image>> btnCartas;  // gold, silver, bronze, special
   engine::Handle<engine::GameObject> panelLoading;
@@ -78,6 +69,31 @@ class PersistentManager : public engine::Component {
   // database holds no card to draw.
   std::vector<engine::Handle<engine::Button>> btnsJugar;
   engine::Handle<engine::GameObject> txtSinDatos;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, click, btnCartas, panelLoading, btnRanking, imageRate, txtMonedas, txtNameUsuario, panelCartas,
+              panelGDPR, btnMenuRating, btnMenuGames, btnsJugar, txtSinDatos);
+  }
+};
+
+// The parts are the hub's own fields (HubView), under the names the rest of the
+// game uses; a free-standing hub (a database reader) has none of them.
+class PersistentManager : public engine::Component, public HubView {
+ public:
+  // The packaged player database.
+  static constexpr std::string_view kDatabaseFile = "players_21.csv";
+
+  // The guess game's build index, loaded by Jugar.
+  static constexpr int kGuessScene = 1;
+  // The rating prompt shows after more than this many right answers.
+  static constexpr std::int32_t kRatingAciertos = 50;
+  static constexpr std::int32_t kStartingCoins = game::kStartingCoins;
+  static constexpr std::int32_t kRatingReward = 1000;
+
+  engine::Handle<DataManager> d;  // the menu scene's shared-data holder
+  engine::Handle<Functions> f;    // the scene's card drawing component (found at start when unset)
+
 
   // Set at start: the live profile (DataManager::jugador).
   Player* jugador = nullptr;
@@ -114,7 +130,8 @@ class PersistentManager : public engine::Component {
   static void IrALink(std::string_view url);
   void IraLink(std::string_view link);
   // A short press: the scale dips by 0.05 and comes back to the object's rest
-  // scale (kept across taps while the feedback runs).
+  // scale (kept across taps while the feedback runs); the kit's dip, which
+  // every menu button gives on its own.
   void GameFeel(engine::GameObject& go);
   // Toggles the look of category button n (0 gold, 1 silver, 2 bronze, 3 special).
   void CambiarCartas(std::int32_t n);
@@ -150,6 +167,8 @@ class PersistentManager : public engine::Component {
   // Deletes the five files of the earlier edition, once.
   void DeleteOldData();
 
+  void remapReferences(const engine::ObjectRemap& remap) override;
+
  private:
   engine::Routine CargarEscena(std::int32_t indexEscena);
   void MostrarMonedas();
@@ -160,13 +179,6 @@ class PersistentManager : public engine::Component {
   bool perfilCargado_ = false;
   bool rankingOculto_ = false;  // the leaderboard entry was hidden by a failed load
   bool cargando_ = false;       // an asynchronous scene load is running
-  struct Feel {
-    engine::ObjectId object;
-    engine::Vec3 rest;
-    engine::TweenId shrink = 0;
-    engine::TweenId back = 0;
-  };
-  std::vector<Feel> feels_;
 };
 
 }  // namespace game

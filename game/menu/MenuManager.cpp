@@ -297,20 +297,10 @@ void MenuManager::ButtonScores(std::int32_t scene) {
 }
 
 void MenuManager::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(pRanking);
-  remap.apply(sBar);
-  remap.apply(pBottomRanking);
-  remap.apply(pPrincipal);
-  remap.apply(pPackOpener);
-  remap.apply(pPackResultado);
-  remap.apply(panelAjustes);
-  remap.apply(pScores);
-  remap.apply(pItems);
-  remap.apply(txtTopTitle);
-  remap.apply(pFinInsider);
-  for (auto& image : menuButtons) remap.apply(image);
-  for (auto& pack : packs) remap.apply(pack);
-  remap.apply(menuBottom);
+  NavigationView& view = *this;
+  ui::remap(view, remap);
+  auto apply = [&remap](auto& handle) { remap.apply(handle); };
+  view.eachOptional(apply);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/Colour.h"
 
@@ -31,7 +32,44 @@ class TweenBuilder;
 
 namespace game {
 
-class MenuManager : public engine::Component {
+// The panels and bars the navigation moves. Required: the menu's; a game scene
+// sets only its own (pRanking, sBar, pBottomRanking, pScores, pFinInsider, the
+// bottom menu if any), and the pack choices come from the pack opener.
+struct NavigationView {
+  engine::Handle<engine::GameObject> pRanking;        // leaderboard: y 0 shown, -2000 hidden
+  engine::Handle<engine::Scrollbar> sBar;             // the leaderboard list's scrollbar
+  engine::Handle<engine::GameObject> pBottomRanking;  // bar beside the leaderboard: scale 1 / 0
+  engine::Handle<engine::GameObject> pPrincipal;      // home: scale 1 / 0
+  engine::Handle<engine::GameObject> pPackOpener;     // pack opener: y 0 / 2000
+  engine::Handle<engine::GameObject> pPackResultado;  // the opened pack's result view
+  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel
+  engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
+  engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
+  engine::Handle<engine::Text> txtTopTitle;
+  engine::Handle<engine::GameObject> pFinInsider;  // game scenes: the end panel's inner part, scale 1 / 0
+  // The bottom-menu buttons' background images; each object carries the
+  // button, and below it an icon image and a text label.
+  std::vector<engine::Handle<engine::Image>> menuButtons;
+  std::vector<engine::Handle<engine::Button>> packs;  // the pack opener's pack choices
+  // The bottom menu bar, shown again when going home closes the pack result view.
+  engine::Handle<engine::GameObject> menuBottom;
+
+  // The parts every menu has (ui::complete asserts them).
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, pRanking, sBar, pBottomRanking, pPrincipal, pPackOpener, pPackResultado, panelAjustes, pScores,
+              pItems, txtTopTitle, menuButtons, menuBottom);
+  }
+  // The parts only some scenes or states have (a null one is no fault): the
+  // end panel's inner part in the game scenes, the pack choices once the pack
+  // opener has made them. Remapped like the others.
+  template <class Fn>
+  void eachOptional(Fn&& fn) {
+    ui::parts(fn, pFinInsider, packs);
+  }
+};
+
+class MenuManager : public engine::Component, public NavigationView {
  public:
   // Bottom-menu indices.
   static constexpr std::int32_t kHome = 0;
@@ -45,26 +83,9 @@ class MenuManager : public engine::Component {
   static constexpr float kScoresHiddenX = -1000;
   static constexpr float kItemsHiddenX = 1000;
 
-  engine::Handle<engine::GameObject> pRanking;        // leaderboard: y 0 shown, -2000 hidden
-  engine::Handle<engine::Scrollbar> sBar;             // the leaderboard list's scrollbar
-  engine::Handle<engine::GameObject> pBottomRanking;  // bar beside the leaderboard: scale 1 / 0
-  engine::Handle<engine::GameObject> pPrincipal;      // home: scale 1 / 0
-  engine::Handle<engine::GameObject> pPackOpener;     // pack opener: y 0 / 2000
-  engine::Handle<engine::GameObject> pPackResultado;  // the opened pack's result view
-  engine::Handle<engine::GameObject> panelAjustes;    // the settings panel
-  engine::Handle<engine::GameObject> pScores;         // scores: x 0 / -1000
-  engine::Handle<engine::GameObject> pItems;          // collection: x 0 / 1000
-  engine::Handle<engine::Text> txtTopTitle;
-  engine::Handle<engine::GameObject> pFinInsider;  // game scenes: the end panel's inner part, scale 1 / 0
   engine::Color menuSelectedColor = engine::Color::white();
   engine::Color menuUnselectedColor = engine::Color::white();
-  // The bottom-menu buttons' background images; each object carries the
-  // button, and below it an icon image and a text label.
-  std::vector<engine::Handle<engine::Image>> menuButtons;
   std::int32_t btnMenuPulsado = kNone;
-  std::vector<engine::Handle<engine::Button>> packs;  // the pack opener's pack choices
-  // The bottom menu bar, shown again when going home closes the pack result view.
-  engine::Handle<engine::GameObject> menuBottom;
   // Emitted when going home closes the pack opener's open result view, so the
   // pack opener empties its grid (its own closing steps).
   engine::Signal<> cerrarPackResultado;

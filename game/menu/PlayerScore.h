@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -33,19 +34,27 @@ namespace game {
 enum class BoardState { Connecting, Live, Offline };
 const char* boardStateText(BoardState state);  // "CONNECTING", "LIVE", "OFFLINE"
 
-class PlayerScore : public engine::Component {
- public:
-  // Set by the scene.
+// The leaderboard's parts, set by the scene: the score to send, the typed name,
+// the rows, the board's state (its prefix, then "LIVE", "CONNECTING" or
+// "OFFLINE") and what became of the last sending.
+struct LeaderboardView {
   engine::Handle<engine::Text> txtScore;           // "SCORE: " and the score to send
   engine::Handle<engine::InputField> tmpNameText;  // the typed name (the name entry's txtArea)
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderUsuarios;  // row 0 = best
   std::array<engine::Handle<engine::Text>, kLeaderboardRows> leaderScores;
-  engine::Handle<DataManager> dm;  // found by type when not set
-  // Optional: the board's state (its prefix, then "LIVE", "CONNECTING" or
-  // "OFFLINE"), and what became of the last sending.
   engine::Handle<engine::Text> txtEstado;
-  std::string prefijoEstado;
   engine::Handle<engine::Text> txtAviso;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, txtScore, tmpNameText, leaderUsuarios, leaderScores, txtEstado, txtAviso);
+  }
+};
+
+class PlayerScore : public engine::Component, public LeaderboardView {
+ public:
+  engine::Handle<DataManager> dm;  // found by type when not set
+  std::string prefijoEstado;       // written before the board's state
 
   std::int32_t playerScore = 0;
   std::string playerName;
@@ -80,6 +89,7 @@ class PlayerScore : public engine::Component {
 
   void start() override;
   void update(float deltaTime) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
 
   // Subscribes HandleValueChanged to the 25 best entries (one more
   // subscription each call; earlier ones stay).

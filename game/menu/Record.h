@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/Player.h"
@@ -20,16 +21,23 @@
 
 namespace game {
 
-class Record : public engine::Component {
- public:
-  // Set by the scene.
+// The name entry's parts, set by the scene.
+struct RecordView {
   engine::Handle<engine::Text> txtNomUsuario;   // the stored name; shown only when there is one
   engine::Handle<engine::InputField> txtArea;   // the typed name; its object's image shows the result
   engine::Handle<engine::Button> btnRecord;     // the send button (PlayerScore::EnviarPuntos)
   engine::Handle<engine::GameObject> imgCheck;  // check icon of the check/edit toggle
   engine::Handle<engine::GameObject> txtCross;  // cross icon of the check/edit toggle
-  engine::Handle<engine::Text> txtLongitud;     // optional: "12/16" while a name is typed
+  engine::Handle<engine::Text> txtLongitud;     // "12/16" while a name is typed
 
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, txtNomUsuario, txtArea, btnRecord, imgCheck, txtCross, txtLongitud);
+  }
+};
+
+class Record : public engine::Component, public RecordView {
+ public:
   bool uRepetido = false;                // the last checked name is taken or banned
   std::optional<std::string> usuario;    // the profile's name, cut before its first "_"
   Player* jugador = nullptr;             // the shared profile
@@ -43,6 +51,7 @@ class Record : public engine::Component {
 
   void start() override;
   void update(float deltaTime) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
   // Appends every line of the packaged "bad_words.csv" to palabrasBan.
   void ReadBadWordsCSV();
   // The check/edit toggle: checks and locks the typed name, or unlocks it.

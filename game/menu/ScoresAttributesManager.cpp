@@ -149,23 +149,7 @@ void ScoresAttributesManager::ColorSlider(engine::Slider& slider) const {
 }
 
 void ScoresAttributesManager::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(pProgress);
-  remap.apply(pAttributes);
-  remap.apply(txtGuessedPlayers);
-  remap.apply(txtWrongPlayers);
-  remap.apply(txtHighScoreProgress);
-  remap.apply(txtMostGuessedPlayer);
-  remap.apply(txtOpenPacksProgress);
-  remap.apply(txtHigherLower);
-  remap.apply(btnTabProgress);
-  remap.apply(btnTabAttributes);
-  remap.apply(pPace);
-  remap.apply(pShooting);
-  remap.apply(pPassing);
-  remap.apply(pDribbling);
-  remap.apply(pDefense);
-  remap.apply(pPhysical);
-  for (auto& label : txtContadores) remap.apply(label);
+  ui::remap(static_cast<ScoresView&>(*this), remap);
 }
 
 }  // namespace game

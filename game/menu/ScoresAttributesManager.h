@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/platform/Colour.h"
 #include "game/menu/Attributos.h"
 
@@ -27,11 +28,8 @@ namespace game {
 
 struct JugadorZan;
 
-class ScoresAttributesManager : public engine::Component {
- public:
-  // The guess game's build index: the timer runs only there.
-  static constexpr int kGuessScene = 1;
-
+// The scores screen's parts: the two tabs and their figures, panels and counters.
+struct ScoresView {
   // Progress tab.
   engine::Handle<engine::GameObject> pProgress;
   engine::Handle<engine::GameObject> pAttributes;
@@ -44,17 +42,6 @@ class ScoresAttributesManager : public engine::Component {
   // The two tab buttons' backgrounds: the shown tab's in `tabSelected`.
   engine::Handle<engine::Image> btnTabProgress;
   engine::Handle<engine::Image> btnTabAttributes;
-  engine::Color tabSelected = engine::Color::white();
-  engine::Color tabUnselected = engine::Color::white();
-
-  // Counters.
-  float contadorInicio = 0;  // seconds since this component started (scene 1)
-  bool contadorActivo = true;
-  static inline float contadorTotal = 0;  // seconds of guess game play in this process
-  engine::Color green = engine::Color::white();
-  engine::Color yellow = engine::Color::white();
-  engine::Color red = engine::Color::white();
-
   // The six attribute panels of the attributes tab; each holds, in hierarchy
   // order, a circle image with a number label and a slider (see CargarAtributos).
   engine::Handle<engine::GameObject> pPace;
@@ -66,6 +53,31 @@ class ScoresAttributesManager : public engine::Component {
   // Labels of the other counters on the attributes tab, in the order of
   // kOtrosContadores (null entries are passed over).
   std::array<engine::Handle<engine::Text>, 6> txtContadores;
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, pProgress, pAttributes, txtGuessedPlayers, txtWrongPlayers, txtHighScoreProgress,
+              txtMostGuessedPlayer, txtOpenPacksProgress, txtHigherLower, btnTabProgress, btnTabAttributes, pPace,
+              pShooting, pPassing, pDribbling, pDefense, pPhysical, txtContadores);
+  }
+};
+
+class ScoresAttributesManager : public engine::Component, public ScoresView {
+ public:
+  // The guess game's build index: the timer runs only there.
+  static constexpr int kGuessScene = 1;
+
+  engine::Color tabSelected = engine::Color::white();
+  engine::Color tabUnselected = engine::Color::white();
+
+  // Counters.
+  float contadorInicio = 0;  // seconds since this component started (scene 1)
+  bool contadorActivo = true;
+  static inline float contadorTotal = 0;  // seconds of guess game play in this process
+  engine::Color green = engine::Color::white();
+  engine::Color yellow = engine::Color::white();
+  engine::Color red = engine::Color::white();
+
 
   // How many right answers of a kind fill an attribute panel's slider.
   static constexpr float kMetaPanel = 50;

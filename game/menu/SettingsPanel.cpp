@@ -67,19 +67,7 @@ void SettingsPanel::update(float /*deltaTime*/) {
 }
 
 void SettingsPanel::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(panel);
-  remap.apply(confirm);
-  for (SwitchView& s : switches) {
-    remap.apply(s.track);
-    remap.apply(s.knob);
-  }
-  remap.apply(volume);
-  remap.apply(txtVolume);
-  remap.apply(url);
-  remap.apply(txtResult);
-  remap.apply(txtInUse);
-  remap.apply(txtResetError);
-  remap.apply(soundIcon);
+  ui::remap(static_cast<SettingsView&>(*this), remap);
 }
 
 void SettingsPanel::open() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/View.h"
 #include "engine/platform/Colour.h"
 #include "engine/ui/Events.h"
 #include "services/cloud/Subscription.h"
@@ -31,18 +32,17 @@ class Text;
 
 namespace game {
 
-class SettingsPanel : public engine::Component {
- public:
-  static constexpr float kVolumeStep = 0.1f;
-  static constexpr int kTestSeconds = 4;  // a server silent this long counts as not answering
-
+// The settings panel's parts, set by the menu's builder (docs/scenes.md, Menu/panelAjustes).
+struct SettingsView {
   enum Switch { kSound, kAdverts, kFullscreen, kSwitches };
   struct SwitchView {
     engine::Handle<engine::Image> track;
     engine::Handle<engine::GameObject> knob;
+    template <class Fn>
+    void each(Fn&& fn) {
+      ui::parts(fn, track, knob);
+    }
   };
-
-  // Set by the scene.
   engine::Handle<engine::GameObject> panel;    // the panel's dimmed layer
   engine::Handle<engine::GameObject> confirm;  // the reset's confirmation layer
   std::array<SwitchView, kSwitches> switches;
@@ -53,6 +53,19 @@ class SettingsPanel : public engine::Component {
   engine::Handle<engine::Text> txtInUse;   // the leaderboard in use
   engine::Handle<engine::Text> txtResetError;
   engine::Handle<engine::Image> soundIcon;  // the top bar's sound button's icon
+
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, panel, confirm, switches, volume, txtVolume, url, txtResult, txtInUse, txtResetError, soundIcon);
+  }
+};
+
+class SettingsPanel : public engine::Component, public SettingsView {
+ public:
+  static constexpr float kVolumeStep = 0.1f;
+  static constexpr int kTestSeconds = 4;  // a server silent this long counts as not answering
+
+
   engine::Color onColour, offColour, goodColour, badColour, plainColour;
 
   void start() override;

@@ -24,7 +24,7 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 #include "game/scenes/CardGalleryLayout.h"
 #include "game/ui/Kit.h"
 

@@ -64,13 +64,16 @@ class PressLook : public engine::Component, public engine::PointerHandler {
   engine::TweenId back_ = 0;
 };
 
+class PressDip;
+
 struct ButtonView {
   engine::Handle<engine::GameObject> root;
   engine::Handle<engine::Button> button;
   engine::Handle<engine::Image> background;  // white, tinted by the button's colour
   engine::Handle<engine::Text> label;        // null without text
   engine::Handle<engine::Image> icon;        // null without an icon
-  engine::Handle<PressLook> press;
+  engine::Handle<PressLook> press;           // the shrink press, or null
+  engine::Handle<PressDip> dip;              // the dip (PressDip.h), or null
 };
 
 // A button face on `object`: a white rounded image tinted by the button (its

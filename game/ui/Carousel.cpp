@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 #include "game/ui/Picture.h"
 #include "game/ui/Style.h"
 

@@ -1,8 +1,12 @@
 // Building panels.
 #include "game/ui/Panel.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/Picture.h"
 
 namespace game::ui {
@@ -16,6 +20,26 @@ PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& st
   view.face = &setShape(face, style.colour, style.radius);
   if (style.border) view.border = &border(face, box.size, style.radius);
   return view;
+}
+
+engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius) {
+  // The shadow: the box grown by the blur's reach (16 past every edge) and dropped;
+  // its sprite is painted at the size the box comes to in the parent.
+  constexpr float kBlur = 32;
+  const Box shadowBox{"Sombra",
+                      box.anchor,
+                      {box.at.x, box.at.y - metric::kShadowDrop},
+                      {box.size.x + kBlur, box.size.y + kBlur}};
+  engine::GameObject& shadow = node(parent, shadowBox);
+  const engine::Rect shadowRect = shadow.getComponent<engine::RectTransform>()->rect();
+  setSprite(shadow, std::to_string(static_cast<int>(std::lround(radius))), "shadow",
+            {shadowRect.width, shadowRect.height}, colour::kShadow);
+  engine::GameObject& face = node(parent, box);
+  setShape(face, colour::kPanel, radius, Hits::Take);
+  const engine::Rect rect = face.getComponent<engine::RectTransform>()->rect();
+  separator(face, centred("Borde", {0, rect.height / 2 - metric::kBorderWidth / 2},
+                          {rect.width - 2 * radius, metric::kBorderWidth}));
+  return face;
 }
 
 engine::GameObject& separator(engine::GameObject& parent, const Box& box) {

@@ -32,6 +32,11 @@ struct PanelView {
 
 PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& style = {});
 
+// The menu's panel: a soft shadow "Sombra" as a sibling drawn first, then the
+// face itself (the box, in the panel colour, taking the taps that land on it)
+// with a 2-unit rim "Borde" (white at 12 %) along its top between the corners.
+engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius = metric::kPanelRadius);
+
 // A 2-unit separator line (white at 12 %).
 engine::GameObject& separator(engine::GameObject& parent, const Box& box);
 

@@ -42,8 +42,17 @@ inline constexpr engine::Color kGuessAccent = rgb(0x2F80ED);
 inline constexpr engine::Color kHigherLowerAccent = rgb(0xF2994A);
 inline constexpr engine::Color kQuizAccent = rgb(0x9B51E0);
 inline constexpr engine::Color kPacksAccent = rgb(0xFFC83D);
+inline constexpr engine::Color kItemsAccent = rgb(0x27AE9F);
+inline constexpr engine::Color kSilver = rgb(0xC9CDD1);  // second place, the silver category
+inline constexpr engine::Color kBronze = rgb(0xC68E5F);  // third place, the bronze category
+inline constexpr engine::Color kAmber = rgb(0xF2C94C);   // a mark halfway to its goal
+inline constexpr engine::Color kInset = rgb(0x0E1C2C);   // a bar sunk into a panel
+inline constexpr engine::Color kWhite = rgb(0xFFFFFF);   // faces and veils (at low alpha) on panels
+inline constexpr engine::Color kBlack = rgb(0x000000);   // chips and shades (at low alpha) on faces
+inline constexpr engine::Color kClear = rgb(0x000000, 0);
 inline constexpr engine::Color kMenuBar = rgb(0x0A1826, 0.96f);     // the bottom menu's ground
 inline constexpr engine::Color kBackdropDim = rgb(0x000000, 0.6f);  // behind a modal panel
+inline constexpr engine::Color kMenuDim = rgb(0x000000, 0.62f);     // behind the menu's own panels
 inline constexpr engine::Color kShadow = rgb(0x000000, 0.35f);
 }  // namespace colour
 

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
@@ -24,6 +25,16 @@ requires std::derived_from<Owner, engine::Object> engine::Connection onClick(eng
 template <class Owner, class Fn>
 requires std::derived_from<Owner, engine::Object> engine::Connection onClick(
     const engine::Handle<engine::Button>& button, Owner& owner, Fn&& fn) {
+  return onClick(*button, owner, std::forward<Fn>(fn));
+}
+
+// The button on `object` (added when it has none): for places another builder
+// made, such as the menu's entries a hosted screen binds.
+template <class Owner, class Fn>
+requires std::derived_from<Owner, engine::Object> engine::Connection onClick(engine::GameObject& object,
+                                                                             Owner& owner, Fn&& fn) {
+  engine::Button* button = object.getComponent<engine::Button>();
+  if (!button) button = &object.addComponent<engine::Button>();
   return onClick(*button, owner, std::forward<Fn>(fn));
 }
 

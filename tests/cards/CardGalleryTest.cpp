@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardSprites.h"
 #include "game/data/DataManager.h"
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 #include "game/scenes/CardGallery.h"
 #include "tests/harness/Harness.h"
 

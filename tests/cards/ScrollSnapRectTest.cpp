@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 #include "tests/harness/Harness.h"
 
 using namespace game;

@@ -65,17 +65,17 @@ TEST_F(MenuAdverts, TheBottomMenuRidesOnTheBannerAndDropsWhenAdvertsAreSwitchedO
   startMenuAtHome();
   harness.frames(2);
   ASSERT_TRUE(bannerShown());
-  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY + ads::kBannerHeight);
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::bars::kBottomMenu.at.y + ads::kBannerHeight);
 
   setAdvertsOff(true);
   EXPECT_FALSE(bannerShown());
-  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY);
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::bars::kBottomMenu.at.y);
   EXPECT_FALSE(at(kReward).activeSelf());
   EXPECT_FALSE(at(kOffer + "/Nota").activeSelf()) << "no word of a video that is not offered";
 
   setAdvertsOff(false);
   EXPECT_TRUE(bannerShown());
-  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY + ads::kBannerHeight);
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::bars::kBottomMenu.at.y + ads::kBannerHeight);
   EXPECT_TRUE(at(kReward).activeSelf());
 }
 
@@ -84,7 +84,7 @@ TEST_F(MenuAdverts, AMenuStartedWithAdvertsOffHasNoStripAndNoRewardButton) {
   startMenuAtHome();
   harness.frames(2);
   EXPECT_FALSE(bannerShown());
-  EXPECT_FLOAT_EQ(barY(), game::menulayout::kBottomMenuY);
+  EXPECT_FLOAT_EQ(barY(), game::menulayout::bars::kBottomMenu.at.y);
   EXPECT_FALSE(at(kReward).activeSelf());
 }
 

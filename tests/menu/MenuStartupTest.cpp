@@ -285,6 +285,23 @@ TEST_F(MenuStartup, HigherOrLowerLoadsAtOnce) {
   EXPECT_EQ(harness.world().scenes().activeSceneIndex(), 2);
 }
 
+TEST_F(MenuStartup, ATapDipsAndComesBackToTheRestScale) {
+  startMenuAtHome();
+  engine::GameObject& tile = at(path::kHome + "/btnOro");
+  tile.transform().localScale = {1.2f, 0.8f, 1};
+  ASSERT_TRUE(harness.tap(path::kHome + "/btnOro"));
+  harness.wait(0.3);
+  ASSERT_TRUE(harness.tap(path::kHome + "/btnOro"));  // again mid-dip: from the rest scale, not from the dip
+  float lowest = 1.2f;
+  for (int i = 0; i < 60; ++i) {
+    harness.frames(1);
+    lowest = std::min(lowest, tile.transform().localScale.x);
+  }
+  EXPECT_NEAR(lowest, 1.15f, 0.002f) << "the dip is measured from the rest scale";
+  EXPECT_EQ(tile.transform().localScale, (engine::Vec3{1.2f, 0.8f, 1}));
+}
+
+// The entries a hosted screen binds give the same dip and click as their neighbours.
 TEST_F(MenuStartup, GameFeelDipsAndComesBackToTheRestScale) {
   startMenuAtHome();
   engine::GameObject& tile = at(path::kHigherLower + "/Titulo");
@@ -299,6 +316,23 @@ TEST_F(MenuStartup, GameFeelDipsAndComesBackToTheRestScale) {
   }
   EXPECT_NEAR(lowest, 1.15f, 0.002f) << "the dip is measured from the rest scale";
   EXPECT_EQ(tile.transform().localScale, (engine::Vec3{1.2f, 0.8f, 1}));
+}
+
+TEST_F(MenuStartup, EveryEntryDipsAndClicksWhoeverBindsIt) {
+  for (const std::string& entry :
+       {path::kHome + "/btnPackOpener", path::kHome + "/btnCollection", path::kHome + "/btnQuiz",
+        path::kBottomMenu + "/btnPacks", path::kBottomMenu + "/btnItems", path::kBottomRankingButton}) {
+    startMenuAtHome();
+    harness.world().audio().take();
+    engine::GameObject& object = at(entry);
+    ASSERT_TRUE(harness.tap(entry)) << entry;
+    ASSERT_FALSE(harness.world().audio().history().empty()) << entry;
+    EXPECT_EQ(harness.world().audio().history().front(), "click") << entry;
+    harness.wait(0.4);
+    EXPECT_LT(object.transform().localScale.x, 0.99f) << entry << ": dipping";
+    harness.wait(0.6);
+    EXPECT_EQ(object.transform().localScale, (engine::Vec3{1, 1, 1})) << entry << ": back at rest";
+  }
 }
 
 TEST_F(MenuStartup, CategoryButtonsToggleTheirLook) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 #include "game/ui/Kit.h"
 #include "tests/ui/KitFixture.h"
 

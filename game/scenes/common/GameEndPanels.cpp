@@ -12,7 +12,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
-#include "game/scenes/menu/ScrollbarLink.h"
+#include "game/ui/ScrollbarLink.h"
 #include "game/ui/Kit.h"
 
 namespace game::gameend {

@@ -14,8 +14,8 @@
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
 #include "game/ui/Back.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
@@ -24,44 +24,42 @@ using engine::GameObject;
 using engine::TextAlign;
 using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 void buildTopBar(Context& c) {
-  GameObject& bar = node(c.root, kTopBar, {engine::kCanvasWidth, kTopBarHeight}, {0, kTopBarY});
-  fill(bar, kPanelSolid.withAlpha(0.96f), 0, true);
-  GameObject& rule = node(bar, "Linea", {engine::kCanvasWidth, 2}, {0, -kTopBarHeight / 2 + 1});
-  fill(rule, kSeparator);
+  GameObject& bar = ui::node(c.root, bars::kTopBar);
+  ui::setShape(bar, bars::kTopBarFace, 0, ui::Hits::Take);
+  ui::separator(bar, bars::kTopRule);
 
-  GameObject& coins = node(bar, "Monedas", {196, 64}, {-engine::kCanvasWidth / 2 + kMargin + 98, 0});
-  fill(coins, Color{0, 0, 0, 0.3f}, 32);
-  icon(coins, "Icono", "coin", 44, {-66, 0}, Color::white());
-  engine::Text& amount = label(coins, "txtMonedas", "0", {124, 44}, {20, 0}, kButtonFont, kGold, TextAlign::Left);
+  GameObject& coins = ui::node(bar, bars::kCoins);
+  ui::setShape(coins, kShadeChip, bars::kCoins.size.y / 2, ui::Hits::Pass);
+  ui::icon(coins, bars::kCoinIcon, "coin");
+  engine::Text& amount = ui::label(coins, bars::kCoinAmount, "0", bars::kCoinsText);
   c.hub.txtMonedas = &amount;
   c.places.txtMonedas = &amount;
 
-  engine::Text& name = label(bar, "txtNameUsuario", "", {300, 30}, {0, 28}, kSmallFont, kSecondary);
+  engine::Text& name = ui::label(bar, bars::kUserName, "", bars::kUserText);
   c.hub.txtNameUsuario = &name;
-  engine::Text& title = label(bar, "txtTopTitle", "HOME", {320, 52}, {0, -14}, kTitleFont, kPrimary);
+  engine::Text& title = ui::label(bar, bars::kTitle, "HOME", bars::kTitleText);
   c.menu.txtTopTitle = &title;
   c.places.txtTopTitle = &title;
 
   // Sound on and off, with its icon showing the state.
-  GameObject& sound = roundButton(bar, "btnSonido", 64, {engine::kCanvasWidth / 2 - kMargin - 32, 0},
-                                  Color{0, 0, 0, 0.3f}, "sound", kPrimary);
-  engine::Handle<engine::Image> soundIcon(sound.find("Icono")->getComponent<engine::Image>());
-  engine::World* world = &c.world;
-  makeButton(sound, c.hub, [world, soundIcon] {
-    engine::storeSoundOn(world->audio(), world->audio().muted);
-    if (soundIcon) soundIcon->sprite->name = world->audio().muted ? "mute" : "sound";
+  ui::ButtonView sound = ui::flatRoundButton(bar, bars::kSound, kShadeChip, "sound");
+  // The icon acts: it flips the sound and shows the new state.
+  ui::onClick(sound.button, *sound.icon, [](engine::Image& icon) {
+    engine::AudioQueue& audio = icon.world().audio();
+    engine::storeSoundOn(audio, audio.muted);
+    icon.sprite->name = audio.muted ? "mute" : "sound";
   });
-  if (c.world.audio().muted) sound.find("Icono")->getComponent<engine::Image>()->sprite->name = "mute";
+  if (c.world.audio().muted) sound.icon->sprite->name = "mute";
+  c.topBar = &bar;
+  c.soundIcon = sound.icon.get();
 }
 
 void buildBottomMenu(Context& c) {
-  GameObject& bar = node(c.root, kBottomMenu, {engine::kCanvasWidth, kBottomMenuHeight}, {0, kBottomMenuY});
-  fill(bar, kPanelSolid.withAlpha(0.98f), 0, true);
-  GameObject& rule = node(bar, "Linea", {engine::kCanvasWidth, 2}, {0, kBottomMenuHeight / 2 - 1});
-  fill(rule, kSeparator);
+  GameObject& bar = ui::node(c.root, bars::kBottomMenu);
+  ui::setShape(bar, bars::kBottomMenuFace, 0, ui::Hits::Take);
+  ui::separator(bar, bars::kBottomRule);
   c.places.menuBottom = &bar;
   c.menu.menuBottom = &bar;
   c.menu.menuSelectedColor = kGold;
@@ -81,41 +79,32 @@ void buildBottomMenu(Context& c) {
   }};
   std::array<GameObject*, 5> made{};
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const float x = -288 + 144 * static_cast<float>(i);
-    GameObject& entry = node(bar, entries[i].name, {132, 112}, {x, 0});
-    engine::Image& background = fill(entry, kPanelSolid, 24, true);
-    icon(entry, "Icono", entries[i].icon, 44, {0, 16}, kPrimary).getComponent<engine::Image>()->raycastTarget =
-        false;
-    label(entry, "Texto", entries[i].text, {124, 28}, {0, -32}, 20, kPrimary);
+    const ui::Box box =
+        bars::kEntry.named(entries[i].name)
+            .movedTo({bars::kEntry.at.x + bars::kEntryStep * static_cast<float>(i), bars::kEntry.at.y});
+    GameObject& entry = ui::node(bar, box);
+    engine::Image& background = ui::setShape(entry, kPanelSolid, ui::metric::kTileRadius, ui::Hits::Take);
+    ui::icon(entry, bars::kEntryIcon, entries[i].icon, kPrimary);
+    ui::label(entry, bars::kEntryText, entries[i].text, bars::kEntryLabel);
+    ui::dipButton(entry);  // every entry gives the dip and the click, whoever binds it
     c.menu.menuButtons.push_back(&background);
     made[i] = &entry;
   }
-  PersistentManager& hub = c.hub;
-  MenuManager* menu = &c.menu;
-  engine::Handle<MenuManager> m(menu);
-  engine::Handle<ScoresAttributesManager> s(&c.scores);
-  makeButton(*made[0], hub, [m] {
-    if (m) m->ButtonHome(0);
-  });
-  makeButton(*made[1], hub, [m] {
-    if (m) m->panelRanking(0);
-  });
-  makeButton(*made[3], hub, [m, s] {
-    if (!m) return;
-    if (s) {
-      s->TabScores(0);
-      s->CargarScores();
-    }
-    m->ButtonScores(0);
+  ui::onClick(*made[0], c.menu, [](MenuManager& m) { m.ButtonHome(0); });
+  ui::onClick(*made[1], c.menu, [](MenuManager& m) { m.panelRanking(0); });
+  ui::onClick(*made[3], c.scores, [](ScoresAttributesManager& s) {
+    s.TabScores(0);
+    s.CargarScores();
+    // The navigation sits beside the scores on the menu's root.
+    if (auto* m = s.getComponent<MenuManager>()) m->ButtonScores(0);
   });
   // The pack opener binds its own two entries.
-  for (std::size_t i : {std::size_t{2}, std::size_t{4}}) made[i]->addComponent<engine::Button>();
   for (GameObject* entry : made) {
     // "Not interactive" here means selected or mid-transition, never greyed.
     engine::Button* button = entry->getComponent<engine::Button>();
-    button->disabledColor = Color::white();
+    button->disabledColor = ui::colour::kWhite;
   }
-  hub.btnRanking = made[1];
+  c.hub.btnRanking = made[1];
   // Back from a full-screen panel goes home as the home entry does (locked
   // during a move, so back waits for it to end).
   for (const char* name : {kRanking, kScores}) {

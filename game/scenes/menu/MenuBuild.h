@@ -5,6 +5,15 @@
 #include "engine/core/World.h"
 #include "game/scenes/menu/MenuScene.h"
 
+namespace engine {
+class Image;
+}
+
+namespace game {
+class PlayerScore;
+class Record;
+}  // namespace game
+
 namespace game::menubuild {
 
 struct Context {
@@ -16,6 +25,10 @@ struct Context {
   Functions& functions;
   DataManager& data;
   MenuPlaces places;
+  PlayerScore* leaderboard = nullptr;  // set by buildLeaderboard
+  Record* nameEntry = nullptr;
+  engine::GameObject* topBar = nullptr;  // set by buildTopBar
+  engine::Image* soundIcon = nullptr;
 };
 
 void buildHome(Context& c, engine::GameObject& panels);

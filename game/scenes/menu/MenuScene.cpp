@@ -3,6 +3,7 @@
 // builders.
 #include "game/scenes/menu/MenuScene.h"
 
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,13 @@
 #include "game/data/SharedDataSetup.h"
 #include "game/menu/Banner.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
 #include "game/menu/ServicesInit.h"
 #include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/Kit.h"
 #include "game/ui/NoticeStrip.h"
 
 namespace game {
@@ -83,7 +86,7 @@ void buildMenu(engine::World& world) {
   c.places.functions = &functions;
   c.places.data = &data;
 
-  engine::GameObject& panels = menuui::node(root, kPanels, {engine::kCanvasWidth, kContentHeight}, {0, kContentY});
+  engine::GameObject& panels = ui::node(root, bars::kPanels);
   c.places.panels = &panels;
   menubuild::buildHome(c, panels);
   menubuild::buildHostedPlaces(c, panels);
@@ -102,12 +105,18 @@ void buildMenu(engine::World& world) {
   for (const auto& [key, filler] : fillers()) filler(c.places);
   menubuild::buildSettings(c);
 
+  // Every part the menu's components read is built (a missing one is a builder's mistake).
+  assert(ui::complete(static_cast<HubView&>(hub)) && "the hub's parts are built");
+  assert(ui::complete(static_cast<NavigationView&>(menu)) && "the navigation's parts are built");
+  assert(ui::complete(static_cast<ScoresView&>(scores)) && "the scores' parts are built");
+  assert(ui::complete(static_cast<LeaderboardView&>(*c.leaderboard)) && "the leaderboard's parts");
+  assert(ui::complete(static_cast<RecordView&>(*c.nameEntry)) && "the name entry's parts");
+
   // The quiz tile shows the quiz once a builder has filled its place.
   if (c.places.quiz->childCount() > 0 && c.places.btnQuiz) {
-    engine::Handle<engine::GameObject> quiz(c.places.quiz);
-    menuui::makeButton(*c.places.btnQuiz, hub, [quiz] {
-      if (quiz) PersistentManager::AbrirPanel(*quiz);
-    });
+    // The quiz acts: it shows itself.
+    ui::onClick(*c.places.btnQuiz, *c.places.quiz,
+                [](engine::GameObject& quiz) { PersistentManager::AbrirPanel(quiz); });
   }
   // Over everything: what went wrong with the stored files.
   ui::noticeStrip(root);

@@ -2,6 +2,7 @@
 // sound, volume, adverts and full-screen switches, the leaderboard's server and
 // the progress reset with its confirmation. Built after every other part so
 // that, open, it is the front-most panel (the keyboard's focus ring stays on it).
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,70 +16,49 @@
 #include "game/menu/SettingsPanel.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
-#include "game/scenes/menu/MenuWidgets.h"
 #include "game/ui/Back.h"
+#include "game/ui/Kit.h"
 
 namespace game::menubuild {
 
-using engine::Color;
 using engine::GameObject;
-using engine::TextAlign;
-using engine::Vec2;
 using namespace menulayout;
-using namespace menuui;
 
 namespace {
 
-constexpr const char* kSettingsButton = "btnAjustes";
 constexpr const char* kSettings = "panelAjustes";
 constexpr const char* kConfirm = "panelConfirmar";
-constexpr float kCardWidth = 656;
-constexpr float kCardHeight = 960;
-// Above the middle, so that a banner strip over the bottom menu covers none of it.
-constexpr float kCardY = 60;
-constexpr float kLeft = -kCardWidth / 2 + 36;  // the rows' labels start here
-constexpr float kRight = kCardWidth / 2 - 36;  // and their controls end here
-const Color kSubtle{1, 1, 1, 0.08f};
-const Color kSwitchOff{1, 1, 1, 0.16f};
 
-// A full-screen dimmed layer that swallows taps, with a card in the middle.
-GameObject& layer(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, GameObject*& face) {
-  GameObject& l = node(parent, name, {engine::kCanvasWidth, engine::kCanvasHeight});
-  fill(l, kDim, 0, true);
-  face = &card(l, "Tarjeta", size, at);
+// A full-screen dimmed layer that swallows taps, with a card on it.
+GameObject& layer(GameObject& parent, std::string_view name, const ui::Box& card, GameObject*& face) {
+  GameObject& l = ui::node(parent, overlays::kLayer.named(name));
+  ui::setShape(l, kDim, 0, ui::Hits::Take);
+  face = &ui::rimPanel(l, card);
   return l;
 }
 
-engine::Text& rowLabel(GameObject& parent, const std::string& name, const std::string& text, float y) {
-  return label(parent, name, text, {300, 40}, {kLeft + 150, y}, kBodyFont, kPrimary, TextAlign::Left);
-}
-
-GameObject& separator(GameObject& parent, float y) {
-  GameObject& rule = node(parent, "Linea", {kCardWidth - 48, 2}, {0, y});
-  fill(rule, kSeparator);
-  return rule;
-}
-
-// A switch: a pill track (the on or off colour) and a round knob that sits on
-// the right when on.
-SettingsPanel::SwitchView onOffSwitch(GameObject& parent, const std::string& name, float y, PersistentManager& hub,
-                                      std::function<void()> action) {
-  GameObject& track = node(parent, name, {112, 56}, {kRight - 56, y});
-  engine::Image& trackImage = fill(track, kSwitchOff, 28, true);
-  GameObject& knob = node(track, "Bola", {44, 44}, {-28, 0});
-  fill(knob, Color::white(), 22);
-  makeButton(track, hub, std::move(action));
+// A row: its label on the left, its switch on the right. The switch is a pill
+// track (the on or off colour) and a round knob that sits on the right when on.
+SettingsPanel::SwitchView switchRow(GameObject& face, std::string_view labelName, const std::string& text,
+                                    std::string_view switchName, float row, SettingsPanel& panel,
+                                    SettingsPanel::Switch which) {
+  using namespace settingspanel;
+  ui::label(face, kRowLabel.named(labelName).movedTo({kRowLabel.at.x, row}), text, kRowText);
+  GameObject& track = ui::node(face, kSwitch.named(switchName).movedTo({kSwitch.at.x, row + kSwitchDrop}));
+  engine::Image& trackImage = ui::setShape(track, kSwitchOff, kSwitch.size.y / 2, ui::Hits::Take);
+  GameObject& knob = ui::node(track, kKnob);
+  ui::setShape(knob, ui::colour::kWhite, kKnob.size.x / 2, ui::Hits::Pass);
+  ui::onClick(ui::dipButton(track).button, panel, [which](SettingsPanel& p) { p.toggle(which); });
   return {&trackImage, &knob};
 }
 
 }  // namespace
 
 void buildSettings(Context& c) {
-  PersistentManager& hub = c.hub;
+  using namespace settingspanel;
   GameObject* face = nullptr;
-  GameObject& panel = layer(c.root, kSettings, {kCardWidth, kCardHeight}, {0, kCardY}, face);
+  GameObject& panel = layer(c.root, kSettings, kCard, face);
   SettingsPanel& settings = c.root.addComponent<SettingsPanel>();  // lives while the panel is hidden
-  engine::Handle<SettingsPanel> s(&settings);
   settings.panel = &panel;
   settings.onColour = kPositive;
   settings.offColour = kSwitchOff;
@@ -86,132 +66,91 @@ void buildSettings(Context& c) {
   settings.badColour = kNegative;
   settings.plainColour = kSecondary;
 
-  const float top = kCardHeight / 2;
-  icon(*face, "Icono", "settings", 48, {kLeft + 24, top - 56}, kGold);
-  label(*face, "Titulo", "SETTINGS", {400, 56}, {0, top - 56}, kTitleFont, kPrimary);
-  GameObject& close =
-      roundButton(*face, "btnCerrar", 64, {kRight - 32, top - 56}, Color{1, 1, 1, 0.1f}, "cross", kPrimary);
-  makeButton(close, hub, [s] {
-    if (s) s->close();
-  });
-  separator(*face, top - 104);
+  ui::icon(*face, kIcon, "settings", kGold);
+  ui::label(*face, kTitle, "SETTINGS", overlays::kTitleText);
+  ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
+  ui::onClick(close.button, settings, [](SettingsPanel& p) { p.close(); });
+  ui::separator(*face, kRule.movedTo({0, kRuleUnderTitle}));
 
   // Sound and its volume.
-  rowLabel(*face, "txtSonido", "SOUND", top - 156);
-  settings.switches[SettingsPanel::kSound] = onOffSwitch(*face, "swSonido", top - 156, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kSound);
+  settings.switches[SettingsPanel::kSound] =
+      switchRow(*face, "txtSonido", "SOUND", "swSonido", kSoundRow, settings, SettingsPanel::kSound);
+  GameObject& volume = ui::node(*face, kVolume);
+  ui::label(volume, kVolumeLabel, "VOLUME", kRowText);
+  ui::ButtonView minus = ui::flatRoundButton(volume, kMinus, kQuiet, "minus");
+  ui::onClick(minus.button, settings, [](SettingsPanel& p) {
+    p.setVolume(p.volume ? p.volume->value() - SettingsPanel::kVolumeStep : 0);
   });
-  GameObject& volume = node(*face, "Volumen", {kCardWidth - 72, 64}, {0, top - 236});
-  label(volume, "Texto", "VOLUME", {170, 40}, {kLeft + 85, 0}, kBodyFont, kPrimary, TextAlign::Left);
-  GameObject& minus = roundButton(volume, "btnMenos", 56, {-72, 0}, kSubtle, "minus", kPrimary);
-  makeButton(minus, hub, [s] {
-    if (s) s->setVolume(s->volume ? s->volume->value() - SettingsPanel::kVolumeStep : 0);
-  });
-  engine::Slider& slider = menuui::slider(volume, "sldVolumen", {170, 16}, {52, 0}, 1, kSwitchOff, kGold);
+  engine::Slider& slider = ui::slider(volume, kSlider, 1, kSwitchOff, kGold);
   slider.gameObject().getComponent<engine::Image>()->raycastTarget = true;
   auto& touch = slider.gameObject().addComponent<SliderTouch>();
   touch.slider = &slider;
-  touch.settings = s;
+  touch.settings = &settings;
   settings.volume = &slider;
-  GameObject& plus = roundButton(volume, "btnMas", 56, {176, 0}, kSubtle, "plus", kPrimary);
-  makeButton(plus, hub, [s] {
-    if (s) s->setVolume(s->volume ? s->volume->value() + SettingsPanel::kVolumeStep : 1);
+  ui::ButtonView plus = ui::flatRoundButton(volume, kPlus, kQuiet, "plus");
+  ui::onClick(plus.button, settings, [](SettingsPanel& p) {
+    p.setVolume(p.volume ? p.volume->value() + SettingsPanel::kVolumeStep : 1);
   });
-  settings.txtVolume =
-      &label(volume, "txtVolumen", "100 %", {84, 40}, {kRight - 42, 0}, kBodyFont, kGold, TextAlign::Right);
+  settings.txtVolume = &ui::label(volume, kVolumeValue, "100 %", kVolumeText);
 
   // Adverts and the window.
-  rowLabel(*face, "txtAnuncios", "NO ADVERTS", top - 316);
-  settings.switches[SettingsPanel::kAdverts] = onOffSwitch(*face, "swAnuncios", top - 316, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kAdverts);
-  });
-  rowLabel(*face, "txtPantalla", "FULL SCREEN", top - 396);
-  settings.switches[SettingsPanel::kFullscreen] = onOffSwitch(*face, "swPantalla", top - 396, hub, [s] {
-    if (s) s->toggle(SettingsPanel::kFullscreen);
-  });
-  separator(*face, top - 444);
+  settings.switches[SettingsPanel::kAdverts] =
+      switchRow(*face, "txtAnuncios", "NO ADVERTS", "swAnuncios", kAdvertsRow, settings, SettingsPanel::kAdverts);
+  settings.switches[SettingsPanel::kFullscreen] = switchRow(*face, "txtPantalla", "FULL SCREEN", "swPantalla",
+                                                            kFullscreenRow, settings, SettingsPanel::kFullscreen);
+  ui::separator(*face, kRule.movedTo({0, kRuleUnderSwitches}));
 
   // The leaderboard's server.
-  label(*face, "txtRanking", "LEADERBOARD SERVER", {kCardWidth - 72, 40}, {0, top - 488}, kBodyFont, kPrimary,
-        TextAlign::Left);
-  engine::Text& inUse = label(*face, "txtEnUso", "", {kCardWidth - 72, 30}, {0, top - 526}, kSmallFont, kSecondary,
-                              TextAlign::Left, engine::FontStyle::Body);
-  settings.txtInUse = &inUse;
-  GameObject& field = node(*face, "txtUrl", {kCardWidth - 72, 64}, {0, top - 584});
-  fill(field, Color::white(), 16, true);
-  engine::Text& typed = label(field, "Texto", "", {kCardWidth - 104, 40}, {}, 26, kPanelSolid, TextAlign::Left,
-                              engine::FontStyle::Body);
-  engine::Text& hint = label(field, "Placeholder", "http://server:port  (empty: this device's)",
-                             {kCardWidth - 104, 40}, {}, 26, kDisabled, TextAlign::Left, engine::FontStyle::Body);
+  ui::label(*face, kServer, "LEADERBOARD SERVER", kRowText);
+  settings.txtInUse = &ui::label(*face, kInUse, "", kInUseText);
+  GameObject& field = ui::node(*face, kUrl);
+  ui::setShape(field, ui::colour::kWhite, kFieldRadius, ui::Hits::Take);
+  engine::Text& typed = ui::label(field, kUrlText, "", kUrlStyle);
+  engine::Text& hint = ui::label(field, kUrlHint, "http://server:port  (empty: this device's)", kUrlHintStyle);
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
-  input.characterLimit = 4096;  // longer than any address taken: refused with a word, never cut
+  input.characterLimit = kUrlLimit;
   settings.url = &input;
-  GameObject& test = pill(*face, "btnProbar", {292, 80}, {-152, top - 672}, kGuessAccent, "TEST", kPrimary);
-  makeButton(test, hub, [s] {
-    if (s) s->testUrl();
-  });
-  GameObject& save =
-      pill(*face, "btnGuardar", {292, 80}, {152, top - 672}, kPositive, "SAVE", kPanelSolid, "check");
-  makeButton(save, hub, [s] {
-    if (s) s->saveUrl();
-  });
-  engine::Text& result = label(*face, "txtResultado", "", {kCardWidth - 72, 34}, {0, top - 740}, kSmallFont,
-                               kSecondary, TextAlign::Center, engine::FontStyle::Body);
-  settings.txtResult = &result;
-  separator(*face, top - 784);
+  ui::ButtonView test = ui::flatPill(*face, kTest, "TEST", kGuessAccent, kPrimary);
+  ui::onClick(test.button, settings, [](SettingsPanel& p) { p.testUrl(); });
+  ui::ButtonView save = ui::flatPill(*face, kSave, "SAVE", kPositive, kPanelSolid, "check");
+  ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
+  settings.txtResult = &ui::label(*face, kResult, "", kResultText);
+  ui::separator(*face, kRule.movedTo({0, kRuleUnderServer}));
 
   // The reset, behind its confirmation.
-  GameObject& reset = pill(*face, "btnReset", {480, 80}, {0, top - 860}, kSubtle, "RESET PROGRESS", kNegative);
-  makeButton(reset, hub, [s] {
-    if (s) s->askReset();
-  });
+  ui::ButtonView reset = ui::flatPill(*face, kReset, "RESET PROGRESS", kQuiet, kNegative);
+  ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
 
-  GameObject& confirm = layer(panel, kConfirm, {600, 520}, {0, kCardY}, face);
+  GameObject& confirm = layer(panel, kConfirm, kConfirmCard, face);
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.confirm = &confirm;
-  icon(*face, "Icono", "cross", 60, {0, 188}, kNegative);
-  label(*face, "Titulo", "RESET PROGRESS?", {540, 56}, {0, 124}, kTitleFont, kPrimary);
-  engine::Text& body = label(*face, "Texto",
-                             "Your profile is moved aside, not deleted. Coins, cards and records start again; "
-                             "your settings stay.",
-                             {520, 120}, {0, 28}, kBodyFont, kSecondary, TextAlign::Center,
-                             engine::FontStyle::Body);
-  body.wrap = true;
-  body.shrinkToFit = false;
-  engine::Text& error = label(*face, "txtError", "", {540, 56}, {0, -62}, kSmallFont, kNegative, TextAlign::Center,
-                              engine::FontStyle::Body);
+  ui::icon(*face, kConfirmIcon, "cross", kNegative);
+  ui::label(*face, kConfirmTitle, "RESET PROGRESS?", overlays::kTitleText);
+  ui::label(*face, kConfirmBody,
+            "Your profile is moved aside, not deleted. Coins, cards and records start again; your settings stay.",
+            overlays::kBodyText);
+  // A long reason wraps, and still shrinks to fit.
+  engine::Text& error = ui::label(*face, kError, "", kErrorText);
   error.wrap = true;
   settings.txtResetError = &error;
-  GameObject& cancel = pill(*face, "btnCancelar", {252, 88}, {-136, -172}, kSubtle, "CANCEL", kPrimary);
-  makeButton(cancel, hub, [s] {
-    if (s) s->cancelReset();
-  });
-  GameObject& yes = pill(*face, "btnConfirmar", {252, 88}, {136, -172}, kNegative, "RESET", kPrimary);
-  makeButton(yes, hub, [s] {
-    if (s) s->confirmReset();
-  });
+  ui::ButtonView cancel = ui::flatPill(*face, kCancel, "CANCEL", kQuiet, kPrimary);
+  ui::onClick(cancel.button, settings, [](SettingsPanel& p) { p.cancelReset(); });
+  ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, "RESET", kNegative, kPrimary);
+  ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
   panel.setActive(false);
   // Back: the confirmation cancels, then the panel closes.
-  ui::closeOnBack(confirm, cancel);
-  ui::closeOnBack(panel, close);
+  ui::closeOnBack(confirm, *cancel.root);
+  ui::closeOnBack(panel, *close.root);
 
-  // The gear beside the sound button.
-  GameObject* bar = c.root.find(kTopBar);
-  GameObject* sound = bar ? bar->find("btnSonido") : nullptr;
-  if (bar) {
-    const float x = sound ? sound->transform().localPosition.x - 76 : engine::kCanvasWidth / 2 - kMargin - 108;
-    GameObject& gear = roundButton(*bar, kSettingsButton, 64, {x, 0}, Color{0, 0, 0, 0.3f}, "settings", kPrimary);
-    makeButton(gear, hub, [s] {
-      if (s) s->open();
-    });
-  }
-  if (sound)
-    if (GameObject* soundIcon = sound->find("Icono"))
-      settings.soundIcon = soundIcon->getComponent<engine::Image>();
+  // The gear beside the sound button, built last of the top bar's parts.
+  ui::ButtonView gear = ui::flatRoundButton(*c.topBar, bars::kSettings, kShadeChip, "settings");
+  ui::onClick(gear.button, settings, [](SettingsPanel& p) { p.open(); });
+  settings.soundIcon = c.soundIcon;
   c.menu.panelAjustes = &panel;
+  assert(ui::complete(static_cast<SettingsView&>(settings)) && "the settings panel's parts are built");
 }
 
 }  // namespace game::menubuild

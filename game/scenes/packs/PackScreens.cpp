@@ -22,7 +22,6 @@
 #include "game/menu/Bonificado.h"
 #include "game/menu/MenuManager.h"
 #include "game/scenes/menu/MenuScene.h"
-#include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/packs/PackLayout.h"
 #include "game/ui/Kit.h"
 
@@ -319,10 +318,10 @@ void registerPackScreens() {
       p.menu->cerrarPackResultado.connect(m, [](PackOpenerManager& o) { o.PackElegido(false); });
     }
     for (engine::GameObject* opener : {p.btnPackOpener, p.bottomPacks}) {
-      if (opener) menuui::onTap(*opener, m, [&m] { m.MostrarOcultarPanelOpener(true); });
+      if (opener) ui::onClick(*opener, m, [](PackOpenerManager& o) { o.MostrarOcultarPanelOpener(true); });
     }
     for (engine::GameObject* items : {p.btnCollection, p.bottomItems}) {
-      if (items) menuui::onTap(*items, m, [&m] { m.MostrarPanelMyItems(); });
+      if (items) ui::onClick(*items, m, [](PackOpenerManager& o) { o.MostrarPanelMyItems(); });
     }
   });
 }

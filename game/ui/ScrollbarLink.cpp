@@ -1,5 +1,5 @@
 // The list-and-scrollbar link.
-#include "game/scenes/menu/ScrollbarLink.h"
+#include "game/ui/ScrollbarLink.h"
 
 #include <algorithm>
 

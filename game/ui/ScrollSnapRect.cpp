@@ -1,5 +1,5 @@
 // The page carousel: page layout, jump and glide, flick detection, page icons.
-#include "game/packs/ScrollSnapRect.h"
+#include "game/ui/ScrollSnapRect.h"
 
 #include <algorithm>
 #include <cassert>

@@ -22,6 +22,7 @@
 #include "game/data/StartingCoins.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/MenuRules.h"
+#include "game/ui/PressDip.h"
 
 namespace game {
 
@@ -192,29 +193,7 @@ void PersistentManager::IraLink(std::string_view link) {
   IrALink(link);
 }
 
-void PersistentManager::GameFeel(engine::GameObject& go) {
-  engine::TweenSystem& tweens = world().tweens();
-  const engine::ObjectId id = go.objectId();
-  std::erase_if(feels_, [&](const Feel& feel) {
-    return !engine::ObjectRegistry::instance().get(feel.object) ||
-           (!tweens.isRunning(feel.shrink) && !tweens.isRunning(feel.back));
-  });
-  Feel* feel = nullptr;
-  for (Feel& running : feels_) {
-    if (running.object == id) feel = &running;
-  }
-  if (feel) {
-    // A tap while the feedback runs starts again from the rest scale.
-    tweens.cancel(feel->shrink);
-    tweens.cancel(feel->back);
-    go.transform().localScale = feel->rest;
-  } else {
-    feel = &feels_.emplace_back(Feel{id, go.transform().localScale});
-  }
-  const engine::Vec3 rest = feel->rest;
-  feel->shrink = tweens.scale(go, {rest.x - 0.05f, rest.y - 0.05f, rest.z}, 0.5f).id();
-  feel->back = tweens.scale(go, rest, 0.25f).setDelay(0.5f).id();
-}
+void PersistentManager::GameFeel(engine::GameObject& go) { ui::dip(go); }
 
 void PersistentManager::CambiarCartas(std::int32_t n) {
   assert(n >= 0 && static_cast<std::size_t>(n) < btnCartas.size() && "a category button 0 to 3");

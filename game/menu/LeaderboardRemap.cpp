@@ -1,0 +1,17 @@
+// The leaderboard's and the name entry's references into a copied hierarchy.
+#include "game/data/DataManager.h"
+#include "game/menu/PlayerScore.h"
+#include "game/menu/Record.h"
+
+namespace game {
+
+void PlayerScore::remapReferences(const engine::ObjectRemap& remap) {
+  ui::remap(static_cast<LeaderboardView&>(*this), remap);
+  remap.apply(dm);
+}
+
+void Record::remapReferences(const engine::ObjectRemap& remap) {
+  ui::remap(static_cast<RecordView&>(*this), remap);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// Building flat buttons.
+#include "game/ui/FlatButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "game/ui/Label.h"
+#include "game/ui/Picture.h"
+#include "game/ui/PressDip.h"
+
+namespace game::ui {
+
+namespace {
+constexpr float kIconShare = 0.46f;      // of a pill's height
+constexpr float kIconGap = 6;            // between a pill's icon and its label
+constexpr float kIconInset = 4;          // of a pill's icon from its rounded end
+constexpr float kLabelShare = 0.6f;      // of a pill's height
+constexpr float kSmallPillHeight = 90;   // lower pills take a smaller label
+constexpr float kSmallPillType = 0.8f;   // of the button type
+constexpr float kRoundIconShare = 0.5f;  // of a round button's size
+}  // namespace
+
+ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text, engine::Color colour,
+                    engine::Color textColour, std::string_view iconName, Feedback feedback) {
+  const engine::Vec2 size = box.size;
+  engine::GameObject& o = node(parent, box);
+  setShape(o, colour, size.y / 2, Hits::Take);
+  const float iconSize = size.y * kIconShare;
+  float textX = 0;
+  engine::Image* icon = nullptr;
+  if (!iconName.empty()) {
+    textX = iconSize / 2 + kIconGap;
+    icon = &ui::icon(o, centred("Icono", {-size.x / 2 + size.y / 2 + kIconInset, 0}, {iconSize, iconSize}),
+                     iconName, textColour);
+  }
+  const float type = type::kButton * (size.y < kSmallPillHeight ? kSmallPillType : 1.0f);
+  engine::Text& label = ui::label(
+      o, centred("Texto", {textX, 0}, {size.x - size.y - (iconName.empty() ? 0 : iconSize), size.y * kLabelShare}),
+      std::move(text), text::kButton.sized(type).in(textColour));
+  ButtonView view;
+  if (feedback == Feedback::Dip) {
+    view = dipButton(o);
+  } else {
+    view.root = &o;
+    view.background = o.getComponent<engine::Image>();
+    view.button = &o.addComponent<engine::Button>();
+  }
+  view.label = &label;
+  view.icon = icon;
+  return view;
+}
+
+ButtonView flatRoundButton(engine::GameObject& parent, const Box& box, engine::Color colour,
+                           std::string_view iconName, engine::Color iconColour) {
+  const float size = box.size.x;
+  engine::GameObject& o = node(parent, box);
+  setShape(o, colour, size / 2, Hits::Take);
+  engine::Image& icon =
+      ui::icon(o, centred("Icono", {}, {size * kRoundIconShare, size * kRoundIconShare}), iconName, iconColour);
+  ButtonView view = dipButton(o);
+  view.icon = &icon;
+  return view;
+}
+
+}  // namespace game::ui

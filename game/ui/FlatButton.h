@@ -1,0 +1,34 @@
+// Flat buttons, the menu's kind: the face image carries the colour itself (no
+// tint from the button), and a tap gives the dip and the click (PressDip).
+//
+//   ui::ButtonView rate = ui::flatPill(face, kRate, "RATE", ui::colour::kGold, ui::colour::kPanelSolid, "star");
+//   ui::ButtonView close = ui::flatRoundButton(face, kClose, ui::colour::kFaint, "cross");
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/ui/Box.h"
+#include "game/ui/Button.h"
+#include "game/ui/Style.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::ui {
+
+// What a tap gives before the handlers: the dip and the click, or nothing (for a
+// button whose own handler plays its feedback).
+enum class Feedback { Dip, Own };
+
+// A pill (radius half its height) with a label "Texto" and, if named, an icon
+// "Icono" left of it; the label is in button type, a fifth smaller on pills
+// under 90 high.
+ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text, engine::Color colour,
+                    engine::Color textColour, std::string_view iconName = {}, Feedback feedback = Feedback::Dip);
+// A round button with its icon "Icono" at half its size.
+ButtonView flatRoundButton(engine::GameObject& parent, const Box& box, engine::Color colour,
+                           std::string_view iconName, engine::Color iconColour = colour::kPrimaryText);
+
+}  // namespace game::ui

@@ -1,0 +1,109 @@
+// The flat buttons' dip: one tap gives one dip and one click before the
+// handlers, a button whose handler plays its own feedback gives none, and a
+// place dipped by two builders still dips and clicks once. The view helpers:
+// missing parts named, a copy's parts remapped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Audio.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "game/ui/Kit.h"
+#include "game/ui/View.h"
+#include "tests/ui/KitFixture.h"
+
+namespace {
+
+using engine::GameObject;
+namespace ui = game::ui;
+
+class FlatButton : public pqtest::KitTest {
+ protected:
+  std::size_t clicksHeard() {
+    const auto& heard = h.world().audio().history();
+    return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), "click"));
+  }
+  // Taps `view`, then follows its scale for a second: the lowest scale seen.
+  float tapAndWatch(const ui::ButtonView& view) {
+    press(*view.root);
+    release(*view.root);
+    float lowest = view.root->transform().localScale.x;
+    for (int i = 0; i < 60; ++i) {
+      h.frames(1);
+      lowest = std::min(lowest, view.root->transform().localScale.x);
+    }
+    return lowest;
+  }
+};
+
+TEST_F(FlatButton, ATapDipsAndClicksOnceBeforeTheHandler) {
+  struct Case {
+    const char* what;
+    ui::Feedback feedback;
+    int dipRequests;  // dipButton calls on the same object (two builders)
+    float lowest;
+    std::size_t clicks;
+  };
+  const Case cases[] = {
+      {"a pill with the dip", ui::Feedback::Dip, 0, 0.95f, 1},
+      {"a pill whose handler plays its own", ui::Feedback::Own, 0, 1.0f, 0},
+      {"a pill dipped again by another builder", ui::Feedback::Dip, 1, 0.95f, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "pill" + std::to_string(++n);
+    ui::ButtonView view = ui::flatPill(root, ui::centred(name, {0, 0}, {300, 96}), "PLAY",
+                                       ui::colour::kRightButton, ui::colour::kPanelSolid, "play", c.feedback);
+    for (int i = 0; i < c.dipRequests; ++i) ui::dipButton(*view.root);
+    std::size_t clicksAtHandler = 99;
+    ui::onClick(view.button, root, [&] { clicksAtHandler = clicksHeard(); });
+    h.frames(1);
+    const std::size_t before = clicksHeard();
+    EXPECT_NEAR(tapAndWatch(view), c.lowest, 0.002f);
+    EXPECT_EQ(clicksHeard() - before, c.clicks);
+    EXPECT_EQ(clicksAtHandler - before, c.clicks) << "the click comes before the handler";
+    EXPECT_EQ(view.root->transform().localScale.x, 1.0f) << "back at rest";
+    view.root->setActive(false);
+  }
+}
+
+struct TwoParts {
+  engine::Handle<GameObject> always;
+  std::vector<engine::Handle<engine::Image>> list;
+  template <class Fn>
+  void each(Fn&& fn) {
+    ui::parts(fn, always, list);
+  }
+};
+
+TEST_F(FlatButton, AViewWithMissingPartsIsIncompleteAndRemapsToACopy) {
+  TwoParts view;
+  view.list.resize(2);
+  EXPECT_FALSE(ui::complete(view));
+  EXPECT_EQ(ui::partCount(view), 3);
+  GameObject& holder = ui::node(root, ui::centred("holder", {}, {10, 10}));
+  GameObject& part = ui::node(holder, ui::centred("part", {}, {10, 10}));
+  view.always = &part;
+  view.list = {&ui::setShape(part, ui::colour::kGold), &ui::setShape(holder, ui::colour::kGold)};
+  EXPECT_TRUE(ui::complete(view));
+
+  struct ToCopy : engine::ObjectRemap {
+    engine::ObjectId from, to;
+    engine::ObjectId map(engine::ObjectId original) const override {
+      return original == from ? to : engine::ObjectId{};
+    }
+  };
+  GameObject& copy = ui::node(root, ui::centred("copy", {}, {10, 10}));
+  ToCopy remap;
+  remap.from = part.objectId();
+  remap.to = copy.objectId();
+  ui::remap(view, remap);
+  EXPECT_EQ(view.always.get(), &copy);
+  EXPECT_EQ(view.list[1]->gameObject().name(), "holder") << "parts outside the copy keep pointing at the original";
+}
+
+}  // namespace
