@@ -6,6 +6,8 @@
 // 3 the data has problems (import: records left out; check: an error).
 #include <CLI/CLI.hpp>
 
+#include "tools/CommandLine.h"
+
 #include "engine/platform/Version.h"
 #include <charconv>
 #include <iostream>
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kBadArgument = 2;
+constexpr int kBadArgument = pq::tools::kBadArgument;
 constexpr int kBadData = 3;
 
 // A seed is a whole number from 0 to 2^64 - 1, digits only.
@@ -145,14 +147,7 @@ int main(int argc, char** argv) {
   checkCommand->add_option("FILE", file, "The players_21.csv to read")->required();
   checkCommand->add_option("--crests", crests, "Crest manifest (default: sprites/crests.txt beside FILE)");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& done) {  // --help, --version
-    return app.exit(done);
-  } catch (const CLI::ParseError& error) {
-    app.exit(error);  // prints the message
-    return kBadArgument;
-  }
+  if (const auto status = pq::tools::parseArguments(app, argc, argv)) return *status;
   if (generateCommand->parsed()) {
     const std::optional<std::uint64_t> seed = parseSeed(seedText);
     if (!seed) {

@@ -4,6 +4,8 @@
 //                                            while a game runs on OUT-FILE's folder)
 // Exit status 0 on success, 1 with the error on stderr, 2 a bad argument.
 #include <CLI/CLI.hpp>
+
+#include "tools/CommandLine.h"
 #include <cstdio>
 #include <iostream>
 
@@ -64,14 +66,7 @@ int main(int argc, char** argv) {
   CLI::App* writeCommand = app.add_subcommand("write", "Write OUT-FILE from the profile in JSON-FILE");
   writeCommand->add_option("JSON-FILE", jsonFile, "The profile as JSON, as dump prints it")->required();
   writeCommand->add_option("OUT-FILE", outFile, "The save file to write (replaced whole)")->required();
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& done) {  // --help, --version
-    return app.exit(done);
-  } catch (const CLI::ParseError& error) {
-    app.exit(error);  // prints the message
-    return 2;
-  }
+  if (const auto status = pq::tools::parseArguments(app, argc, argv)) return *status;
 
   try {
     if (*dumpCommand) return dump(file);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+
+#include "tools/CommandLine.h"
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -166,14 +168,7 @@ int main(int argc, char** argv) {
   daily->add_option("--days", days, "Dates in a row, 1 to " + std::to_string(kMaxDailyDays));
   daily->add_option("--seed", seed, "Taken like elsewhere; the daily set-ups never depend on it");
   daily->add_option("--assets", assets, "Packaged assets (player database, quiz rosters)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& done) {  // --help, --version
-    return app.exit(done);
-  } catch (const CLI::ParseError& error) {
-    app.exit(error);  // prints the message
-    return 2;
-  }
+  if (const auto status = pq::tools::parseArguments(app, argc, argv)) return *status;
   if (*daily) return runDaily(date, days, seed, assets);
   if (*packs) return runPacks(pack, openings, advert, seed, assets);
   return runGuess(rounds, seed, assets);
