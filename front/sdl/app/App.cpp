@@ -17,6 +17,7 @@
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -39,6 +40,7 @@
 #include "front/sdl/render/Screenshot.h"
 #include "front/sdl/script/ScriptRunner.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
+#include "game/daily/DailyDate.h"
 
 namespace front {
 
@@ -346,6 +348,9 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
   if (options.seed) engine::random::seed(*options.seed);
+  if (const std::optional<engine::clock::Date> day = game::daily::parseDate(options.date)) {
+    engine::clock::setTodaySource([date = *day] { return date; });
+  }
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Version.h"
+#include "game/daily/DailyDate.h"
 #include "game/menu/SettingsRules.h"
 
 namespace front {
@@ -77,6 +78,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check([](const std::string& url) {
         if (url.empty()) return std::string("an empty address");
         return game::settingsrules::urlProblem(url);
+      });
+  app.add_option("--date", o.date, "Today's date for this run, YYYY-MM-DD (scripts, the daily challenge)")
+      ->type_name("YYYY-MM-DD")
+      ->check([](const std::string& text) {
+        return game::daily::parseDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
       });
   try {
     app.parse(argc, argv);

@@ -1,0 +1,66 @@
+// The daily panel over the menu: today's date and day number, the three daily
+// games with their state, the streak with its freezes and rule. Names are the
+// object paths docs/scenes.md lists. Numbers on the 720 x 1280 canvas.
+#pragma once
+
+#include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
+#include "game/ui/Label.h"
+#include "game/ui/Style.h"
+
+namespace game::dailylayout {
+
+namespace colours = ui::colour;
+
+inline constexpr const char* kPanel = "panelDiario";
+// Above the middle, like the settings card, so the banner strip covers none of it.
+inline constexpr float kCardWidth = 656;
+inline constexpr ui::Box kCard = ui::centred("Tarjeta", {0, 60}, {kCardWidth, 1000});
+inline constexpr float kInset = 36;
+inline constexpr float kRowWidth = kCardWidth - 2 * kInset;
+
+// From the card's top edge down.
+inline constexpr ui::Box kIcon{"Icono", ui::Anchor::TopLeft, {kInset, -32}, {48, 48}};
+inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {0, -28}, {400, 56}};
+inline constexpr ui::Box kClose{"btnCerrar", ui::Anchor::TopRight, {-kInset, -24}, {64, 64}};
+inline constexpr ui::Box kDate{"txtFecha", ui::Anchor::Top, {0, -92}, {kRowWidth, 34}};
+inline constexpr ui::Box kRule{"Linea", ui::Anchor::Top, {0, -140}, {kCardWidth - 48, ui::metric::kBorderWidth}};
+
+// The three games' rows, the first at kFirstRow, each kRowStep under the last.
+inline constexpr ui::Box kRow{"", ui::Anchor::Top, {0, -160}, {kRowWidth, 132}};
+inline constexpr float kRowStep = 148;
+inline constexpr const char* kRowNames[3] = {"Adivina", "MayorMenor", "Quiz"};
+inline constexpr ui::Box kRowStripe{"Color", ui::Anchor::Left, {0, 0}, {12, 132}};
+inline constexpr ui::Box kRowName{"Nombre", ui::Anchor::TopLeft, {32, -22}, {250, 40}};
+inline constexpr ui::Box kRowState{"txtEstado", ui::Anchor::BottomLeft, {32, 22}, {250, 34}};
+inline constexpr ui::Box kShare{"btnCompartir", ui::Anchor::Right, {-196, 0}, {152, 72}};
+inline constexpr ui::Box kPlay{"btnJugar", ui::Anchor::Right, {-20, 0}, {164, 72}};
+
+// Under the rows: what a replay is, and what SHARE did.
+inline constexpr ui::Box kPractice{"txtPractica", ui::Anchor::Top, {0, -612}, {kRowWidth, 56}};
+inline constexpr ui::Box kCopied{"txtCopiado", ui::Anchor::Top, {0, -672}, {kRowWidth, 30}};
+inline constexpr ui::Box kPicture{"txtImagen", ui::Anchor::Top, {0, -704}, {kRowWidth, 52}};
+inline constexpr ui::Box kRuleStreak = kRule.movedTo({0, -772});
+
+// The streak: three figures side by side, then the freeze rule in one line.
+inline constexpr ui::Box kFigure{"", ui::Anchor::Top, {-200, -796}, {184, 100}};
+inline constexpr float kFigureStep = 200;
+inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "Congelaciones"};
+inline constexpr ui::Box kFigureValue{"Valor", ui::Anchor::Top, {0, -6}, {184, 52}};
+inline constexpr ui::Box kFigureLabel{"Texto", ui::Anchor::Bottom, {0, 10}, {184, 28}};
+inline constexpr ui::Box kFreezeRule{"txtRegla", ui::Anchor::Top, {0, -918}, {kRowWidth, 52}};
+
+inline constexpr ui::TextStyle kTitleText = ui::text::kTitle;
+inline constexpr ui::TextStyle kDateText = ui::text::kBodyBold.in(colours::kGold);
+inline constexpr ui::TextStyle kRowNameText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kRowStateText = ui::text::kSmallBody.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kNoteText = ui::text::kSmallBody.wrapping();
+inline constexpr ui::TextStyle kCopiedText = ui::text::kSmall.in(colours::kRightButton);
+inline constexpr ui::TextStyle kFigureValueText = ui::text::kNumber.sized(44);
+inline constexpr ui::TextStyle kFigureLabelText = ui::text::kSmall;
+inline constexpr engine::Color kRowFace = colours::kOptionFace;
+inline constexpr engine::Color kShareFace = colours::kQuietButton;
+inline constexpr engine::Color kCloseFace = colours::kWhite.withAlpha(0.10f);
+inline constexpr engine::Color kDim = colours::kMenuDim;
+
+}  // namespace game::dailylayout
