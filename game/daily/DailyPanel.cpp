@@ -1,13 +1,19 @@
 // The daily panel: today's state, the plays it starts and the results it shares.
 #include "game/daily/DailyPanel.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Pictures.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/daily/DailySession.h"
@@ -49,6 +55,7 @@ void DailyPanel::start() {
 void DailyPanel::update(float) {
   engine::GameObject* panel = view.panel.get();
   if (!panel || !panel->activeSelf()) return;
+  if (pictureAsked_) sayPicture();
   // Past midnight the panel shows the new day.
   if (shownDay_ != engine::clock::today().number()) Refrescar();
 }
@@ -81,7 +88,7 @@ void DailyPanel::Refrescar() {
     const bool open = setUp && available(*setUp, mode);
     if (row.txtEstado) {
       row.txtEstado->text = !open                         ? "NOT TODAY"
-                            : outcome == Outcome::Won    ? "WON \xE2\x9C\x93"
+                            : outcome == Outcome::Won    ? "WON"
                             : outcome == Outcome::Played ? "PLAYED"
                                                          : "TO PLAY";
     }
@@ -124,8 +131,30 @@ void DailyPanel::Compartir(Mode mode) {
   const std::string& text = DailySession::stored().shareOf(today, mode);
   if (text.empty()) return;
   const bool copied = engine::clipboard::copy(text);
-  if (view.txtCopiado) view.txtCopiado->text = copied ? "Copied \xE2\x9C\x93" : "Could not copy the result";
+  if (view.txtCopiado) view.txtCopiado->text = copied ? "Copied" : "Could not copy the result";
   if (!copied) engine::log::warning("daily: the result could not be copied");
+  // The result card's picture: the panel's card, written beside the history.
+  if (!view.tarjeta) return;
+  const engine::ObjectGeometry g = engine::geometryOf(*view.tarjeta);
+  const engine::Vec2 a = g.toCanvas.apply({g.rect.x, g.rect.y});
+  const engine::Vec2 b = g.toCanvas.apply({g.rect.x + g.rect.width, g.rect.y + g.rect.height});
+  const engine::pictures::Area area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const std::filesystem::path file = engine::paths::persistentDataDir() /
+                                     ("daily-" + daily::formatDate(today) + "-" +
+                                      std::string(daily::modeKey(mode)) + ".png");
+  pictureAsked_ = true;
+  engine::pictures::request(file, area);
+  sayPicture();
+}
+
+void DailyPanel::sayPicture() {
+  const engine::pictures::Status s = engine::pictures::status();
+  if (s.state == engine::pictures::State::Pending) return;
+  pictureAsked_ = false;
+  if (!view.txtImagen) return;
+  view.txtImagen->text = s.state == engine::pictures::State::Written
+                             ? "Result card saved as " + s.file.string()
+                             : "The result card could not be saved: " + s.error;
 }
 
 void DailyPanel::remapReferences(const engine::ObjectRemap& remap) {

@@ -40,6 +40,7 @@ struct DailyRowView {
 
 struct DailyPanelView {
   engine::Handle<engine::GameObject> panel;
+  engine::Handle<engine::GameObject> tarjeta;  // the card: the result card's picture
   engine::Handle<engine::Text> txtFecha;
   std::array<DailyRowView, daily::kModes> rows;  // by daily::Mode
   engine::Handle<engine::Text> txtPractica;
@@ -52,7 +53,7 @@ struct DailyPanelView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    ui::parts(fn, panel, txtFecha, rows[0], rows[1], rows[2], txtPractica, txtCopiado, txtImagen, txtRacha, txtMejor,
+    ui::parts(fn, panel, tarjeta, txtFecha, rows[0], rows[1], rows[2], txtPractica, txtCopiado, txtImagen, txtRacha, txtMejor,
               txtCongelaciones, txtRegla);
   }
 };
@@ -80,7 +81,9 @@ class DailyPanel : public engine::Component {
   void remapReferences(const engine::ObjectRemap& remap) override;
 
  private:
+  void sayPicture();
   std::optional<int> shownDay_;  // the date shown (YYYYMMDD), to follow midnight
+  bool pictureAsked_ = false;    // a picture of the card is on its way
 };
 
 }  // namespace game

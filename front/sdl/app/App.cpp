@@ -21,6 +21,7 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Pictures.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Version.h"
@@ -36,6 +37,7 @@
 #include "front/sdl/platform/SystemClipboard.h"
 #include "front/sdl/platform/Window.h"
 #include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/PictureWriter.h"
 #include "front/sdl/render/SceneRenderer.h"
 #include "front/sdl/render/Screenshot.h"
 #include "front/sdl/script/ScriptRunner.h"
@@ -137,8 +139,12 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   const float dt = static_cast<float>(options.fixedDeltaTime.value_or(kDefaultDeltaTime));
   engine::SceneDriver driver(world, dt);
   const ScriptRunner* running = nullptr;
+  engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     world.audio().take();
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(target.renderer(), &whole.w, &whole.h);
+    writeRequestedPicture(target.renderer(), whole, [&] { drawing.scene.draw(world, mapping); });
     if (times) {
       times->beginDraw();
       drawing.scene.draw(world, mapping);
@@ -244,11 +250,13 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     // letters with no field focused (the quiz) get them.
     window->setTextInput(world.events().focused() != nullptr || !SDL_HasScreenKeyboardSupport());
   };
+  auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
+  engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     if (sound) sound->playQueued(world.audio());
     else world.audio().take();
+    writeRequestedPicture(window->renderer(), window->canvasRect(), draw);
   };
-  auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
   auto shot = [&](const std::string& file, std::string* shotError) {
     draw();
     const SDL_Rect area = window->canvasRect();

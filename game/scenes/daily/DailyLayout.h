@@ -31,10 +31,11 @@ inline constexpr ui::Box kRow{"", ui::Anchor::Top, {0, -160}, {kRowWidth, 132}};
 inline constexpr float kRowStep = 148;
 inline constexpr const char* kRowNames[3] = {"Adivina", "MayorMenor", "Quiz"};
 inline constexpr ui::Box kRowStripe{"Color", ui::Anchor::Left, {0, 0}, {12, 132}};
-inline constexpr ui::Box kRowName{"Nombre", ui::Anchor::TopLeft, {32, -22}, {250, 40}};
-inline constexpr ui::Box kRowState{"txtEstado", ui::Anchor::BottomLeft, {32, 22}, {250, 34}};
-inline constexpr ui::Box kShare{"btnCompartir", ui::Anchor::Right, {-196, 0}, {152, 72}};
-inline constexpr ui::Box kPlay{"btnJugar", ui::Anchor::Right, {-20, 0}, {164, 72}};
+// The name and state on the left, SHARE and PLAY on the right, side by side.
+inline constexpr ui::Box kRowName{"Nombre", ui::Anchor::TopLeft, {32, -24}, {228, 40}};
+inline constexpr ui::Box kRowState{"txtEstado", ui::Anchor::BottomLeft, {32, 24}, {228, 34}};
+inline constexpr ui::Box kShare{"btnCompartir", ui::Anchor::Right, {-182, 0}, {136, 72}};
+inline constexpr ui::Box kPlay{"btnJugar", ui::Anchor::Right, {-16, 0}, {156, 72}};
 
 // Under the rows: what a replay is, and what SHARE did.
 inline constexpr ui::Box kPractice{"txtPractica", ui::Anchor::Top, {0, -612}, {kRowWidth, 56}};

@@ -47,7 +47,7 @@ void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
   ui::ButtonView share = ui::flatPill(row, kShare, "SHARE", kShareFace, colours::kPrimaryText);
   ui::onClick(share.button, panel, [mode](DailyPanel& p) { p.Compartir(mode); });
   view.btnCompartir = share.root;
-  ui::ButtonView play = ui::flatPill(row, kPlay, "PLAY", game.accent, colours::kPrimaryText, "play");
+  ui::ButtonView play = ui::flatPill(row, kPlay, "PLAY", game.accent, colours::kPrimaryText);
   ui::onClick(play.button, panel, [mode](DailyPanel& p) { p.Jugar(mode); });
   view.btnJugar = play.button;
   view.txtJugar = play.label;
@@ -69,6 +69,7 @@ void buildPanel(const MenuPlaces& p) {
   face.getComponent<engine::Image>()->color = colours::kPanelSolid;  // opaque: nothing shows through
   DailyPanel& panel = p.root->addComponent<DailyPanel>();  // lives while the panel is hidden
   panel.view.panel = &layer;
+  panel.view.tarjeta = &face;
   panel.hub = p.hub;
   panel.data = p.data;
   panel.quiz = p.quiz;
