@@ -20,6 +20,7 @@
 #include "game/daily/DailyStreak.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
+#include "game/quiz/QuizChallengeManager.h"
 
 namespace game {
 
@@ -121,7 +122,10 @@ void DailyPanel::Jugar(Mode mode) {
       break;
     case Mode::Quiz:
       Cerrar();
-      if (quiz) PersistentManager::AbrirPanel(*quiz);
+      if (quiz) {
+        PersistentManager::AbrirPanel(*quiz);
+        if (QuizChallengeManager* q = quiz->getComponent<QuizChallengeManager>()) q->JugarDiario();
+      }
       break;
   }
 }
