@@ -88,7 +88,7 @@ void DailyPanel::Refrescar() {
     const Outcome outcome = day ? day->of(mode) : Outcome::None;
     const bool open = setUp && available(*setUp, mode);
     if (row.txtEstado) {
-      row.txtEstado->text = !open                         ? "NOT TODAY"
+      row.txtEstado->text = !open                        ? "NOT TODAY"
                             : outcome == Outcome::Won    ? "WON"
                             : outcome == Outcome::Played ? "PLAYED"
                                                          : "TO PLAY";
@@ -142,10 +142,11 @@ void DailyPanel::Compartir(Mode mode) {
   const engine::ObjectGeometry g = engine::geometryOf(*view.tarjeta);
   const engine::Vec2 a = g.toCanvas.apply({g.rect.x, g.rect.y});
   const engine::Vec2 b = g.toCanvas.apply({g.rect.x + g.rect.width, g.rect.y + g.rect.height});
-  const engine::pictures::Area area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  const std::filesystem::path file = engine::paths::persistentDataDir() /
-                                     ("daily-" + daily::formatDate(today) + "-" +
-                                      std::string(daily::modeKey(mode)) + ".png");
+  const engine::pictures::Area area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                    std::abs(b.y - a.y)};
+  const std::filesystem::path file =
+      engine::paths::persistentDataDir() /
+      ("daily-" + daily::formatDate(today) + "-" + std::string(daily::modeKey(mode)) + ".png");
   pictureAsked_ = true;
   engine::pictures::request(file, area);
   sayPicture();

@@ -53,8 +53,8 @@ struct DailyPanelView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    ui::parts(fn, panel, tarjeta, txtFecha, rows[0], rows[1], rows[2], txtPractica, txtCopiado, txtImagen, txtRacha, txtMejor,
-              txtCongelaciones, txtRegla);
+    ui::parts(fn, panel, tarjeta, txtFecha, rows[0], rows[1], rows[2], txtPractica, txtCopiado, txtImagen,
+              txtRacha, txtMejor, txtCongelaciones, txtRegla);
   }
 };
 

@@ -176,8 +176,8 @@ class GameManager : public engine::Component {
 
  private:
   std::size_t SiguientePistaDiaria();
-  bool rondaDiaria_ = false;              // this round is the daily play's
-  std::vector<std::string> ordenPistas_;  // the daily round's hints still to come, in order
+  bool rondaDiaria_ = false;                // this round is the daily play's
+  std::vector<std::string> ordenPistas_;    // the daily round's hints still to come, in order
   std::vector<std::string> pistasDiarias_;  // the daily round's whole hint order
   std::optional<std::size_t> indiceObjetivo_;
   std::vector<int> descubiertasAlInicio_;

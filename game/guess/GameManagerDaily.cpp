@@ -61,7 +61,8 @@ void GameManager::ResultadoDiario(bool acertado) {
   for (int e : descubiertasAlInicio_) descubiertas[static_cast<std::size_t>(e)] = true;
   const auto dadas = static_cast<std::size_t>(std::max(0, nDescubiertas - 2));
   for (std::size_t i = 0; i < dadas && i < pistasDiarias_.size(); ++i) {
-    if (const std::optional<int> e = elementoDePista(pistasDiarias_[i])) descubiertas[static_cast<std::size_t>(*e)] = true;
+    if (const std::optional<int> e = elementoDePista(pistasDiarias_[i]))
+      descubiertas[static_cast<std::size_t>(*e)] = true;
   }
   const long dia = DailySession::setUp() ? DailySession::setUp()->day : 0;
   DailySession::finish(daily::Mode::Guess, acertado, daily::shareGuess(dia, descubiertas, acertado));

@@ -155,8 +155,8 @@ class QuizChallengeManager : public engine::Component {
   std::optional<std::int32_t> pendingSolve_;
   std::vector<engine::Handle<engine::Button>> placedOrder_;  // slots in the order the player filled them
   bool loggedBadEntries_ = false;
-  bool diario_ = false;      // the open puzzle is the daily play's
-  int pistasDiarias_ = 0;    // hints bought in it
+  bool diario_ = false;    // the open puzzle is the daily play's
+  int pistasDiarias_ = 0;  // hints bought in it
 };
 
 }  // namespace game

@@ -266,8 +266,8 @@ void QuizChallengeManager::commitSolve() {
   const std::int32_t code = *pendingSolve_;
   pendingSolve_.reset();
   Player& player = jug();
-  const bool nuevo =
-      std::find(player.challengeCodes.begin(), player.challengeCodes.end(), code) == player.challengeCodes.end();
+  const bool nuevo = std::find(player.challengeCodes.begin(), player.challengeCodes.end(), code) ==
+                     player.challengeCodes.end();
   // A name pays once: the daily play may open one solved before.
   if (nuevo || !diario_) player.puntos += quiz::kCoinsPerSolve;
   if (nuevo) player.challengeCodes.push_back(code);

@@ -105,8 +105,8 @@ TEST_F(DailyPlay, AFailedSaveKeepsTheResultAndTheNextSaveWritesIt) {
 }
 
 TEST_F(DailyPlay, AStoredHistoryThatIsNotOneIsSetAsideAndTheDayStartsEmpty) {
-  for (const char* bad : {"{\"version\":1,\"days\":{},\"shares\":[]}", "{\"version\":1,\"days\":{\"x\":{}}}",
-                          "not json"}) {
+  for (const char* bad :
+       {"{\"version\":1,\"days\":{},\"shares\":[]}", "{\"version\":1,\"days\":{\"x\":{}}}", "not json"}) {
     SCOPED_TRACE(bad);
     DailySession::forget();
     engine::writeFileAtomically(storePath(), bad);
@@ -124,8 +124,8 @@ TEST(DailyShare, TheTextsSayTheDayTheLookOfTheResultAndTheAddressOnly) {
     std::vector<std::string> has;
   } cases[] = {
       {shareGuess(360, uncovered, true),
-       {"Pitch Quiz daily #360", "Guess the player", "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA9", " 3/12 ",
-        "\xE2\x9C\x85"}},
+       {"Pitch Quiz daily #360", "Guess the player", "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA9",
+        " 3/12 ", "\xE2\x9C\x85"}},
       {shareRun(361, {true, false, true}, true),
        {"#361", "Higher or lower", "\xE2\xAC\x86\xE2\xAC\x87\xE2\x9D\x8C 2 right"}},
       {shareRun(362, {true, true}, false), {"\xE2\xAC\x86\xE2\xAC\x86 2 right"}},

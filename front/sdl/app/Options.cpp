@@ -12,7 +12,7 @@ namespace front {
 namespace {
 
 constexpr const char* kFooter = R"(Folders:
-  data      the profile player21.qdb, counters.json, device-id, leaderboard.json:
+  data      the profile player21.qdb, counters.json, daily.json, device-id, leaderboard.json:
             $XDG_DATA_HOME/pitchquiz, default ~/.local/share/pitchquiz
   settings  prefs.json: $XDG_CONFIG_HOME/pitchquiz, default ~/.config/pitchquiz
   log       pitchquiz.log: $XDG_STATE_HOME/pitchquiz, default ~/.local/state/pitchquiz

@@ -21,7 +21,7 @@ struct Options {
   std::string boldFont;
   std::string bodyFont;
   std::string leaderboardUrl;
-  std::string date;  // today's local date for this run (YYYY-MM-DD), for scripts; empty: the clock
+  std::string date;         // today's local date for this run (YYYY-MM-DD), for scripts; empty: the clock
   std::string commandLine;  // the arguments as given, for the log's run header
 };
 

@@ -54,8 +54,9 @@ void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
 }
 
 engine::Text& figure(GameObject& face, std::size_t i, const char* caption) {
-  GameObject& box = ui::node(face, kFigure.named(kFigureNames[i])
-                                       .movedTo({kFigure.at.x + kFigureStep * static_cast<float>(i), kFigure.at.y}));
+  GameObject& box = ui::node(
+      face,
+      kFigure.named(kFigureNames[i]).movedTo({kFigure.at.x + kFigureStep * static_cast<float>(i), kFigure.at.y}));
   ui::setShape(box, kRowFace, ui::metric::kTileRadius, ui::Hits::Pass);
   engine::Text& value = ui::label(box, kFigureValue, "0", kFigureValueText);
   ui::label(box, kFigureLabel, caption, kFigureLabelText);
@@ -67,7 +68,7 @@ void buildPanel(const MenuPlaces& p) {
   ui::setShape(layer, kDim, 0, ui::Hits::Take);
   GameObject& face = ui::rimPanel(layer, kCard);
   face.getComponent<engine::Image>()->color = colours::kPanelSolid;  // opaque: nothing shows through
-  DailyPanel& panel = p.root->addComponent<DailyPanel>();  // lives while the panel is hidden
+  DailyPanel& panel = p.root->addComponent<DailyPanel>();            // lives while the panel is hidden
   panel.view.panel = &layer;
   panel.view.tarjeta = &face;
   panel.hub = p.hub;
