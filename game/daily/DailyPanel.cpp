@@ -65,6 +65,7 @@ void DailyPanel::Abrir() {
   if (view.panel) view.panel->setActive(true);
   if (view.txtCopiado) view.txtCopiado->text.clear();
   if (view.txtImagen) view.txtImagen->text.clear();
+  if (view.txtCarpeta) view.txtCarpeta->text.clear();
   Refrescar();
 }
 
@@ -156,10 +157,12 @@ void DailyPanel::sayPicture() {
   const engine::pictures::Status s = engine::pictures::status();
   if (s.state == engine::pictures::State::Pending) return;
   pictureAsked_ = false;
-  if (!view.txtImagen) return;
-  view.txtImagen->text = s.state == engine::pictures::State::Written
-                             ? "Result card saved as " + s.file.string()
-                             : "The result card could not be saved: " + s.error;
+  const bool written = s.state == engine::pictures::State::Written;
+  if (view.txtImagen) {
+    view.txtImagen->text = written ? "Result card saved as " + s.file.filename().string() + " in"
+                                   : "The result card could not be saved: " + s.error;
+  }
+  if (view.txtCarpeta) view.txtCarpeta->text = written ? s.file.parent_path().string() : std::string();
 }
 
 void DailyPanel::remapReferences(const engine::ObjectRemap& remap) {

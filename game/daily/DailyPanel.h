@@ -45,7 +45,8 @@ struct DailyPanelView {
   std::array<DailyRowView, daily::kModes> rows;  // by daily::Mode
   engine::Handle<engine::Text> txtPractica;
   engine::Handle<engine::Text> txtCopiado;
-  engine::Handle<engine::Text> txtImagen;
+  engine::Handle<engine::Text> txtImagen;   // the result card's picture: its name
+  engine::Handle<engine::Text> txtCarpeta;  // and its folder
   engine::Handle<engine::Text> txtRacha;
   engine::Handle<engine::Text> txtMejor;
   engine::Handle<engine::Text> txtCongelaciones;
@@ -54,7 +55,7 @@ struct DailyPanelView {
   template <class Fn>
   void each(Fn&& fn) {
     ui::parts(fn, panel, tarjeta, txtFecha, rows[0], rows[1], rows[2], txtPractica, txtCopiado, txtImagen,
-              txtRacha, txtMejor, txtCongelaciones, txtRegla);
+              txtCarpeta, txtRacha, txtMejor, txtCongelaciones, txtRegla);
   }
 };
 

@@ -35,7 +35,7 @@ void DailySession::begin(Mode mode) {
                     (counted_ ? " started (counted)" : " started (practice)"));
 }
 
-bool DailySession::finish(Mode mode, bool won, const std::string& share) {
+bool DailySession::finish(Mode mode, bool won, const std::string& share, int figure) {
   if (!playing(mode)) return false;
   playing_.reset();
   reopen_ = true;
@@ -43,7 +43,7 @@ bool DailySession::finish(Mode mode, bool won, const std::string& share) {
   counted_ = false;
   StoredDaily& s = stored();
   if (!s.history.record(setUp_->date, mode, won)) return false;
-  s.shares[setUp_->date][static_cast<std::size_t>(mode)] = share;
+  s.keep(setUp_->date, mode, share, figure);
   saveStore(s);  // a failure is reported; the result stays here and goes with the next save
   sendToDailyBoard(setUp_->date, mode, won, share);
   return true;

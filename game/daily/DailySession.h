@@ -35,9 +35,11 @@ class DailySession {
   static bool playing(Mode mode) { return setUp_ && playing_ == mode; }
   // The play on counts (the first of the day) rather than practice.
   static bool counted() { return counted_; }
-  // Ends the play with its result and its share text: recorded, saved and
-  // handed to the daily board when counted. True when it counted.
-  static bool finish(Mode mode, bool won, const std::string& share);
+  // Ends the play with its result, its share text and its figure (the guess
+  // card's elements uncovered at the answer, the run's right calls, the quiz
+  // hints bought): recorded, saved and handed to the daily board when counted.
+  // True when it counted.
+  static bool finish(Mode mode, bool won, const std::string& share, int figure);
   // Stops a play without a result (the player left before answering).
   static void abandon();
 

@@ -4,8 +4,10 @@
 // failed save is said once and kept in memory until the next one works; a file
 // that is not a daily history is set aside and the history starts empty.
 //
-// The file is the history's own JSON form (DailyHistory::toJson) with one more
-// key, "shares": per date and game, the spoiler-free result text SHARE copies.
+// The file is the history's own JSON form (DailyHistory::toJson) with two more
+// keys: "shares", per date and game the spoiler-free result text SHARE copies,
+// and "figures", per date and game the result's figure: the guess card's
+// elements uncovered at the answer, the run's right calls, the quiz hints bought.
 #pragma once
 
 #include <array>
@@ -22,7 +24,10 @@ namespace game::daily {
 struct StoredDaily {
   DailyHistory history;
   std::map<Date, std::array<std::string, kModes>, DateOrder> shares;  // by Mode; "" none
+  std::map<Date, std::array<int, kModes>, DateOrder> figures;         // by Mode; -1 none
   const std::string& shareOf(const Date& date, Mode mode) const;
+  std::optional<int> figureOf(const Date& date, Mode mode) const;
+  void keep(const Date& date, Mode mode, const std::string& share, int figure);
   friend bool operator==(const StoredDaily&, const StoredDaily&) = default;
 };
 

@@ -65,7 +65,8 @@ void GameManager::ResultadoDiario(bool acertado) {
       descubiertas[static_cast<std::size_t>(*e)] = true;
   }
   const long dia = DailySession::setUp() ? DailySession::setUp()->day : 0;
-  DailySession::finish(daily::Mode::Guess, acertado, daily::shareGuess(dia, descubiertas, acertado));
+  const auto vistas = static_cast<int>(std::count(descubiertas.begin(), descubiertas.end(), true));
+  DailySession::finish(daily::Mode::Guess, acertado, daily::shareGuess(dia, descubiertas, acertado), vistas);
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ void QuizChallengeManager::ResultadoDiario(bool resuelto) {
   if (!diario_) return;
   diario_ = false;
   const long day = DailySession::setUp() ? DailySession::setUp()->day : 0;
-  DailySession::finish(daily::Mode::Quiz, resuelto, daily::shareQuiz(day, pistasDiarias_, resuelto));
+  DailySession::finish(daily::Mode::Quiz, resuelto, daily::shareQuiz(day, pistasDiarias_, resuelto),
+                       pistasDiarias_);
   // The menu starts again, and shows the daily panel.
   if (f) {
     f->LoadScene(0);

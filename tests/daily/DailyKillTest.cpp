@@ -30,7 +30,8 @@ constexpr Date kFirst{2026, 1, 1};
     const long next = static_cast<long>(stored.history.played().size());
     const Date date = addDays(kFirst, next);
     stored.history.record(date, next % 2 ? Mode::Guess : Mode::Quiz, next % 3 == 0);
-    stored.shares[date][next % 2 ? 0 : 2] = "day " + std::to_string(next + 1);
+    stored.keep(date, next % 2 ? Mode::Guess : Mode::Quiz, "day " + std::to_string(next + 1),
+                static_cast<int>(next % 13));
     saveStore(stored);
   }
 }

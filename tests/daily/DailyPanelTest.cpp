@@ -6,6 +6,7 @@
 #include "engine/ui/BackKey.h"
 #include "game/daily/DailyPanel.h"
 #include "game/daily/DailySession.h"
+#include "game/daily/StatsPanel.h"
 #include "game/scenes/daily/DailyPanelScene.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -41,14 +42,34 @@ TEST_F(DailyPanelOnMenu, EveryPartIsBuiltAndBackClosesIt) {
   for (const char* row : kRows) {
     for (const char* part : {"/txtEstado", "/btnJugar", "/btnCompartir"}) at(kCard + row + part);
   }
-  for (const char* part : {"txtFecha", "txtPractica", "txtCopiado", "txtImagen", "Racha/Valor", "Mejor/Valor",
-                           "Congelaciones/Valor", "txtRegla", "btnCerrar"}) {
+  for (const char* part : {"txtFecha", "txtPractica", "txtCopiado", "txtImagen", "txtCarpeta", "Racha/Valor",
+                           "Mejor/Valor", "Congelaciones/Valor", "txtRegla", "btnCerrar"}) {
     at(kCard + part);
   }
   game::DailyPanel* panel = harness.world().find("Menu")->getComponent<game::DailyPanel>();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(game::ui::complete(panel->view));
   EXPECT_NE(text(kCard + "txtRegla").find("Every 7 days in a row earn a freeze (2 at most)"), std::string::npos);
+  // The statistics over it, closed first by back.
+  const std::string stats = "Menu/panelEstadisticas";
+  ASSERT_TRUE(harness.tap(kCard + "btnEstadisticas"));
+  harness.frames(1);
+  EXPECT_TRUE(active(stats));
+  for (const char* part :
+       {"/Tarjeta/Adivina/Valor", "/Tarjeta/Total/Valor", "/Tarjeta/Racha/Valor", "/Tarjeta/Mejor/Valor",
+        "/Tarjeta/MejorRacha/Valor", "/Tarjeta/Grafico/Columna0/Barra", "/Tarjeta/Grafico/Columna12/Texto",
+        "/Tarjeta/Grafico/Hoy", "/Tarjeta/Fecha0/Texto", "/Tarjeta/Fecha34", "/Tarjeta/btnCerrar"}) {
+    at(stats + part);
+  }
+  game::StatsPanel* statistics = harness.world().find("Menu")->getComponent<game::StatsPanel>();
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(game::ui::complete(statistics->view));
+  EXPECT_EQ(text(stats + "/Tarjeta/Total/Valor"), "0 played  \xC2\xB7  0 won  \xC2\xB7  0 %");
+  EXPECT_TRUE(engine::closeFrontMost(harness.world()));
+  harness.frames(1);
+  EXPECT_FALSE(active(stats));
+  EXPECT_TRUE(active(kPanel));
+
   EXPECT_TRUE(engine::closeFrontMost(harness.world()));
   harness.frames(1);
   EXPECT_FALSE(active(kPanel));

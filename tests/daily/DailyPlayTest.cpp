@@ -47,7 +47,7 @@ class DailyPlay : public ::testing::Test {
     EXPECT_TRUE(DailySession::prepare(*cards_));
     DailySession::begin(mode);
     EXPECT_TRUE(DailySession::playing(mode));
-    return DailySession::finish(mode, won, share);
+    return DailySession::finish(mode, won, share, 4);
   }
 
   pqtest::Harness h;
@@ -60,13 +60,13 @@ TEST_F(DailyPlay, TheFirstResultOfAGameOnADateCountsAndAReplayIsPractice) {
   EXPECT_EQ(DailySession::setUp()->day, 360);
   DailySession::begin(Mode::Guess);
   EXPECT_TRUE(DailySession::counted());
-  EXPECT_TRUE(DailySession::finish(Mode::Guess, true, "won it"));
+  EXPECT_TRUE(DailySession::finish(Mode::Guess, true, "won it", 3));
   EXPECT_FALSE(DailySession::playing(Mode::Guess));
 
   // The replay plays the same day and counts nothing, won or lost.
   DailySession::begin(Mode::Guess);
   EXPECT_FALSE(DailySession::counted());
-  EXPECT_FALSE(DailySession::finish(Mode::Guess, false, "lost it"));
+  EXPECT_FALSE(DailySession::finish(Mode::Guess, false, "lost it", 7));
   // Another game of the day still has its counted attempt.
   EXPECT_TRUE(play(Mode::Quiz, false, "quiz"));
 
@@ -75,6 +75,9 @@ TEST_F(DailyPlay, TheFirstResultOfAGameOnADateCountsAndAReplayIsPractice) {
   EXPECT_EQ(stored.history.day(kToday)->of(Mode::Quiz), Outcome::Played);
   EXPECT_EQ(stored.history.day(kToday)->of(Mode::HigherLower), Outcome::None);
   EXPECT_EQ(stored.shareOf(kToday, Mode::Guess), "won it");
+  EXPECT_EQ(stored.figureOf(kToday, Mode::Guess), 3);
+  EXPECT_EQ(stored.figureOf(kToday, Mode::Quiz), 4);
+  EXPECT_EQ(stored.figureOf(kToday, Mode::HigherLower), std::nullopt);
 
   // A restart reads the same history and texts back.
   const StoredDaily before = stored;

@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/daily/DailyPanel.h"
+#include "game/daily/StatsPanel.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/scenes/daily/DailyLayout.h"
@@ -63,6 +65,87 @@ engine::Text& figure(GameObject& face, std::size_t i, const char* caption) {
   return value;
 }
 
+StatsPanel& buildStats(GameObject& root) {
+  using namespace stats;
+  GameObject& layer = ui::node(root, ui::Box{stats::kPanel, ui::Anchor::Stretch, {}, {}});
+  ui::setShape(layer, kDim, 0, ui::Hits::Take);
+  GameObject& face = ui::rimPanel(layer, stats::kCard);
+  face.getComponent<engine::Image>()->color = colours::kPanelSolid;
+  StatsPanel& panel = root.addComponent<StatsPanel>();  // lives while the panel is hidden
+  panel.view.panel = &layer;
+  panel.barColour = kBarFace;
+  panel.todayColour = kTodayFace;
+  panel.wonColour = kWonFace;
+  panel.quietColour = kQuietFace;
+  panel.ringColour = kPlayedRing;
+  panel.wonText = colours::kCardText;
+  panel.plainText = colours::kPrimaryText;
+  panel.faintText = colours::kSecondaryText;
+  panel.barMostHeight = kBarMostHeight;
+  panel.barLeast = kBarLeast;
+  panel.columnStep = kColumnStep;
+
+  ui::icon(face, dailylayout::kIcon, "chart", colours::kGold);
+  ui::label(face, dailylayout::kTitle, "STATISTICS", kTitleText);
+  ui::ButtonView close = ui::flatRoundButton(face, dailylayout::kClose, kCloseFace, "cross");
+  ui::onClick(close.button, panel, [](StatsPanel& s) { s.Cerrar(); });
+
+  const char* names[4] = {"GUESS THE PLAYER", "HIGHER OR LOWER", "LEAGUE QUIZ", "ALL DAILY GAMES"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    GameObject& row =
+        ui::node(face,
+                 kLine.named(kLineNames[i]).movedTo({kLine.at.x, kLine.at.y - kLineStep * static_cast<float>(i)}));
+    ui::label(row, kLineName, names[i], kLineNameText);
+    panel.view.lineas[i] = &ui::label(row, kLineValue, "", kLineValueText);
+  }
+  const char* captions[3] = {"STREAK", "BEST STREAK", "BEST RUN"};
+  std::array<engine::Text*, 3> figures{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ui::Box& first = stats::kFigure;
+    GameObject& box = ui::node(face, first.named(stats::kFigureNames[i])
+                                         .movedTo({first.at.x + kFigureStep * static_cast<float>(i), first.at.y}));
+    ui::setShape(box, kRowFace, ui::metric::kTileRadius, ui::Hits::Pass);
+    figures[i] = &ui::label(box, kFigureValue, "0", kFigureValueText);
+    ui::label(box, kFigureLabel, captions[i], kFigureLabelText);
+  }
+  panel.view.txtRacha = figures[0];
+  panel.view.txtMejor = figures[1];
+  panel.view.txtMejorRacha = figures[2];
+
+  ui::label(face, kChartTitle, "ELEMENTS UNCOVERED AT A RIGHT GUESS", kSectionText);
+  GameObject& chart = ui::node(face, kChart);
+  for (int i = 0; i < kColumns; ++i) {
+    GameObject& column =
+        ui::node(chart,
+                 kColumn.named("Columna" + std::to_string(i)).movedTo({kColumnStep * static_cast<float>(i), 0}));
+    StatsBarView& bar = panel.view.barras[static_cast<std::size_t>(i)];
+    bar.barra = &ui::setShape(ui::node(column, kBar), kBarFace, 6, ui::Hits::Pass);
+    bar.cuenta = &ui::label(column, kBarCount, "", kBarText.in(colours::kPrimaryText));
+    ui::label(column, kBarLabel, std::to_string(i), kBarText);
+  }
+  engine::Text& today = ui::label(chart, kToday, "TODAY", kTodayText);
+  panel.view.hoy = &today.gameObject();
+
+  ui::label(face, kCalendarTitle, "THE LAST " + std::to_string(daily::kCalendarWeeks) + " WEEKS", kSectionText);
+  const char* weekdays[7] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+  for (int d = 0; d < 7; ++d) {
+    ui::label(face, ui::listed(kWeekday, std::string("Dia") + weekdays[d], d, 7, kCellStep), weekdays[d],
+              kBarText);
+  }
+  for (int i = 0; i < 7 * daily::kCalendarWeeks; ++i) {
+    GameObject& cell = ui::node(face, ui::listed(kCell, "Fecha" + std::to_string(i), i, 7, kCellStep));
+    StatsCellView& view = panel.view.dias[static_cast<std::size_t>(i)];
+    view.fondo = &ui::setShape(cell, kQuietFace, 10, ui::Hits::Pass);
+    GameObject& ring = ui::border(cell, kCell.size, 10, colours::kClear);
+    view.borde = ring.getComponent<engine::Image>();
+    view.texto = &ui::label(cell, kCellText, "", kCellStyle);
+  }
+  ui::label(face, kLegend, "Filled: a game won  \xC2\xB7  ringed: played  \xC2\xB7  gold ring: today", kBarText);
+  layer.setActive(false);
+  ui::closeOnBack(layer, *close.root);
+  return panel;
+}
+
 void buildPanel(const MenuPlaces& p) {
   GameObject& layer = ui::node(*p.root, ui::Box{kPanel, ui::Anchor::Stretch, {}, {}});
   ui::setShape(layer, kDim, 0, ui::Hits::Take);
@@ -84,7 +167,8 @@ void buildPanel(const MenuPlaces& p) {
   for (std::size_t i = 0; i < daily::kModes; ++i) buildRow(face, panel, i);
   panel.view.txtPractica = &ui::label(face, kPractice, "", kNoteText);
   panel.view.txtCopiado = &ui::label(face, kCopied, "", kCopiedText);
-  panel.view.txtImagen = &ui::label(face, kPicture, "", kNoteText);
+  panel.view.txtImagen = &ui::label(face, kPicture, "", kPictureText);
+  panel.view.txtCarpeta = &ui::label(face, kFolder, "", kPictureText);
   ui::separator(face, kRuleStreak);
   panel.view.txtRacha = &figure(face, 0, "STREAK");
   panel.view.txtMejor = &figure(face, 1, "BEST STREAK");
@@ -92,6 +176,11 @@ void buildPanel(const MenuPlaces& p) {
   panel.view.txtRegla = &ui::label(face, kFreezeRule, "", kNoteText);
   layer.setActive(false);
   ui::closeOnBack(layer, *close.root);
+
+  // The statistics, over the daily panel.
+  StatsPanel& statistics = buildStats(*p.root);
+  ui::ButtonView open = ui::flatRoundButton(face, kStats, kCloseFace, "chart");
+  ui::onClick(open.button, statistics, [](StatsPanel& s) { s.Abrir(); });
 
   if (p.btnDaily) ui::onClick(*p.btnDaily, panel, [](DailyPanel& d) { d.Abrir(); });
 }
