@@ -35,7 +35,8 @@ void DailySession::begin(Mode mode) {
                     (counted_ ? " started (counted)" : " started (practice)"));
 }
 
-bool DailySession::finish(Mode mode, bool won, const std::string& share, int figure) {
+bool DailySession::finish(Mode mode, bool won, const std::string& share, int figure, std::int32_t boardScore,
+                          engine::World* world) {
   if (!playing(mode)) return false;
   playing_.reset();
   reopen_ = true;
@@ -45,7 +46,7 @@ bool DailySession::finish(Mode mode, bool won, const std::string& share, int fig
   if (!s.history.record(setUp_->date, mode, won)) return false;
   s.keep(setUp_->date, mode, share, figure);
   saveStore(s);  // a failure is reported; the result stays here and goes with the next save
-  sendToDailyBoard(setUp_->date, mode, won, share);
+  if (world) sendToDailyBoard(*world, setUp_->date, mode, won, boardScore);
   return true;
 }
 

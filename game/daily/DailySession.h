@@ -10,6 +10,7 @@
 // a replay on that date is practice: it plays the same set-up and counts nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@
 #include "game/daily/DailyHistory.h"
 #include "game/daily/DailyStore.h"
 #include "game/data/JugadorZan.h"
+
+namespace engine {
+class World;
+}
 
 namespace game::daily {
 
@@ -35,11 +40,13 @@ class DailySession {
   static bool playing(Mode mode) { return setUp_ && playing_ == mode; }
   // The play on counts (the first of the day) rather than practice.
   static bool counted() { return counted_; }
-  // Ends the play with its result, its share text and its figure (the guess
+  // Ends the play with its result, its share text, its figure (the guess
   // card's elements uncovered at the answer, the run's right calls, the quiz
-  // hints bought): recorded, saved and handed to the daily board when counted.
-  // True when it counted.
-  static bool finish(Mode mode, bool won, const std::string& share, int figure);
+  // hints bought) and its daily board score (the guess's points, the run's
+  // right calls, the quiz's coins): recorded, saved and handed to the daily
+  // board through `world` when counted. True when it counted.
+  static bool finish(Mode mode, bool won, const std::string& share, int figure, std::int32_t boardScore = 0,
+                     engine::World* world = nullptr);
   // Stops a play without a result (the player left before answering).
   static void abandon();
 

@@ -66,7 +66,8 @@ void GameManager::ResultadoDiario(bool acertado) {
   }
   const long dia = DailySession::setUp() ? DailySession::setUp()->day : 0;
   const auto vistas = static_cast<int>(std::count(descubiertas.begin(), descubiertas.end(), true));
-  DailySession::finish(daily::Mode::Guess, acertado, daily::shareGuess(dia, descubiertas, acertado), vistas);
+  DailySession::finish(daily::Mode::Guess, acertado, daily::shareGuess(dia, descubiertas, acertado), vistas,
+                       acertado ? puntosGanados_ : 0, &world());
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ void HigherLowerManager::FinDiario(bool endedWrong) {
   const int right = DailySession::runRound();
   const long day = DailySession::setUp() ? DailySession::setUp()->day : 0;
   DailySession::finish(daily::Mode::HigherLower, right >= kRondasGanadoras,
-                       daily::shareRun(day, calls, endedWrong), right);
+                       daily::shareRun(day, calls, endedWrong), right, right, &world());
 }
 
 }  // namespace game

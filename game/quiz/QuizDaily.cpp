@@ -9,6 +9,7 @@
 #include "game/daily/DailyShare.h"
 #include "game/data/DataManager.h"
 #include "game/quiz/QuizChallengeManager.h"
+#include "game/quiz/QuizRules.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void QuizChallengeManager::ResultadoDiario(bool resuelto) {
   diario_ = false;
   const long day = DailySession::setUp() ? DailySession::setUp()->day : 0;
   DailySession::finish(daily::Mode::Quiz, resuelto, daily::shareQuiz(day, pistasDiarias_, resuelto),
-                       pistasDiarias_);
+                       pistasDiarias_, resuelto ? quiz::kCoinsPerSolve : 0, &world());
   // The menu starts again, and shows the daily panel.
   if (f) {
     f->LoadScene(0);
