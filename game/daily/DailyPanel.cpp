@@ -104,7 +104,8 @@ void DailyPanel::Refrescar() {
   if (view.txtCongelaciones) view.txtCongelaciones->text = std::to_string(streak.freezes);
   if (view.txtRegla) view.txtRegla->text = freezeRule();
   if (view.txtPractica) {
-    view.txtPractica->text = "Only the first result of each game counts today; playing it again is practice.";
+    view.txtPractica->text =
+        setUp ? "Only the first result of each game counts today; playing it again is practice." : "";
   }
 }
 
