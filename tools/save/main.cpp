@@ -93,11 +93,13 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_version_flag("--version", engine::version::line("pitchquiz-save"),
                        "Print the version and build, then exit");
-  app.footer("Exit status:\n"
-             "  0  done\n"
-             "  1  a file cannot be read or written, is not a save file or profile JSON, or a game runs on the\n"
-             "     folder write would write into (the error on stderr)\n"
-             "  2  a bad argument: no or an unknown command or option, a missing file name");
+  app.footer(
+      "Exit status:\n"
+      "  0  done\n"
+      "  1  a file cannot be read or written, is not a save file, profile JSON or daily history, or a game\n"
+      "     runs on the folder write would write into (the error on stderr)\n"
+      "  2  a bad argument: no or an unknown command or option, a missing file name, a daily --date that\n"
+      "     is not a real YYYY-MM-DD");
   std::string file, jsonFile, outFile;
   CLI::App* dumpCommand = app.add_subcommand("dump", "Print the profile in FILE as one JSON object");
   dumpCommand->add_option("FILE", file, "The save file")->required();
