@@ -37,6 +37,18 @@ std::string freezeRule() {
          std::to_string(daily::kMaxFreezes) + " at most); freezes cover missed days and keep the streak.";
 }
 
+// What the day's result looked like, after its outcome: "  ·  2/12 SHOWN".
+std::string figureText(std::optional<int> figure, Mode mode) {
+  if (!figure) return "";
+  const std::string n = std::to_string(*figure);
+  switch (mode) {
+    case Mode::Guess: return "  \xC2\xB7  " + n + "/12 SHOWN";
+    case Mode::HigherLower: return "  \xC2\xB7  " + n + " RIGHT";
+    case Mode::Quiz: return "  \xC2\xB7  " + n + (*figure == 1 ? " HINT" : " HINTS");
+  }
+  return "";
+}
+
 bool available(const daily::DailySetUp& s, Mode mode) {
   switch (mode) {
     case Mode::Guess: return s.guess.has_value();
@@ -89,9 +101,10 @@ void DailyPanel::Refrescar() {
     const Outcome outcome = day ? day->of(mode) : Outcome::None;
     const bool open = setUp && available(*setUp, mode);
     if (row.txtEstado) {
+      const std::string figure = figureText(stored.figureOf(today, mode), mode);
       row.txtEstado->text = !open                        ? "NOT TODAY"
-                            : outcome == Outcome::Won    ? "WON"
-                            : outcome == Outcome::Played ? "PLAYED"
+                            : outcome == Outcome::Won    ? "WON" + figure
+                            : outcome == Outcome::Played ? "PLAYED" + figure
                                                          : "TO PLAY";
     }
     if (row.txtJugar) row.txtJugar->text = outcome == Outcome::None ? "PLAY" : "PRACTICE";
