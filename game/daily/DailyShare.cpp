@@ -16,9 +16,14 @@ std::string heading(long day, std::string_view game) {
   return "Pitch Quiz daily #" + std::to_string(day) + " \xC2\xB7 " + std::string(game) + "\n";
 }
 
-std::string footer() { return "\n" + std::string(kGameAddress); }
+std::string footer() { return "\n" + std::string(gameAddress()); }
 
 }  // namespace
+
+#ifndef PQ_HOMEPAGE
+#define PQ_HOMEPAGE "https://pitchquiz.org"
+#endif
+std::string_view gameAddress() { return PQ_HOMEPAGE; }
 
 std::string shareGuess(long day, const std::array<bool, 12>& uncovered, bool won) {
   std::string text = heading(day, "Guess the player");

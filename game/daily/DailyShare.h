@@ -13,12 +13,9 @@
 
 namespace game::daily {
 
-// The game's address in shared results: the packages' home page.
-#ifdef PQ_HOMEPAGE
-inline constexpr std::string_view kGameAddress = PQ_HOMEPAGE;
-#else
-inline constexpr std::string_view kGameAddress = "https://pitchquiz.org";
-#endif
+// The game's address in shared results: the packages' home page (the build's
+// PQ_HOMEPAGE setting, cmake/Packaging.cmake).
+std::string_view gameAddress();
 
 // One square per element of the guess card (ElementoCarta order): uncovered
 // at the answer or not.

@@ -138,7 +138,7 @@ TEST(DailyShare, TheTextsSayTheDayTheLookOfTheResultAndTheAddressOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     for (const std::string& part : c.has) EXPECT_NE(c.text.find(part), std::string::npos) << part;
-    EXPECT_TRUE(c.text.ends_with("\n" + std::string(kGameAddress)));
+    EXPECT_TRUE(c.text.ends_with("\n" + std::string(gameAddress())));
   }
   // One square per element of the card, twelve in all.
   const std::string guess = shareGuess(1, uncovered, false);
