@@ -222,6 +222,11 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   std::swap(previous_, list_);
 }
 
+void SceneRenderer::targetsLost() {
+  frame_.valid = false;
+  base_.count = 0;
+}
+
 std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t freed) {
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
   const bool sameTarget = base_.texture && base_.width == width && base_.height == height && base_.freed == freed;
@@ -366,6 +371,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
     if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
+    if (texture.pending) return false;  // shown once painted, a frame or two on
   }
   const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;

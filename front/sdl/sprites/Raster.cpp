@@ -271,7 +271,7 @@ void Raster::fillRows(const std::vector<Edge>& edges, const Paint& paint, int ro
     int winding;
   };
   std::vector<Crossing> crossings;
-  for (int row = rowStart; row < rowEnd; ++row) {
+  for (int row = rowStart; row < rowEnd && !stopped(); ++row) {
     std::fill(coverage.begin(), coverage.end(), 0.0f);
     int spanMin = width_, spanMax = -1;
     for (int s = 0; s < kSubScanlines; ++s) {
@@ -384,7 +384,7 @@ void Raster::blur(int radius) {
     const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(width_);
     const std::size_t lineStep = horizontal ? static_cast<std::size_t>(width_) : 1;
     auto blurLines = [&](int first, int last) {
-      for (int line = first; line < last; ++line) {
+      for (int line = first; line < last && !stopped(); ++line) {
         const float* in = plane.data() + static_cast<std::size_t>(line) * lineStep;
         float* out = scratch.data() + static_cast<std::size_t>(line) * lineStep;
         auto at = [&](int i) { return in[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/platform/Log.h"
@@ -50,6 +51,9 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Fonts& fonts, std::filesyst
 }
 
 SpriteLibrary::~SpriteLibrary() {
+  // Paintings under way are not waited for to the end (their futures join here).
+  stopPainting_->store(true);
+  pending_.clear();
   for (auto& [key, entry] : cache_) {
     if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
   }
@@ -203,6 +207,19 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
     it->second.used = frame_;
     return it->second.texture;
   }
+  if (paintAhead_ && paintsWithoutText(sprite.kind) && painters_.find(sprite.kind)) {
+    const std::string paint = paintKey(sprite, w, h);
+    auto it = pending_.find(paint);
+    if (it == pending_.end()) {
+      prefetch(sprite, w, h, tint);
+      it = pending_.find(paint);
+    }
+    if (it != pending_.end() && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      Texture waiting;
+      waiting.pending = true;
+      return waiting;
+    }
+  }
   Texture out;
   if (bake && painters_.find(sprite.kind)) {
     // (A new tint repaints: these kinds paint quickly, and keeping the untinted
@@ -265,9 +282,10 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
   if (pending_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
   if (fromAsset(sprite.kind, sprite.name).texture) return;
   // These painters draw no text, so they need nothing of the main thread's (fonts).
-  pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h] {
+  pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h, stop = stopPainting_] {
                      Raster raster(w, h);
                      raster.setShared(false);
+                     raster.setStop(stop.get());
                      PaintContext context{raster, nullptr};
                      paint(sprite, context);
                      raster.setShared(true);

@@ -6,9 +6,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -49,6 +51,8 @@ class SpriteLibrary {
     // draw the edges alone and fill (or skip) the middle.
     int inset = -1;
     SDL_Color interior{0, 0, 0, 0};
+    // Being painted on another thread (painting ahead): nothing to draw yet.
+    bool pending = false;
   };
   // The sprite for showing at about `width` x `height` pixels. Kinds drawn in
   // one tint (shadows, outlines) have `tint` painted into their pixels (and
@@ -61,6 +65,13 @@ class SpriteLibrary {
   // (backdrops, shadows, outlines) and it is not painted yet: for sprites that
   // will be needed soon, under something that hides them now. get() takes it.
   void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+
+  // While on, a sprite of a kind that draws no text and is not painted yet is
+  // painted on another thread and get() comes back `pending` until it is done,
+  // so a frame that first shows it is not held up. Off (the default), get()
+  // waits for a painting under way: what a screenshot draws is always whole.
+  void setPaintAhead(bool on) { paintAhead_ = on; }
+  bool paintAhead() const { return paintAhead_; }
 
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
   Texture back(const engine::Sprite& sprite, int width, int height);
@@ -106,6 +117,9 @@ class SpriteLibrary {
   };
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
+  // Set when the library goes: paintings still under way stop early.
+  std::shared_ptr<std::atomic<bool>> stopPainting_ = std::make_shared<std::atomic<bool>>(false);
+  bool paintAhead_ = false;
   long frame_ = 0;
   std::uint64_t freed_ = 0;
 };
