@@ -95,16 +95,22 @@ class SpriteLibrary {
   static bool isSafeName(std::string_view name);
 
  private:
+  // A painting made ready for a texture, on whichever thread painted it: its
+  // pixels in the renderer's own format (ARGB8888 words), and what drawing needs to know of them.
+  struct Prepared {
+    Raster pixels;
+    Texture facts;  // without the texture
+  };
+  static Prepared prepare(Raster raster);
   Texture fromAsset(const std::string& kind, const std::string& name);
-  Texture upload(const Raster& raster);
-  // A texture in the renderer's own pixel format (a copy then needs no conversion).
+  // Textures in the renderer's own pixel format (a copy then needs no conversion).
+  Texture upload(const Prepared& prepared);
   Texture upload(SDL_Surface* surface);
+  Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
   static bool paintsWithoutText(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
   std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
   std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
-  // The painting of a sprite, from the background when it was started there.
-  std::optional<Raster> painting(const engine::Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;
   FontPaintText text_;
@@ -116,7 +122,7 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
-  std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
+  std::unordered_map<std::string, std::future<Prepared>> pending_;  // paintings under way, by texture key
   // Set when the library goes: paintings still under way stop early.
   std::shared_ptr<std::atomic<bool>> stopPainting_ = std::make_shared<std::atomic<bool>>(false);
   bool paintAhead_ = false;
