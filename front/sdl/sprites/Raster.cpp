@@ -381,6 +381,8 @@ void Raster::composite(const Raster& source) {
 
 void Raster::mask(const Path& path) {
   Raster coverage(width_, height_);
+  coverage.shared_ = shared_;  // painted on a thread of its own, it stays there
+  coverage.stop_ = stop_;
   coverage.fill(path, Color::white());
   for (std::size_t i = 3; i < pixels_.size(); i += 4) {
     pixels_[i] = static_cast<std::uint8_t>((pixels_[i] * coverage.pixels_[i] + 127) / 255);

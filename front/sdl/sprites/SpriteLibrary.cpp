@@ -52,7 +52,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Fonts& fonts, std::filesyst
 }
 
 SpriteLibrary::~SpriteLibrary() {
-  // Paintings under way are not waited for to the end (their futures join here).
+  // Paintings under way are not waited for to the end, those not started not begun.
   stopPainting_->store(true);
   pending_.clear();
   for (auto& [key, entry] : cache_) {
@@ -234,20 +234,28 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   const SpritePainter* painter = painters_.find(sprite.kind);
   auto it = pending_.find(key);
-  if (paintAhead_ && painter && paintsWithoutText(sprite.kind)) {
+  if (paintAhead_ && painter && mayShowLate(sprite.kind)) {
     if (it == pending_.end()) {
       prefetch(sprite, w, h, tint);
       it = pending_.find(key);
     }
-    if (it != pending_.end() && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (it != pending_.end() && it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       Texture waiting;
       waiting.pending = true;
       return waiting;
     }
   }
+  // A painting still queued is taken back and made here; one begun is waited for.
+  if (it != pending_.end()) {
+    int queued = kQueued;
+    if (it->second.state->compare_exchange_strong(queued, kTakenBack)) {
+      pending_.erase(it);
+      it = pending_.end();
+    }
+  }
   Texture out;
   if (it != pending_.end()) {
-    out = upload(it->second.get());
+    out = upload(it->second.result.get());
     pending_.erase(it);
   } else if (painter) {
     Raster raster(w, h);
@@ -303,18 +311,24 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
   // These painters draw no text, so they need nothing of the main thread's
   // (fonts); the pixels come back ready for a texture.
   const bool bake = bakesTint(sprite.kind);
-  pending_.emplace(key, std::async(std::launch::async,
-                                   [paint = *painter, sprite, w, h, bake, tint, stop = stopPainting_] {
-                                     Raster raster(w, h);
-                                     raster.setShared(false);
-                                     raster.setStop(stop.get());
-                                     PaintContext context{raster, nullptr};
-                                     paint(sprite, context);
-                                     raster.setShared(true);
-                                     raster.setStop(nullptr);
-                                     if (bake) paintTint(raster, tint);
-                                     return prepare(std::move(raster));
-                                   }));
+  auto state = std::make_shared<std::atomic<int>>(kQueued);
+  pending_.emplace(key, Pending{paintQueue_.submit(
+                                    [paint = *painter, sprite, w, h, bake, tint, stop = stopPainting_, state] {
+                                      // Taken back by the main thread before it began: nothing to do.
+                                      int queued = kQueued;
+                                      if (!state->compare_exchange_strong(queued, kStarted))
+                                        return Prepared{Raster(1, 1), {}};
+                                      Raster raster(w, h);
+                                      raster.setShared(false);
+                                      raster.setStop(stop.get());
+                                      PaintContext context{raster, nullptr};
+                                      paint(sprite, context);
+                                      raster.setShared(true);
+                                      raster.setStop(nullptr);
+                                      if (bake) paintTint(raster, tint);
+                                      return prepare(std::move(raster));
+                                    }),
+                                state});
 }
 
 SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {

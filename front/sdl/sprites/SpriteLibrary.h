@@ -17,6 +17,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "front/sdl/render/Fonts.h"
+#include "front/sdl/sprites/PaintQueue.h"
 #include "front/sdl/sprites/SpritePainters.h"
 
 namespace front {
@@ -62,12 +63,13 @@ class SpriteLibrary {
   // Whether the sprite at that size is already a texture without a transparent pixel (paints nothing).
   bool knownOpaque(const engine::Sprite& sprite, int width, int height);
   // Starts painting the sprite on another thread, when its kind draws no text
-  // (backdrops, shadows, outlines) and it is not painted yet: for sprites that
-  // will be needed soon, under something that hides them now. get() takes it.
+  // (backdrops, shadows, outlines, icons, card faces) and it is not painted yet:
+  // for sprites that will be needed soon, under something that hides them now.
+  // get() takes it (waiting for it to end, unless it may be shown late).
   void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
 
-  // While on, a sprite of a kind that draws no text and is not painted yet is
-  // painted on another thread and get() comes back `pending` until it is done,
+  // While on, a sprite of the scenery (backdrops, shadows, outlines) not painted
+  // yet is painted on another thread and get() comes back `pending` until it is done,
   // so a frame that first shows it is not held up. Off (the default), get()
   // waits for a painting under way: what a screenshot draws is always whole.
   void setPaintAhead(bool on) { paintAhead_ = on; }
@@ -108,7 +110,13 @@ class SpriteLibrary {
   Texture upload(SDL_Surface* surface);
   Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
-  static bool paintsWithoutText(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  // Kinds whose painters draw no text, so they can be painted on another thread.
+  static bool paintsWithoutText(const std::string& kind) {
+    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini";
+  }
+  // Kinds a frame may show without until their painting is done (painting ahead):
+  // the scenery behind the things that matter.
+  static bool mayShowLate(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
   std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
   std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
 
@@ -122,7 +130,15 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
-  std::unordered_map<std::string, std::future<Prepared>> pending_;  // paintings under way, by texture key
+  PaintQueue paintQueue_;
+  // A painting asked of the queue: its result, and whether a thread has begun it
+  // (the main thread may take back one still queued and paint it at once).
+  static constexpr int kQueued = 0, kStarted = 1, kTakenBack = 2;
+  struct Pending {
+    std::future<Prepared> result;
+    std::shared_ptr<std::atomic<int>> state;
+  };
+  std::unordered_map<std::string, Pending> pending_;  // paintings under way, by texture key
   // Set when the library goes: paintings still under way stop early.
   std::shared_ptr<std::atomic<bool>> stopPainting_ = std::make_shared<std::atomic<bool>>(false);
   bool paintAhead_ = false;
