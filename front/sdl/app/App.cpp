@@ -90,6 +90,13 @@ struct Drawing {
   Fonts fonts;
   SpriteLibrary sprites;
   SceneRenderer scene;
+  // A screenshot is drawn whole: it waits for the paintings still under way.
+  void drawWhole(const engine::World& world, const CanvasMapping& mapping) {
+    const bool ahead = sprites.paintAhead();
+    sprites.setPaintAhead(false);
+    scene.draw(world, mapping);
+    sprites.setPaintAhead(ahead);
+  }
 };
 
 // Ctrl+M: sound on and off, stored as the settings panel stores it.
@@ -129,8 +136,10 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
       return 1;
     }
   }
+  // Frames drawn one after another do not wait for what is painted on other threads.
+  drawing.sprites.setPaintAhead(times != nullptr);
   auto shot = [&](const std::string& file, std::string* error) {
-    drawing.scene.draw(world, mapping);
+    drawing.drawWhole(world, mapping);
     SDL_RenderPresent(target.renderer());
     const bool ok = saveScreenshot(target.renderer(), nullptr, file, error);
     if (times) times->beginUpdate();  // a screenshot is no part of the next frame
@@ -144,7 +153,7 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
     world.audio().take();
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(target.renderer(), &whole.w, &whole.h);
-    writeRequestedPicture(target.renderer(), whole, [&] { drawing.scene.draw(world, mapping); });
+    writeRequestedPicture(target.renderer(), whole, [&] { drawing.drawWhole(world, mapping); });
     if (times) {
       times->beginDraw();
       drawing.scene.draw(world, mapping);
@@ -236,6 +245,8 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     const CanvasMapping mapping = window->mapping();
     while (SDL_PollEvent(&event)) {
       window->noteEvent(event);
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        drawing.scene.targetsLost();
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit: quit = true; break;
         case InputTranslator::Outcome::ToggleMute: toggleSound(world); break;
@@ -255,10 +266,13 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   auto afterFrame = [&] {
     if (sound) sound->playQueued(world.audio());
     else world.audio().take();
-    writeRequestedPicture(window->renderer(), window->canvasRect(), draw);
+    // A picture is drawn whole, as a screenshot is.
+    writeRequestedPicture(window->renderer(), window->canvasRect(),
+                          [&] { drawing.drawWhole(world, window->mapping()); });
   };
+  drawing.sprites.setPaintAhead(true);
   auto shot = [&](const std::string& file, std::string* shotError) {
-    draw();
+    drawing.drawWhole(world, window->mapping());
     const SDL_Rect area = window->canvasRect();
     const bool ok = saveScreenshot(window->renderer(), &area, file, shotError);
     SDL_RenderPresent(window->renderer());
