@@ -238,7 +238,8 @@ TEST_F(Embedded, DailyBoardsAreKeptPerDateAndGameAndRefuseBadKeys) {
   db = cloud::Database::embedded(file, Json::object());
   ASSERT_EQ(pqtest::setAsideCopiesOf(file).size(), 1u) << "the file as it was is kept";
   EXPECT_EQ(Json::parse(engine::readWholeFile(file)),
-            Json::parse(R"({"daily": {"2026-12-26": {"guess": {"ann": {"id": "a", "username": "ann", "score": 9}}}}})"));
+            Json::parse(
+                R"({"daily": {"2026-12-26": {"guess": {"ann": {"id": "a", "username": "ann", "score": 9}}}}})"));
 }
 
 }  // namespace
