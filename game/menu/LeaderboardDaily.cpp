@@ -3,6 +3,7 @@
 #include "game/menu/LeaderboardDaily.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
