@@ -1,9 +1,7 @@
-// Where a counted daily result goes to the daily board: the one call site the
-// board's client plugs into. The client (game::submitDailyScore in
-// game/menu/LeaderboardDaily.h, on the leaderboard's branch) is not in this
-// build yet; until it is, the result is kept in the history (DailyStore) and
-// nothing is sent. Wiring it is one line in DailyBoardLink.cpp:
-//   submitDailyScore(world, formatDate(date), std::string(modeKey(mode)), score);
+// Where a counted daily result goes to the daily board (game/menu/LeaderboardDaily.h):
+// the one call site of the daily plays. Played offline, the result is kept by
+// the board's client until the leaderboard is reachable; the history keeps it
+// in any case (DailyStore).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +14,11 @@ class World;
 
 namespace game::daily {
 
-// `score`: the guess's points, the run's right calls, the quiz's coins.
+// The daily board's score of a quiz result: 3 found without a hint, 2 with one,
+// 1 with more, 0 not found.
+std::int32_t quizBoardScore(bool solved, int hints);
+
+// `score`: the guess round's points, the run's right calls, quizBoardScore.
 void sendToDailyBoard(engine::World& world, const Date& date, Mode mode, bool won, std::int32_t score);
 
 }  // namespace game::daily

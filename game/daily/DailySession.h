@@ -42,9 +42,9 @@ class DailySession {
   static bool counted() { return counted_; }
   // Ends the play with its result, its share text, its figure (the guess
   // card's elements uncovered at the answer, the run's right calls, the quiz
-  // hints bought) and its daily board score (the guess's points, the run's
-  // right calls, the quiz's coins): recorded, saved and handed to the daily
-  // board through `world` when counted. True when it counted.
+  // hints bought) and its daily board score (DailyBoardLink.h): recorded,
+  // saved and handed to the daily board through `world` when counted. True
+  // when it counted.
   static bool finish(Mode mode, bool won, const std::string& share, int figure, std::int32_t boardScore = 0,
                      engine::World* world = nullptr);
   // Stops a play without a result (the player left before answering).

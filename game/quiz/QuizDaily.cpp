@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/cards/Functions.h"
+#include "game/daily/DailyBoardLink.h"
 #include "game/daily/DailySession.h"
 #include "game/daily/DailyShare.h"
 #include "game/data/DataManager.h"
 #include "game/quiz/QuizChallengeManager.h"
-#include "game/quiz/QuizRules.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void QuizChallengeManager::ResultadoDiario(bool resuelto) {
   diario_ = false;
   const long day = DailySession::setUp() ? DailySession::setUp()->day : 0;
   DailySession::finish(daily::Mode::Quiz, resuelto, daily::shareQuiz(day, pistasDiarias_, resuelto),
-                       pistasDiarias_, resuelto ? quiz::kCoinsPerSolve : 0, &world());
+                       pistasDiarias_, daily::quizBoardScore(resuelto, pistasDiarias_), &world());
   // The menu starts again, and shows the daily panel.
   if (f) {
     f->LoadScene(0);
