@@ -23,6 +23,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/packs/PackLayout.h"
+#include "game/scenes/packs/PackLight.h"
 #include "game/ui/Kit.h"
 
 namespace game {
@@ -34,16 +35,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The pack artwork: five images (face, trim, face, trim, face) and a label.
+// The pack artwork: five images (the foil face, trim, face, trim, face) and a
+// label on a pale plate (a sixth image, which the pack colours leave alone).
 GameObject& packArt(GameObject& parent, const ui::Box& box, Color face, Color trim, const char* name) {
   GameObject& art = ui::node(parent, box);
   const Vec2 s = box.size;
-  ui::setShape(art, face, layout::kArtRadius);
+  ui::setSprite(art, layout::kFoilSprite, layout::kFoilKind, s, face).raycastTarget = false;
   ui::shape(art, layout::artBand(s), trim);
   ui::shape(art, layout::artCentre(s), face, layout::artCentreRadius(s));
   ui::shape(art, layout::artFoot(s), trim);
   ui::icon(art, layout::artIcon(s), "pack", face);
-  ui::label(art, layout::artName(s), name, layout::artNameText(s, trim));
+  engine::Text& label = ui::label(art, layout::artName(s), name, layout::artNameText(s, trim));
+  ui::setShape(label.gameObject(), layout::kArtNamePlate, layout::artNamePlateRadius(s));
   return art;
 }
 
@@ -92,6 +95,12 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
     ui::onClick(tile.button, m, [n](PackOpenerManager& p) { p.NumPackElegido(n); });
     if (n == packs::kFreePack) {
       view.packFree = tile.button;
+      // Over the tile while the free pack is spent (the tile itself then takes no taps).
+      GameObject& spent = ui::node(*tile.root, layout::kSpent);
+      ui::setShape(spent, Color{0, 0, 0, 0}, 0, ui::Hits::Take);
+      ui::onClick(spent, m, [](PackOpenerManager& p) { p.NumPackElegido(0); });
+      spent.setActive(false);
+      view.agotado = &spent;
       tile.button->interactable = false;  // until preparation finds the free pack on offer
       for (std::size_t b = 0; b < 2; ++b) {
         GameObject& badge = ui::node(*tile.root, b == 0 ? layout::kNewLeft : layout::kNewRight);
@@ -115,10 +124,23 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   ui::PanelView anuncio = ui::panel(root, layout::kAnuncio);
   anuncio.root->transform().localScale = {0, 0, 0};
   ui::label(*anuncio.root, layout::kAnuncioTitle, "OPEN PACK?", ui::text::kTitle);
+  GameObject& table = ui::node(*anuncio.root, layout::kOddsTable);
+  for (int i = 0; i < layout::kOddsRows; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const std::string rowName = "Fila" + std::to_string(i + 1);
+    GameObject& row = ui::node(table, ui::listed(layout::kOddsRow, rowName, i, 1, {0, -layout::kOddsRowStep.y}));
+    view.txtOddsNames[k] = &ui::label(row, layout::kOddsName, "", layout::kOddsNameText);
+    view.txtOddsValues[k] = &ui::label(row, layout::kOddsValue, "", layout::kOddsValueText);
+  }
   engine::Text& note = ui::label(*anuncio.root, layout::kAnuncioNote,
                                  "or watch a video to open it with better odds", ui::text::kSmallBody);
   view.btnAbrir = ui::pillButton(*anuncio.root, layout::kOpen, "OPEN", ui::colour::kRightButton, "pack").button;
   ui::onClick(view.btnAbrir, m, [](PackOpenerManager& p) { p.AbrirPack(); });
+  ui::ButtonView many = ui::pillButton(*anuncio.root, layout::kOpenMany, "OPEN 2 PACKS", ui::colour::kGold, "pack",
+                                       ui::colour::kPanelSolid);
+  ui::onClick(many.button, m, [](PackOpenerManager& p) { p.AbrirVarios(); });
+  many.root->setActive(false);
+  view.btnAbrirVarios = many.button;
   ui::ButtonView reward =
       ui::pillButton(*anuncio.root, layout::kReward, Bonificado::kWatch, ui::colour::kGuessAccent, "play");
   auto& video = anuncio.root->addComponent<Bonificado>();
@@ -138,16 +160,30 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   result.transform().localScale = {0, 0, 0};
   view.panelResultado = &result;
 
-  // The pack artwork that drops in and turns, at its rest pose.
-  GameObject& art = packArt(result, layout::kOpenedPack, layout::kOpenedPackFace, layout::kOpenedPackTrim, "PACK");
-  art.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
-  view.sobreAbierto = &art;
-  m.coloresSobre.assign(std::begin(layout::kPackColours), std::end(layout::kPackColours));
-
+  // The light behind the pack and the card, moving while the opening plays.
   GameObject& particles = ui::node(result, layout::kParticles);
-  ui::setShape(particles, layout::kParticlesColour, layout::kParticles.size.x / 2);
+  auto& light = particles.addComponent<PackLight>();
+  GameObject& rays = ui::node(particles, layout::kRays);
+  ui::setSprite(rays, "rays", layout::kFoilKind, layout::kRays.size, layout::kRaysColour).raycastTarget = false;
+  light.rays = &rays;
+  ui::sprite(particles, layout::kGlow, "glow", layout::kFoilKind, layout::kGlowColour).raycastTarget = false;
+  for (int i = 0; i < layout::kSparks; ++i) {
+    light.sparks.emplace_back(
+        &ui::shape(particles, layout::kSpark, layout::kSparkColour, layout::kSpark.size.x / 2));
+  }
+  light.turnPerSecond = layout::kRaysTurnPerSecond;
+  light.rise = layout::kSparkRise;
   particles.setActive(false);
   view.particulasCartaNormal = &particles;
+
+  // The pack artwork that drops in and turns, at its rest pose; it is drawn at
+  // its shown size inside the enlarged pose.
+  GameObject& opened = ui::node(result, layout::kOpenedPack);
+  GameObject& art = packArt(opened, layout::kOpenedArt, layout::kOpenedPackFace, layout::kOpenedPackTrim, "PACK");
+  art.transform().localScale = {1 / layout::kOpenedPackScale, 1 / layout::kOpenedPackScale, 1};
+  opened.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
+  view.sobreAbierto = &opened;
+  m.coloresSobre.assign(std::begin(layout::kPackColours), std::end(layout::kPackColours));
 
   CardView featured = makeFullCard(world, &result, std::string(layout::kFeatured.name));
   ui::place(*featured.root->getComponent<engine::RectTransform>(), layout::kFeatured);
@@ -156,7 +192,8 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 
   // The grid of mini cards, shown when the animation ends.
   GameObject& gridPanel = ui::node(result, layout::kGridPanel);
-  ui::label(gridPanel, layout::kGridTitle, "YOUR CARDS", ui::text::kTitle);
+  view.txtTituloCartas =
+      &ui::label(gridPanel, layout::kGridTitle, PackOpenerManager::kGridTitle, ui::text::kTitle);
   ui::ButtonView copy = ui::pillButton(gridPanel, layout::kCopyResult, "COPY", ui::colour::kPanelSolid);
   ui::onClick(copy.button, m, [](PackOpenerManager& p) { p.CopiarResultado(); });
   GameObject& grid = ui::node(gridPanel, layout::kGrid);
@@ -172,6 +209,8 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   GameObject& cell = ui::node(result, layout::kCellTemplate);
   CardView mini = makeMiniCard(world, &cell);
   mini.root->transform().localScale = {layout::kMiniScale, layout::kMiniScale, 1};
+  // The result colour of the names is kept readable on a dark plate under them.
+  ui::setShape(mini.name->gameObject(), layout::kGridNamePlate, layout::kGridNamePlateRadius);
   cell.setActive(false);
   view.celdaCarta = &cell;
 
@@ -189,6 +228,13 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   for (auto& b : view.buttonsPanel) b->interactable = false;
 
   view.sellDuplicateItemsPackOpener = &salePanel(result, layout::kSellPack, "SELL DUPLICATES", m, true);
+
+  // A tap anywhere while the opening plays skips to its result (the reveal, over it, has its own way on).
+  GameObject& skip = ui::node(result, layout::kSkip);
+  ui::setShape(skip, Color{0, 0, 0, 0}, 0, ui::Hits::Take);
+  ui::onClick(skip, m, [](PackOpenerManager& p) { p.SaltarAnimacion(); });
+  skip.setActive(false);
+  view.saltar = &skip;
 
   // The reveal, over the result view.
   GameObject& reveal = ui::node(result, layout::kReveal);
