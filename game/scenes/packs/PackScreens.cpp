@@ -128,7 +128,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   for (int i = 0; i < layout::kOddsRows; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const std::string rowName = "Fila" + std::to_string(i + 1);
-    GameObject& row = ui::node(table, ui::listed(layout::kOddsRow, rowName, i, 1, {0, -layout::kOddsRowStep.y}));
+    GameObject& row = ui::node(table, ui::listed(layout::kOddsRow, rowName, i, 1, layout::kOddsRowStep));
     view.txtOddsNames[k] = &ui::label(row, layout::kOddsName, "", layout::kOddsNameText);
     view.txtOddsValues[k] = &ui::label(row, layout::kOddsValue, "", layout::kOddsValueText);
   }
