@@ -39,6 +39,7 @@ void expectResultShown(Rig& r) {
   EXPECT_TRUE(v.buttonsPanel[2]->interactable);
   EXPECT_FALSE(v.saltar->activeSelf());
   EXPECT_FALSE(v.particulasCartaNormal->activeSelf());
+  EXPECT_TRUE(v.sobreAbierto->activeSelf());
   EXPECT_FLOAT_EQ(v.sobreAbierto->transform().localPosition.y, 2000);
   EXPECT_FLOAT_EQ(v.sobreAbierto->transform().localScale.x, 3.5f);
   EXPECT_FLOAT_EQ(v.sobreAbierto->transform().localEulerAngles.y, 0);
@@ -47,7 +48,7 @@ void expectResultShown(Rig& r) {
 
 TEST(PackOpening, TheWayOnWaitsForTheResultAndATapSkipsToIt) {
   Rig r;
-  r.build(gold(40), 600);
+  r.build(gold(60), 600);
   r.open(3, 1.0);
   PackOpenerView& v = r.m->view;
   EXPECT_TRUE(r.m->animating());
@@ -60,12 +61,17 @@ TEST(PackOpening, TheWayOnWaitsForTheResultAndATapSkipsToIt) {
   // The skipped animation's tweens are gone: nothing moves the artwork or the card later.
   r.h.wait(6);
   expectResultShown(r);
+  // A tap at once, before the pack has come on.
+  ASSERT_TRUE(r.h.tap(kResult + "buttonsPanel/OtroSobre"));
+  r.h.frames(1);
+  ASSERT_TRUE(r.h.tap(kResult + "Saltar"));
+  expectResultShown(r);
   // The next opening plays again, and its end is reached without a tap too.
   ASSERT_TRUE(r.h.tap(kResult + "buttonsPanel/OtroSobre"));
   EXPECT_TRUE(r.m->animating());
   r.h.wait(6.5);
   expectResultShown(r);
-  EXPECT_EQ(r.player().puntos, 200);
+  EXPECT_EQ(r.player().puntos, 0);
 }
 
 TEST(PackOpening, ReducedMotionGoesStraightToTheResult) {

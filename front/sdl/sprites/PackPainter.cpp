@@ -1,10 +1,14 @@
-// The pack opener's artwork, kind "pack", painted in white and greys for the
-// image's tint to colour: "foil" (a pack's face: shaded like a filled bag, with
-// crimped ends, a rim and a diagonal shine), "rays" (the light turning behind an
-// opening) and "glow" (a soft round light); and the back of a foil ("pack-back")
-// for a pack turned over: the same bag, plain, with its seam.
+// The pack opener's artwork, kind "pack": "foil" (a pack's face, in white and
+// greys for the image's tint to colour: shaded like a filled bag, with crimped
+// ends, a rim and a diagonal shine); "rays-RRGGBBAA" (the light behind an
+// opening) and "glow-RRGGBBAA" (a soft round light), painted in the colour their
+// name gives, so that drawing them needs no tint (the cheapest copy); and the
+// back of a foil ("pack-back") for a pack turned over: the same bag, plain,
+// with the pack's mark.
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "front/sdl/sprites/PackPainters.h"
 
@@ -73,7 +77,20 @@ void paintBag(Raster& r, bool back) {
   r.fill(shine.clippedTo(0, crimp, w, h - 2 * crimp), grey(1, 0.22f));
 }
 
-void paintRays(Raster& r) {
+// The colour at the end of a name ("rays-FFC83D38"); white when there is none.
+Color colourOf(std::string_view name) {
+  const std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || name.size() - dash - 1 != 8) return grey(1);
+  unsigned value = 0;
+  const char* first = name.data() + dash + 1;
+  if (std::from_chars(first, first + 8, value, 16).ec != std::errc{}) return grey(1);
+  auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+Color clearOf(Color c) { return Color{c.r, c.g, c.b, 0}; }
+
+void paintRays(Raster& r, Color colour) {
   const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
   const Vec2 c{w / 2, h / 2};
   const float reach = std::min(w, h) / 2;
@@ -87,22 +104,23 @@ void paintRays(Raster& r) {
                   {c.x + std::cos(a - half) * reach, c.y + std::sin(a - half) * reach},
                   {c.x + std::cos(a + half) * reach, c.y + std::sin(a + half) * reach}});
   }
-  // White at the centre, fading out before the ends.
-  r.fill(rays, Paint::radial(c, grey(1, 1), reach, grey(1, 0)));
+  // Full at the centre, fading out before the ends.
+  r.fill(rays, Paint::radial(c, colour, reach, clearOf(colour)));
 }
 
-void paintGlow(Raster& r) {
+void paintGlow(Raster& r, Color colour) {
   const float w = static_cast<float>(r.width()), h = static_cast<float>(r.height());
   const Vec2 c{w / 2, h / 2};
   const float reach = std::min(w, h) / 2;
-  r.fill(Path().circle(c.x, c.y, reach), Paint::radial(c, grey(1, 1), reach, grey(1, 0)));
+  r.fill(Path().circle(c.x, c.y, reach), Paint::radial(c, colour, reach, clearOf(colour)));
 }
 
 }  // namespace
 
 void paintPack(const engine::Sprite& sprite, PaintContext& context) {
-  if (sprite.name == "rays") paintRays(context.raster);
-  else if (sprite.name == "glow") paintGlow(context.raster);
+  const std::string_view name = sprite.name;
+  if (name.starts_with("rays")) paintRays(context.raster, colourOf(name));
+  else if (name.starts_with("glow")) paintGlow(context.raster, colourOf(name));
   else paintBag(context.raster, false);
 }
 

@@ -114,18 +114,21 @@ inline constexpr float kOpenedPackScale = 3.5f;
 inline constexpr Box kOpenedArt = centred("Arte", {}, kOpenedPack.size* kOpenedPackScale);
 inline constexpr engine::Color kOpenedPackFace = colour::kGold;
 inline constexpr engine::Color kOpenedPackTrim = kPackColours[7];  // the gold pack's trim
-// The light behind the pack and the card: slowly turning rays, a glow, and
-// sparks that rise and fade.
+// The light behind the pack and the card: rays, a glow (their colours painted
+// in, gold at 22 % and 30 %, so they are drawn untinted: a turning or tinted
+// copy that large is too slow for the software renderer) and sparks that rise,
+// drift and fade.
 inline constexpr Box kParticles = centred("particulasCartaNormal", {0, 60}, {640, 640});
 inline constexpr Box kRays = centred("Rayos", {}, {640, 640});
 inline constexpr Box kGlow = centred("Brillo", {}, {420, 420});
-inline constexpr engine::Color kRaysColour = colour::kGold.withAlpha(0.22f);
-inline constexpr engine::Color kGlowColour = colour::kGold.withAlpha(0.30f);
+inline constexpr const char* kRaysSprite = "rays-FFC83D38";
+inline constexpr const char* kGlowSprite = "glow-FFC83D4D";
+// Seconds into the opening: the pack once the result view has grown (it is still above the screen).
+inline constexpr float kPackAfter = 0.2f, kRaysAfter = 0.3f, kGlowAfter = 0.45f;
 inline constexpr engine::Color kSparkColour = ui::rgb(0xFFE7A0);
 inline constexpr int kSparks = 18;
 inline constexpr Box kSpark = centred("Chispa", {}, {10, 10});
-inline constexpr float kRaysTurnPerSecond = 12;  // degrees
-inline constexpr float kSparkRise = 140;         // canvas units a second
+inline constexpr float kSparkRise = 140;  // canvas units a second
 // Over the whole result view while the opening plays: a tap skips to the result.
 inline constexpr Box kSkip{"Saltar", Anchor::Stretch, {}, {}};
 inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard);

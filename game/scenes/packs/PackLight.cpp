@@ -1,4 +1,4 @@
-// The opening's turning rays and rising sparks.
+// The opening's rising sparks.
 #include "game/scenes/packs/PackLight.h"
 
 #include <cmath>
@@ -25,7 +25,16 @@ float fraction(std::size_t i, unsigned salt) {
 
 void PackLight::onEnable() {
   time_ = 0;
+  for (Delayed& d : delayed) {
+    if (d.object) d.object->setActive(false);
+  }
   place();
+}
+
+void PackLight::onDisable() {
+  for (Delayed& d : delayed) {
+    if (d.object) d.object->setActive(true);
+  }
 }
 
 void PackLight::update(float deltaTime) {
@@ -35,7 +44,12 @@ void PackLight::update(float deltaTime) {
 
 void PackLight::place() {
   constexpr float kPi = std::numbers::pi_v<float>;
-  if (rays) rays->transform().localEulerAngles.z = -turnPerSecond * time_;
+  for (Delayed& d : delayed) {
+    if (d.object && !d.object->activeSelf() && time_ >= d.after) {
+      d.object->setActive(true);
+      break;
+    }
+  }
   for (std::size_t i = 0; i < sparks.size(); ++i) {
     engine::Image* spark = sparks[i].get();
     if (!spark) continue;
@@ -52,7 +66,7 @@ void PackLight::place() {
 }
 
 void PackLight::remapReferences(const engine::ObjectRemap& remap) {
-  remap.apply(rays);
+  for (Delayed& d : delayed) remap.apply(d.object);
   for (auto& spark : sparks) remap.apply(spark);
 }
 

@@ -1,6 +1,5 @@
-// The light of a pack opening: rays that turn slowly behind the pack and the
-// card, and sparks that rise through them and fade. It moves while its object is
-// shown; the sparks' paths are fixed by their index, so a run draws the same
+// The moving light of a pack opening: sparks that rise through the glow behind
+// the pack and the card, drifting and fading. It moves while its object is shown; the sparks' paths are fixed by their index, so a run draws the same
 // frames every time (and takes nothing from the game's random numbers, which
 // the draw of the packs uses).
 #pragma once
@@ -19,14 +18,21 @@ namespace game {
 
 class PackLight : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> rays;
   std::vector<engine::Handle<engine::Image>> sparks;
-  float turnPerSecond = 12;  // degrees
-  float rise = 140;          // canvas units a second
-  float height = 640;        // the sparks rise through this much, centred
+  // Parts that come on a moment after the opening starts (the pack, while it is
+  // still above the screen, and the lights), one per frame at most, so that
+  // their first painting is not added to the opening's busiest frame.
+  struct Delayed {
+    engine::Handle<engine::GameObject> object;
+    float after = 0;  // seconds
+  };
+  std::vector<Delayed> delayed;
+  float rise = 140;    // canvas units a second
+  float height = 640;  // the sparks rise through this much, centred
   float width = 560;
 
   void onEnable() override;
+  void onDisable() override;  // the delayed parts back on, however early the opening ended
   void update(float deltaTime) override;
   void remapReferences(const engine::ObjectRemap& remap) override;
 

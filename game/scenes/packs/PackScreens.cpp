@@ -163,15 +163,14 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   // The light behind the pack and the card, moving while the opening plays.
   GameObject& particles = ui::node(result, layout::kParticles);
   auto& light = particles.addComponent<PackLight>();
-  GameObject& rays = ui::node(particles, layout::kRays);
-  ui::setSprite(rays, "rays", layout::kFoilKind, layout::kRays.size, layout::kRaysColour).raycastTarget = false;
-  light.rays = &rays;
-  ui::sprite(particles, layout::kGlow, "glow", layout::kFoilKind, layout::kGlowColour).raycastTarget = false;
+  engine::Image& rays = ui::sprite(particles, layout::kRays, layout::kRaysSprite, layout::kFoilKind);
+  engine::Image& glow = ui::sprite(particles, layout::kGlow, layout::kGlowSprite, layout::kFoilKind);
+  rays.raycastTarget = glow.raycastTarget = false;
+
   for (int i = 0; i < layout::kSparks; ++i) {
     light.sparks.emplace_back(
         &ui::shape(particles, layout::kSpark, layout::kSparkColour, layout::kSpark.size.x / 2));
   }
-  light.turnPerSecond = layout::kRaysTurnPerSecond;
   light.rise = layout::kSparkRise;
   particles.setActive(false);
   view.particulasCartaNormal = &particles;
@@ -183,6 +182,9 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   art.transform().localScale = {1 / layout::kOpenedPackScale, 1 / layout::kOpenedPackScale, 1};
   opened.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
   view.sobreAbierto = &opened;
+  light.delayed = {{&opened, layout::kPackAfter},
+                   {&rays.gameObject(), layout::kRaysAfter},
+                   {&glow.gameObject(), layout::kGlowAfter}};
   m.coloresSobre.assign(std::begin(layout::kPackColours), std::end(layout::kPackColours));
 
   CardView featured = makeFullCard(world, &result, std::string(layout::kFeatured.name));
