@@ -53,7 +53,7 @@ inline constexpr Box kNewLeft = centred("Nuevo1", {-70, 112}, {64, 28});
 inline constexpr Box kNewRight = kNewLeft.named("Nuevo2").movedTo({70, kNewLeft.at.y});
 inline constexpr float kNewRadius = 15;
 inline constexpr Box kNewText = centred("Texto", {}, {72, 30});
-inline constexpr Box kMessage = centred("Mensaje", {-120, 452}, {420, 40});
+inline constexpr Box kMessage = centred("Mensaje", {0, 456}, {460, 40});
 // Over the free pack while it is spent: a tap says when the next one comes.
 inline constexpr Box kSpent{"Agotado", Anchor::Stretch, {}, {}};
 inline constexpr const char* kFailSound = "sonidoFallo";
@@ -131,7 +131,10 @@ inline constexpr Box kSpark = centred("Chispa", {}, {10, 10});
 inline constexpr float kSparkRise = 140;  // canvas units a second
 // Over the whole result view while the opening plays: a tap skips to the result.
 inline constexpr Box kSkip{"Saltar", Anchor::Stretch, {}, {}};
-inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard);
+// The featured card, larger than a full card: built at that size (its parts'
+// boxes and type enlarged), so it is drawn sharp rather than scaled up.
+inline constexpr float kFeaturedEnlarged = 1.4f;
+inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard* kFeaturedEnlarged);
 inline constexpr Box kGridPanel = centred("panelPackCartasSobre", {0, 120}, {672, 800});
 inline constexpr Box kGridTitle = centred("Titulo", {0, 350}, {672, 56});
 inline constexpr Box kCopyResult = centred("btnCopiar", {262, 350}, {148, 56});
@@ -195,7 +198,10 @@ inline constexpr TextStyle kOddsNameText =
     text::kBody.sized(24).in(colour::kSecondaryText).aligned(engine::TextAlign::Left);
 inline constexpr TextStyle kOddsValueText = text::kNumber.sized(26).aligned(engine::TextAlign::Right);
 inline constexpr TextStyle kNewTextStyle = text::kSmall.sized(16).in(colour::kPrimaryText);
-inline constexpr TextStyle kMessageText = text::kBodyBold.in(colour::kWrong);
+// White on a deep red plate: the refusal's colour, and 4.5 : 1 over any ground.
+inline constexpr TextStyle kMessageText = text::kBodyBold.in(colour::kPrimaryText);
+inline constexpr engine::Color kMessagePlate = ui::rgb(0x9E1F24);
+inline constexpr float kMessagePlateRadius = 20;
 inline constexpr TextStyle kRatingText = text::kNumber.sized(80);
 inline constexpr TextStyle kCaptionText = text::kTitle.in(colour::kGold);
 inline constexpr TextStyle kTotalText = text::kBodyBold.in(colour::kGold);

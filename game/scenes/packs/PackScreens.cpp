@@ -50,6 +50,23 @@ GameObject& packArt(GameObject& parent, const ui::Box& box, Color face, Color tr
   return art;
 }
 
+// A card's parts made `k` times larger about its centre: boxes, places, type and
+// corners, so a card built at the standard size shows larger and sharp.
+void enlargeParts(GameObject& card, float k) {
+  for (const auto& child : card.children()) {
+    if (auto* rect = child->getComponent<engine::RectTransform>()) {
+      rect->sizeDelta = rect->sizeDelta * k;
+      rect->setAnchoredPosition(rect->anchoredPosition() * k);
+    }
+    if (auto* text = child->getComponent<engine::Text>()) {
+      text->fontSize *= k;
+      text->minFontSize *= k;
+    }
+    if (auto* image = child->getComponent<engine::Image>()) image->cornerRadius *= k;
+    enlargeParts(*child, k);
+  }
+}
+
 // A sale's panel: what is sold, the coins it brings ("+N") and SELL, hidden (scale 0).
 GameObject& salePanel(GameObject& root, const ui::Box& box, const char* what, PackOpenerManager& m, bool pack) {
   ui::PanelView sell = ui::panel(root, box);
@@ -113,6 +130,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   }
 
   engine::Text& message = ui::label(root, layout::kMessage, "", layout::kMessageText);
+  ui::setShape(message.gameObject(), layout::kMessagePlate, layout::kMessagePlateRadius);
   message.gameObject().setActive(false);
   view.txtMensaje = &message;
 
@@ -189,6 +207,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 
   CardView featured = makeFullCard(world, &result, std::string(layout::kFeatured.name));
   ui::place(*featured.root->getComponent<engine::RectTransform>(), layout::kFeatured);
+  enlargeParts(*featured.root, layout::kFeaturedEnlarged);
   featured.root->transform().localScale = {0, 0, 0};
   view.cartaPrincipal = featured.root;
 
