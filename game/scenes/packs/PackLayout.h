@@ -60,19 +60,19 @@ inline constexpr const char* kFailSound = "sonidoFallo";
 
 // The offer once a pack is chosen: the pack's odds as a table (a row a share,
 // its name left and its figure right), open it, open several, the video, close.
-inline constexpr Box kAnuncio = centred("panelAnuncio", {0, -20}, {640, 900});
-inline constexpr Box kAnuncioTitle = centred("Titulo", {0, 380}, {580, 56});
-inline constexpr Box kOddsTable = centred("Probabilidades", {0, 230}, {440, 204});
-inline constexpr Box kOddsRow = centred("Fila1", {0, 85}, {440, 34});  // Fila1 .. Fila6
-inline constexpr Vec2 kOddsRowStep{0, 34};
-inline constexpr Box kOddsName = centred("Nombre", {-100, 0}, {240, 34});
-inline constexpr Box kOddsValue = centred("Valor", {140, 0}, {160, 34});
+inline constexpr Box kAnuncio = centred("panelAnuncio", {0, -20}, {600, 760});
+inline constexpr Box kAnuncioTitle = centred("Titulo", {0, 320}, {540, 56});
+inline constexpr Box kOddsTable = centred("Probabilidades", {0, 190}, {440, 192});
+inline constexpr Box kOddsRow = centred("Fila1", {0, 80}, {440, 32});  // Fila1 .. Fila6
+inline constexpr Vec2 kOddsRowStep{0, 32};
+inline constexpr Box kOddsName = centred("Nombre", {-100, 0}, {240, 32});
+inline constexpr Box kOddsValue = centred("Valor", {140, 0}, {160, 32});
 inline constexpr int kOddsRows = 6;
-inline constexpr Box kAnuncioNote = centred("Nota", {0, 96}, {580, 36});
-inline constexpr Box kOpen = centred("Abrir", {0, 8}, {480, 96});
-inline constexpr Box kOpenMany = kOpen.named("AbrirVarios").movedTo({0, -104});
-inline constexpr Box kReward = kOpen.named("btnRewardPack").movedTo({0, -216});
-inline constexpr Box kDismiss = centred("Cerrar", {0, -330}, {300, 72});
+inline constexpr Box kAnuncioNote = centred("Nota", {0, 64}, {540, 36});
+inline constexpr Box kOpen = centred("Abrir", {0, -28}, {480, 88});
+inline constexpr Box kOpenMany = kOpen.named("AbrirVarios").movedTo({0, -126});
+inline constexpr Box kReward = kOpen.named("btnRewardPack").movedTo({0, -224});
+inline constexpr Box kDismiss = centred("Cerrar", {0, -320}, {300, 72});
 
 // A pack's artwork, in proportion to its box: a face with a band and a foot in
 // the trim colour, a round centre with the pack icon, the name on the band.
@@ -126,7 +126,8 @@ inline constexpr const char* kGlowSprite = "glow-FFC83D4D";
 // Seconds into the opening: the pack once the result view has grown (it is still above the screen).
 inline constexpr float kPackAfter = 0.2f, kRaysAfter = 0.3f, kGlowAfter = 0.45f;
 inline constexpr engine::Color kSparkColour = ui::rgb(0xFFE7A0);
-inline constexpr int kSparks = 18;
+inline constexpr Box kSparks = centred("Chispas", {0, 60}, {640, 640});  // shown with the light
+inline constexpr int kSparkCount = 18;
 inline constexpr Box kSpark = centred("Chispa", {}, {10, 10});
 inline constexpr float kSparkRise = 140;  // canvas units a second
 // Over the whole result view while the opening plays: a tap skips to the result.

@@ -25,6 +25,7 @@ float fraction(std::size_t i, unsigned salt) {
 
 void PackLight::onEnable() {
   time_ = 0;
+  if (sparksLayer) sparksLayer->setActive(true);
   for (Delayed& d : delayed) {
     if (d.object) d.object->setActive(false);
   }
@@ -32,6 +33,7 @@ void PackLight::onEnable() {
 }
 
 void PackLight::onDisable() {
+  if (sparksLayer) sparksLayer->setActive(false);
   for (Delayed& d : delayed) {
     if (d.object) d.object->setActive(true);
   }
@@ -66,6 +68,7 @@ void PackLight::place() {
 }
 
 void PackLight::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(sparksLayer);
   for (Delayed& d : delayed) remap.apply(d.object);
   for (auto& spark : sparks) remap.apply(spark);
 }

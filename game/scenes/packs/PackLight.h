@@ -19,6 +19,7 @@ namespace game {
 class PackLight : public engine::Component {
  public:
   std::vector<engine::Handle<engine::Image>> sparks;
+  engine::Handle<engine::GameObject> sparksLayer;  // shown and hidden with the light
   // Parts that come on a moment after the opening starts (the pack, while it is
   // still above the screen, and the lights), one per frame at most, so that
   // their first painting is not added to the opening's busiest frame.

@@ -184,11 +184,6 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   engine::Image& rays = ui::sprite(particles, layout::kRays, layout::kRaysSprite, layout::kFoilKind);
   engine::Image& glow = ui::sprite(particles, layout::kGlow, layout::kGlowSprite, layout::kFoilKind);
   rays.raycastTarget = glow.raycastTarget = false;
-
-  for (int i = 0; i < layout::kSparks; ++i) {
-    light.sparks.emplace_back(
-        &ui::shape(particles, layout::kSpark, layout::kSparkColour, layout::kSpark.size.x / 2));
-  }
   light.rise = layout::kSparkRise;
   particles.setActive(false);
   view.particulasCartaNormal = &particles;
@@ -210,6 +205,15 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   enlargeParts(*featured.root, layout::kFeaturedEnlarged);
   featured.root->transform().localScale = {0, 0, 0};
   view.cartaPrincipal = featured.root;
+
+  // The sparks, in front of the pack and the card: drawn last, so that what
+  // stands still behind them is not drawn again every frame.
+  GameObject& sparks = ui::node(result, layout::kSparks);
+  for (int i = 0; i < layout::kSparkCount; ++i) {
+    light.sparks.emplace_back(&ui::shape(sparks, layout::kSpark, layout::kSparkColour, layout::kSpark.size.x / 2));
+  }
+  sparks.setActive(false);
+  light.sparksLayer = &sparks;
 
   // The grid of mini cards, shown when the animation ends.
   GameObject& gridPanel = ui::node(result, layout::kGridPanel);
