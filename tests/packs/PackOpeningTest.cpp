@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/packs/PackOpenerManager.h"
 #include "game/packs/ReducedMotion.h"
+#include "game/packs/pEspecialPlayerPaneles.h"
 #include "tests/packs/PackRig.h"
 
 using namespace game;
@@ -84,6 +85,28 @@ TEST(PackOpening, ReducedMotionGoesStraightToTheResult) {
   expectResultShown(r);
   EXPECT_EQ(r.m->view.cartasStats.size(), 12u);
   EXPECT_EQ(r.player().puntos, 400);
+}
+
+TEST(PackOpening, ReducedMotionShowsTheRevealWhole) {
+  Rig r;
+  std::vector<JugadorZan> db;
+  for (int k = 0; k < 40; ++k) db.push_back(card(k + 1, 76 + k % 9, 3, 4));  // reputation 4: revealed
+  r.build(db, 600);
+  engine::prefs::setInt(packs::kReducedMotionKey, 1);
+  r.m->NumPackElegido(3);
+  r.h.wait(0.6);
+  ASSERT_TRUE(r.h.tap("Menu/pPackOpener/panelAnuncio/Abrir"));
+  r.h.frames(1);
+  ASSERT_TRUE(r.m->revealStarted());
+  RevealView& reveal = r.m->view.paneles->view;
+  EXPECT_TRUE(r.m->view.pEspecialPlayer->activeSelf());
+  for (auto* column : {&reveal.panelIzquierda, &reveal.panelDerecha}) {
+    for (auto& part : *column) EXPECT_FLOAT_EQ(part->transform().localScale.x, 1);
+  }
+  EXPECT_FLOAT_EQ(reveal.btnContinuar->transform().localScale.x, 1);
+  r.m->view.paneles->BotonContinuar();
+  EXPECT_FALSE(r.m->view.pEspecialPlayer->activeSelf());
+  expectResultShown(r);
 }
 
 // The state an opening leaves that a player keeps.
