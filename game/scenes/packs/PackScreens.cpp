@@ -139,7 +139,8 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   view.sonidoFallo = &fail;
 
   // The offer once a pack is chosen: open it, watch a video for an advert pack, or leave.
-  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio);
+  // No outline: painting one this large is what made the pack grid's first frame its dearest.
+  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.border = false});
   anuncio.root->transform().localScale = {0, 0, 0};
   ui::label(*anuncio.root, layout::kAnuncioTitle, "OPEN PACK?", ui::text::kTitle);
   GameObject& table = ui::node(*anuncio.root, layout::kOddsTable);
