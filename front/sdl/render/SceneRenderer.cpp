@@ -285,7 +285,7 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
 }
 
 Color SceneRenderer::tintOf(const Target& target, const engine::Image& image) {
-  Color colour = image.color;
+  Color colour = target.world.appearance().shown(image.color);
   if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end())
     colour = multiply(colour, it->second);
   return colour;
@@ -405,11 +405,12 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
                        bounds.h * 2 + 16};
   if (!SDL_HasIntersection(&grown, &clip)) return;
   const float s = target.mapping.scale();
-  const TextBlock& block = text_.layout(text, g.rect.width * s, g.rect.height * s, s);
+  const TextBlock& block =
+      text_.layout(text, g.rect.width * s, g.rect.height * s, s, target.world.appearance().textScale);
   if (block.lines.empty()) return;
   ++stats_.labels;
   // Lines are rasterised in the label's colour, so drawing them needs no colour modulation.
-  const SDL_Color c = toSdl(text.color);
+  const SDL_Color c = toSdl(target.world.appearance().shown(text.color));
   const SDL_Color alphaOnly{255, 255, 255, c.a};
   const float lineSkip = static_cast<float>(block.lineSkip) / s;
   const float blockHeight = lineSkip * static_cast<float>(block.lines.size());

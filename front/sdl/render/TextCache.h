@@ -38,8 +38,11 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The layout of `label` in a rectangle of `width` x `height` pixels at
-  // `pixelsPerUnit` (font sizes are canvas units).
-  const TextBlock& layout(const engine::Text& label, float width, float height, float pixelsPerUnit);
+  // `pixelsPerUnit` (font sizes are canvas units). With a `textScale` above 1
+  // the label is laid out that much larger, and shrinks back towards its own
+  // size (a shrinking label: towards its least size) where it would not fit.
+  const TextBlock& layout(const engine::Text& label, float width, float height, float pixelsPerUnit,
+                          float textScale = 1);
 
   struct LineTexture {
     SDL_Texture* texture = nullptr;

@@ -1,0 +1,28 @@
+// How the world is shown, as the player chose it: a colour map that turns the
+// colours the scenes are built with into the ones drawn, and a text scale.
+// The scenes keep their own colours and sizes (tests and rules read those);
+// whatever draws the world applies these on the way to the screen. The game
+// sets them; an empty map and a scale of 1 draw the scenes as built.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/platform/Colour.h"
+
+namespace engine {
+
+struct Appearance {
+  // 0xRRGGBB as built -> 0xRRGGBB as drawn; a colour keeps its own alpha.
+  std::unordered_map<std::uint32_t, std::uint32_t> colours;
+  // Text is drawn this much larger, shrinking back within its rectangle where it would not fit.
+  float textScale = 1;
+
+  // `c` as drawn.
+  Color shown(Color c) const;
+};
+
+// 0xRRGGBB of a colour, each channel rounded to 8 bits.
+std::uint32_t rgbOf(Color c);
+
+}  // namespace engine
