@@ -117,6 +117,8 @@ engine::Appearance appearanceFor(Palette p, int percent) {
   engine::Appearance out;
   for (const PaletteEntry& entry : tableOf(p)) out.colours[engine::rgbOf(entry.standard)] = entry.shown;
   out.textScale = static_cast<float>(percent) / 100;
+  // The chosen palettes read everywhere; the standard one is drawn as built.
+  if (p != Palette::Standard) out.leastTextContrast = 4.5f;
   return out;
 }
 

@@ -269,7 +269,8 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   } else {
     if (const auto* image = object.getComponent<engine::Image>())
       backFace = drawImage(target, *image, g, toPixels, clip);
-    if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+    if (const auto* text = object.getComponent<engine::Text>(); text && drawLabels)
+      drawText(target, *text, g, toPixels, clip);
   }
   // What lies on a two-sided sprite's front is hidden while its back shows.
   if (object.childCount() == 0 || backFace) return;
@@ -396,6 +397,33 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
   return mirrored;
 }
 
+Color SceneRenderer::labelColour(const engine::World& world, const engine::Text& text) {
+  const engine::Appearance& look = world.appearance();
+  const Color colour = look.shown(text.color);
+  if (look.leastTextContrast <= 0) return colour;
+  // The face: the nearest flat image at or above the label that mostly hides
+  // what is behind it. A sprite (a card, a pack's art) has colours of its own: left alone.
+  for (const engine::GameObject* o = &text.gameObject(); o; o = o->parent()) {
+    const auto* image = o->getComponent<engine::Image>();
+    if (!image || !o->activeSelf()) continue;
+    if (image->sprite) return colour;
+    Color face = look.shown(image->color);
+    // A button tints its own face (as drawImage does).
+    if (const auto* button = o->getComponent<engine::Button>();
+        button && (!button->targetGraphic || button->targetGraphic.get() == image))
+      face = multiply(face, button->interactable ? button->normalColor : button->disabledColor);
+    if (face.a < 0.6f) continue;
+    return engine::readableOn(colour, face.withAlpha(1), look.leastTextContrast);
+  }
+  return colour;
+}
+
+const TextBlock& SceneRenderer::layoutOf(const engine::World& world, const engine::Text& text,
+                                         const ObjectGeometry& g, const CanvasMapping& mapping) {
+  const float s = mapping.scale();
+  return text_.layout(text, g.rect.width * s, g.rect.height * s, s, world.appearance().textScale);
+}
+
 void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g,
                              const Affine& toPixels, const SDL_Rect& clip) {
   if (g.showsBack || text.text.empty() || text.color.a <= 0.002f || !fonts_.available()) return;
@@ -410,7 +438,7 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
   if (block.lines.empty()) return;
   ++stats_.labels;
   // Lines are rasterised in the label's colour, so drawing them needs no colour modulation.
-  const SDL_Color c = toSdl(target.world.appearance().shown(text.color));
+  const SDL_Color c = toSdl(labelColour(target.world, text));
   const SDL_Color alphaOnly{255, 255, 255, c.a};
   const float lineSkip = static_cast<float>(block.lineSkip) / s;
   const float blockHeight = lineSkip * static_cast<float>(block.lines.size());

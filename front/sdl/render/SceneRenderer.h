@@ -46,6 +46,16 @@ class SceneRenderer {
   // Clears the target and draws one frame of the world (does not present).
   void draw(const engine::World& world, const CanvasMapping& mapping);
 
+  // Off: everything but the labels (what is behind each label, for checks of its contrast).
+  bool drawLabels = true;
+  // How a label is laid out when drawn (lines, sizes, whether they fit its rectangle), at the world's text scale.
+  const TextBlock& layoutOf(const engine::World& world, const engine::Text& text, const engine::ObjectGeometry& g,
+                            const CanvasMapping& mapping);
+
+  // A label's colour as drawn: the world's palette, and with a least text
+  // contrast, white or black where it would not stand out from its flat face.
+  static engine::Color labelColour(const engine::World& world, const engine::Text& text);
+
   engine::Color barColour = engine::Color::rgba8(0x02, 0x0B, 0x08);
   engine::Color canvasColour = engine::Color::rgba8(0x06, 0x21, 0x1A);  // under everything
 

@@ -110,6 +110,7 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
     }
     const float total = static_cast<float>(block.lineSkip) * static_cast<float>(block.lines.size());
     const bool fits = static_cast<float>(widest) <= width + 0.5f && total <= height + 0.5f;
+    block.fits = fits;
     if (!shrinks || fits || size <= minSize) break;
     size = std::max(minSize, size - std::max(1, size / 16));
   }

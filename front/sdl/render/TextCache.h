@@ -19,6 +19,7 @@ struct TextBlock {
   int lineSkip = 0;                // pixels from one line's top to the next
   std::vector<std::string> lines;  // empty when there is nothing to draw
   std::vector<int> widths;         // of each line, pixels
+  bool fits = true;                // the lines fit the rectangle (else they run out of it)
 };
 
 // Breaks `text` into lines no wider than `maxWidth` pixels (when `wrap`); a word
