@@ -1,5 +1,6 @@
 #!/bin/sh
-# Renders every screen (the screen scripts of bench/front/screens) into OUT,
+# Renders every screen (the screen scripts of bench/front/screens and
+# tests/ui/screens: the settings' cards, right and wrong answers) into OUT,
 # once per palette and text scale asked for:
 #   tools/render-screens.sh OUT [PALETTES [SCALES]]
 #   tools/render-screens.sh /tmp/shots "standard colourblind highcontrast" "100 150"
@@ -12,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=${PITCHQUIZ:-$root/build/release/bin/pitchquiz}
 for palette in $palettes; do
   for scale in $scales; do
-    for script in "$root"/bench/front/screens/*.txt; do
+    for script in "$root"/bench/front/screens/*.txt "$root"/tests/ui/screens/*.txt; do
       name=$(basename "$script" .txt)
       dir="$out/$palette-$scale/$name"
       mkdir -p "$dir"

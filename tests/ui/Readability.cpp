@@ -96,10 +96,13 @@ std::string describe(const LabelProblem& p) {
 std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::SceneRenderer& renderer,
                                            front::Offscreen& target, float minContrast) {
   const front::CanvasMapping mapping = target.mapping();
-  renderer.drawLabels = true;
+  // Where the glyphs are: labels in one colour that stands out from anything
+  // (a label the colour of its ground still shows there), and the ground alone.
+  renderer.labelProbe = Color::rgba8(0xFF, 0x00, 0xFF);
   renderer.draw(world, mapping);
   SDL_RenderPresent(target.renderer());
   const std::vector<Uint32> withLabels = pixelsOf(target);
+  renderer.labelProbe.reset();
   renderer.drawLabels = false;
   renderer.draw(world, mapping);
   SDL_RenderPresent(target.renderer());
@@ -120,7 +123,7 @@ std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::Sc
         std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(),
                     [&](const Drawn& o) { return !o.text && o.alpha >= 0.3f && o.box.contains(cx, cy); });
     if (behind) continue;
-    // The glyphs: where the frame with labels differs from the one without.
+    // The glyphs: where the probed frame differs from the one without labels.
     const Color colour = front::SceneRenderer::labelColour(world, *d.text);
     std::vector<float> ratios;
     for (int y = d.box.top; y < d.box.bottom; ++y) {

@@ -401,19 +401,36 @@ Color SceneRenderer::labelColour(const engine::World& world, const engine::Text&
   const engine::Appearance& look = world.appearance();
   const Color colour = look.shown(text.color);
   if (look.leastTextContrast <= 0) return colour;
-  // The face: the nearest flat image at or above the label that mostly hides
-  // what is behind it. A sprite (a card, a pack's art) has colours of its own: left alone.
-  for (const engine::GameObject* o = &text.gameObject(); o; o = o->parent()) {
-    const auto* image = o->getComponent<engine::Image>();
-    if (!image || !o->activeSelf()) continue;
-    if (image->sprite) return colour;
-    Color face = look.shown(image->color);
+  // The face: the last image drawn before the label under its middle, looked
+  // for from the label outwards (its own, the siblings before it, its
+  // parent's, ...) among images that mostly hide what is behind them. A sprite
+  // (a card, a pack's art) has colours of its own: the label is left alone.
+  const engine::GameObject& self = text.gameObject();
+  const engine::ObjectGeometry g = engine::geometryOf(self);
+  const engine::Vec2 middle = g.toCanvas.apply(g.rect.center());
+  enum class Found { None, Sprite, Face };
+  Color face;
+  auto faceOf = [&](const engine::GameObject& o, bool mustContain) {
+    const auto* image = o.getComponent<engine::Image>();
+    if (!image || !o.activeInHierarchy()) return Found::None;
+    if (mustContain && !engine::containsCanvasPoint(o, middle)) return Found::None;
+    if (image->sprite) return Found::Sprite;
+    face = look.shown(image->color);
     // A button tints its own face (as drawImage does).
-    if (const auto* button = o->getComponent<engine::Button>();
+    if (const auto* button = o.getComponent<engine::Button>();
         button && (!button->targetGraphic || button->targetGraphic.get() == image))
       face = multiply(face, button->interactable ? button->normalColor : button->disabledColor);
-    if (face.a < 0.6f) continue;
-    return engine::readableOn(colour, face.withAlpha(1), look.leastTextContrast);
+    return face.a < 0.6f ? Found::None : Found::Face;
+  };
+  for (const engine::GameObject* o = &self; o; o = o->parent()) {
+    Found found = faceOf(*o, o != &self);
+    if (found == Found::None && o->parent()) {
+      const auto& siblings = o->parent()->children();
+      auto at = std::find_if(siblings.begin(), siblings.end(), [o](const auto& c) { return c.get() == o; });
+      while (found == Found::None && at != siblings.begin()) found = faceOf(**--at, true);
+    }
+    if (found == Found::Sprite) return colour;
+    if (found == Found::Face) return engine::readableOn(colour, face.withAlpha(1), look.leastTextContrast);
   }
   return colour;
 }
@@ -438,7 +455,7 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
   if (block.lines.empty()) return;
   ++stats_.labels;
   // Lines are rasterised in the label's colour, so drawing them needs no colour modulation.
-  const SDL_Color c = toSdl(labelColour(target.world, text));
+  const SDL_Color c = toSdl(labelProbe ? *labelProbe : labelColour(target.world, text));
   const SDL_Color alphaOnly{255, 255, 255, c.a};
   const float lineSkip = static_cast<float>(block.lineSkip) / s;
   const float blockHeight = lineSkip * static_cast<float>(block.lines.size());

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,8 @@ class SceneRenderer {
 
   // Off: everything but the labels (what is behind each label, for checks of its contrast).
   bool drawLabels = true;
+  // Set: every label drawn in this one opaque colour (where each label's glyphs show, for checks).
+  std::optional<engine::Color> labelProbe;
   // How a label is laid out when drawn (lines, sizes, whether they fit its rectangle), at the world's text scale.
   const TextBlock& layoutOf(const engine::World& world, const engine::Text& text, const engine::ObjectGeometry& g,
                             const CanvasMapping& mapping);
