@@ -47,6 +47,12 @@ class SceneRenderer {
   // Clears the target and draws one frame of the world (does not present).
   void draw(const engine::World& world, const CanvasMapping& mapping);
 
+  // The renderer's targets lost their pixels (a driver's SDL_RENDER_TARGETS_RESET):
+  // the next frame is drawn whole, the kept layer made again.
+  void targetsLost();
+  // The kept frame and layer (null when there is none), for tests that spoil them as a reset does.
+  std::vector<SDL_Texture*> keptTargets() const { return {frame_.texture, base_.texture}; }
+
   // Off: everything but the labels (what is behind each label, for checks of its contrast).
   bool drawLabels = true;
   // Set: every label drawn in this one opaque colour (where each label's glyphs show, for checks).
