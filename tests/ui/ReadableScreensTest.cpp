@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
+#include <cctype>
+#include <string_view>
 #include <sstream>
 #include <map>
 #include <set>
@@ -55,9 +56,14 @@ std::vector<fs::path> screenScripts() {
 
 // "# seed N" and "# scene N" in a script's comments choose its start.
 int headerValue(const std::string& source, const char* name, int fallback) {
-  std::smatch m;
-  const std::regex line(std::string("# ") + name + " ([0-9]+)");
-  return std::regex_search(source, m, line) ? std::stoi(m[1]) : fallback;
+  const std::string mark = std::string("# ") + name + " ";
+  std::stringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(mark, 0) == 0 && line.size() > mark.size() &&
+        std::isdigit(static_cast<unsigned char>(line[mark.size()])))
+      return std::stoi(line.substr(mark.size()));
+  }
+  return fallback;
 }
 
 // Plays one script from a fresh process (as the game starts: no state left by
@@ -137,8 +143,24 @@ std::vector<std::string> playAndCheck(const fs::path& file, const Look& look) {
 std::string labelOf(const std::string& line) {
   if (line.empty() || line[0] != '@') return {};
   const std::size_t from = line.find(' ') + 1;
-  std::string path = line.substr(from, line.find(' ', from) - from);
-  return std::regex_replace(path, std::regex("(Letra|Sobre|Liga|Celda)[0-9]+"), "$1*");
+  const std::string path = line.substr(from, line.find(' ', from) - from);
+  std::string out;
+  for (std::size_t i = 0; i < path.size();) {
+    bool listed = false;
+    for (const std::string_view list : {"Letra", "Sobre", "Liga", "Celda"}) {
+      const std::size_t end = i + list.size();
+      if (path.compare(i, list.size(), list) == 0 && end < path.size() &&
+          std::isdigit(static_cast<unsigned char>(path[end]))) {
+        out += std::string(list) + "*";
+        i = end;
+        while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i]))) ++i;
+        listed = true;
+        break;
+      }
+    }
+    if (!listed) out += path[i++];
+  }
+  return out;
 }
 
 // Labels that fall short of 4.5 : 1 today, by palette, none of them by running
