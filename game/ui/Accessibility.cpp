@@ -67,7 +67,7 @@ int textScalePercent() {
   return knownScale(stored) ? stored : 100;  // a hand-edited value falls back to the default
 }
 
-bool reducedMotion() { return engine::prefs::getInt(kReducedMotionKey, 0) == 1; }
+bool reducedMotion() { return engine::prefs::getInt(kReducedMotionKey, 0) != 0; }
 
 std::string language() {
   const std::string stored = engine::prefs::getString(kLanguageKey, "system");

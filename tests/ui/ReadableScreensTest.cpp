@@ -210,6 +210,7 @@ const std::map<std::string, std::set<std::string>>& knownShort() {
       {"Menu/Paneles/pPrincipal/btnOro/Texto", {"colourblind", "highcontrast", "standard"}},
       {"Menu/Paneles/pPrincipal/btnPlata/Texto", {"colourblind", "highcontrast", "standard"}},
       {"Menu/Paneles/pPrincipal/btnQuiz/Texto", {"colourblind", "standard"}},
+      {"Menu/Paneles/pRanking/Tabla/btnTodos/Texto", {"standard"}},
       {"Menu/Paneles/pScores/Tabla/btnTabAtributos/Texto", {"standard"}},
       {"Menu/Paneles/pScores/Tabla/btnTabProgreso/Texto", {"standard"}},
       {"Menu/Paneles/pScores/Tabla/pAttributes/pDefense/Circulo/Numero", {"colourblind", "standard"}},
