@@ -76,19 +76,26 @@ void LiveTree::rebuildIndex(View& view, const Keys& path) {
 // `node` is the view's location in the tree (null when absent).
 void LiveTree::updateIndex(View& view, const Json* node, const std::string& child) {
   const auto old = view.entries.find(child);
-  if (old != view.entries.end()) view.index.erase(old->second);
   const bool present = node != nullptr && node->is_object();
   const auto it = present ? node->find(child) : Json::const_iterator();
   if (!present || it == node->end()) {
-    if (old != view.entries.end()) view.entries.erase(old);
+    if (old != view.entries.end()) {
+      view.index.erase(old->second);
+      view.entries.erase(old);
+    }
     return;
   }
-  const auto entry = view.index.emplace(sortValueOf(view.query, child, *it), child).first;
-  if (old != view.entries.end()) {
-    old->second = entry;
-  } else {
-    view.entries.emplace(child, entry);
+  if (old == view.entries.end()) {
+    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *it), child).first);
+    return;
   }
+  // A changed child keeps its index node: taken out, given its new sort value
+  // and put back, with no allocation or copy of its key; where the value
+  // still falls between the same neighbours, the hint places it at once.
+  const auto next = std::next(old->second);
+  auto moved = view.index.extract(old->second);
+  moved.value().first = sortValueOf(view.query, child, *it);
+  old->second = view.index.insert(next, std::move(moved));
 }
 
 // The window's children from the index: the same children, in the same order,
