@@ -206,17 +206,24 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
       group.plain.deliver(std::make_shared<const std::string>(
           formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
     }
+    // The index follows each change as it is applied, while the child's part
+    // of the tree is still in the cache; the window is built once a batch.
+    const Json* node = group.views.empty() ? nullptr : findAt(tree_, s);
+    const auto touch = [&](View& view, const std::string& child) {
+      view.touched.insert(child);
+      if (!view.dirty) updateIndex(view, node, child);
+    };
     for (auto& [key, view] : group.views) {
       (void)key;
       if (w.size() > s.size()) {
-        view.touched.insert(w[s.size()]);
+        touch(view, w[s.size()]);
         continue;
       }
       for (const auto& set : change.sets) {
         if (set.relative.empty()) {
           view.dirty = true;
         } else {
-          view.touched.insert(set.relative.front());
+          touch(view, set.relative.front());
         }
       }
     }
@@ -262,12 +269,7 @@ void LiveTree::publish(const std::vector<Change>& changes) {
       (void)viewKey;
       if (!view.dirty && view.touched.empty()) continue;
       const bool rebuilt = view.dirty;
-      if (rebuilt) {
-        rebuildIndex(view, group.path);
-      } else {
-        const Json* node = findAt(tree_, group.path);
-        for (const auto& child : view.touched) updateIndex(view, node, child);
-      }
+      if (rebuilt) rebuildIndex(view, group.path);  // else tellGroup kept it up to date
       const auto keys = windowKeys(view);
       const bool same = !rebuilt && windowUnchanged(view, keys);
       view.dirty = false;
