@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -167,7 +168,7 @@ void MenuManager::ButtonHome(std::int32_t scene) {
     return;
   }
   DesactivarBotones();
-  titulo("HOME");
+  titulo(tr("HOME"));
   if (RankingMostrado()) {
     panelRanking(0);
   } else if (PackOpenerMostrado()) {
@@ -221,7 +222,7 @@ void MenuManager::panelRanking(std::int32_t scene) {
   }
 
   DesactivarBotones();
-  titulo("LEADERBOARD");
+  titulo(tr("LEADERBOARD"));
   const bool pack = PackOpenerMostrado();
   const bool scores = ScoresMostrado();
   const bool items = ItemsMostrado();
@@ -245,7 +246,7 @@ void MenuManager::panelRanking(std::int32_t scene) {
     escalarFuera(pBottomRanking, kBarOut);
     reiniciarScroll();
     btnMenuPulsado = kHome;
-    titulo("HOME");
+    titulo(tr("HOME"));
     moverY(pRanking, kRankingHiddenY, kMove);
     mostrarPrincipal();
   }
@@ -270,7 +271,7 @@ void MenuManager::ButtonScores(std::int32_t scene) {
     return;
   }
 
-  titulo("SCORES");
+  titulo(tr("SCORES"));
   const bool pack = PackOpenerMostrado();
   const bool ranking = RankingMostrado();
   const bool items = ItemsMostrado();
@@ -289,7 +290,7 @@ void MenuManager::ButtonScores(std::int32_t scene) {
     moverX(pItems, kItemsHiddenX, kMove);
     abrirScores();
   } else {
-    titulo("HOME");
+    titulo(tr("HOME"));
     btnMenuPulsado = kHome;
     moverX(pScores, kScoresHiddenX, kMove);
     mostrarPrincipal();

@@ -8,14 +8,15 @@
 #include "game/menu/NameForm.h"
 #include "game/menu/User.h"
 #include "services/cloud/Settings.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
 const char* boardStateText(BoardState state) {
   switch (state) {
-    case BoardState::Connecting: return "CONNECTING";
-    case BoardState::Live: return "LIVE";
-    case BoardState::Offline: return "OFFLINE";
+    case BoardState::Connecting: return tr("CONNECTING");
+    case BoardState::Live: return tr("LIVE");
+    case BoardState::Offline: return tr("OFFLINE");
   }
   return "";
 }
@@ -99,7 +100,7 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
   i = kLeaderboardRows - 1;
   for (const LeaderboardEntry& entry : entries) {
     // Names are the server's text: drawn safely, whatever bytes they hold.
-    if (auto* label = leaderScores[i].get()) label->text = std::to_string(entry.score);
+    if (auto* label = leaderScores[i].get()) label->text = ui::number(entry.score);
     if (auto* label = leaderUsuarios[i].get()) label->text = displayName(entry.username);
     nomUsuarios[i] = entry.username;
     if (i > 0) --i;
@@ -123,7 +124,7 @@ void PlayerScore::EnviarPuntos() {
   if (*score == 0) {
     // Nothing to show on a board of best scores; the name is not fixed either.
     engine::log::info("leaderboard: a score of 0 is not sent");
-    say(kAvisoCero);
+    say(tr(kAvisoCero));
     return;
   }
   playerScore = *score;
@@ -152,7 +153,7 @@ void PlayerScore::WriteNewUser(const std::string& name, std::int32_t score) {
   send(entry);
   const bool online = database ? database->connected() : true;
   ultimoEnvio = online ? Envio::Enviando : Envio::Pendiente;
-  say(online ? "Sending..." : kAvisoPendiente);
+  say(online ? tr("Sending...") : tr(kAvisoPendiente));
 }
 
 void PlayerScore::send(const PendingScore& score) {
@@ -171,16 +172,16 @@ void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError
   --inFlight_;
   if (error && error->code == 0) {
     // Not reached: kept, and sent when the connection is back.
-    say(kAvisoPendiente);
+    say(tr(kAvisoPendiente));
     return;
   }
   pending().remove(score);
   if (error) {
     engine::log::warning("leaderboard: the score of " + score.name + " was refused: " + error->message);
-    say("Not sent: the server refused it (" + error->message + ")");
+    say(ui::fill(tr("Not sent: the server refused it ({})"), error->message));
     return;
   }
-  say(kAvisoEnviado);
+  say(tr(kAvisoEnviado));
   // Only a score the database took fixes the name in the profile.
   if (jugador == nullptr) jugador = &DataManager::jugador;
   jugador->nomUsuario = score.name + "_" + engine::device::uniqueIdentifier();

@@ -27,6 +27,7 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PendingScores.h"
 #include "services/cloud/Database.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -83,9 +84,9 @@ class PlayerScore : public engine::Component, public LeaderboardView {
   static inline Envio ultimoEnvio = Envio::Ninguno;
 
   // The messages of a sending.
-  static constexpr const char* kAvisoCero = "A score of 0 is not sent: play a game first";
-  static constexpr const char* kAvisoPendiente = "Saved: will be sent when online";
-  static constexpr const char* kAvisoEnviado = "Sent to the leaderboard";
+  static constexpr const char* kAvisoCero = N_("A score of 0 is not sent: play a game first");
+  static constexpr const char* kAvisoPendiente = N_("Saved: will be sent when online");
+  static constexpr const char* kAvisoEnviado = N_("Sent to the leaderboard");
 
   void start() override;
   void update(float deltaTime) override;

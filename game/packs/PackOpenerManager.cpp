@@ -21,6 +21,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
 #include "services/ads/Ads.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ packs::PositionFilter PackOpenerManager::filter() const {
 }
 
 void PackOpenerManager::writeCoins() {
-  if (view.txtMonedas && jugadorData) view.txtMonedas->text = std::to_string(jugadorData->puntos);
+  if (view.txtMonedas && jugadorData) view.txtMonedas->text = ui::number(jugadorData->puntos);
 }
 
 void PackOpenerManager::pulseCoins() {
@@ -196,7 +197,7 @@ void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
   if (menuM) menuM->DesactivarBotones();
   engine::TweenBuilder move = [&] {
     if (p) {
-      if (txtTopTitle) txtTopTitle->text = "Pack Opener";
+      if (txtTopTitle) txtTopTitle->text = tr("Pack Opener");
       if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
       return world()
           .tweens()
@@ -395,7 +396,7 @@ void PackOpenerManager::onCompleteFunc() {
     view.sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};
     std::vector<engine::Text*> labels =
         view.sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true);
-    if (labels.size() >= 2) labels[1]->text = "+" + std::to_string(puntosPorDuplicadas);
+    if (labels.size() >= 2) labels[1]->text = "+" + ui::number(puntosPorDuplicadas);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/JugadorZan.h"
 #include "game/packs/PackRules.h"
 #include "game/ui/View.h"
+#include "game/ui/Tr.h"
 
 namespace engine {
 class AudioSource;
@@ -93,7 +94,7 @@ class PackOpenerManager : public engine::Component {
 
   static constexpr const char* kDayKey = "day";    // day of the month the free pack was last taken
   static constexpr const char* kDateKey = "date";  // and its whole local date, YYYYMMDD
-  static constexpr const char* kEmptyCollection = "Open packs and collect all the cards!";
+  static constexpr const char* kEmptyCollection = N_("Open packs and collect all the cards!");
   static constexpr const char* kNameColour = "#42D2D3";
   static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";
   static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";

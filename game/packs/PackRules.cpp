@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/platform/Random.h"
+#include "game/ui/Tr.h"
 
 namespace game::packs {
 
@@ -266,17 +267,15 @@ Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool espe
 }
 
 std::string describeOdds(const Odds& odds) {
-  if (!odds.drawable) return "NO CARDS";
+  if (!odds.drawable) return tr("NO CARDS");
   static constexpr const char* kBands[5] = {"<=64", "65-74", "75-82", "83-85", "86+"};
   std::string out;
   char buffer[32];
   for (std::size_t b = 0; b < 5; ++b) {
-    std::snprintf(buffer, sizeof buffer, "%s%s %.1f%%", out.empty() ? "" : "  ", kBands[b],
-                  odds.byRating[b] * 100);
-    out += buffer;
+    std::snprintf(buffer, sizeof buffer, "%s%s ", out.empty() ? "" : "  ", kBands[b]);
+    out += buffer + ui::decimal(odds.byRating[b] * 100, 1) + "%";
   }
-  std::snprintf(buffer, sizeof buffer, "  SPECIAL %.1f%%", odds.special * 100);
-  out += buffer;
+  out += "  " + std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
   return out;
 }
 

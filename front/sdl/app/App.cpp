@@ -21,6 +21,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "game/ui/Language.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
@@ -346,6 +347,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
   if (options.seed) engine::random::seed(*options.seed);
+  game::language::use(game::language::choose(options.language, game::language::stored()));
+  engine::log::info("language " + game::language::current());
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 

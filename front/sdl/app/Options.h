@@ -21,6 +21,7 @@ struct Options {
   std::string boldFont;
   std::string bodyFont;
   std::string leaderboardUrl;
+  std::string language;     // --lang: this run's language, over the setting
   std::string commandLine;  // the arguments as given, for the log's run header
 };
 

@@ -17,6 +17,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
 #include "game/ui/ScrollbarLink.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -33,13 +34,13 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   GameObject& face = ui::rimPanel(ranking, kTable);
 
   ui::icon(face, kTrophy, "trophy", kGold);
-  ui::label(face, kTitle, "TOP 25", kTitleText);
-  engine::Text& state = ui::label(face, kRankingState, "CONNECTING", kStateText);
-  ui::label(face, kSubtitle, "Best scores of every player", kSubtitleText);
+  ui::label(face, kTitle, tr("TOP 25"), kTitleText);
+  engine::Text& state = ui::label(face, kRankingState, tr("CONNECTING"), kStateText);
+  ui::label(face, kSubtitle, tr("Best scores of every player"), kSubtitleText);
   GameObject& header = ui::node(face, kHeader);
   ui::label(header, kHeaderPlace, "#", kHeaderText);
-  ui::label(header, kHeaderName, "PLAYER", kHeaderText.aligned(TextAlign::Left));
-  ui::label(header, kHeaderScore, "SCORE", kHeaderText.aligned(TextAlign::Right));
+  ui::label(header, kHeaderName, tr("PLAYER"), kHeaderText.aligned(TextAlign::Left));
+  ui::label(header, kHeaderScore, tr("SCORE"), kHeaderText.aligned(TextAlign::Right));
   ui::separator(face, kRule);
 
   GameObject& viewport = ui::node(face, kList);
@@ -86,16 +87,16 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   bottom.transform().localScale = {0, 0, 0};
   c.menu.pBottomRanking = &bottom;
   ui::shape(bottom, kBarFace, kBarColour, ui::metric::kTileRadius, ui::Hits::Take);
-  scorer.txtScore = &ui::label(bottom, kBest, "SCORE: 0", kBestText);
+  scorer.txtScore = &ui::label(bottom, kBest, tr("SCORE: 0"), kBestText);
   // Also where the sending says what became of the score.
-  scorer.txtAviso = &ui::label(bottom, kHelp, "Your best guess game score", kHelpText);
+  scorer.txtAviso = &ui::label(bottom, kHelp, tr("Your best guess game score"), kHelpText);
   // The stored name (shown when the profile has one), else the field to type it.
   engine::Text& stored = ui::label(bottom, kStoredName, "", kStoredNameText);
   stored.gameObject().setActive(false);
   GameObject& field = ui::node(bottom, kField);
   ui::setShape(field, ui::colour::kWhite, kFieldRadius, ui::Hits::Take);
   engine::Text& typed = ui::label(field, kFieldText, "", kFieldTextStyle);
-  engine::Text& hint = ui::label(field, kFieldHint, "Your name", kFieldHintStyle);
+  engine::Text& hint = ui::label(field, kFieldHint, tr("Your name"), kFieldHintStyle);
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
@@ -105,7 +106,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   ui::icon(toggle, kCheck, "check", kPositive);
   GameObject& cross = ui::icon(toggle, kCross, "cross", kNegative).gameObject();
   cross.transform().localScale = {0, 0, 0};
-  ui::ButtonView send = ui::flatPill(bottom, kSend, "SEND", kPositive, kPanelSolid, "up");
+  ui::ButtonView send = ui::flatPill(bottom, kSend, tr("SEND"), kPositive, kPanelSolid, "up");
   engine::Button& sendButton = *send.button;
   sendButton.interactable = false;
 
