@@ -49,7 +49,7 @@ foreach(shot "menu;0;10;--script;${pq_menu_script}" "guess;1;200" "higher-lower;
   list(POP_FRONT shot name scene frames)
   add_custom_command(OUTPUT ${pq_shots_dir}/${name}.png
                      COMMAND ${CMAKE_COMMAND} -E rm -rf ${pq_shots_dir}/data-${name}
-                     COMMAND $<TARGET_FILE:pitchquiz> --headless --mute --seed 7 --scene ${scene}
+                     COMMAND $<TARGET_FILE:pitchquiz> --headless --mute --lang en --seed 7 --scene ${scene}
                              --data-dir ${pq_shots_dir}/data-${name} ${shot} --frames ${frames}
                              --screenshot ${pq_shots_dir}/${name}.png > ${pq_shots_dir}/${name}.log
                      COMMAND ${CMAKE_COMMAND} -E rm -rf ${pq_shots_dir}/data-${name}

@@ -106,7 +106,7 @@ void PackOpenerManager::refuse(const char* why) {
   if (view.sonidoFallo) view.sonidoFallo->play();
   pulseCoins();
   if (view.txtMensaje) {
-    view.txtMensaje->text = why ? why : "";
+    view.txtMensaje->text = why ? tr(why) : "";
     view.txtMensaje->gameObject().setActive(why != nullptr);
   }
 }

@@ -96,9 +96,9 @@ class PackOpenerManager : public engine::Component {
   static constexpr const char* kDateKey = "date";  // and its whole local date, YYYYMMDD
   static constexpr const char* kEmptyCollection = N_("Open packs and collect all the cards!");
   static constexpr const char* kNameColour = "#42D2D3";
-  static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";
-  static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
-  static constexpr const char* kCannotOpen = "THIS PACK CANNOT BE OPENED";
+  static constexpr const char* kChooseFirst = N_("CHOOSE A PACK FIRST");
+  static constexpr const char* kNotEnoughCoins = N_("NOT ENOUGH COINS");
+  static constexpr const char* kCannotOpen = N_("THIS PACK CANNOT BE OPENED");
 
   // The current pack.
   std::int32_t numJugadoresSobre = 0;

@@ -29,6 +29,7 @@
 #include "services/cloud/App.h"
 #include "services/cloud/Settings.h"
 #include "game/menu/Attributos.h"
+#include "game/ui/Tr.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace pqtest {
@@ -533,7 +534,7 @@ TEST_F(SettingsReset, AResetKilledAfterAnyStepLeavesTheOldProgressOrAFirstStart)
       EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
       EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 1u);
     }
-    EXPECT_EQ(text(path::kCoins), std::to_string(game::DataManager::jugador.puntos));
+    EXPECT_EQ(text(path::kCoins), game::ui::number(game::DataManager::jugador.puntos));
     // Whatever the kill left, the start after it is a steady one: another start
     // changes nothing.
     const int coins = game::DataManager::jugador.puntos;
