@@ -130,10 +130,9 @@ void HigherLowerManager::CargarStats() {
   std::vector<engine::Text*> texts2 = labels(view.carta2);
   if (texts2.size() >= 9) {
     texts2[1]->text = cards::positionName(jugadorCarta2.posicion);
-    if (hl::isGoalkeeper(jugadorCarta2)) {
-      const auto& abbr = hl::abbreviations(true);
-      for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + tr(abbr[i]);
-    }
+    // Hidden values under the card's own abbreviations (a goalkeeper's differ).
+    const auto& abbr = hl::abbreviations(hl::isGoalkeeper(jugadorCarta2));
+    for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + tr(abbr[i]);
     if (view.carta2Tipo) CargarTipoCartas(jugadorCarta2, *view.carta2Tipo, texts2);
     texts2[8]->text = jugadorCarta2.nombre;
   }

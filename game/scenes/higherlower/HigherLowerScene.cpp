@@ -4,6 +4,7 @@
 #include "game/scenes/higherlower/HigherLowerScene.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -76,9 +77,9 @@ GameObject& cardView(GameObject& parent, const ui::Box& box, float scale) {
     image.color = Color::clear();  // shown once a picture is set
   }
   auto cardLabel = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 f, float size,
-                       const char* text) {
+                       std::string text) {
     auto& t = place(into, part, b, f).addComponent<engine::Text>();
-    t.text = text;
+    t.text = std::move(text);
     t.fontSize = size;
     t.color = layout::kCardText;
     t.wrap = false;
@@ -98,7 +99,8 @@ GameObject& cardView(GameObject& parent, const ui::Box& box, float scale) {
                             (panelFrame.y - 3 * card::kAttributeRowHeight) / 2 +
                                 card::kAttributeRowHeight * (row + 0.5f),
                             card::kAttributeColumnWidth, card::kAttributeRowHeight};
-    cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont, kHidden[i]);
+    cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont,
+              "??" + tr(std::string_view(kHidden[i]).substr(2)));
   }
   cardLabel(view, "Nombre", card::kName, frame, card::kNameFont, "");
   return view;
@@ -132,8 +134,9 @@ void buildHigherLower(engine::World& world) {
 // Makes each part from its box with the kit and fills the manager's view.
 void build(GameObject& root, HigherLowerManager& manager) {
   HigherLowerView& view = manager.view;
-  view.txtScore = &ui::label(root, layout::kScore, layout::kScoreStartText, layout::kScoreText);
-  view.txtHighScore = &ui::label(root, layout::kHighScore, layout::kHighScoreStartText, layout::kHighScoreText);
+  view.txtScore = &ui::label(root, layout::kScore, tr(layout::kScoreStartText), layout::kScoreText);
+  view.txtHighScore =
+      &ui::label(root, layout::kHighScore, tr(layout::kHighScoreStartText), layout::kHighScoreText);
   view.btnSalir = ui::iconButton(root, layout::kExitButton, "back").root;
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
