@@ -78,6 +78,8 @@ fs::path catalogueDir() {
   return PQ_INSTALL_LOCALEDIR;
 }
 
+void useSetting(std::string_view setting) { use(choose("", setting)); }
+
 void use(std::string_view code, const fs::path& dir) {
   currentCode() = known(code) ? std::string(code) : "en";
   if (currentCode() == "en") return;  // the texts themselves

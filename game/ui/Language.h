@@ -33,6 +33,9 @@ std::string choose(std::string_view option, std::string_view setting);
 // Where the catalogues are: LOCALEDIR beside the program (share/locale next to
 // its bin/ or games/, as a build tree and an install have), else the install's.
 std::filesystem::path catalogueDir();
+// The stored setting's language once it changes (the settings panel's row): the
+// setting, or the system's for "system"; screens built afterwards show it.
+void useSetting(std::string_view setting);
 // Speaks `code` from now on (texts asked for afterwards); an unknown code is English.
 void use(std::string_view code, const std::filesystem::path& dir = catalogueDir());
 // The language in use ("en" until use() is called).
