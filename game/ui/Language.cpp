@@ -10,6 +10,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/ui/Tr.h"
+#include "services/ads/LocalProvider.h"
 
 namespace game::language {
 
@@ -82,6 +84,8 @@ void useSetting(std::string_view setting) { use(choose("", setting)); }
 
 void use(std::string_view code, const fs::path& dir) {
   currentCode() = known(code) ? std::string(code) : "en";
+  // The house adverts speak it too (their texts are in this catalogue).
+  ads::setTranslator(static_cast<const char* (*)(const char*)>(&ui::tr));
   if (currentCode() == "en") return;  // the texts themselves
   // gettext follows LANGUAGE, but not while the messages' locale is "C", and a
   // machine may have no locale generated: C.UTF-8 is built into the C library.

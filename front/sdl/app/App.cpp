@@ -22,8 +22,6 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "game/ui/Language.h"
-#include "game/ui/Tr.h"
-#include "services/ads/LocalProvider.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
@@ -351,7 +349,6 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (options.seed) engine::random::seed(*options.seed);
   game::language::use(game::language::choose(options.language, game::language::stored()));
   engine::log::info("language " + game::language::current());
-  ads::setTranslator(static_cast<const char* (*)(const char*)>(&game::ui::tr));
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 
