@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/higherlower/HigherLowerManager.h"
+#include "game/scenes/higherlower/HigherLowerScene.h"
 #include "game/ui/Language.h"
 #include "game/ui/Tr.h"
 #include "tests/menu/MenuFixture.h"
@@ -20,20 +22,21 @@ std::string pathOf(const engine::GameObject& object) {
   return out;
 }
 
+// Labels whose text is an English text with a German translation.
+std::vector<std::string> english(const engine::World& world) {
+  std::vector<std::string> out;
+  for (const engine::Text* t : world.findObjectsOfType<engine::Text>(true)) {
+    if (!t->text.empty() && tr(std::string_view(t->text)) != t->text)
+      out.push_back(pathOf(t->gameObject()) + ": \"" + t->text + "\"");
+  }
+  return out;
+}
+
 class TranslatedScreens : public MenuFixture {
  protected:
   void SetUp() override { game::language::use("de", PQ_TEST_LOCALEDIR); }
   void TearDown() override { game::language::use("en", PQ_TEST_LOCALEDIR); }
-
-  // Labels whose text is an English text with a German translation.
-  std::vector<std::string> english() {
-    std::vector<std::string> out;
-    for (const engine::Text* t : harness.world().findObjectsOfType<engine::Text>(true)) {
-      if (!t->text.empty() && tr(std::string_view(t->text)) != t->text)
-        out.push_back(pathOf(t->gameObject()) + ": \"" + t->text + "\"");
-    }
-    return out;
-  }
+  std::vector<std::string> english() { return pqtest::english(harness.world()); }
   void visit(const char* path, const char* where) {
     ASSERT_TRUE(harness.tap(path)) << path;
     harness.wait(1.5);
@@ -56,6 +59,53 @@ TEST_F(TranslatedScreens, EveryMenuPanelShowsItsTextsInGerman) {
   visit("Menu/menuBottom/btnHome", "home again");
   visit("Menu/TopBar/btnAjustes", "settings");
   visit("Menu/panelAjustes/Tarjeta/btnReset", "reset confirmation");
+}
+
+game::JugadorZan card(const char* id, const char* position, int rating, int attributes) {
+  game::JugadorZan j;
+  j.playerId = id;
+  j.nombre = std::string("Player ") + id;
+  j.posicion = position;
+  j.media = rating;
+  j.pac = j.sho = j.pas = j.dri = j.def = j.phy = attributes;
+  j.tipo = 3;
+  return j;
+}
+
+// Higher-or-lower in German: the question, a right answer, a wrong one and the
+// end panel with its leaderboard and scores overlays.
+TEST(TranslatedHigherLower, EveryStateShowsItsTextsInGerman) {
+  game::language::use("de", PQ_TEST_LOCALEDIR);
+  game::HigherLowerManager::jugadorActual.reset();
+  game::DataManager::jugador = game::Player{};
+  game::PlayerScore::resetLoadState();
+  {
+    Harness h;
+    game::registerHigherLowerScene(h.world());
+    auto& data = h.world().createObject("Datos").addComponent<game::DataManager>();
+    h.frames(1);
+    data.lJugadores = {card("1", "GK", 80, 70), card("2", "ST", 60, 50), card("3", "CB", 90, 60),
+                       card("4", "CM", 70, 65)};
+    h.loadScene(2);
+    h.frames(1);
+    h.wait(1.2);
+    EXPECT_EQ(english(h.world()), std::vector<std::string>{}) << "the question";
+    for (int round = 0; round < 4 && !h.world().find("HigherLower/Fin")->activeInHierarchy(); ++round) {
+      ASSERT_TRUE(h.tap("HigherLower/Higher"));
+      h.wait(0.5);
+      EXPECT_EQ(english(h.world()), std::vector<std::string>{}) << "after an answer";
+      if (engine::GameObject* next = h.world().find("HigherLower/Correct/Continue");
+          next && next->activeInHierarchy()) {
+        h.tap("HigherLower/Correct/Continue");
+        h.wait(2);
+      }
+    }
+    h.wait(3);
+    EXPECT_EQ(english(h.world()), std::vector<std::string>{}) << "the end panel";
+  }
+  game::HigherLowerManager::jugadorActual.reset();
+  game::PlayerScore::resetLoadState();
+  game::language::use("en", PQ_TEST_LOCALEDIR);
 }
 
 }  // namespace
