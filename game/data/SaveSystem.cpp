@@ -12,9 +12,9 @@
 #include "engine/platform/Notices.h"
 #include "engine/platform/SetAside.h"
 #include "engine/platform/StoredFiles.h"
+#include "game/ui/Tr.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
-#include "game/ui/Tr.h"
 
 namespace game {
 

@@ -28,8 +28,8 @@
 #include "game/guess/OpcionesRonda.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/ScoresAttributesManager.h"
-#include "services/ads/Ads.h"
 #include "game/ui/Tr.h"
+#include "services/ads/Ads.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/ui/View.h"
 #include "game/ui/Tr.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class GameObject;

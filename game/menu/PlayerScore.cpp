@@ -7,8 +7,8 @@
 #include "game/data/SaveSystem.h"
 #include "game/menu/NameForm.h"
 #include "game/menu/User.h"
-#include "services/cloud/Settings.h"
 #include "game/ui/Tr.h"
+#include "services/cloud/Settings.h"
 
 namespace game {
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/Tr.h"
 #include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,6 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PendingScores.h"
 #include "services/cloud/Database.h"
-#include "game/ui/Tr.h"
 
 namespace game {
 

@@ -20,11 +20,11 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/SettingsRules.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 #include "services/cloud/App.h"
 #include "services/cloud/Database.h"
 #include "services/cloud/Settings.h"
-#include "game/ui/Tr.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/data/SaveSystem.h"
 #include "game/menu/Attributos.h"
 #include "game/menu/ScoresAttributesManager.h"
-#include "services/cloud/Snapshot.h"
 #include "game/ui/Tr.h"
+#include "services/cloud/Snapshot.h"
 
 namespace game::settingsrules {
 

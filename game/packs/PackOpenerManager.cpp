@@ -20,8 +20,8 @@
 #include "game/data/Player.h"
 #include "game/menu/MenuManager.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
-#include "services/ads/Ads.h"
 #include "game/ui/Tr.h"
+#include "services/ads/Ads.h"
 
 namespace game {
 

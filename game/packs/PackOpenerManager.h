@@ -16,8 +16,8 @@
 #include "engine/platform/Colour.h"
 #include "game/data/JugadorZan.h"
 #include "game/packs/PackRules.h"
-#include "game/ui/View.h"
 #include "game/ui/Tr.h"
+#include "game/ui/View.h"
 
 namespace engine {
 class AudioSource;

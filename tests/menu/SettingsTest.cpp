@@ -24,12 +24,12 @@
 #include "game/menu/SettingsRules.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/packs/PackScreens.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 #include "services/ads/LocalProvider.h"
 #include "services/cloud/App.h"
 #include "services/cloud/Settings.h"
 #include "game/menu/Attributos.h"
-#include "game/ui/Tr.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace pqtest {

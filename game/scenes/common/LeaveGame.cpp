@@ -5,8 +5,8 @@
 #include "game/scenes/common/LeaveGameLayout.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Label.h"
-#include "game/ui/Wiring.h"
 #include "game/ui/Tr.h"
+#include "game/ui/Wiring.h"
 
 namespace game {
 

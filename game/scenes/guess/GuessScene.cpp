@@ -41,8 +41,8 @@
 #include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
-#include "game/ui/Wiring.h"
 #include "game/ui/Tr.h"
+#include "game/ui/Wiring.h"
 
 namespace game {
 

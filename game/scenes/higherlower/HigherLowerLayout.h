@@ -8,8 +8,8 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
-#include "services/ads/Ads.h"
 #include "game/ui/Tr.h"
+#include "services/ads/Ads.h"
 
 namespace game::higherlowerlayout {
 
