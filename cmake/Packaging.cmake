@@ -2,6 +2,7 @@
 # the game out the freedesktop way:
 #   PREFIX/bin/pitchquiz, pitchquiz-db, pitchquiz-save, pitchquiz-sim  (component game)
 #   PREFIX/share/pitchquiz/...                              the assets
+#   PREFIX/share/locale/LANG/LC_MESSAGES/pitchquiz.mo       the translations (po/)
 #   PREFIX/share/applications/pitchquiz.desktop             the menu entry
 #   PREFIX/share/metainfo/ID.metainfo.xml                   the software centre's entry
 #   PREFIX/share/icons/hicolor/{scalable,256x256}/apps/     the icon
