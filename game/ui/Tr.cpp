@@ -66,6 +66,14 @@ std::string decimal(double value, int places) {
   return out;
 }
 
+std::string date(int year, int month, int day) {
+  const std::string& code = language::current();
+  char buffer[32];
+  if (code == "en") std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, day);
+  else std::snprintf(buffer, sizeof buffer, code == "de" ? "%02d.%02d.%04d" : "%02d/%02d/%04d", day, month, year);
+  return buffer;
+}
+
 std::string number(long long n) {
   const std::string& code = language::current();
   // U+202F NARROW NO-BREAK SPACE: French groups by a thin space that never breaks.

@@ -33,6 +33,10 @@ std::string fill(std::string_view pattern, std::string_view a, std::string_view 
 // (1.5 in English, 1,5 in the others).
 std::string decimal(double value, int places);
 
+// A calendar date as the current language writes it: 2026-12-26 (en, as the
+// game always showed it), 26.12.2026 (de), 26/12/2026 (es, fr, it, pt_BR).
+std::string date(int year, int month, int day);
+
 // An integer with the current language's thousands separator: 1,234 (en),
 // 1.234 (de, es, it, pt_BR), 1 234 (fr, a narrow no-break space).
 std::string number(long long n);

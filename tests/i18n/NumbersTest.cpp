@@ -50,6 +50,18 @@ TEST_F(Numbers, DecimalsTakeTheLanguagesMark) {
   }
 }
 
+TEST_F(Numbers, DatesAreWrittenAsTheLanguageWritesThem) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } cases[] = {{"en", "2026-03-07"}, {"de", "07.03.2026"}, {"es", "07/03/2026"},
+               {"fr", "07/03/2026"}, {"it", "07/03/2026"}, {"pt_BR", "07/03/2026"}};
+  for (const auto& c : cases) {
+    speak(c.code);
+    EXPECT_EQ(game::ui::date(2026, 3, 7), c.shown) << c.code;
+  }
+}
+
 // The games read the running score back from "SCORE: n": grouped digits must
 // come back whole in every language.
 TEST_F(Numbers, AScoreLabelReadsBackInEveryLanguage) {
