@@ -54,6 +54,7 @@ TEST_F(TranslatedScreens, EveryMenuPanelShowsItsTextsInGerman) {
   visit("Menu/menuBottom/btnScores", "scores");
   visit("Menu/Paneles/pScores/Tabla/btnTabAtributos", "attributes");
   visit("Menu/menuBottom/btnRanking", "leaderboard");
+  visit("Menu/Paneles/pRanking/Tabla/btnDiario", "daily boards");
   visit("Menu/menuBottom/btnPacks", "pack opener");
   visit("Menu/menuBottom/btnItems", "collection");
   visit("Menu/menuBottom/btnHome", "home again");
