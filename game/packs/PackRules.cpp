@@ -279,6 +279,30 @@ std::string describeOdds(const Odds& odds) {
   return out;
 }
 
+std::vector<OddsRow> oddsTable(const Odds& odds) {
+  std::vector<OddsRow> rows;
+  if (!odds.drawable) return rows;
+  static constexpr const char* kBands[5] = {N_("64 or less"), "65-74", "75-82", "83-85", "86+"};
+  for (std::size_t b = 0; b < 5; ++b)
+    rows.push_back({tr(kBands[b]), ui::decimal(odds.byRating[b] * 100, 1) + "%"});
+  rows.push_back({tr("SPECIAL"), ui::decimal(odds.special * 100, 1) + "%"});
+  return rows;
+}
+
+std::string oddsSummary(const Odds& odds) {
+  if (!odds.drawable) return tr("NO CARDS");
+  return std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
+}
+
+std::string nextFreePackIn(int secondsIntoDay) {
+  constexpr int kDay = 24 * 3600;
+  const int left = kDay - std::clamp(secondsIntoDay, 0, kDay - 1);
+  const int minutes = (left + 59) / 60;
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes / 60, minutes % 60);
+  return ui::fill(tr("Next free pack in {}"), buffer);
+}
+
 std::string entryFor(const JugadorZan& card) { return card.playerId + "_" + std::to_string(card.tipo); }
 
 Entry parseEntry(std::string_view entry) {
