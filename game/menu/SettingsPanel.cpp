@@ -20,6 +20,8 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/SettingsRules.h"
+#include "game/ui/Accessibility.h"
+#include "game/ui/Language.h"
 #include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 #include "services/cloud/App.h"
@@ -46,7 +48,9 @@ void SettingsPanel::start() {
     field->setText(engine::prefs::getString(cloud::settings::kStoredUrlKey));
   setVolume(world().audio().volume, false);
   refreshSwitches();
+  refreshChoices();
   showInUse();
+  if (std::exchange(reopenAfterReload_, false)) open();
   if (noticeAfterReload_) {
     open();
     showResult(*std::exchange(noticeAfterReload_, std::nullopt), goodColour);
@@ -75,6 +79,7 @@ void SettingsPanel::open() {
   if (!panel) return;
   panel->setActive(true);
   if (confirm) confirm->setActive(false);
+  if (display) display->setActive(false);
   showResult("", plainColour);
   showInUse();
   refreshSwitches();
@@ -82,6 +87,7 @@ void SettingsPanel::open() {
 
 void SettingsPanel::close() {
   if (confirm) confirm->setActive(false);
+  if (display) display->setActive(false);
   if (panel) panel->setActive(false);
   world().events().setFocus(nullptr);
 }
@@ -93,6 +99,7 @@ bool SettingsPanel::isOn(Switch which) const {
     case kSound: return !world().audio().muted;
     case kAdverts: return engine::prefs::getInt(ads::kAdvertsOffKey, 0) == 1;
     case kFullscreen: return engine::prefs::getInt(engine::WindowRequests::kFullscreenKey, 0) == 1;
+    case kReducedMotion: return ui::reducedMotion();
     case kSwitches: break;
   }
   return false;
@@ -110,6 +117,7 @@ void SettingsPanel::toggle(Switch which) {
       engine::prefs::setInt(engine::WindowRequests::kFullscreenKey, on ? 1 : 0);
       world().window().fullscreen = on;
       break;
+    case kReducedMotion: ui::setReducedMotion(world(), on); break;
     case kSwitches: break;
   }
   refreshSwitches();
@@ -130,6 +138,52 @@ void SettingsPanel::refreshSwitches() {
   }
   if (engine::Image* icon = soundIcon.get(); icon && icon->sprite)
     icon->sprite->name = world().audio().muted ? "mute" : "sound";
+}
+
+void SettingsPanel::refreshChoices() {
+  if (engine::Text* t = txtPalette.get()) t->text = tr(ui::wordsFor(ui::palette()));
+  if (engine::Text* t = txtTextScale.get()) t->text = std::to_string(ui::textScalePercent()) + " %";
+  if (engine::Text* t = txtLanguage.get()) t->text = tr(ui::wordsForLanguage(ui::language()));
+}
+
+void SettingsPanel::openDisplay() {
+  if (!display) return;
+  display->setActive(true);
+  languageShown_ = language::current();
+  refreshChoices();
+  refreshSwitches();
+}
+
+void SettingsPanel::closeDisplay() {
+  if (display) display->setActive(false);
+  world().events().setFocus(nullptr);
+  if (!languageShown_.empty() && std::exchange(languageShown_, "") != language::current()) {
+    reopenAfterReload_ = true;
+    world().scenes().loadScene(kMenuScene);
+  }
+}
+
+void SettingsPanel::nextPalette() {
+  const int next = (static_cast<int>(ui::palette()) + 1) % ui::kPalettes;
+  ui::setPalette(world(), static_cast<ui::Palette>(next));
+  refreshChoices();
+}
+
+void SettingsPanel::nextTextScale() {
+  const auto& scales = ui::kTextScales;
+  const auto at = std::find(scales.begin(), scales.end(), ui::textScalePercent());
+  const auto next = at == scales.end() || at + 1 == scales.end() ? scales.begin() : at + 1;
+  ui::setTextScale(world(), *next);
+  refreshChoices();
+}
+
+void SettingsPanel::nextLanguage() {
+  const auto& codes = ui::kLanguages;
+  const auto at = std::find(codes.begin(), codes.end(), ui::language());
+  const auto next = at == codes.end() || at + 1 == codes.end() ? codes.begin() : at + 1;
+  ui::setLanguage(*next);
+  language::useSetting(ui::language());
+  refreshChoices();
 }
 
 void SettingsPanel::setVolume(float value, bool store) {

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
+#include "game/ui/Accessibility.h"
 #include "game/ui/Tr.h"
 #include "services/ads/LocalProvider.h"
 
@@ -62,7 +62,7 @@ std::string fromEnvironment() {
   return "";
 }
 
-std::string stored() { return engine::prefs::getString(kSettingKey, kSystem); }
+std::string stored() { return ui::language(); }
 
 std::string choose(std::string_view option, std::string_view setting) {
   if (known(option)) return std::string(option);

@@ -15,8 +15,6 @@ inline constexpr std::string_view kDomain = "pitchquiz";
 inline constexpr std::array<std::string_view, 6> kCodes = {"en", "es", "pt_BR", "fr", "de", "it"};
 // The setting's value that follows the system.
 inline constexpr std::string_view kSystem = "system";
-// The stored setting (what the settings panel writes).
-inline constexpr std::string_view kSettingKey = "settings.language";
 
 // The catalogue's code for a locale or language name ("de_DE.UTF-8" -> "de",
 // "pt_BR" -> "pt_BR", "pt" -> "" (only Brazilian Portuguese is there), "C" -> "").
@@ -24,7 +22,7 @@ std::string codeOf(std::string_view localeName);
 // The system's language: the first of LANGUAGE's list, LC_ALL, LC_MESSAGES, LANG
 // that names a catalogue's language; "" when none does.
 std::string fromEnvironment();
-// The stored setting, as written ("system" or a code; "system" when unset).
+// The stored setting (ui::language(): "system" or a code; "system" when unset).
 std::string stored();
 // The language of this run: `option` (--lang) when given, else `setting` unless it
 // is "system" or unknown, else the system's, else "en".

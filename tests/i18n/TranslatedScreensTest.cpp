@@ -62,6 +62,34 @@ TEST_F(TranslatedScreens, EveryMenuPanelShowsItsTextsInGerman) {
   visit("Menu/panelAjustes/Tarjeta/btnReset", "reset confirmation");
 }
 
+// The settings' language row: the menu is built again in the chosen language
+// once the choices close, the settings still open; the choice survives a restart.
+TEST_F(TranslatedScreens, TheLanguageRowRebuildsTheMenuInTheChosenLanguage) {
+  game::language::use("en", PQ_TEST_LOCALEDIR);
+  engine::prefs::setString("settings.language", "en");
+  startMenuAtHome();
+  EXPECT_EQ(text("Menu/TopBar/txtTopTitle"), "HOME");
+  ASSERT_TRUE(harness.tap("Menu/TopBar/btnAjustes"));
+  harness.frames(1);
+  ASSERT_TRUE(harness.tap("Menu/panelAjustes/Tarjeta/btnPantalla"));
+  harness.frames(1);
+  const std::string row = "Menu/panelAjustes/panelPantalla/Tarjeta/btnIdioma";
+  for (int i = 0; i < 8 && text(row + "/Texto") != "Deutsch"; ++i) {
+    ASSERT_TRUE(harness.tap(row));
+    harness.frames(1);
+  }
+  ASSERT_EQ(engine::prefs::getString("settings.language"), "de");
+  EXPECT_EQ(game::language::current(), "de");
+  ASSERT_TRUE(harness.tap("Menu/panelAjustes/panelPantalla/Tarjeta/btnCerrar"));
+  harness.frames(3);
+  EXPECT_EQ(text("Menu/TopBar/txtTopTitle"), "START");
+  EXPECT_TRUE(active("Menu/panelAjustes")) << "the settings stay open";
+  EXPECT_EQ(english(), std::vector<std::string>{});
+
+  harness.restartPreferences();
+  EXPECT_EQ(game::language::choose("", game::language::stored()), "de");
+}
+
 game::JugadorZan card(const char* id, const char* position, int rating, int attributes) {
   game::JugadorZan j;
   j.playerId = id;
