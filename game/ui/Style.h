@@ -23,6 +23,8 @@ inline constexpr engine::Color kBackgroundTop = rgb(0x0B3D2E);
 inline constexpr engine::Color kBackgroundBottom = rgb(0x06211A);
 inline constexpr engine::Color kPanel = rgb(0x12253A, 0.92f);
 inline constexpr engine::Color kPanelSolid = rgb(0x12253A);
+inline constexpr engine::Color kDialog =
+    kPanelSolid;  // dialog and modal cards: opaque, nothing behind reads through
 inline constexpr engine::Color kBorder = rgb(0xFFFFFF, 0.12f);  // panel borders and separators
 inline constexpr engine::Color kPrimaryText = rgb(0xFFFFFF);
 inline constexpr engine::Color kSecondaryText = rgb(0xB8C4CE);

@@ -78,9 +78,7 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
 
 OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer, engine::Color accent) {
   OfferView view;
-  ui::PanelStyle style;
-  style.colour = ui::colour::kPanelSolid;
-  GameObject& offer = *ui::panel(parent, box, style).root;
+  GameObject& offer = *ui::panel(parent, box, ui::kDialogPanel).root;
   offer.setActive(false);
   ui::label(offer, kOfferTitle, "NEW RECORD!", kOfferTitleText);
   engine::Text& score = ui::label(offer, kOfferScoreBox, "SCORE: 0", ui::text::kBodyBold);

@@ -33,7 +33,7 @@ constexpr const char* kConfirm = "panelConfirmar";
 GameObject& layer(GameObject& parent, std::string_view name, const ui::Box& card, GameObject*& face) {
   GameObject& l = ui::node(parent, overlays::kLayer.named(name));
   ui::setShape(l, kDim, 0, ui::Hits::Take);
-  face = &ui::rimPanel(l, card);
+  face = &ui::rimPanel(l, card, ui::metric::kPanelRadius, ui::colour::kDialog);
   return l;
 }
 
