@@ -12,6 +12,7 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/JugadorZan.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -98,7 +99,7 @@ void Functions::drawCard(const JugadorZan& jugador, bool full) {
   position.text = jugador.posicion;
   setPicture(flag, CargarNacionalidad(jugador.nacionalidad));
   setPicture(crest, CargarEquipo(jugador.equipo));
-  name.text = jugador.nombre;
+  name.text = displayName(jugador.nombre);
 
   if (full) {
     const bool goalkeeper = jugador.posicion == "GK";

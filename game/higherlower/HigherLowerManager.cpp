@@ -26,6 +26,7 @@
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
 #include "game/ui/KeyPress.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -122,7 +123,7 @@ void HigherLowerManager::CargarStats() {
   if (texts1.size() >= 9) {
     fillValues(texts1, jugadorCarta1, true);
     texts1[1]->text = jugadorCarta1.posicion;
-    texts1[8]->text = jugadorCarta1.nombre;
+    texts1[8]->text = displayName(jugadorCarta1.nombre);
     if (view.carta1Tipo) CargarTipoCartas(jugadorCarta1, *view.carta1Tipo, texts1);
   }
   std::vector<engine::Text*> texts2 = labels(view.carta2);
@@ -133,12 +134,12 @@ void HigherLowerManager::CargarStats() {
       for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + std::string(abbr[i]);
     }
     if (view.carta2Tipo) CargarTipoCartas(jugadorCarta2, *view.carta2Tipo, texts2);
-    texts2[8]->text = jugadorCarta2.nombre;
+    texts2[8]->text = displayName(jugadorCarta2.nombre);
   }
   showPictures(view.carta1, jugadorCarta1);
   showPictures(view.carta2, jugadorCarta2);
-  setText(view.txtNameHas, jugadorCarta1.nombre + " HAS");
-  setText(view.txtThanName, "THAN " + jugadorCarta2.nombre);
+  setText(view.txtNameHas, displayName(jugadorCarta1.nombre) + " HAS");
+  setText(view.txtThanName, "THAN " + displayName(jugadorCarta2.nombre));
 }
 
 void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {

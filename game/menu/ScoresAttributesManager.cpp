@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/menu/MenuRules.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void ScoresAttributesManager::CargarProgress() {
   setText(txtHighScoreProgress, std::to_string(jugador.highScore));
   const Attributos& a = atrib();
   if (!a.masAcertado.empty()) {
-    setText(txtMostGuessedPlayer, a.masAcertado + " (" + std::to_string(a.masAcertadoVeces) + ")");
+    setText(txtMostGuessedPlayer, displayName(a.masAcertado) + " (" + std::to_string(a.masAcertadoVeces) + ")");
   }
   setText(txtOpenPacksProgress, std::to_string(jugador.numPackAbiertos));
   setText(txtHigherLower, std::to_string(engine::prefs::getInt("recordhl", 0)));

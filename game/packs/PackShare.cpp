@@ -4,6 +4,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
 #include "game/packs/PackOpenerManager.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ std::string packs::resultLine(const std::vector<JugadorZan>& bestFirst) {
   if (bestFirst.empty() || bestFirst.front().nombre.empty()) return "Pitch Quiz · No pack opened yet";
   const std::string head = "Pitch Quiz · Pack of " + std::to_string(bestFirst.size()) + " cards";
   const JugadorZan& best = bestFirst.front();
-  std::string card = best.nombre + " (" + std::to_string(best.media);
+  std::string card = displayName(best.nombre) + " (" + std::to_string(best.media);
   if (!best.posicion.empty()) card += " " + best.posicion;
   return head + " · best card: " + card + ")";
 }
