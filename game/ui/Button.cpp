@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Contrast.h"
 #include "game/ui/Label.h"
 #include "game/ui/Picture.h"
 
@@ -107,7 +108,7 @@ ButtonView pillButton(engine::GameObject& parent, const Box& box, std::string te
   }
   if (!text.empty()) {
     view.label = &label(b, centred("label", {textX, 0}, {box.size.x - 32, box.size.y}), std::move(text),
-                        text::kButton.in(textColour));
+                        text::kButton.in(readableOn(colour, textColour)));
   }
   return view;
 }
@@ -124,7 +125,7 @@ ButtonView tileButton(engine::GameObject& parent, const Box& box, std::string te
   if (!text.empty()) {
     const float height = both ? box.size.y * 0.34f : box.size.y;
     view.label = &label(b, centred("label", {0, both ? -box.size.y * 0.26f : 0}, {box.size.x - 16, height}),
-                        std::move(text), (both ? text::kSmall : text::kButton).in(textColour));
+                        std::move(text), (both ? text::kSmall : text::kButton).in(readableOn(colour, textColour)));
   }
   return view;
 }

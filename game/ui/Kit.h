@@ -13,6 +13,8 @@
 #include "game/ui/Carousel.h"
 #include "game/ui/FlatButton.h"
 #include "game/ui/CoinCounter.h"
+#include "game/ui/Contrast.h"
+#include "game/ui/CopyNote.h"
 #include "game/ui/Label.h"
 #include "game/ui/Modal.h"
 #include "game/ui/Motion.h"

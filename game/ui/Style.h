@@ -23,8 +23,8 @@ inline constexpr engine::Color kBackgroundTop = rgb(0x0B3D2E);
 inline constexpr engine::Color kBackgroundBottom = rgb(0x06211A);
 inline constexpr engine::Color kPanel = rgb(0x12253A, 0.92f);
 inline constexpr engine::Color kPanelSolid = rgb(0x12253A);
-inline constexpr engine::Color kDialog =
-    kPanelSolid;  // dialog and modal cards: opaque, nothing behind reads through
+// Dialog and modal cards: opaque, so nothing behind reads through them.
+inline constexpr engine::Color kDialog = kPanelSolid;
 inline constexpr engine::Color kBorder = rgb(0xFFFFFF, 0.12f);  // panel borders and separators
 inline constexpr engine::Color kPrimaryText = rgb(0xFFFFFF);
 inline constexpr engine::Color kSecondaryText = rgb(0xB8C4CE);
@@ -32,6 +32,7 @@ inline constexpr engine::Color kGold = rgb(0xFFC83D);   // coins, records, highl
 inline constexpr engine::Color kRight = rgb(0x80BA83);  // the result panel of a right answer
 inline constexpr engine::Color kRightButton = rgb(0x3DDC84);
 inline constexpr engine::Color kWrong = rgb(0xE5484D);
+inline constexpr engine::Color kWrongText = rgb(0xFF7A7D);    // wrong / negative as text on a panel (4.5 : 1)
 inline constexpr engine::Color kQuietButton = rgb(0x2A3F57);  // a button beside the main action (MENU, COPY, BACK)
 inline constexpr engine::Color kCardText = rgb(0x212121);     // labels drawn on a card's light face
 inline constexpr engine::Color kOptionFace = rgb(0x1B3550);   // answer options, tiles and rows on a panel
@@ -41,6 +42,8 @@ inline constexpr engine::Color kPale = rgb(0xF2F2F2);         // light tiles beh
 inline constexpr engine::Color kDisabled = rgb(0x5B6670);
 inline constexpr engine::Color kDisabledLook = rgb(0x5B6670, 0.6f);  // what a disabled button shows
 inline constexpr engine::Color kGuessAccent = rgb(0x2F80ED);
+inline constexpr engine::Color kGuessAccentText = rgb(0x6AA6F5);  // the guess accent as text on a panel
+inline constexpr engine::Color kGuessAccentDeep = rgb(0x256CCB);  // the guess accent under white text
 inline constexpr engine::Color kHigherLowerAccent = rgb(0xF2994A);
 inline constexpr engine::Color kQuizAccent = rgb(0x9B51E0);
 inline constexpr engine::Color kPacksAccent = rgb(0xFFC83D);

@@ -112,7 +112,7 @@ void buildSettings(Context& c) {
   input.placeholder = &hint;
   input.characterLimit = kUrlLimit;
   settings.url = &input;
-  ui::ButtonView test = ui::flatPill(*face, kTest, "TEST", kGuessAccent, kPrimary);
+  ui::ButtonView test = ui::flatPill(*face, kTest, "TEST", ui::colour::kGuessAccentDeep, kPrimary);
   ui::onClick(test.button, settings, [](SettingsPanel& p) { p.testUrl(); });
   ui::ButtonView save = ui::flatPill(*face, kSave, "SAVE", kPositive, kPanelSolid, "check");
   ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
@@ -120,7 +120,7 @@ void buildSettings(Context& c) {
   ui::separator(*face, kRule.movedTo({0, kRuleUnderServer}));
 
   // The reset, behind its confirmation.
-  ui::ButtonView reset = ui::flatPill(*face, kReset, "RESET PROGRESS", kQuiet, kNegative);
+  ui::ButtonView reset = ui::flatPill(*face, kReset, "RESET PROGRESS", kQuiet, ui::colour::kWrongText);
   ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
 
   GameObject& confirm = layer(panel, kConfirm, kConfirmCard, face);
