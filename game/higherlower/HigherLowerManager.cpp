@@ -295,11 +295,12 @@ engine::Routine loadAndWait(engine::World& world) {
 
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
-void HigherLowerManager::CopiarResultado() {
+bool HigherLowerManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
-  if (!engine::clipboard::copy(hl::resultLine(score, best)))
-    engine::log::warning("higher-or-lower: the result could not be copied");
+  if (engine::clipboard::copy(hl::resultLine(score, best))) return true;
+  engine::log::warning("higher-or-lower: the result could not be copied");
+  return false;
 }
 
 void HigherLowerManager::TeclaPulsada(engine::Key key) {
