@@ -10,6 +10,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
 #include "game/ui/CardSlot.h"
+#include "game/ui/ClosingRow.h"
 #include "game/ui/Carousel.h"
 #include "game/ui/FlatButton.h"
 #include "game/ui/CoinCounter.h"

@@ -37,6 +37,7 @@
 #include "game/ui/Back.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClosingRow.h"
 #include "game/ui/Contrast.h"
 #include "game/ui/CopyNote.h"
 #include "game/ui/Label.h"
@@ -252,6 +253,11 @@ void buildBottom(GameObject& root, GameManager& manager) {
   engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy");
   view.btnLeaderBoard = &leaderboard;
   engine::Button& scores = tile(bottom, layout::kScoresButton, "chart");
+  // The leaderboard tile hides while the board cannot be reached: the tiles close up.
+  auto& row = bottom.addComponent<ui::ClosingRow>();
+  row.entries = {&menu.gameObject(), &leaderboard.gameObject(), &scores.gameObject()};
+  row.centreX = layout::kLeaderboardButton.at.x;
+  row.step = layout::kLeaderboardButton.at.x - layout::kMenu.at.x;
   GameObject* end = view.panelFin.get();
   MenuManager& navigation = *end->getComponent<MenuManager>();
   ui::onClick(leaderboard, navigation, [](MenuManager& m) { m.panelRanking(layout::kScene); });

@@ -400,7 +400,7 @@ inline constexpr ui::Box kCategory = ui::centred("", {-252, -284}, {156, 100});
 inline constexpr float kCategoryStep = 168;
 inline constexpr ui::Box kSwatch = ui::centred("Muestra", {-46, 0}, {40, 56});
 inline constexpr ui::Box kMark = ui::centred("Marca", {58, 30}, {30, 30});
-inline constexpr ui::Box kCategoryText = ui::centred("Texto", {22, -4}, {86, 40});
+inline constexpr ui::Box kCategoryText = ui::centred("Texto", {26, -4}, {96, 40});
 
 inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
