@@ -376,7 +376,7 @@ inline constexpr engine::Color kTrack = kVeil;
 inline constexpr engine::Color kThumbColour = colours::kSecondaryText.withAlpha(0.8f);
 inline constexpr engine::Color kBarColour = colours::kInset;
 inline constexpr engine::Color kToggleFace = kVeilStrong;
-inline constexpr engine::Color kTabShown = colours::kGuessAccent;
+inline constexpr engine::Color kTabShown = colours::kGuessAccentDeep;  // white reads on it
 inline constexpr engine::Color kTabHidden = kVeil;
 inline constexpr float kTabRadius = 21;
 }  // namespace leaderboard
