@@ -19,19 +19,6 @@ using engine::Color;
 using engine::ObjectGeometry;
 using engine::Vec2;
 
-double relativeLuminance(Color c) {
-  auto channel = [](float v) {
-    const double s = std::clamp(static_cast<double>(v), 0.0, 1.0);
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrastRatio(Color a, Color b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 Color over(Color top, Color under) {
   const float t = std::clamp(top.a, 0.0f, 1.0f);
   return {top.r * t + under.r * (1 - t), top.g * t + under.g * (1 - t), top.b * t + under.b * (1 - t), 1};
@@ -75,6 +62,7 @@ struct Label {
 };
 
 struct Walk {
+  const engine::Appearance* look = nullptr;  // the palette the world is drawn in
   std::unordered_map<const engine::Image*, Color> tints;
   std::vector<Layer> layers;
   std::vector<Label> labels;
@@ -86,7 +74,7 @@ struct Walk {
     const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
     if (g.showsBack) return;  // the renderer hides what lies on a turned card's front
     if (const auto* image = object.getComponent<engine::Image>()) {
-      Color tint = image->color;
+      Color tint = look->shown(image->color);
       if (auto it = tints.find(image); it != tints.end()) tint = multiply(tint, it->second);
       layers.push_back({g, image, tint, clips});
     }
@@ -159,6 +147,8 @@ bool covered(const Walk& walk, const Label& label, Vec2 p, const SpriteGround& s
 
 ContrastSurvey surveyLabelContrast(const engine::World& world, Color canvas, const SpriteGround& sprites) {
   Walk walk;
+  walk.look = &world.appearance();
+  canvas = world.appearance().shown(canvas);
   for (const engine::Button* button : world.findObjectsOfType<engine::Button>()) {
     const engine::Image* graphic = button->targetGraphic.get();
     if (!graphic) graphic = button->gameObject().getComponent<engine::Image>();
@@ -195,8 +185,9 @@ ContrastSurvey surveyLabelContrast(const engine::World& world, Color canvas, con
         known = false;
         break;
       }
+      const Color colour = world.appearance().shown(text.color);
       for (Color g : *ground) {
-        const double ratio = contrastRatio(over(text.color, g), g);
+        const double ratio = contrastRatio(over(colour, g), g);
         if (ratio < worst.ratio) {
           worst.ratio = ratio;
           worst.ground = g;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/Colour.h"
+#include "engine/ui/Appearance.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Style.h"
 
@@ -27,10 +28,9 @@ namespace game::ui {
 // The least contrast body text needs (WCAG 2, level AA).
 inline constexpr double kReadableContrast = 4.5;
 
-// WCAG 2 relative luminance of an opaque colour (alpha ignored).
-double relativeLuminance(engine::Color c);
-// (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21.
-double contrastRatio(engine::Color a, engine::Color b);
+// WCAG 2's ratio of two opaque colours (1 to 21), the engine's.
+using engine::contrastRatio;
+using engine::relativeLuminance;
 // `top` drawn over an opaque `under` (source over).
 engine::Color over(engine::Color top, engine::Color under);
 
@@ -61,8 +61,11 @@ struct ContrastSurvey {
   std::vector<std::string> unknown;   // the paths of shown labels on a ground that cannot be told
 };
 
-// Every active label with text that is on the canvas at a size. `canvas` is
-// what the frame is cleared to.
+// Every active label with text that is on the canvas at a size, in the colours
+// the world is drawn in (its appearance's palette). `canvas` is what the frame
+// is cleared to. The renderer's own last resort for a label under the
+// appearance's least contrast (white or black) is not applied: the survey
+// checks the colours the screens choose.
 ContrastSurvey surveyLabelContrast(const engine::World& world, engine::Color canvas = colour::kBackgroundBottom,
                                    const SpriteGround& sprites = gameSpriteGround);
 // The surveyed labels under `minimum`.
