@@ -21,6 +21,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
 #include "game/quiz/QuizChallengeManager.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -33,18 +34,19 @@ namespace {
 constexpr int kHigherLowerScene = 2;
 
 std::string freezeRule() {
-  return "Every " + std::to_string(daily::kDaysPerFreeze) + " days in a row earn a freeze (" +
-         std::to_string(daily::kMaxFreezes) + " at most); freezes cover missed days and keep the streak.";
+  return ui::fill(tr("Every {} days in a row earn a freeze ({} at most); freezes cover missed days and keep the "
+                     "streak."),
+                  ui::number(daily::kDaysPerFreeze), ui::number(daily::kMaxFreezes));
 }
 
 // What the day's result looked like, after its outcome: "  ·  2/12 SHOWN".
 std::string figureText(std::optional<int> figure, Mode mode) {
   if (!figure) return "";
-  const std::string n = std::to_string(*figure);
+  const std::string n = ui::number(*figure);
   switch (mode) {
-    case Mode::Guess: return "  \xC2\xB7  " + n + "/12 SHOWN";
-    case Mode::HigherLower: return "  \xC2\xB7  " + n + " RIGHT";
-    case Mode::Quiz: return "  \xC2\xB7  " + n + (*figure == 1 ? " HINT" : " HINTS");
+    case Mode::Guess: return "  \xC2\xB7  " + ui::fill(tr("{}/12 SHOWN"), n);
+    case Mode::HigherLower: return "  \xC2\xB7  " + ui::fill(trn("{} RIGHT", "{} RIGHT", *figure), n);
+    case Mode::Quiz: return "  \xC2\xB7  " + ui::fill(trn("{} HINT", "{} HINTS", *figure), n);
   }
   return "";
 }
@@ -90,8 +92,11 @@ void DailyPanel::Refrescar() {
   shownDay_ = today.number();
   const daily::DailySetUp* setUp = data ? DailySession::prepare(data->lJugadores) : nullptr;
   if (view.txtFecha) {
-    view.txtFecha->text = setUp ? daily::formatDate(today) + "  \xC2\xB7  DAY " + std::to_string(setUp->day)
-                                : "The daily challenge starts on " + daily::formatDate(daily::kFirstDay);
+    const daily::Date first = daily::kFirstDay;
+    view.txtFecha->text =
+        setUp ? ui::date(today.year, today.month, today.day) + "  \xC2\xB7  " +
+                    ui::fill(tr("DAY {}"), ui::number(setUp->day))
+              : ui::fill(tr("The daily challenge starts on {}"), ui::date(first.year, first.month, first.day));
   }
   const daily::StoredDaily& stored = DailySession::stored();
   const std::optional<daily::DayRecord> day = stored.history.day(today);
@@ -102,23 +107,23 @@ void DailyPanel::Refrescar() {
     const bool open = setUp && available(*setUp, mode);
     if (row.txtEstado) {
       const std::string figure = figureText(stored.figureOf(today, mode), mode);
-      row.txtEstado->text = !open                        ? "NOT TODAY"
-                            : outcome == Outcome::Won    ? "WON" + figure
-                            : outcome == Outcome::Played ? "PLAYED" + figure
-                                                         : "TO PLAY";
+      row.txtEstado->text = !open                        ? tr("NOT TODAY")
+                            : outcome == Outcome::Won    ? tr("WON") + figure
+                            : outcome == Outcome::Played ? tr("PLAYED") + figure
+                                                         : tr("TO PLAY");
     }
-    if (row.txtJugar) row.txtJugar->text = outcome == Outcome::None ? "PLAY" : "PRACTICE";
+    if (row.txtJugar) row.txtJugar->text = outcome == Outcome::None ? tr("PLAY") : tr("PRACTICE");
     if (row.btnJugar) row.btnJugar->interactable = open;
     if (row.btnCompartir) row.btnCompartir->setActive(!stored.shareOf(today, mode).empty());
   }
   const daily::Streak streak = daily::streakOn(stored.history.played(), today);
-  if (view.txtRacha) view.txtRacha->text = std::to_string(streak.current);
-  if (view.txtMejor) view.txtMejor->text = std::to_string(streak.best);
-  if (view.txtCongelaciones) view.txtCongelaciones->text = std::to_string(streak.freezes);
+  if (view.txtRacha) view.txtRacha->text = ui::number(streak.current);
+  if (view.txtMejor) view.txtMejor->text = ui::number(streak.best);
+  if (view.txtCongelaciones) view.txtCongelaciones->text = ui::number(streak.freezes);
   if (view.txtRegla) view.txtRegla->text = freezeRule();
   if (view.txtPractica) {
     view.txtPractica->text =
-        setUp ? "Only the first result of each game counts today; playing it again is practice." : "";
+        setUp ? tr("Only the first result of each game counts today; playing it again is practice.") : "";
   }
 }
 
@@ -150,7 +155,7 @@ void DailyPanel::Compartir(Mode mode) {
   const std::string& text = DailySession::stored().shareOf(today, mode);
   if (text.empty()) return;
   const bool copied = engine::clipboard::copy(text);
-  if (view.txtCopiado) view.txtCopiado->text = copied ? "Copied" : "Could not copy the result";
+  if (view.txtCopiado) view.txtCopiado->text = copied ? tr("Copied") : tr("Could not copy the result");
   if (!copied) engine::log::warning("daily: the result could not be copied");
   // The result card's picture: the panel's card, written beside the history.
   if (!view.tarjeta) return;
@@ -173,8 +178,8 @@ void DailyPanel::sayPicture() {
   pictureAsked_ = false;
   const bool written = s.state == engine::pictures::State::Written;
   if (view.txtImagen) {
-    view.txtImagen->text = written ? "Result card saved as " + s.file.filename().string() + " in"
-                                   : "The result card could not be saved: " + s.error;
+    view.txtImagen->text = written ? ui::fill(tr("Result card saved as {} in"), s.file.filename().string())
+                                   : ui::fill(tr("The result card could not be saved: {}"), s.error);
   }
   if (view.txtCarpeta) view.txtCarpeta->text = written ? s.file.parent_path().string() : std::string();
 }

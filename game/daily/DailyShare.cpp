@@ -1,6 +1,8 @@
 // The daily results' share texts.
 #include "game/daily/DailyShare.h"
 
+#include "game/ui/Tr.h"
+
 namespace game::daily {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::string_view kRight = "\xE2\x9C\x85";          // check mark
 constexpr std::string_view kWrong = "\xE2\x9D\x8C";          // cross
 
 std::string heading(long day, std::string_view game) {
-  return "Pitch Quiz daily #" + std::to_string(day) + " \xC2\xB7 " + std::string(game) + "\n";
+  return ui::fill(tr("Pitch Quiz daily #{} \xC2\xB7 {}"), std::to_string(day), game) + "\n";
 }
 
 std::string footer() { return "\n" + std::string(gameAddress()); }
@@ -26,7 +28,7 @@ std::string footer() { return "\n" + std::string(gameAddress()); }
 std::string_view gameAddress() { return PQ_HOMEPAGE; }
 
 std::string shareGuess(long day, const std::array<bool, 12>& uncovered, bool won) {
-  std::string text = heading(day, "Guess the player");
+  std::string text = heading(day, tr("Guess the player"));
   int shown = 0;
   for (bool u : uncovered) {
     text += u ? kUncovered : kCovered;
@@ -37,20 +39,20 @@ std::string shareGuess(long day, const std::array<bool, 12>& uncovered, bool won
 }
 
 std::string shareRun(long day, const std::vector<bool>& calls, bool endedWrong) {
-  std::string text = heading(day, "Higher or lower");
+  std::string text = heading(day, tr("Higher or lower"));
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const bool last = i + 1 == calls.size();
     text += last && endedWrong ? kWrong : (calls[i] ? kHigher : kLower);
   }
   const std::size_t right = calls.size() - (endedWrong && !calls.empty() ? 1 : 0);
-  text += " " + std::to_string(right) + " right";
+  text += " " + ui::fill(trn("{} right", "{} right", static_cast<long long>(right)), std::to_string(right));
   return text + footer();
 }
 
 std::string shareQuiz(long day, int hintsUsed, bool solved) {
-  std::string text = heading(day, "League quiz");
-  text += std::string(solved ? kRight : kWrong) + " " + std::to_string(hintsUsed) +
-          (hintsUsed == 1 ? " hint" : " hints");
+  std::string text = heading(day, tr("League quiz"));
+  text += std::string(solved ? kRight : kWrong) + " " +
+          ui::fill(trn("{} hint", "{} hints", hintsUsed), std::to_string(hintsUsed));
   return text + footer();
 }
 

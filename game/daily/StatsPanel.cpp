@@ -10,14 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/daily/DailySession.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
 namespace {
 
 std::string line(const daily::ModeFigures& f) {
-  return std::to_string(f.played) + " played  \xC2\xB7  " + std::to_string(f.won) + " won  \xC2\xB7  " +
-         std::to_string(f.winRate()) + " %";
+  // TRANSLATORS: a daily game's line on the statistics: games played, games won, the share won.
+  return ui::fill(tr("{} played  \xC2\xB7  {} won  \xC2\xB7  {} %"), ui::number(f.played), ui::number(f.won),
+                  ui::number(f.winRate()));
 }
 
 }  // namespace
@@ -37,9 +39,9 @@ void StatsPanel::Refrescar() {
   for (std::size_t i = 0; i < view.lineas.size(); ++i) {
     if (view.lineas[i]) view.lineas[i]->text = line(i < s.modes.size() ? s.modes[i] : s.all);
   }
-  if (view.txtRacha) view.txtRacha->text = std::to_string(s.streak.current);
-  if (view.txtMejor) view.txtMejor->text = std::to_string(s.streak.best);
-  if (view.txtMejorRacha) view.txtMejorRacha->text = std::to_string(s.bestRun);
+  if (view.txtRacha) view.txtRacha->text = ui::number(s.streak.current);
+  if (view.txtMejor) view.txtMejor->text = ui::number(s.streak.best);
+  if (view.txtMejorRacha) view.txtMejorRacha->text = ui::number(s.bestRun);
 
   // Bars scaled to the largest count.
   const int most = std::max(1, *std::max_element(s.uncoveredAtWin.begin(), s.uncoveredAtWin.end()));
@@ -53,7 +55,7 @@ void StatsPanel::Refrescar() {
       image->color = isToday ? todayColour : barColour;
     }
     if (engine::Text* t = bar.cuenta.get()) {
-      t->text = count > 0 ? std::to_string(count) : "";
+      t->text = count > 0 ? ui::number(count) : "";
       if (auto* rect = t->gameObject().getComponent<engine::RectTransform>())
         rect->setAnchoredPosition({rect->anchoredPosition().x, height + barLeast * 2 + 30});
     }

@@ -7,11 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Button.h"
+#include "game/ui/Tr.h"
 
 namespace game::ui {
 
 void CopyNote::report(bool copied) {
-  if (engine::Text* text = label.get()) text->text = copied ? kCopied : kNotCopied;
+  if (engine::Text* text = label.get()) text->text = copied ? tr(kCopied) : tr(kNotCopied);
   left_ = kSeconds;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/Tr.h"
 
 namespace engine {
 class Text;
@@ -24,8 +25,8 @@ struct ButtonView;
 
 class CopyNote : public engine::Component {
  public:
-  static constexpr const char* kCopied = "COPIED";
-  static constexpr const char* kNotCopied = "NOT COPIED";
+  static constexpr const char* kCopied = N_("COPIED");
+  static constexpr const char* kNotCopied = N_("NOT COPIED");
   static constexpr float kSeconds = 2;
 
   engine::Handle<engine::Text> label;

@@ -1,13 +1,17 @@
-// The menu in German, every panel visited: no label, shown or not, keeps an
-// English text the catalogue has a German one for (a text marked in one place
-// and left unmarked in another, or set before the language was chosen).
+// The menu in German, every panel visited (the daily panel, its statistics and
+// the display choices among them): no label, shown or not, keeps an English
+// text the catalogue has a German one for (a text marked in one place and left
+// unmarked in another, or set before the language was chosen).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/daily/DailySession.h"
 #include "game/higherlower/HigherLowerManager.h"
+#include "game/scenes/daily/DailyPanelScene.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
 #include "game/ui/Language.h"
 #include "game/ui/Tr.h"
@@ -34,10 +38,19 @@ std::vector<std::string> english(const engine::World& world) {
 
 class TranslatedScreens : public MenuFixture {
  protected:
-  void SetUp() override { game::language::use("de", PQ_TEST_LOCALEDIR); }
-  void TearDown() override { game::language::use("en", PQ_TEST_LOCALEDIR); }
+  void SetUp() override {
+    game::language::use("de", PQ_TEST_LOCALEDIR);
+    game::registerDailyPanel();
+    game::daily::DailySession::forget();
+    engine::clock::setTodaySource([] { return engine::clock::Date{2026, 12, 26}; });
+  }
+  void TearDown() override {
+    engine::clock::setTodaySource({});
+    game::daily::DailySession::forget();
+    game::language::use("en", PQ_TEST_LOCALEDIR);
+  }
   std::vector<std::string> english() { return pqtest::english(harness.world()); }
-  void visit(const char* path, const char* where) {
+  void visit(const std::string& path, const char* where) {
     ASSERT_TRUE(harness.tap(path)) << path;
     harness.wait(1.5);
     EXPECT_EQ(english(), std::vector<std::string>{}) << where;
@@ -58,8 +71,38 @@ TEST_F(TranslatedScreens, EveryMenuPanelShowsItsTextsInGerman) {
   visit("Menu/menuBottom/btnPacks", "pack opener");
   visit("Menu/menuBottom/btnItems", "collection");
   visit("Menu/menuBottom/btnHome", "home again");
+  visit("Menu/Paneles/pPrincipal/btnDiario", "daily panel");
+  visit("Menu/panelDiario/Tarjeta/btnEstadisticas", "statistics");
+  visit("Menu/panelEstadisticas/Tarjeta/btnCerrar", "statistics closed");
+  visit("Menu/panelDiario/Tarjeta/btnCerrar", "daily panel closed");
   visit("Menu/TopBar/btnAjustes", "settings");
+  visit("Menu/panelAjustes/Tarjeta/btnPantalla", "display choices");
+  visit("Menu/panelAjustes/panelPantalla/Tarjeta/btnCerrar", "display choices closed");
   visit("Menu/panelAjustes/Tarjeta/btnReset", "reset confirmation");
+}
+
+// The daily panel after a day's result: the date and day, the row's state with
+// its figure, the replay's caption, SHARE and what it says after a tap, the
+// statistics counted. (Three players: only the run can be dealt.)
+TEST_F(TranslatedScreens, TheDailyPanelAfterAResultSpeaksGerman) {
+  using game::daily::DailySession;
+  using game::daily::Mode;
+  startMenuAtHome();
+  visit("Menu/Paneles/pPrincipal/btnDiario", "daily panel");
+  EXPECT_EQ(text("Menu/panelDiario/Tarjeta/txtFecha"), "26.12.2026  \xC2\xB7  TAG 360");
+  ASSERT_NE(DailySession::setUp(), nullptr) << "the day has a set-up";
+  DailySession::begin(Mode::HigherLower);
+  ASSERT_TRUE(DailySession::finish(Mode::HigherLower, false, "shared", 1));
+  visit("Menu/panelDiario/Tarjeta/btnCerrar", "daily panel closed");
+  visit("Menu/Paneles/pPrincipal/btnDiario", "daily panel after a result");
+  const std::string row = "Menu/panelDiario/Tarjeta/MayorMenor/";
+  EXPECT_EQ(text(row + "txtEstado"), "GESPIELT  \xC2\xB7  1 RICHTIG");
+  EXPECT_EQ(text(row + "btnJugar/Texto"), "TRAINING");
+  visit(row + "btnCompartir", "shared");
+  EXPECT_NE(text("Menu/panelDiario/Tarjeta/txtCopiado"), "");
+  visit("Menu/panelDiario/Tarjeta/btnEstadisticas", "statistics after a result");
+  EXPECT_EQ(text("Menu/panelEstadisticas/Tarjeta/MayorMenor/Valor"),
+            "Gespielt: 1  \xC2\xB7  Gewonnen: 0  \xC2\xB7  0 %");
 }
 
 // The settings' language row: the menu is built again in the chosen language

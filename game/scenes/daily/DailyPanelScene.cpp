@@ -16,6 +16,7 @@
 #include "game/scenes/menu/MenuScene.h"
 #include "game/ui/Back.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -31,9 +32,9 @@ struct GameRow {
 };
 
 constexpr GameRow kGames[daily::kModes] = {
-    {"GUESS THE PLAYER", colours::kGuessAccent, daily::Mode::Guess},
-    {"HIGHER OR LOWER", colours::kHigherLowerAccent, daily::Mode::HigherLower},
-    {"LEAGUE QUIZ", colours::kQuizAccent, daily::Mode::Quiz},
+    {N_("GUESS THE PLAYER"), colours::kGuessAccent, daily::Mode::Guess},
+    {N_("HIGHER OR LOWER"), colours::kHigherLowerAccent, daily::Mode::HigherLower},
+    {N_("LEAGUE QUIZ"), colours::kQuizAccent, daily::Mode::Quiz},
 };
 
 void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
@@ -42,14 +43,14 @@ void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
       ui::node(face, kRow.named(kRowNames[i]).movedTo({kRow.at.x, kRow.at.y - kRowStep * static_cast<float>(i)}));
   ui::setShape(row, kRowFace, ui::metric::kTileRadius, ui::Hits::Pass);
   ui::setShape(ui::node(row, kRowStripe), game.accent, kRowStripe.size.x / 2, ui::Hits::Pass);
-  ui::label(row, kRowName, game.title, kRowNameText);
+  ui::label(row, kRowName, tr(game.title), kRowNameText);
   DailyRowView& view = panel.view.rows[i];
-  view.txtEstado = &ui::label(row, kRowState, "TO PLAY", kRowStateText);
+  view.txtEstado = &ui::label(row, kRowState, tr("TO PLAY"), kRowStateText);
   const daily::Mode mode = game.mode;
-  ui::ButtonView share = ui::flatPill(row, kShare, "SHARE", kShareFace, colours::kPrimaryText);
+  ui::ButtonView share = ui::flatPill(row, kShare, tr("SHARE"), kShareFace, colours::kPrimaryText);
   ui::onClick(share.button, panel, [mode](DailyPanel& p) { p.Compartir(mode); });
   view.btnCompartir = share.root;
-  ui::ButtonView play = ui::flatPill(row, kPlay, "PLAY", game.accent, colours::kPrimaryText);
+  ui::ButtonView play = ui::flatPill(row, kPlay, tr("PLAY"), game.accent, colours::kPrimaryText);
   ui::onClick(play.button, panel, [mode](DailyPanel& p) { p.Jugar(mode); });
   view.btnJugar = play.button;
   view.txtJugar = play.label;
@@ -86,19 +87,19 @@ StatsPanel& buildStats(GameObject& root) {
   panel.columnStep = kColumnStep;
 
   ui::icon(face, dailylayout::kIcon, "chart", colours::kGold);
-  ui::label(face, dailylayout::kTitle, "STATISTICS", kTitleText);
+  ui::label(face, dailylayout::kTitle, tr("STATISTICS"), kTitleText);
   ui::ButtonView close = ui::flatRoundButton(face, dailylayout::kClose, kCloseFace, "cross");
   ui::onClick(close.button, panel, [](StatsPanel& s) { s.Cerrar(); });
 
-  const char* names[4] = {"GUESS THE PLAYER", "HIGHER OR LOWER", "LEAGUE QUIZ", "ALL DAILY GAMES"};
+  const char* names[4] = {N_("GUESS THE PLAYER"), N_("HIGHER OR LOWER"), N_("LEAGUE QUIZ"), N_("ALL DAILY GAMES")};
   for (std::size_t i = 0; i < 4; ++i) {
     GameObject& row =
         ui::node(face,
                  kLine.named(kLineNames[i]).movedTo({kLine.at.x, kLine.at.y - kLineStep * static_cast<float>(i)}));
-    ui::label(row, kLineName, names[i], kLineNameText);
+    ui::label(row, kLineName, tr(names[i]), kLineNameText);
     panel.view.lineas[i] = &ui::label(row, kLineValue, "", kLineValueText);
   }
-  const char* captions[3] = {"STREAK", "BEST STREAK", "BEST RUN"};
+  const char* captions[3] = {N_("STREAK"), N_("BEST STREAK"), N_("BEST RUN")};
   std::array<engine::Text*, 3> figures{};
   for (std::size_t i = 0; i < 3; ++i) {
     const ui::Box& first = stats::kFigure;
@@ -106,13 +107,13 @@ StatsPanel& buildStats(GameObject& root) {
                                          .movedTo({first.at.x + kFigureStep * static_cast<float>(i), first.at.y}));
     ui::setShape(box, kRowFace, ui::metric::kTileRadius, ui::Hits::Pass);
     figures[i] = &ui::label(box, kFigureValue, "0", kFigureValueText);
-    ui::label(box, kFigureLabel, captions[i], kFigureLabelText);
+    ui::label(box, kFigureLabel, tr(captions[i]), kFigureLabelText);
   }
   panel.view.txtRacha = figures[0];
   panel.view.txtMejor = figures[1];
   panel.view.txtMejorRacha = figures[2];
 
-  ui::label(face, kChartTitle, "ELEMENTS UNCOVERED AT A RIGHT GUESS", kSectionText);
+  ui::label(face, kChartTitle, tr("ELEMENTS UNCOVERED AT A RIGHT GUESS"), kSectionText);
   GameObject& chart = ui::node(face, kChart);
   for (int i = 0; i < kColumns; ++i) {
     GameObject& column =
@@ -123,13 +124,18 @@ StatsPanel& buildStats(GameObject& root) {
     bar.cuenta = &ui::label(column, kBarCount, "", kBarText.in(colours::kPrimaryText));
     ui::label(column, kBarLabel, std::to_string(i), kBarText);
   }
-  engine::Text& today = ui::label(chart, kToday, "TODAY", kTodayText);
+  engine::Text& today = ui::label(chart, kToday, tr("TODAY"), kTodayText);
   panel.view.hoy = &today.gameObject();
 
-  ui::label(face, kCalendarTitle, "THE LAST " + std::to_string(daily::kCalendarWeeks) + " WEEKS", kSectionText);
-  const char* weekdays[7] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+  ui::label(face, kCalendarTitle,
+            ui::fill(trn("THE LAST {} WEEK", "THE LAST {} WEEKS", daily::kCalendarWeeks),
+                     ui::number(daily::kCalendarWeeks)),
+            kSectionText);
+  const char* weekdays[7] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};  // object names
+  // TRANSLATORS: the statistics calendar's weekday heads, Monday first, three letters or fewer.
+  const char* weekdayNames[7] = {N_("MON"), N_("TUE"), N_("WED"), N_("THU"), N_("FRI"), N_("SAT"), N_("SUN")};
   for (int d = 0; d < 7; ++d) {
-    ui::label(face, ui::listed(kWeekday, std::string("Dia") + weekdays[d], d, 7, kCellStep), weekdays[d],
+    ui::label(face, ui::listed(kWeekday, std::string("Dia") + weekdays[d], d, 7, kCellStep), tr(weekdayNames[d]),
               kBarText);
   }
   for (int i = 0; i < 7 * daily::kCalendarWeeks; ++i) {
@@ -140,7 +146,8 @@ StatsPanel& buildStats(GameObject& root) {
     view.borde = ring.getComponent<engine::Image>();
     view.texto = &ui::label(cell, kCellText, "", kCellStyle);
   }
-  ui::label(face, kLegend, "Filled: a game won  \xC2\xB7  ringed: played  \xC2\xB7  gold ring: today", kBarText);
+  ui::label(face, kLegend, tr("Filled: a game won  \xC2\xB7  ringed: played  \xC2\xB7  gold ring: today"),
+            kBarText);
   layer.setActive(false);
   ui::closeOnBack(layer, *close.root);
   return panel;
@@ -159,7 +166,7 @@ void buildPanel(const MenuPlaces& p) {
   panel.quiz = p.quiz;
 
   ui::icon(face, kIcon, "clock", colours::kGold);
-  ui::label(face, kTitle, "DAILY", kTitleText);
+  ui::label(face, kTitle, tr("DAILY"), kTitleText);
   ui::ButtonView close = ui::flatRoundButton(face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, panel, [](DailyPanel& d) { d.Cerrar(); });
   panel.view.txtFecha = &ui::label(face, kDate, "", kDateText);
@@ -170,9 +177,9 @@ void buildPanel(const MenuPlaces& p) {
   panel.view.txtImagen = &ui::label(face, kPicture, "", kPictureText);
   panel.view.txtCarpeta = &ui::label(face, kFolder, "", kPictureText);
   ui::separator(face, kRuleStreak);
-  panel.view.txtRacha = &figure(face, 0, "STREAK");
-  panel.view.txtMejor = &figure(face, 1, "BEST STREAK");
-  panel.view.txtCongelaciones = &figure(face, 2, "FREEZES");
+  panel.view.txtRacha = &figure(face, 0, tr("STREAK"));
+  panel.view.txtMejor = &figure(face, 1, tr("BEST STREAK"));
+  panel.view.txtCongelaciones = &figure(face, 2, tr("FREEZES"));
   panel.view.txtRegla = &ui::label(face, kFreezeRule, "", kNoteText);
   layer.setActive(false);
   ui::closeOnBack(layer, *close.root);
