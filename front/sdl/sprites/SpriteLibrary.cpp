@@ -264,8 +264,14 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
   const std::string key = paintKey(sprite, w, h);
   if (pending_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
   if (fromAsset(sprite.kind, sprite.name).texture) return;
-  // These painters draw no text, so they need nothing of the main thread's (fonts).
-  pending_.emplace(key, std::async(std::launch::async, [paint = *painter, sprite, w, h] {
+    // These painters draw no text, so they need nothing of the main thread's (fonts).
+    // A page has one thread: there the painting waits until it is asked for.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
+  pending_.emplace(key, std::async(kPolicy, [paint = *painter, sprite, w, h] {
                      Raster raster(w, h);
                      raster.setShared(false);
                      PaintContext context{raster, nullptr};

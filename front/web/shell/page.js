@@ -1,0 +1,104 @@
+// The page's side of the game: the module's settings (the canvas, the
+// arguments), the loading bar, the browser's persistent storage for the data
+// folder, and where the board is. Loaded before pitchquiz.js.
+"use strict";
+(function () {
+  const params = new URLSearchParams(window.location.search);
+  const started = performance.now();
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("loading-fill");
+  const statusLine = document.getElementById("loading-status");
+
+  function progress(fraction, text) {
+    const percent = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    fill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+    if (text) statusLine.textContent = text;
+  }
+
+  // The board: ?board=URL names a server, ?board= (empty) keeps it in this
+  // browser; without either, a page served by the leaderboard server
+  // (pitchquiz-leaderboard --web) uses its own origin, and a page from any
+  // other server keeps the board in this browser.
+  const boardAsked = params.has("board") ? params.get("board") : null;
+  const boardUrl = boardAsked !== null ? Promise.resolve(boardAsked)
+    : fetch(new URL("zan21.json?orderBy=%22%24key%22&limitToFirst=1", window.location.href),
+            {credentials: "omit", cache: "no-store"})
+        .then((r) => (r.ok && (r.headers.get("content-type") || "").startsWith("application/json")
+                      ? window.location.origin : ""))
+        .catch(() => "");
+
+  // The data folder lives in the browser's IndexedDB (IDBFS): loaded before
+  // main runs, copied back after every durable save, one transaction a copy.
+  const storage = {
+    syncing: false,
+    pending: false,
+    waiters: [],
+    failed: null,
+    persist() {
+      if (this.syncing) { this.pending = true; return; }
+      this.syncing = true;
+      FS.syncfs(false, (error) => {
+        this.syncing = false;
+        if (error) { this.failed = String(error); console.warn("pitchquiz: cannot store the data folder: " + error); }
+        if (this.pending) { this.pending = false; this.persist(); return; }
+        const waiters = this.waiters; this.waiters = [];
+        waiters.forEach((w) => w());
+      });
+    },
+    // Resolves once every save so far is in the browser's storage.
+    settled() {
+      if (!this.syncing && !this.pending) return Promise.resolve();
+      return new Promise((resolve) => this.waiters.push(resolve));
+    },
+  };
+
+  const extra = (params.get("args") || "").split(" ").filter((a) => a.length > 0);
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: extra,
+    pqStorage: storage,
+    pqStarted: started,
+    pqShownAt: null,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [function () {
+      FS.mkdir("/pitchquiz");
+      FS.mount(IDBFS, {}, "/pitchquiz");
+      Module.addRunDependency("pitchquiz-storage");
+      FS.syncfs(true, (error) => {
+        if (error) console.warn("pitchquiz: cannot read the stored data folder: " + error);
+        Module.removeRunDependency("pitchquiz-storage");
+      });
+      Module.addRunDependency("pitchquiz-board");
+      boardUrl.then((url) => {
+        if (url && !Module.arguments.includes("--leaderboard-url")) Module.arguments.push("--leaderboard-url", url);
+        Module.pqBoardUrl = url;
+        Module.removeRunDependency("pitchquiz-board");
+      });
+    }],
+    // Emscripten reports the preloaded data's download as "... (done/total)".
+    setStatus(text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (m) progress(0.1 + 0.85 * Number(m[1]) / Math.max(1, Number(m[2])), "Loading…");
+      else if (text) statusLine.textContent = text;
+    },
+    monitorRunDependencies(left) {
+      if (left === 0) progress(0.97, "Starting…");
+    },
+    // The first frame is on screen: the game takes input from here on.
+    pqShown() {
+      Module.pqShownAt = performance.now();
+      progress(1);
+      loading.classList.add("done");
+      Module.canvas.focus();
+      window.dispatchEvent(new Event("resize"));
+    },
+    pqFailed(status) {
+      loading.classList.add("failed");
+      statusLine.textContent = "The game could not start (status " + status + "). See the browser's console.";
+    },
+  };
+  progress(0.05, "Loading…");
+  window.addEventListener("error", () => loading.classList.add("failed"));
+})();
