@@ -22,10 +22,10 @@
   // other server keeps the board in this browser.
   const boardAsked = params.has("board") ? params.get("board") : null;
   const boardUrl = boardAsked !== null ? Promise.resolve(boardAsked)
-    : fetch(new URL("zan21.json?orderBy=%22%24key%22&limitToFirst=1", window.location.href),
-            {credentials: "omit", cache: "no-store"})
-        .then((r) => (r.ok && (r.headers.get("content-type") || "").startsWith("application/json")
-                      ? window.location.origin : ""))
+    : fetch(new URL("/healthz", window.location.href), {credentials: "omit", cache: "no-store"})
+        .then((r) => ((r.headers.get("server") || "") === "pitchquiz-leaderboard" ||
+                      (r.headers.get("content-type") || "").startsWith("application/json") ? r.json() : null))
+        .then((health) => (health && typeof health.status === "string" ? window.location.origin : ""))
         .catch(() => "");
 
   // The data folder lives in the browser's IndexedDB (IDBFS): loaded before

@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""The web page in a real browser: pitchquiz-leaderboard --web serves the page
+and the board on loopback, headless Chromium loads it and a player's steps
+are checked: the menu shows in its colours, a touch accepts the consent, the
+free pack opens, the cards are still in the collection after a reload (the
+browser's storage), and a score sent from the page is on the server.
+
+Usage: page_test.py SERVER WEB_DIR ASSETS_DIR OUT_DIR
+Exit 77 (skipped) when Chromium or the web build is not there."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser  # noqa: E402
+
+CHROMIUM = os.environ.get("PQ_CHROMIUM", "/usr/bin/chromium")
+SKIP = 77
+WIDTH, HEIGHT = 412, 732  # a phone's viewport, portrait
+
+
+def skip(why):
+    print(f"page_test: skipped: {why}")
+    sys.exit(SKIP)
+
+
+def read_png(path):
+    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG, as Chromium writes them."""
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width, height, kind = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        tag, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if tag == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            depth, kind, interlace = body[8], body[9], body[12]
+            assert depth == 8 and kind in (2, 6) and interlace == 0, "an unexpected PNG layout"
+        elif tag == b"IDAT":
+            idat += body
+    raw = zlib.decompress(idat)
+    bpp = 4 if kind == 6 else 3
+    stride = width * bpp
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind_of_filter, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up, up_left = prev[i], prev[i - bpp] if i >= bpp else 0
+            if kind_of_filter == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind_of_filter == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind_of_filter == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind_of_filter == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def share_near(rows, colour, tolerance=24):
+    """The share of pixels within `tolerance` of `colour` on each channel."""
+    total = near = 0
+    for row in rows:
+        for pixel in row:
+            total += 1
+            if all(abs(a - b) <= tolerance for a, b in zip(pixel, colour)):
+                near += 1
+    return near / max(1, total)
+
+
+class Page:
+    """The game in the browser, driven by touches and by scripts run in the page."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def wait_started(self, timeout=90):
+        self.browser.wait_for("window.Module && Module.pqShownAt !== null", timeout=timeout)
+
+    def script(self, text):
+        """Runs a script in the page; (status, message)."""
+        expression = ("(() => { const s = Module.ccall('pq_run_script', 'number', ['string'], [%s]);"
+                      " return [s, UTF8ToString(Module._pq_script_message())]; })()" % json.dumps(text))
+        return tuple(self.browser.evaluate(expression))
+
+    def run(self, text, what):
+        status, message = self.script(text)
+        if status != 0:
+            raise AssertionError(f"{what}: {message}")
+
+    def until(self, check, what, timeout=30):
+        """Repeats an `expect` line, letting the browser run in between, until it holds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            status, message = self.script(check)
+            if status == 0:
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what}: {message}")
+            self.browser.pump(0.2)
+
+    def settle_storage(self):
+        self.browser.evaluate("Module.pqStorage.settled().then(() => Module.pqStorage.failed)")
+
+
+def start_server(binary, web_dir, assets, work):
+    port_file = os.path.join(work, "port")
+    log = open(os.path.join(work, "server.log"), "w")
+    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--port-file", port_file, "--store",
+                               "sqlite:" + os.path.join(work, "board.db"), "--init",
+                               os.path.join(assets, "leaderboard", "house.json"), "--web", web_dir,
+                               "--access-log", os.path.join(work, "access.log")],
+                              stdout=log, stderr=log)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(port_file) or not open(port_file).read().strip():
+        if server.poll() is not None or time.monotonic() > deadline:
+            raise AssertionError("the server did not start: " + open(os.path.join(work, "server.log")).read())
+        time.sleep(0.02)
+    return server, int(open(port_file).read())
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__)
+        return 2
+    server_binary, web_dir, assets, out_dir = sys.argv[1:]
+    if not os.access(CHROMIUM, os.X_OK):
+        skip(f"no browser at {CHROMIUM} (tools/setup/web-deps.sh installs Debian's chromium)")
+    for name in ("index.html", "pitchquiz.js", "pitchquiz.wasm", "pitchquiz.data"):
+        if not os.path.isfile(os.path.join(web_dir, name)):
+            skip(f"no web build in {web_dir} ({name} missing): see docs/web.md")
+    os.makedirs(out_dir, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="pq-web-test-")
+    server, port = start_server(server_binary, web_dir, assets, work)
+    origin = f"http://127.0.0.1:{port}"
+    browser = Browser(CHROMIUM, WIDTH, HEIGHT)
+    try:
+        page = Page(browser)
+        # The menu, as a first start shows it: the consent panel over the home panel.
+        started = time.monotonic()
+        browser.navigate(origin + "/")
+        page.wait_started()
+        first_frame_ms = browser.evaluate("Module.pqShownAt - Module.pqStarted")
+        load_s = time.monotonic() - started
+        assert browser.evaluate("Module.pqBoardUrl") == origin, "the page uses its own server's board"
+        page.run("wait 0.5\nexpect Menu/panelGDPR active", "the consent panel")
+        shot = os.path.join(out_dir, "web-menu.png")
+        browser.screenshot(shot)
+        width, height, rows = read_png(shot)
+        assert (width, height) == (WIDTH, HEIGHT), f"the screenshot is {width}x{height}"
+        # The style's colours: the accept button's green, the coins' gold, the pitch green.
+        accept, gold, pitch = share_near(rows, (0x3D, 0xDC, 0x84)), share_near(rows, (0xFF, 0xC8, 0x3D)), \
+            share_near(rows, (0x0B, 0x3D, 0x2E), 40)
+        assert accept > 0.01, f"the accept button's green covers {accept:.3%}"
+        assert gold > 0.0005, f"the gold covers {gold:.3%}"
+        assert pitch > 0.02, f"the pitch green covers {pitch:.3%}"
+        # The page fills the viewport: the canvas is the viewport's size, in device pixels.
+        size = browser.evaluate("[Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]")
+        assert size[0] == size[2] and size[1] == size[3], f"canvas and viewport: {size}"
+
+        # A finger on ACCEPT: the touch goes through the browser, SDL and the game's input.
+        x, y = accept_button_point(rows)
+        browser.tap(x, y)
+        page.until("expect Menu/panelGDPR inactive", "the touch accepted the consent", timeout=10)
+
+        # The free pack, opened as the docs' script does it.
+        page.run("wait 1\ntap Menu/Paneles/pPrincipal/btnPackOpener\nwait 1.5\n"
+                 "tap Menu/Paneles/pPackOpener/Sobres/Sobre0\nwait 1\n"
+                 "tap Menu/Paneles/pPackOpener/panelAnuncio/Abrir\nwait 8",
+                 "opening the free pack")
+        page.run("expect Menu/Paneles/pPackOpener/pPackResultado scale 1 1", "the pack's result")
+        page.run("tap Menu/Paneles/pPackOpener/pPackResultado/buttonsPanel/MisCartas\nwait 1.5", "the collection")
+        status, items = page.script("expect Menu/Paneles/pItems/txtTotalItems text \"0 ITEMS\"")
+        assert status == 1, "the collection has the pack's cards"
+        total = items.split("\"")[-2] if "\"" in items else items
+        page.settle_storage()
+        browser.screenshot(os.path.join(out_dir, "web-collection.png"))
+
+        # A reload: the profile comes back from the browser's storage.
+        browser.reload()
+        browser.pump(0.5)
+        page.wait_started()
+        page.run("wait 0.5\nexpect Menu/panelGDPR inactive", "the consent is remembered")
+        page.run("tap Menu/menuBottom/btnItems\nwait 1.5", "the collection after the reload")
+        page.run(f"expect Menu/Paneles/pItems/txtTotalItems text \"{total}\"", "the same cards after the reload")
+
+        # A score from the page reaches the server: the guess game, lost at 20 points.
+        browser.navigate(origin + "/?args=--scene%201%20--seed%205")
+        page.wait_started()
+        live = "expect Guess/panelFin/pBottomRanking/Texto text \"TOP 25 · LIVE\""
+        page.until(live, "the board is live", timeout=30)
+        page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\ntap Guess/panelResultado/btnContinuar\nwait 2",
+                 "a right answer")
+        page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\n"
+                 "expect Guess/panelFin/pFinInsider/txtScoreFin text \"20\"\n"
+                 "expect Guess/panelFin/pFinInsider/panelRecord active", "the game lost at 20")
+        page.run("tap Guess/panelFin/pFinInsider/panelRecord/txtArea\ntype \"Web Wendy\"\n"
+                 "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
+        page.until("expect Guess/panelFin/pFinInsider/panelRecord/btnEnviar active", "the name accepted", 20)
+        for _ in range(50):
+            status, _ = page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar")
+            if status == 0:
+                break
+            browser.pump(0.2)
+        page.until("expect Guess/panelFin/pFinInsider/panelRecord/Nota text \"Sent to the leaderboard\"",
+                   "the score sent", timeout=20)
+        with urllib.request.urlopen(origin + "/zan21/Web%20Wendy.json") as answer:
+            entry = json.loads(answer.read())
+        assert entry and entry.get("score") == 20 and entry.get("username") == "Web Wendy", entry
+        print(f"page_test: passed; first menu frame {first_frame_ms:.0f} ms after the page's script, "
+              f"{load_s:.2f} s from navigation; {total}")
+        return 0
+    except AssertionError as error:
+        print(f"page_test: FAILED: {error}")
+        print("browser console:\n  " + "\n  ".join(browser.console[-30:]))
+        browser.screenshot(os.path.join(out_dir, "web-failure.png"))
+        return 1
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait(timeout=15)
+
+
+def accept_button_point(rows):
+    """The centre of the largest run of the accept button's green (CSS pixels at scale 1)."""
+    xs, ys = [], []
+    for y, row in enumerate(rows):
+        for x, pixel in enumerate(row):
+            if all(abs(a - b) <= 24 for a, b in zip(pixel, (0x3D, 0xDC, 0x84))):
+                xs.append(x)
+                ys.append(y)
+    assert xs, "no accept button on the screen"
+    xs.sort()
+    ys.sort()
+    return xs[len(xs) // 2], ys[len(ys) // 2]
+
+
+if __name__ == "__main__":
+    sys.exit(main())
