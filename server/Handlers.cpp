@@ -141,8 +141,18 @@ bool HttpSession::answeredForOrigin(bool isPreflight) {
 
 bool HttpSession::servePageFile(const std::string& path) {
   if (server_.options().webDir.empty()) return false;
-  const std::optional<StaticFile> found = findStaticFile(server_.options().webDir, path);
+  std::optional<StaticFile> found = findStaticFile(server_.options().webDir, path);
   if (!found) return false;
+  // A copy packed beside the file (NAME.gz) goes to a browser that takes gzip.
+  const auto accepted = request_[http::field::accept_encoding];
+  bool packed = false;
+  if (std::string_view(accepted.data(), accepted.size()).find("gzip") != std::string_view::npos) {
+    if (auto gz =
+            findStaticFile(server_.options().webDir, path + (path.ends_with('/') ? "index.html" : "") + ".gz")) {
+      found->file = gz->file;
+      packed = true;
+    }
+  }
   std::error_code ec;
   const auto size = std::filesystem::file_size(found->file, ec);
   if (ec || size > kMaxStaticFileBytes) return false;
@@ -150,6 +160,8 @@ bool HttpSession::servePageFile(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in && !in.eof()) return false;
+  crossOriginHeaders_ += packed ? "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\n"
+                                : "Vary: Accept-Encoding\r\n";
   respond(200, std::move(bytes).str(), false, found->contentType);
   return true;
 }

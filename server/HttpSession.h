@@ -78,7 +78,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::shared_ptr<void> reply_;  // keeps the message being written alive
   std::string token_;            // the last write's auth token, and its hash
   std::optional<std::string> tokenHash_;
-  std::string crossOriginHeaders_;  // header lines every answer to this request carries
+  std::string crossOriginHeaders_;  // header lines every answer to this request carries (cross-origin, encoding)
 
   enum class State { Waiting, Reading, Busy, Streaming, Closed };
   State state_ = State::Waiting;

@@ -169,6 +169,16 @@ TEST_F(CrossOrigin, AWebFolderIsServedBesideTheBoardAndNothingOutsideIt) {
       EXPECT_EQ(a.body, c.body) << c.path;
     }
   }
+  // A packed copy beside a file goes to a browser that takes gzip, and only to one.
+  writeFile(web + "/page.js.gz", "packed");
+  Answer a = ask(server.url("/page.js"), {"-H", "Accept-Encoding: gzip, br"});
+  EXPECT_TRUE(a.has("Content-Encoding: gzip")) << a.head;
+  EXPECT_TRUE(a.head.find("Content-Type: text/javascript") != std::string::npos) << a.head;
+  EXPECT_EQ(a.body, "packed");
+  a = ask(server.url("/page.js"), {});
+  EXPECT_FALSE(a.names("Content-Encoding")) << a.head;
+  EXPECT_EQ(a.body, "var x;");
+
   EXPECT_EQ(send("PUT", server.url("/t/z.json"), "2").status, 200) << "the board answers as before";
   EXPECT_EQ(get(server.url("/t/z.json")).body, "2");
 }

@@ -5,8 +5,9 @@ are checked: the menu shows in its colours, a touch accepts the consent, the
 free pack opens, the cards are still in the collection after a reload (the
 browser's storage), and a score sent from the page is on the server.
 
-Usage: page_test.py SERVER WEB_DIR ASSETS_DIR OUT_DIR
-Exit 77 (skipped) when Chromium or the web build is not there."""
+Usage: page_test.py SERVER WEB_DIR ASSETS_DIR OUT_DIR [GAME]
+With GAME (the desktop executable) it also prints the desktop's start beside
+the page's, measured in the same run. Exit 77 (skipped) when Chromium or the web build is not there."""
 
 import json
 import os
@@ -133,10 +134,11 @@ def start_server(binary, web_dir, assets, work):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         print(__doc__)
         return 2
-    server_binary, web_dir, assets, out_dir = sys.argv[1:]
+    server_binary, web_dir, assets, out_dir = sys.argv[1:5]
+    game = sys.argv[5] if len(sys.argv) == 6 else None
     if not os.access(CHROMIUM, os.X_OK):
         skip(f"no browser at {CHROMIUM} (tools/setup/web-deps.sh installs Debian's chromium)")
     for name in ("index.html", "pitchquiz.js", "pitchquiz.wasm", "pitchquiz.data"):
@@ -151,10 +153,11 @@ def main():
         page = Page(browser)
         # The menu, as a first start shows it: the consent panel over the home panel.
         started = time.monotonic()
-        browser.navigate(origin + "/")
+        browser.navigate(origin + "/?args=--seed%203")
         page.wait_started()
-        first_frame_ms = browser.evaluate("Module.pqShownAt - Module.pqStarted")
-        load_s = time.monotonic() - started
+        # performance.now() counts from the navigation's start.
+        shown_ms, script_ms = browser.evaluate("[Module.pqShownAt, Module.pqShownAt - Module.pqStarted]")
+        del started
         assert browser.evaluate("Module.pqBoardUrl") == origin, "the page uses its own server's board"
         page.run("wait 0.5\nexpect Menu/panelGDPR active", "the consent panel")
         shot = os.path.join(out_dir, "web-menu.png")
@@ -182,6 +185,9 @@ def main():
                  "tap Menu/Paneles/pPackOpener/panelAnuncio/Abrir\nwait 8",
                  "opening the free pack")
         page.run("expect Menu/Paneles/pPackOpener/pPackResultado scale 1 1", "the pack's result")
+        reveal = "Menu/Paneles/pPackOpener/pPackResultado/pEspecialPlayer"
+        if page.script(f"expect {reveal} active")[0] == 0:  # a special card drawn: its reveal first
+            page.run(f"tap {reveal}/btnContinuar\nwait 2", "past the special card's reveal")
         page.run("tap Menu/Paneles/pPackOpener/pPackResultado/buttonsPanel/MisCartas\nwait 1.5", "the collection")
         status, items = page.script("expect Menu/Paneles/pItems/txtTotalItems text \"0 ITEMS\"")
         assert status == 1, "the collection has the pack's cards"
@@ -220,8 +226,11 @@ def main():
         with urllib.request.urlopen(origin + "/zan21/Web%20Wendy.json") as answer:
             entry = json.loads(answer.read())
         assert entry and entry.get("score") == 20 and entry.get("username") == "Web Wendy", entry
-        print(f"page_test: passed; first menu frame {first_frame_ms:.0f} ms after the page's script, "
-              f"{load_s:.2f} s from navigation; {total}")
+        print(f"page_test: passed; the collection after the reload: {total}")
+        print(f"page_test: first menu frame {shown_ms:.0f} ms after the navigation began "
+              f"({script_ms:.0f} ms after the page's first script)")
+        if game:
+            print(f"page_test: the desktop game's start to its first menu frame drawn: {desktop_start_ms(game, work):.0f} ms")
         return 0
     except AssertionError as error:
         print(f"page_test: FAILED: {error}")
@@ -232,6 +241,16 @@ def main():
         browser.close()
         server.terminate()
         server.wait(timeout=15)
+
+
+def desktop_start_ms(game, work):
+    """The desktop game's run from its start to the first menu frame drawn and written (headless)."""
+    data = os.path.join(work, "desktop")
+    os.makedirs(data, exist_ok=True)
+    began = time.monotonic()
+    subprocess.run([game, "--headless", "--mute", "--data-dir", data, "--frames", "1", "--screenshot",
+                    os.path.join(work, "desktop.png")], check=True, stdout=subprocess.DEVNULL)
+    return (time.monotonic() - began) * 1000
 
 
 def accept_button_point(rows):

@@ -69,13 +69,19 @@ stage="$prefix"
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 
 fetch() {  # fetch SRC: unpacks the source package into $work/SRC, prints its folder
-  (cd "$work" && mkdir -p "$1" && cd "$1" && apt-get source -qq --download-only "$1" >/dev/null &&
-   dpkg-source -x ./*.dsc tree >/dev/null)
+  # apt checks the files against the release's signed index; the .dsc's own
+  # signature (a maintainer's key, not installed) is not needed for that.
+  if ! (cd "$work" && mkdir -p "$1" && cd "$1" && apt-get source -qq --download-only "$1" >"../$1.fetch.log" 2>&1 &&
+        dpkg-source -x ./*.dsc tree >>"../$1.fetch.log" 2>&1); then
+    echo "web-deps: cannot fetch or unpack the source package $1:" >&2
+    tail -20 "$work/$1.fetch.log" >&2
+    exit 1
+  fi
   echo "$work/$1/tree"
 }
 build() {  # build SRC CMAKE-ARGS...: configures (checks answered from packages-web/SRC.cmake), builds, installs
   local src=$1; shift
-  local tree; tree=$(fetch "$src")
+  local tree; tree=$(fetch "$src") || exit 1
   local seed=()
   [ -f "$here/packages-web/$src.cmake" ] && seed=(-C "$here/packages-web/$src.cmake")
   local t0; t0=$(date +%s)
