@@ -15,6 +15,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import socket
+import urllib.parse
 import urllib.request
 import zlib
 
@@ -117,12 +119,26 @@ class Page:
         self.browser.evaluate("Module.pqStorage.settled().then(() => Module.pqStorage.failed)")
 
 
-def start_server(binary, web_dir, assets, work):
+def seed_board(work):
+    """A full board (25 entries) whose two lowest are 5 and 6: each of the test's
+    two scores of 20 is above the lowest one shown, so the game offers to send it."""
+    scores = [5, 6] + [30 + 10 * i for i in range(23)]
+    names = [f"House {i:02d}" for i in range(len(scores))]
+    board = {"zan21": {n: {"id": "house", "username": n, "score": sc} for n, sc in zip(names, scores)}}
+    path = os.path.join(work, "board.json")
+    with open(path, "w") as out:
+        json.dump(board, out)
+    return path
+
+
+def start_server(binary, web_dir, work):
     port_file = os.path.join(work, "port")
     log = open(os.path.join(work, "server.log"), "w")
-    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--port-file", port_file, "--store",
-                               "sqlite:" + os.path.join(work, "board.db"), "--init",
-                               os.path.join(assets, "leaderboard", "house.json"), "--web", web_dir,
+    port = free_port()
+    server = subprocess.Popen([binary, "--listen", f"127.0.0.1:{port}", "--port-file", port_file,
+                               "--allow-origin", f"http://localhost:{port}", "--store",
+                               "sqlite:" + os.path.join(work, "board.db"), "--init", seed_board(work),
+                               "--web", web_dir,
                                "--access-log", os.path.join(work, "access.log")],
                               stdout=log, stderr=log)
     deadline = time.monotonic() + 20
@@ -146,7 +162,7 @@ def main():
             skip(f"no web build in {web_dir} ({name} missing): see docs/web.md")
     os.makedirs(out_dir, exist_ok=True)
     work = tempfile.mkdtemp(prefix="pq-web-test-")
-    server, port = start_server(server_binary, web_dir, assets, work)
+    server, port = start_server(server_binary, web_dir, work)
     origin = f"http://127.0.0.1:{port}"
     browser = Browser(CHROMIUM, WIDTH, HEIGHT)
     try:
@@ -204,28 +220,14 @@ def main():
         page.run(f"expect Menu/Paneles/pItems/txtTotalItems text \"{total}\"", "the same cards after the reload")
 
         # A score from the page reaches the server: the guess game, lost at 20 points.
-        browser.navigate(origin + "/?args=--scene%201%20--seed%205")
-        page.wait_started()
-        live = "expect Guess/panelFin/pBottomRanking/Texto text \"TOP 25 · LIVE\""
-        page.until(live, "the board is live", timeout=30)
-        page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\ntap Guess/panelResultado/btnContinuar\nwait 2",
-                 "a right answer")
-        page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\n"
-                 "expect Guess/panelFin/pFinInsider/txtScoreFin text \"20\"\n"
-                 "expect Guess/panelFin/pFinInsider/panelRecord active", "the game lost at 20")
-        page.run("tap Guess/panelFin/pFinInsider/panelRecord/txtArea\ntype \"Web Wendy\"\n"
-                 "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
-        page.until("expect Guess/panelFin/pFinInsider/panelRecord/btnEnviar active", "the name accepted", 20)
-        for _ in range(50):
-            status, _ = page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar")
-            if status == 0:
-                break
-            browser.pump(0.2)
-        page.until("expect Guess/panelFin/pFinInsider/panelRecord/Nota text \"Sent to the leaderboard\"",
-                   "the score sent", timeout=20)
-        with urllib.request.urlopen(origin + "/zan21/Web%20Wendy.json") as answer:
-            entry = json.loads(answer.read())
-        assert entry and entry.get("score") == 20 and entry.get("username") == "Web Wendy", entry
+        send_score(browser, page, origin + "/?args=--scene%201%20--seed%205", "Web Wendy")
+        check_entry(origin, "Web Wendy")
+        # The same from a page of another origin (localhost is not 127.0.0.1 to a
+        # browser) that the server allows: its stream and its write cross origins.
+        other = f"http://localhost:{port}"
+        send_score(browser, page, f"{other}/?board={origin}&args=--scene%201%20--seed%205", "Cross Carla")
+        assert browser.evaluate("window.location.origin") == other
+        check_entry(origin, "Cross Carla")
         print(f"page_test: passed; the collection after the reload: {total}")
         print(f"page_test: first menu frame {shown_ms:.0f} ms after the navigation began "
               f"({script_ms:.0f} ms after the page's first script)")
@@ -241,6 +243,41 @@ def main():
         browser.close()
         server.terminate()
         server.wait(timeout=15)
+
+
+def send_score(browser, page, url, name):
+    """Loses a guess game at 20 points on the page at `url` and sends the score as `name`."""
+    browser.navigate(url)
+    page.wait_started()
+    live = "expect Guess/panelFin/pBottomRanking/Texto text \"TOP 25 · LIVE\""
+    page.until(live, f"the board is live ({url})", timeout=30)
+    page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\ntap Guess/panelResultado/btnContinuar\nwait 2",
+             "a right answer")
+    page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\n"
+             "expect Guess/panelFin/pFinInsider/txtScoreFin text \"20\"\n"
+             "expect Guess/panelFin/pFinInsider/panelRecord active", "the game lost at 20")
+    page.run(f"tap Guess/panelFin/pFinInsider/panelRecord/txtArea\ntype \"{name}\"\n"
+             "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
+    page.until("expect Guess/panelFin/pFinInsider/panelRecord/btnEnviar active", "the name accepted", 20)
+    for _ in range(50):
+        status, _ = page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar")
+        if status == 0:
+            break
+        browser.pump(0.2)
+    page.until("expect Guess/panelFin/pFinInsider/panelRecord/Nota text \"Sent to the leaderboard\"",
+               f"the score sent ({url})", timeout=20)
+
+
+def check_entry(origin, name):
+    with urllib.request.urlopen(origin + "/zan21/" + urllib.parse.quote(name) + ".json") as answer:
+        entry = json.loads(answer.read())
+    assert entry and entry.get("score") == 20 and entry.get("username") == name, f"{name} on the server: {entry}"
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
 def desktop_start_ms(game, work):
