@@ -116,9 +116,7 @@ class Browser:
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression (promises awaited)."""
         result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
-                           returnByValue=True, timeout=timeout * 1000, timeout_=None) \
-            if False else self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
-                                    returnByValue=True, timeout=timeout)
+                           returnByValue=True, timeout=timeout)
         if "exceptionDetails" in result:
             raise BrowserError(f"{expression[:80]}: {json.dumps(result['exceptionDetails'])[:1500]}")
         return result["result"].get("value")

@@ -11,6 +11,7 @@ the page's, measured in the same run. Exit 77 (skipped) when Chromium or the web
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -190,6 +191,16 @@ def main():
         size = browser.evaluate("[Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]")
         assert size[0] == size[2] and size[1] == size[3], f"canvas and viewport: {size}"
 
+        # A turned or resized screen: the canvas follows the viewport.
+        browser.call("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=2, mobile=True)
+        browser.pump(0.5)
+        resized = browser.evaluate("[Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]")
+        assert resized == [720, 1280, 360, 640], f"canvas and viewport after a resize (at 2 pixels a point): {resized}"
+        browser.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+                     mobile=True)
+        browser.pump(0.5)
+        assert browser.evaluate("[Module.canvas.width, Module.canvas.height]") == [WIDTH, HEIGHT]
+
         # A finger on ACCEPT: the touch goes through the browser, SDL and the game's input.
         x, y = accept_button_point(rows)
         browser.tap(x, y)
@@ -243,6 +254,7 @@ def main():
         browser.close()
         server.terminate()
         server.wait(timeout=15)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def send_score(browser, page, url, name):
@@ -286,7 +298,8 @@ def desktop_start_ms(game, work):
     os.makedirs(data, exist_ok=True)
     began = time.monotonic()
     subprocess.run([game, "--headless", "--mute", "--data-dir", data, "--frames", "1", "--screenshot",
-                    os.path.join(work, "desktop.png")], check=True, stdout=subprocess.DEVNULL)
+                    os.path.join(work, "desktop.png")], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
     return (time.monotonic() - began) * 1000
 
 
