@@ -55,6 +55,7 @@ EM_JS(void, pq_page_persist, (), { Module.pqStorage.persist(); });
 EM_JS(void, pq_page_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(void, pq_page_shown, (), { Module.pqShown(); });
 EM_JS(void, pq_page_failed, (int status), { Module.pqFailed(status); });
+EM_JS(void, pq_page_keyboard, (int on), { Module.pqKeyboard(on); });
 
 void persistStorage() { pq_page_persist(); }
 
@@ -83,6 +84,7 @@ struct WebGame {
   front::InputTranslator input;
   Uint64 last = 0;
   bool firstFrameShown = false;
+  bool keyboardShown = false;
 };
 
 WebGame* g_game = nullptr;
@@ -109,7 +111,14 @@ void pump(WebGame& game) {
   if (const std::optional<bool> asked = std::exchange(game.world->window().fullscreen, std::nullopt)) {
     if (*asked != game.window->fullscreen()) game.window->setFullscreen(*asked);
   }
+  // Typing stays on (a desktop browser's keys reach the quiz's letters as the
+  // window's do); a focused field also brings up a phone's on-screen keyboard.
   game.window->setTextInput(true);
+  const bool field = game.world->events().focused() != nullptr;
+  if (field != game.keyboardShown) {
+    game.keyboardShown = field;
+    pq_page_keyboard(field ? 1 : 0);
+  }
 }
 
 void afterFrame(WebGame& game) {
@@ -203,6 +212,31 @@ int start(int argc, char** argv) {
 }
 
 }  // namespace
+
+// What a phone's on-screen keyboard typed (the page's text field saw it, with
+// no key events that SDL would have turned into text): as SDL's own text and
+// Backspace events, so the game takes it as typed.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void pq_page_text(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  event.text.windowID = g_game && g_game->window ? SDL_GetWindowID(g_game->window->window()) : 0;
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8 ? utf8 : "");
+  SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void pq_page_backspace() {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_BACKSPACE;
+    event.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    event.key.windowID = g_game && g_game->window ? SDL_GetWindowID(g_game->window->window()) : 0;
+    SDL_PushEvent(&event);
+  }
+}
+}
 
 // front/web/library.js: what SDL2's web audio needs from emscripten's library.
 extern "C" void pq_web_library_needs();

@@ -231,7 +231,7 @@ def main():
         page.run(f"expect Menu/Paneles/pItems/txtTotalItems text \"{total}\"", "the same cards after the reload")
 
         # A score from the page reaches the server: the guess game, lost at 20 points.
-        send_score(browser, page, origin + "/?args=--scene%201%20--seed%205", "Web Wendy")
+        send_score(browser, page, origin + "/?args=--scene%201%20--seed%205", "Web Wendy", real_keys=True)
         check_entry(origin, "Web Wendy")
         # The same from a page of another origin (localhost is not 127.0.0.1 to a
         # browser) that the server allows: its stream and its write cross origins.
@@ -257,8 +257,9 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
-def send_score(browser, page, url, name):
-    """Loses a guess game at 20 points on the page at `url` and sends the score as `name`."""
+def send_score(browser, page, url, name, real_keys=False):
+    """Loses a guess game at 20 points on the page at `url` and sends the score as `name`,
+    typed by the browser's key events and text input (`real_keys`) or by the script."""
     browser.navigate(url)
     page.wait_started()
     live = "expect Guess/panelFin/pBottomRanking/Texto text \"TOP 25 · LIVE\""
@@ -268,8 +269,22 @@ def send_score(browser, page, url, name):
     page.run("tap Guess/Opciones/opcJugador0\nwait 1.3\n"
              "expect Guess/panelFin/pFinInsider/txtScoreFin text \"20\"\n"
              "expect Guess/panelFin/pFinInsider/panelRecord active", "the game lost at 20")
-    page.run(f"tap Guess/panelFin/pFinInsider/panelRecord/txtArea\ntype \"{name}\"\n"
-             "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
+    field = "Guess/panelFin/pFinInsider/panelRecord/txtArea"
+    if real_keys:
+        page.run(f"tap {field}\nframes 2", "the name field")
+        browser.pump(0.3)
+        assert browser.evaluate("document.activeElement.id") == "keyboard", "a focused field takes the page's focus"
+        first, rest = name.split(" ", 1)
+        browser.call("Input.insertText", text=first + " ")  # as an on-screen keyboard commits a word
+        for ch in rest:  # as a hardware keyboard types
+            browser.call("Input.dispatchKeyEvent", type="keyDown", key=ch, text=ch, unmodifiedText=ch)
+            browser.call("Input.dispatchKeyEvent", type="keyUp", key=ch)
+        browser.pump(0.3)
+        page.run(f"expect {field} text \"{name}\"", "the name as typed")
+        page.run("tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
+    else:
+        page.run(f"tap {field}\ntype \"{name}\"\n"
+                 "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
     page.until("expect Guess/panelFin/pFinInsider/panelRecord/btnEnviar active", "the name accepted", 20)
     for _ in range(50):
         status, _ = page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar")

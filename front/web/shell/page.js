@@ -53,6 +53,27 @@
     },
   };
 
+  // A phone shows its on-screen keyboard for a focused text field only: a field
+  // out of sight takes the focus while the game has one of its own focused.
+  // Keys with key events reach the game through SDL as on the desktop; what a
+  // keyboard types without them (an on-screen keyboard's words) is passed on.
+  const keyboard = document.createElement("input");
+  keyboard.id = "keyboard";
+  keyboard.type = "text";
+  keyboard.setAttribute("autocomplete", "off");
+  keyboard.setAttribute("autocapitalize", "off");
+  keyboard.setAttribute("spellcheck", "false");
+  keyboard.setAttribute("aria-label", "text entry");
+  document.body.appendChild(keyboard);
+  let lastKeyPress = -1e9;
+  window.addEventListener("keypress", () => { lastKeyPress = performance.now(); }, true);
+  keyboard.addEventListener("input", (event) => {
+    const viaKeys = performance.now() - lastKeyPress < 100;
+    if (event.inputType === "deleteContentBackward" && !viaKeys) Module._pq_page_backspace();
+    else if (event.data && !viaKeys) Module.ccall("pq_page_text", null, ["string"], [event.data]);
+    keyboard.value = "";
+  });
+
   const extra = (params.get("args") || "").split(" ").filter((a) => a.length > 0);
   window.Module = {
     canvas: document.getElementById("canvas"),
@@ -93,6 +114,10 @@
       loading.classList.add("done");
       Module.canvas.focus();
       window.dispatchEvent(new Event("resize"));
+    },
+    pqKeyboard(on) {
+      if (on) keyboard.focus({preventScroll: true});
+      else if (document.activeElement === keyboard) Module.canvas.focus();
     },
     pqFailed(status) {
       loading.classList.add("failed");
