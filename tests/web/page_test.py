@@ -3,7 +3,9 @@
 and the board on loopback, headless Chromium loads it and a player's steps
 are checked: the menu shows in its colours, a touch accepts the consent, the
 free pack opens, the cards are still in the collection after a reload (the
-browser's storage), and a score sent from the page is on the server.
+browser's storage), a score sent from the page is on the server (from a page
+of its own origin and of another one), and a page from a plain static server
+keeps its board in the browser.
 
 Usage: page_test.py SERVER WEB_DIR ASSETS_DIR OUT_DIR [GAME]
 With GAME (the desktop executable) it also prints the desktop's start beside
@@ -239,6 +241,21 @@ def main():
         send_score(browser, page, f"{other}/?board={origin}&args=--scene%201%20--seed%205", "Cross Carla")
         assert browser.evaluate("window.location.origin") == other
         check_entry(origin, "Cross Carla")
+        # From a plain static server, with no board named: the board is kept in the browser.
+        static_port = free_port()
+        static = subprocess.Popen([sys.executable, "-m", "http.server", str(static_port), "--bind", "127.0.0.1",
+                                   "--directory", web_dir], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_listening(static_port)
+            send_score(browser, page, f"http://127.0.0.1:{static_port}/?args=--scene%201%20--seed%205", "Local Lou")
+            assert browser.evaluate("Module.pqBoardUrl") == "", "no board server found beside a static page"
+            page.settle_storage()
+            stored = browser.evaluate("JSON.parse(new TextDecoder().decode("
+                                      "FS.readFile('/pitchquiz/data/leaderboard.json'))).zan21['Local Lou']")
+            assert stored and stored.get("score") == 20, f"the browser's own board: {stored}"
+        finally:
+            static.terminate()
+            static.wait(timeout=10)
         print(f"page_test: passed; the collection after the reload: {total}")
         print(f"page_test: first menu frame {shown_ms:.0f} ms after the navigation began "
               f"({script_ms:.0f} ms after the page's first script)")
@@ -299,6 +316,18 @@ def check_entry(origin, name):
     with urllib.request.urlopen(origin + "/zan21/" + urllib.parse.quote(name) + ".json") as answer:
         entry = json.loads(answer.read())
     assert entry and entry.get("score") == 20 and entry.get("username") == name, f"{name} on the server: {entry}"
+
+
+def wait_listening(port, timeout=10):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=1):
+                return
+        except OSError:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"nothing listens on port {port}")
+            time.sleep(0.05)
 
 
 def free_port():
