@@ -29,7 +29,69 @@ void Database::start() {
     wake_.notify_one();
   });
   thread_ = std::thread([this] { run(); });
+  if (store_->stagesWrites()) writer_ = std::thread([this] { writeLoop(); });
   if (store_->syncsLater()) syncer_ = std::thread([this] { syncLoop(); });
+}
+
+void Database::writeLoop() {
+  for (;;) {
+    std::vector<Staged> staged;
+    {
+      std::unique_lock lock(writeMutex_);
+      writeWake_.wait(lock, [this] { return !writeQueue_.empty() || writeStop_; });
+      if (writeQueue_.empty()) return;
+      staged.swap(writeQueue_);
+      writing_ = true;
+    }
+    writeStaged(staged);
+    std::lock_guard lock(writeMutex_);
+    writing_ = false;
+    writeIdle_.notify_all();
+  }
+}
+
+// Every batch queued meanwhile goes into one transaction: while a write runs,
+// the commit thread checks the next batches, and they share the next write.
+void Database::writeStaged(std::vector<Staged>& staged) {
+  const auto refuse = [&staged] {
+    for (auto& s : staged) {
+      for (auto& done : s.committed.answers) done(WriteOutcome{503, "the store could not save the write"});
+    }
+  };
+  if (writeFailed_ || broken_) {
+    refuse();
+    return;
+  }
+  std::vector<Store::StagedBatch*> rows;
+  rows.reserve(staged.size());
+  for (auto& s : staged) rows.push_back(s.rows.get());
+  const auto storeStarted = std::chrono::steady_clock::now();
+  try {
+    store_->commitStaged(rows);
+  } catch (const std::exception& e) {
+    store_->rollback();
+    healthy_ = false;
+    writeFailed_ = true;
+    std::size_t writes = 0;
+    for (const auto& s : staged) writes += s.committed.answers.size();
+    logLine(std::string("store: batch of ") + std::to_string(writes) + " writes failed: " + e.what());
+    refuse();
+    return;
+  }
+  const auto storeTime = (std::chrono::steady_clock::now() - storeStarted) / static_cast<int>(staged.size());
+  if (!broken_) healthy_ = true;
+  std::lock_guard lock(syncMutex_);
+  for (auto& s : staged) {
+    for (const auto& change : s.committed.changes) applyOwners(ownersCommitted_, change);
+    s.committed.storeTime += storeTime;
+    syncQueue_.push_back(std::move(s.committed));
+  }
+  syncWake_.notify_one();
+}
+
+void Database::waitWritten() {
+  std::unique_lock lock(writeMutex_);
+  writeIdle_.wait(lock, [this] { return writeQueue_.empty() && !writing_; });
 }
 
 void Database::syncLoop() {
@@ -86,6 +148,12 @@ void Database::stop() {
     wake_.notify_one();
   }
   if (thread_.joinable()) thread_.join();
+  {
+    std::lock_guard lock(writeMutex_);
+    writeStop_ = true;
+    writeWake_.notify_all();
+  }
+  if (writer_.joinable()) writer_.join();
   {
     std::lock_guard lock(syncMutex_);
     syncStop_ = true;
@@ -272,9 +340,19 @@ void Database::commitBatch(std::vector<Pending>& batch) {
     for (auto& pending : batch) pending.done(WriteOutcome{503, "the store could not save the write"});
     return;
   }
+  const bool staging = store_->stagesWrites();
+  if (staging && writeFailed_) {
+    // A write failed: the batches staged after it were refused, and the
+    // working tree holds them. Start again from what is durable.
+    waitWritten();
+    waitSynced();
+    resetWorking();
+    writeFailed_ = false;
+  }
   const auto rules = this->rules();
   Committed committed;
   committed.started = started;
+  std::unique_ptr<Store::StagedBatch> rows;
   try {
     std::vector<Change> remote = store_->begin();
     for (auto& change : remote) {
@@ -299,25 +377,42 @@ void Database::commitBatch(std::vector<Pending>& batch) {
       committed.answers.push_back(std::move(pending.done));
       pending.done = nullptr;
     }
-    const auto storeStarted = std::chrono::steady_clock::now();
-    store_->commit(working_);
-    committed.storeTime = std::chrono::steady_clock::now() - storeStarted;
+    if (staging) {
+      rows = store_->stage(working_);
+    } else {
+      const auto storeStarted = std::chrono::steady_clock::now();
+      store_->commit(working_);
+      committed.storeTime = std::chrono::steady_clock::now() - storeStarted;
+    }
   } catch (const std::exception& e) {
-    store_->rollback();
+    if (!staging) store_->rollback();  // staging touches no transaction: the write thread's is its own
     healthy_ = false;
     logLine(std::string("store: batch of ") + std::to_string(batch.size()) + " writes failed: " + e.what());
+    if (staging) waitWritten();
     waitSynced();  // the live tree must hold every earlier batch before we copy it
     resetWorking();
+    writeFailed_ = false;
     for (auto& pending : batch) {
       if (pending.done) pending.done(WriteOutcome{503, "the store could not save the write"});
     }
     for (auto& done : committed.answers) done(WriteOutcome{503, "the store could not save the write"});
     return;
   }
+  if (staging) {
+    if (committed.changes.empty()) return;  // every write refused: nothing to write
+    std::lock_guard lock(writeMutex_);
+    writeQueue_.push_back({std::move(committed), std::move(rows)});
+    writeWake_.notify_one();
+    return;
+  }
   if (!broken_) healthy_ = true;
-  // Accepted by the store: here, on this thread, rather than once durable on
-  // the sync thread. Should the flush fail, the store is broken and no later
-  // write is checked against these owners.
+  handOver(std::move(committed));
+}
+
+// Accepted by the store: here, on this thread, rather than once durable on
+// the sync thread. Should the flush fail, the store is broken and no later
+// write is checked against these owners.
+void Database::handOver(Committed committed) {
   for (const auto& change : committed.changes) applyOwners(ownersCommitted_, change);
   if (store_->syncsLater()) {
     std::lock_guard lock(syncMutex_);

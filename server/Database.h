@@ -3,6 +3,9 @@
 // working tree, writes the whole batch to the store in one transaction and,
 // once that is durable, publishes it to the live tree and answers every
 // request (group commit). Reads never see a change that is not durable.
+// With an SQLite store the work is a pipeline of three threads: the commit
+// thread checks batch N+2 while the write thread writes batch N+1 to the
+// store and the sync thread flushes batch N's log and answers it.
 #pragma once
 
 #include "server/Change.h"
@@ -59,11 +62,21 @@ class Database {
     std::chrono::steady_clock::duration storeTime{};
   };
 
+  // A batch checked and staged, waiting for the write thread.
+  struct Staged {
+    Committed committed;
+    std::unique_ptr<Store::StagedBatch> rows;
+  };
+
   void run();
+  void writeLoop();
+  void writeStaged(std::vector<Staged>& staged);
+  void waitWritten();
   void syncLoop();
   void waitSynced();
   void finish(std::vector<Committed>& committed);
   void commitBatch(std::vector<Pending>& batch);
+  void handOver(Committed committed);
   void catchUp(std::vector<Change> remote);
   // Moves the request's path and values into `change` when it passes.
   WriteOutcome check(WriteRequest& request, const Rules& rules, Change& change) const;
@@ -87,6 +100,8 @@ class Database {
   // As of the last batch the store accepted: what a failed batch falls back
   // to, with the live tree (every batch accepted before it is durable and
   // published by then, or the store is broken and refuses every write).
+  // (Written by the write thread when there is one: the commit thread reads
+  // it only once that thread is idle with nothing queued.)
   std::unordered_map<std::string, std::string> ownersCommitted_;
   std::atomic<std::thread::id> commitThread_{};
 
@@ -101,6 +116,18 @@ class Database {
   std::atomic<bool> healthy_{true};
   std::atomic<bool> broken_{false};  // a sync failed: durability of later writes is unknown
   std::thread thread_;
+
+  // The write thread (stores that stage their writes). A failed write leaves
+  // the commit thread's working tree ahead of the store: every batch staged
+  // on it is refused until the commit thread has started again from the live
+  // tree (writeFailed_ set until then).
+  std::mutex writeMutex_;
+  std::condition_variable writeWake_, writeIdle_;
+  std::vector<Staged> writeQueue_;
+  bool writing_ = false;
+  bool writeStop_ = false;
+  std::atomic<bool> writeFailed_{false};
+  std::thread writer_;
 
   std::mutex syncMutex_;
   std::condition_variable syncWake_, syncIdle_;

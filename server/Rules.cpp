@@ -1,8 +1,11 @@
 // Access rules (see Rules.h).
 #include "server/Rules.h"
 
+#include "services/dbpath/DateKey.h"
 #include "services/dbpath/DbPath.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -13,7 +16,10 @@ namespace {
 
 // The game's leaderboard: queries on "zan21" ordered by score, at most 100
 // results; entries of exactly id, username (= the key) and score, each owned
-// by the token that first wrote it. Everything else is closed.
+// by the token that first wrote it. The daily boards, one per date and daily
+// game, the same; a date's board takes writes only around today (a player's
+// local date is at most a day from the UTC one; a result played offline is
+// sent within the week). Everything else is closed.
 constexpr const char* kDefaultRules = R"({
   "rules": [
     {
@@ -23,6 +29,29 @@ constexpr const char* kDefaultRules = R"({
     {
       "path": "zan21/$name",
       "read": "all",
+      "write": {
+        "owner": true,
+        "value": {
+          "type": "object",
+          "fields": {
+            "id": {"type": "string", "minLength": 1, "maxLength": 128},
+            "username": {"type": "string", "equals": "$name"},
+            "score": {"type": "integer", "min": 0, "max": 2147483647}
+          }
+        }
+      }
+    },
+    {
+      "path": "daily/$date/$game",
+      "read": {"orderBy": ["score"], "maxLimit": 100}
+    },
+    {
+      "path": "daily/$date/$game/$name",
+      "read": "all",
+      "keys": {
+        "$date": {"type": "date", "pastDays": 7, "futureDays": 1},
+        "$game": {"oneOf": ["guess", "higherlower", "quiz"]}
+      },
       "write": {
         "owner": true,
         "value": {
@@ -97,6 +126,59 @@ Shape parseShape(const Json& j, const std::string& where, const Keys& pattern) {
   return shape;
 }
 
+KeyRule parseKeyRule(const Json& j, const std::string& where) {
+  if (!j.is_object()) fail(where, "a key rule is an object");
+  KeyRule rule;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "type") {
+      if (value != "date") fail(where, "the only key type is \"date\"");
+      rule.date = true;
+    } else if (key == "pastDays" || key == "futureDays") {
+      if (!value.is_number_unsigned() || value.get<std::uint64_t>() > 36500)
+        fail(where, key + " is a count of days");
+      (key == "pastDays" ? rule.pastDays : rule.futureDays) = value.get<long>();
+    } else if (key == "oneOf") {
+      if (!value.is_array() || value.empty()) fail(where, "oneOf is a list of keys");
+      for (const auto& name : value) {
+        if (!name.is_string() || !dbpath::isValidKey(name.get<std::string>()))
+          fail(where, "oneOf holds valid keys");
+        rule.oneOf.insert(name.get<std::string>());
+      }
+    } else {
+      fail(where, "unknown key rule member \"" + key + "\"");
+    }
+  }
+  if (!rule.date && rule.oneOf.empty()) fail(where, "a key rule needs \"type\": \"date\" or \"oneOf\"");
+  if (!rule.date && (j.contains("pastDays") || j.contains("futureDays")))
+    fail(where, "pastDays needs a date type");
+  return rule;
+}
+
+std::string formatDays(long days) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+std::string keyProblem(const KeyRule& rule, const std::string& capture, const std::string& key) {
+  if (rule.date) {
+    const auto days = dbpath::dateKeyDays(key);
+    const long today = dbpath::utcToday();
+    const long from = today - rule.pastDays, to = today + rule.futureDays;
+    if (!days || *days < from || *days > to) {
+      return capture + " must be a date from " + formatDays(from) + " to " + formatDays(to) + " (YYYY-MM-DD)";
+    }
+  }
+  if (!rule.oneOf.empty() && !rule.oneOf.contains(key)) {
+    std::string names;
+    for (const auto& name : rule.oneOf) names += (names.empty() ? "" : ", ") + name;
+    return capture + " must be one of " + names;
+  }
+  return {};
+}
+
 Rule parseRule(const Json& j, std::size_t index) {
   const std::string where = "rule " + std::to_string(index + 1);
   if (!j.is_object() || !j.contains("path") || !j["path"].is_string()) {
@@ -144,6 +226,15 @@ Rule parseRule(const Json& j, std::size_t index) {
         rule.read.maxLimit = value["maxLimit"].get<std::size_t>();
       } else {
         fail(where, "read is \"none\", \"all\" or {\"orderBy\": [...], \"maxLimit\": N}");
+      }
+    } else if (key == "keys") {
+      if (!value.is_object()) fail(where, "keys is an object of captures");
+      for (const auto& [capture, spec] : value.items()) {
+        bool known = false;
+        for (const auto& k : rule.pattern) known = known || k == capture;
+        if (capture.empty() || capture[0] != '$' || !known)
+          fail(where, "keys names a capture of the path, not " + capture);
+        rule.keys.emplace(capture, parseKeyRule(spec, where + " keys " + capture));
       }
     } else if (key == "write") {
       if (value == "none") continue;
@@ -337,6 +428,11 @@ std::optional<WriteTarget> Rules::writeTarget(const Keys& keys) const {
 }
 
 std::string Rules::shapeProblem(const WriteTarget& target, const Json& value) {
+  for (const auto& [capture, rule] : target.rule->keys) {
+    const auto key = target.captures.find(capture);
+    if (key == target.captures.end()) continue;
+    if (auto problem = keyProblem(rule, capture, key->second); !problem.empty()) return problem;
+  }
   if (!target.rule->shape) return {};
   return checkShape(*target.rule->shape, value, "", target.captures);
 }

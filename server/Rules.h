@@ -35,8 +35,17 @@ struct ReadAccess {
   std::size_t maxLimit = 0;       // queries must carry a limit up to this
 };
 
+// What a captured key must be: a date within days of the server's UTC date
+// (a daily board's "YYYY-MM-DD"), or one of a list of names.
+struct KeyRule {
+  bool date = false;
+  long pastDays = 0, futureDays = 0;  // dates: from today - pastDays to today + futureDays
+  std::set<std::string> oneOf;        // not empty: the key must be one of these
+};
+
 struct Rule {
-  Keys pattern;  // keys, "$name" captures any key
+  Keys pattern;                         // keys, "$name" captures any key
+  std::map<std::string, KeyRule> keys;  // by capture ("$date")
   ReadAccess read;
   bool writable = false;
   bool owned = false;          // entries are bound to the first writer's token
@@ -63,7 +72,8 @@ class Rules {
   bool canRead(const Keys& keys, const Query& query) const;
   // The rule governing a write at `keys`, or nullopt when writes there are closed.
   std::optional<WriteTarget> writeTarget(const Keys& keys) const;
-  // Why `value` (the entry's new value, not null) breaks the rule; empty if fine.
+  // Why `value` (the entry's new value, not null) or the entry's captured keys
+  // break the rule; empty if fine.
   static std::string shapeProblem(const WriteTarget& target, const Json& value);
 
  private:

@@ -150,7 +150,6 @@ Store::Snapshot SqliteStore::load() {
 std::vector<Change> SqliteStore::begin() {
   batchRoots_.clear();
   batchOwners_.clear();
-  run(begin_, "begin");
   return {};
 }
 
@@ -173,8 +172,38 @@ void SqliteStore::write(const Change& change, const Json& before) {
   batchOwners_.insert(batchOwners_.end(), change.owners.begin(), change.owners.end());
 }
 
+namespace {
+
+struct SqliteBatch final : Store::StagedBatch {
+  LeafRows rows;
+  std::vector<OwnerChange> owners;
+};
+
+}  // namespace
+
+std::unique_ptr<Store::StagedBatch> SqliteStore::stage(const Json& tree) {
+  auto batch = std::make_unique<SqliteBatch>();
+  batch->rows = leafRowsFor(std::move(batchRoots_), tree);  // begin() starts the next afresh
+  batch->owners = std::move(batchOwners_);
+  return batch;
+}
+
+void SqliteStore::commitStaged(const std::vector<StagedBatch*>& batches) {
+  run(begin_, "begin");
+  for (const StagedBatch* staged : batches) {
+    const auto& batch = static_cast<const SqliteBatch&>(*staged);
+    writeRows(batch.rows, batch.owners);
+  }
+  run(commit_, "commit");
+  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
+}
+
 void SqliteStore::commit(const Json& tree) {
-  const LeafRows rows = leafRowsFor(std::move(batchRoots_), tree);  // begin() starts the next afresh
+  const auto batch = stage(tree);
+  commitStaged({batch.get()});
+}
+
+void SqliteStore::writeRows(const LeafRows& rows, const std::vector<OwnerChange>& owners) {
   for (const auto& path : rows.deleteExact) {
     bindText(deleteExact_, 1, path);
     run(deleteExact_, "delete leaf");
@@ -195,7 +224,7 @@ void SqliteStore::commit(const Json& tree) {
     bindText(insertLeaf_, 2, value);
     run(insertLeaf_, "insert leaf");
   }
-  for (const auto& owner : batchOwners_) {  // in order: the last change of an entry wins
+  for (const auto& owner : owners) {  // in order: the last change of an entry wins
     if (owner.hash) {
       bindText(bindOwner_, 1, owner.entry);
       bindText(bindOwner_, 2, *owner.hash);
@@ -205,8 +234,6 @@ void SqliteStore::commit(const Json& tree) {
       run(releaseOwner_, "release owner");
     }
   }
-  run(commit_, "commit");
-  if (gatheredLogFailed(logName_)) throw StoreError("sqlite: writing the log failed");
 }
 
 void SqliteStore::sync() {

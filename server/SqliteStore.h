@@ -1,4 +1,6 @@
-// The embedded store: one SQLite database file in WAL mode. A commit writes
+// The embedded store: one SQLite database file in WAL mode. begin() and
+// write() gather a batch's touched locations without touching the database;
+// stage() turns them into rows, and commitStaged() writes them. A commit writes
 // the batch to the log (synchronous=NORMAL); sync() then flushes the log file,
 // so a batch is answered only once it survives a crash of the process or the
 // machine, while the next batch is already being written. A
@@ -30,6 +32,9 @@ class SqliteStore final : public Store {
   void rollback() noexcept override;
   bool syncsLater() const override { return true; }
   void sync() override;
+  bool stagesWrites() const override { return true; }
+  std::unique_ptr<StagedBatch> stage(const Json& tree) override;
+  void commitStaged(const std::vector<StagedBatch*>& batches) override;
   void close() noexcept override;
 
  private:
@@ -38,6 +43,7 @@ class SqliteStore final : public Store {
   [[noreturn]] void fail(const std::string& what);
   void checkpointLoop();
   void run(sqlite3_stmt* stmt, const char* what);
+  void writeRows(const LeafRows& rows, const std::vector<OwnerChange>& owners);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* deleteExact_ = nullptr;

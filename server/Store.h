@@ -43,6 +43,19 @@ class Store {
   // sync, and one sync covers every batch committed before it began.
   virtual bool syncsLater() const { return false; }
   virtual void sync() {}
+  // A store that splits commit() in two: stage() takes from the tree what the
+  // batch writes (on the commit thread, which then goes on to check the next
+  // batch), and commitStaged() writes staged batches, in order, as one
+  // transaction (on a thread of its own; throws StoreError, then rollback()).
+  struct StagedBatch {
+    virtual ~StagedBatch() = default;
+  };
+  virtual bool stagesWrites() const { return false; }
+  virtual std::unique_ptr<StagedBatch> stage(const Json& tree) {
+    (void)tree;
+    return nullptr;
+  }
+  virtual void commitStaged(const std::vector<StagedBatch*>& batches) { (void)batches; }
   // Changes committed elsewhere, outside a batch (after a wake-up).
   virtual std::vector<Change> poll() { return {}; }
   // Called (from any thread) when another process has committed.

@@ -10,7 +10,9 @@
 // frame: the lowest of the runs' worst frames, so a stall that happens every
 // time counts and a one-off hiccup of the machine does not. Also the cold start
 // (spawn to exit after the first interactive menu frame, drawn) and the peak
-// memory (the largest resident set of any run).
+// memory (the largest resident set of any run). With --baseline OLDER the older
+// build plays the same scripts in the same run, interleaved with this one, and
+// the table shows both (the goals are judged on this build alone).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -45,6 +47,7 @@ constexpr double kMedianGoal = 15, kWorstGoal = 120, kColdGoal = 6, kMemoryGoalM
 
 struct Settings {
   std::string game = PQ_PITCHQUIZ;
+  std::string baseline;  // an older build played in the same run, for a before/after table
   std::string minimal = PQ_MINIMAL_SDL;
   fs::path screens = PQ_SCREEN_SCRIPTS;
   fs::path coldScript = PQ_COLD_SCRIPT;
@@ -190,8 +193,8 @@ struct PlayResult {
   std::string error;
 };
 
-PlayResult play(const Settings& settings, const ScriptInfo& script, const fs::path& dir) {
-  std::vector<std::string> argv = {settings.game,
+PlayResult play(const std::string& game, const ScriptInfo& script, const fs::path& dir) {
+  std::vector<std::string> argv = {game,
                                    "--headless",
                                    "--mute",
                                    "--data-dir",
@@ -231,11 +234,13 @@ int parseArguments(int argc, char** argv, Settings& s) {
     if (a == "--runs") s.runs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--shots") s.shots = next();
     else if (a == "--only") s.only = next();
-    else if (a == "--game") s.game = next();
+    // (Absolute: the games run in folders of their own.)
+    else if (a == "--game") s.game = fs::absolute(next()).string();
+    else if (a == "--baseline") s.baseline = fs::absolute(next()).string();
     else if (a == "--screens") s.screens = next();
     else {
       std::printf("usage: bench_screens [--runs N] [--only SCRIPT] [--shots DIR] [--game PITCHQUIZ] "
-                  "[--screens DIR]\n");
+                  "[--screens DIR] [--baseline OLDER_PITCHQUIZ]\n");
       return a == "--help" ? 0 : 2;
     }
   }
@@ -261,57 +266,77 @@ int main(int argc, char** argv) {
 
   std::vector<double> floors = {floorMs()};
 
-  // Starts: the minimal program, then the game's cold start, interleaved.
-  std::vector<double> minimalStarts, coldStarts;
-  double peakMb = 0;
+  // What one build measures: its screens, starts and peak memory.
+  struct Measured {
+    std::map<std::string, ScreenStats> screens;
+    std::vector<double> coldStarts;
+    double peakMb = 0;
+  };
+  // The builds played, interleaved run by run so both see the same machine: the
+  // baseline (when given) first, then this one.
+  std::vector<std::string> games;
+  if (!settings.baseline.empty()) games.push_back(settings.baseline);
+  games.push_back(settings.game);
+  std::vector<Measured> measured(games.size());
+
+  // Starts: the minimal program, then each game's cold start, interleaved.
+  std::vector<double> minimalStarts;
   const ScriptInfo cold = readScript(settings.coldScript);
   for (int i = 0; i < std::max(3, settings.runs); ++i) {
     const fs::path dir = freshDir(root, "start");
     const Spawned minimal = spawn({settings.minimal}, dir);
     if (minimal.status == 0) minimalStarts.push_back(minimal.wallMs);
-    std::vector<std::string> args = {
-        settings.game, "--headless", "--mute",           "--data-dir",    (dir / "data").string(),      "--seed",
-        cold.seed,     "--script",   cold.file.string(), "--frame-times", (dir / "frames.txt").string()};
-    const Spawned game = spawn(args, dir);
-    if (game.status != 0) {
-      std::fprintf(stderr, "bench_screens: the cold start failed: %s\n", readAll(dir / "err.txt").c_str());
-      return 1;
+    for (std::size_t g = 0; g < games.size(); ++g) {
+      const fs::path gameDir = freshDir(root, "start");
+      std::vector<std::string> args = {
+          games[g],  "--headless", "--mute",           "--data-dir",    (gameDir / "data").string(),      "--seed",
+          cold.seed, "--script",   cold.file.string(), "--frame-times", (gameDir / "frames.txt").string()};
+      const Spawned game = spawn(args, gameDir);
+      if (game.status != 0) {
+        std::fprintf(stderr, "bench_screens: the cold start of %s failed: %s\n", games[g].c_str(),
+                     readAll(gameDir / "err.txt").c_str());
+        return 1;
+      }
+      measured[g].coldStarts.push_back(game.wallMs);
+      measured[g].peakMb = std::max(measured[g].peakMb, game.peakMb);
     }
-    coldStarts.push_back(game.wallMs);
-    peakMb = std::max(peakMb, game.peakMb);
   }
 
-  std::map<std::string, ScreenStats> screens;
   std::vector<std::string> order;
   bool failed = false;
   for (int run = 0; run < settings.runs; ++run) {
     for (const ScriptInfo& script : scripts) {
-      const fs::path dir = freshDir(root, script.name);
-      const PlayResult result = play(settings, script, dir);
-      if (!result.ok) {
-        std::fprintf(stderr, "bench_screens: %s failed: %s\n", script.name.c_str(), result.error.c_str());
-        failed = true;
-        continue;
-      }
-      peakMb = std::max(peakMb, result.peakMb);
-      std::map<std::string, std::pair<double, int>> worst;  // by screen: ms, line
-      for (const Frame& f : result.frames) {
-        const std::string name = script.screenAt(f.line);
-        if (!screens.count(name)) order.push_back(name);
-        screens[name].all.push_back(f.ms);
-        auto& w = worst[name];
-        if (f.ms >= w.first) w = {f.ms, f.line};
-      }
-      for (const auto& [name, w] : worst) {
-        screens[name].worstPerRun.push_back(w.first);
-        screens[name].worstWhere.push_back(script.name + ":" + std::to_string(w.second));
-      }
-      if (run == 0 && !settings.shots.empty()) {
-        fs::create_directories(settings.shots);
-        for (const auto& entry : fs::directory_iterator(dir)) {
-          if (entry.path().extension() == ".png")
-            fs::copy_file(entry.path(), settings.shots / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+      for (std::size_t g = 0; g < games.size(); ++g) {
+        const bool current = g + 1 == games.size();
+        const fs::path dir = freshDir(root, script.name);
+        const PlayResult result = play(games[g], script, dir);
+        if (!result.ok) {
+          std::fprintf(stderr, "bench_screens: %s failed with %s: %s\n", script.name.c_str(), games[g].c_str(),
+                       result.error.c_str());
+          failed = failed || current;
+          continue;
+        }
+        Measured& m = measured[g];
+        m.peakMb = std::max(m.peakMb, result.peakMb);
+        std::map<std::string, std::pair<double, int>> worst;  // by screen: ms, line
+        for (const Frame& f : result.frames) {
+          const std::string name = script.screenAt(f.line);
+          if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+          m.screens[name].all.push_back(f.ms);
+          auto& w = worst[name];
+          if (f.ms >= w.first) w = {f.ms, f.line};
+        }
+        for (const auto& [name, w] : worst) {
+          m.screens[name].worstPerRun.push_back(w.first);
+          m.screens[name].worstWhere.push_back(script.name + ":" + std::to_string(w.second));
+        }
+        if (current && run == 0 && !settings.shots.empty()) {
+          fs::create_directories(settings.shots);
+          for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() == ".png")
+              fs::copy_file(entry.path(), settings.shots / entry.path().filename(),
+                            fs::copy_options::overwrite_existing);
+          }
         }
       }
     }
@@ -321,28 +346,57 @@ int main(int argc, char** argv) {
 
   const double floor = median(floors);
   const double minimal = median(minimalStarts);
-  const double coldMs = median(coldStarts);
   std::printf("floor: one opaque full-canvas copy %.3f ms (median of %zu measurements)\n", floor, floors.size());
-  std::printf("minimal SDL program start: %.1f ms\n\n", minimal);
-  std::printf("%-32s %7s %10s %8s %10s %8s  %s\n", "screen", "frames", "median ms", "floors", "worst ms", "floors",
-              "worst at");
+  std::printf("minimal SDL program start: %.1f ms\n", minimal);
+  if (!settings.baseline.empty()) std::printf("before: %s\nafter:  %s\n", games[0].c_str(), games[1].c_str());
+  std::printf("\n");
+  auto worstOf = [](const ScreenStats& s, std::string* where) {
+    if (s.worstPerRun.empty()) return 0.0;
+    const auto lowest = std::min_element(s.worstPerRun.begin(), s.worstPerRun.end());
+    if (where) *where = s.worstWhere[static_cast<std::size_t>(lowest - s.worstPerRun.begin())];
+    return *lowest;
+  };
+  const Measured& now = measured.back();
+  if (settings.baseline.empty()) {
+    std::printf("%-32s %7s %10s %8s %10s %8s  %s\n", "screen", "frames", "median ms", "floors", "worst ms",
+                "floors", "worst at");
+  } else {
+    std::printf("%-32s %17s %17s %17s %17s  %s\n", "screen (floors)", "median before", "median after",
+                "worst before", "worst after", "worst at (after)");
+  }
   bool met = !failed;
   for (const std::string& name : order) {
-    const ScreenStats& s = screens[name];
+    if (!now.screens.count(name)) continue;
+    const ScreenStats& s = now.screens.at(name);
     const double med = median(s.all);
-    const auto lowest = std::min_element(s.worstPerRun.begin(), s.worstPerRun.end());
-    const double worst = *lowest;
-    const std::string& where = s.worstWhere[static_cast<std::size_t>(lowest - s.worstPerRun.begin())];
+    std::string where;
+    const double worst = worstOf(s, &where);
     const bool ok = med / floor <= kMedianGoal && worst / floor <= kWorstGoal;
     met = met && ok;
-    std::printf("%-32s %7zu %10.2f %8.1f %10.2f %8.1f  %s%s\n", name.c_str(), s.all.size(), med, med / floor,
-                worst, worst / floor, where.c_str(), ok ? "" : "  (over the goal)");
+    if (settings.baseline.empty()) {
+      std::printf("%-32s %7zu %10.2f %8.1f %10.2f %8.1f  %s%s\n", name.c_str(), s.all.size(), med, med / floor,
+                  worst, worst / floor, where.c_str(), ok ? "" : "  (over the goal)");
+      continue;
+    }
+    const auto before = measured[0].screens.find(name);
+    const double bMed = before == measured[0].screens.end() ? 0 : median(before->second.all);
+    const double bWorst = before == measured[0].screens.end() ? 0 : worstOf(before->second, nullptr);
+    std::printf("%-32s %8.2f (%6.1f) %8.2f (%6.1f) %8.2f (%6.1f) %8.2f (%6.1f)  %s%s\n", name.c_str(), bMed,
+                bMed / floor, med, med / floor, bWorst, bWorst / floor, worst, worst / floor, where.c_str(),
+                ok ? "" : "  (over the goal)");
   }
-  const bool coldOk = coldMs / minimal <= kColdGoal, memoryOk = peakMb <= kMemoryGoalMb;
+  const double coldMs = median(now.coldStarts);
+  const bool coldOk = coldMs / minimal <= kColdGoal, memoryOk = now.peakMb <= kMemoryGoalMb;
   met = met && coldOk && memoryOk;
-  std::printf("\ncold start to the first interactive menu frame: %.1f ms = %.2f x the minimal program%s\n", coldMs,
+  std::printf("\n");
+  if (!settings.baseline.empty()) {
+    const double before = median(measured[0].coldStarts);
+    std::printf("before: cold start %.1f ms = %.2f x the minimal program; peak memory %.1f MB\n", before,
+                before / minimal, measured[0].peakMb);
+  }
+  std::printf("cold start to the first interactive menu frame: %.1f ms = %.2f x the minimal program%s\n", coldMs,
               coldMs / minimal, coldOk ? "" : "  (over the goal)");
-  std::printf("peak memory: %.1f MB%s\n", peakMb, memoryOk ? "" : "  (over the goal)");
+  std::printf("peak memory: %.1f MB%s\n", now.peakMb, memoryOk ? "" : "  (over the goal)");
   std::printf("goals (median <= %.0f floors, worst <= %.0f floors, cold start <= %.0f x, memory <= %.0f MB): %s\n",
               kMedianGoal, kWorstGoal, kColdGoal, kMemoryGoalMb, met ? "met" : "NOT met");
   return failed ? 1 : 0;

@@ -417,9 +417,20 @@ ThroughputResult summarize(WriteStats& stats, double seconds) {
 int main(int argc, char** argv) {
   int writers = 256, throughputStreams = 100, latencyStreams = 1000, latencyRate = 1000, capacityStreams = 10000;
   double seconds = 3;
+  int rounds = 1;
+  bool writesOnly = false;
+  // --compare BINARY: another build of the server (say, the one before a
+  // change), measured in turn with this one in the same run.
+  std::vector<std::string> binaries = {PQ_LEADERBOARD_BINARY};
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
+    if (a == "--compare") {
+      binaries.emplace_back(argv[i + 1]);
+      continue;
+    }
     const int v = std::atoi(argv[i + 1]);
+    if (a == "--rounds") rounds = std::max(1, v);
+    if (a == "--writes-only") writesOnly = v != 0;
     if (a == "--writers") writers = v;
     if (a == "--streams") throughputStreams = v;
     if (a == "--latency-streams") latencyStreams = v;
@@ -459,24 +470,24 @@ int main(int argc, char** argv) {
                 cpus);
   }
 
-  // ---- the leaderboard server ----
-  const int port = freePort();
-  Process server;
-  spawn(server,
-        {PQ_LEADERBOARD_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--store",
-         "sqlite:" + (dir / "bench.db").string(), "--threads", "2", "--access-log", "off",
-         "--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0", "--max-streams-per-address",
-         "20000", "--max-connections", "20000", "--max-stream-backlog", "16777216"},
-        pinned ? &serverCpus : nullptr, (dir / "server.log").string());
-  if (!waitForPort(port, 10s)) {
-    std::fprintf(stderr, "the leaderboard server did not start\n");
-    return 1;
-  }
-  std::printf("baseline RSS of the server: %.1f MB\n\n", residentMegabytes(server.pid));
-
-  // 1. Throughput with streams following the top 25.
-  ThroughputResult ours;
-  {
+  // 1. Throughput with streams following the top 25, for each binary in
+  // turn, each on a store of its own.
+  const auto measureWrites = [&](const std::string& binary, int round) {
+    const auto storeDir = dir / ("writes-" + std::to_string(round) + "-" + std::to_string(&binary - &binaries[0]));
+    std::filesystem::create_directories(storeDir);
+    const int port = freePort();
+    Process server;
+    spawn(server,
+          {binary, "--listen", "127.0.0.1:" + std::to_string(port), "--store",
+           "sqlite:" + (storeDir / "bench.db").string(), "--threads", "2", "--access-log", "off",
+           "--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0",
+           "--max-streams-per-address", "20000"},
+          pinned ? &serverCpus : nullptr, (storeDir / "server.log").string());
+    ThroughputResult ours;
+    if (!waitForPort(port, 10s)) {
+      std::fprintf(stderr, "the leaderboard server %s did not start\n", binary.c_str());
+      return ours;
+    }
     StreamBoard board;
     net::io_context streamsIoc(1);
     openStreams(streamsIoc, port, throughputStreams, board, false);
@@ -501,7 +512,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(200ms);
     closeStreams(board, streamsIoc);
     streamsThread.join();
-    std::printf("1. %d writers, %d streams on the top-25 query, %.0f s\n", writers, board.ready.load(), seconds);
+    std::printf("1. %d writers, %d streams on the top-25 query, %.0f s%s%s\n", writers, board.ready.load(),
+                seconds, binaries.size() > 1 ? ", server " : "", binaries.size() > 1 ? binary.c_str() : "");
     std::printf("   pitchquiz-leaderboard PUT (durable)          %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f "
                 "ms  "
                 "%5.1f CPU-us a write%s\n",
@@ -519,44 +531,76 @@ int main(int argc, char** argv) {
     const double storeSeconds = serverMetric(port, "pitchquiz_store_seconds_total");
     std::printf("   commits %.0f, %.1f writes a commit, %.2f ms a commit (%.2f ms of it in the store)\n", commits,
                 written / commits, commitSeconds * 1000 / commits, storeSeconds * 1000 / commits);
+    return ours;
+  };
+  // Redis baselines: the same writes as ZADD on the same CPUs, after each
+  // round of the leaderboard server's.
+  ThroughputResult ours;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<ThroughputResult> results;
+    for (const auto& binary : binaries) results.push_back(measureWrites(binary, round));
+    ours = results.front();
+    for (const char* fsync : {"always", "everysec"}) {
+      const std::string redis = "/usr/bin/redis-server";
+      if (!std::filesystem::exists(redis)) {
+        std::printf("   redis-server not installed: no baseline\n");
+        break;
+      }
+      const int rport = freePort();
+      const auto rdir = dir / (std::string("redis-") + fsync);
+      std::filesystem::create_directories(rdir);
+      Process r;
+      spawn(r,
+            {redis, "--port", std::to_string(rport), "--bind", "127.0.0.1", "--save", "", "--appendonly", "yes",
+             "--appendfsync", fsync, "--dir", rdir.string(), "--protected-mode", "yes"},
+            pinned ? &serverCpus : nullptr, (rdir / "redis.log").string());
+      if (!waitForPort(rport, 10s)) {
+        std::printf("   redis-server did not start\n");
+        continue;
+      }
+      WriteStats stats;
+      const double cpuBefore = cpuSeconds(r.pid);
+      const auto start = Clock::now();
+      const auto deadline = start +
+                            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      runClient(clientThreads, [&](net::io_context& ioc) {
+        for (int w = 0; w < writers; ++w)
+          net::co_spawn(ioc, redisWriter(rport, w, deadline, stats), net::detached);
+      });
+      auto res = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
+      res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 /
+                              std::max<double>(1, static_cast<double>(stats.acked));
+      std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
+                  "%5.1f CPU-us a write\n",
+                  fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite);
+      if (std::string(fsync) == "always") {
+        for (std::size_t b = 0; b < binaries.size(); ++b) {
+          std::printf("   ratio leaderboard / redis (both durable)    %9.2f%s%s\n",
+                      results[b].perSecond / res.perSecond, binaries.size() > 1 ? "  " : "",
+                      binaries.size() > 1 ? binaries[b].c_str() : "");
+        }
+      }
+    }
+    std::printf("\n");
+  }
+  if (writesOnly) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return 0;
   }
 
-  // Redis baselines: the same writes as ZADD on the same CPUs.
-  for (const char* fsync : {"always", "everysec"}) {
-    const std::string redis = "/usr/bin/redis-server";
-    if (!std::filesystem::exists(redis)) {
-      std::printf("   redis-server not installed: no baseline\n");
-      break;
-    }
-    const int rport = freePort();
-    const auto rdir = dir / (std::string("redis-") + fsync);
-    std::filesystem::create_directories(rdir);
-    Process r;
-    spawn(r,
-          {redis, "--port", std::to_string(rport), "--bind", "127.0.0.1", "--save", "", "--appendonly", "yes",
-           "--appendfsync", fsync, "--dir", rdir.string(), "--protected-mode", "yes"},
-          pinned ? &serverCpus : nullptr, (rdir / "redis.log").string());
-    if (!waitForPort(rport, 10s)) {
-      std::printf("   redis-server did not start\n");
-      continue;
-    }
-    WriteStats stats;
-    const double cpuBefore = cpuSeconds(r.pid);
-    const auto start = Clock::now();
-    const auto deadline = start +
-                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    runClient(clientThreads, [&](net::io_context& ioc) {
-      for (int w = 0; w < writers; ++w) net::co_spawn(ioc, redisWriter(rport, w, deadline, stats), net::detached);
-    });
-    auto res = summarize(stats, std::chrono::duration<double>(Clock::now() - start).count());
-    res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 /
-                            std::max<double>(1, static_cast<double>(stats.acked));
-    std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
-                "%5.1f CPU-us a write\n",
-                fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite);
-    if (std::string(fsync) == "always") {
-      std::printf("   ratio leaderboard / redis (both durable)    %9.2f\n", ours.perSecond / res.perSecond);
-    }
+  // ---- the leaderboard server for the stream latency and memory ----
+  const int port = freePort();
+  Process server;
+  spawn(server,
+        {PQ_LEADERBOARD_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--store",
+         "sqlite:" + (dir / "bench.db").string(), "--threads", "2", "--access-log", "off",
+         "--writes-per-second-per-address", "0", "--writes-per-second-per-token", "0", "--max-streams-per-address",
+         "20000", "--max-connections", "20000", "--max-stream-backlog", "16777216"},
+        pinned ? &serverCpus : nullptr, (dir / "server.log").string());
+  if (!waitForPort(port, 10s)) {
+    std::fprintf(stderr, "the leaderboard server did not start\n");
+    return 1;
   }
 
   // 2. Latency from a write's answer to its event on every stream.

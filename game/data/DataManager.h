@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/DatabaseRead.h"
 #include "game/data/JugadorZan.h"
 #include "game/data/Player.h"
 #include "game/data/SpriteIndex.h"
@@ -30,6 +32,8 @@ class DataManager : public engine::Component {
   // Why the player database could not be read whole ("players_21.csv line L:
   // why", "players_21.csv: no player records"), for the screens to show.
   std::optional<std::string> databaseError;
+  // The read of the database started with the holder, until the hub takes it.
+  std::future<DatabaseRead> databaseAhead;
 
   // Set by the scene: a sprite's name is the club, the nationality or the photo
   // name of a record; the card backgrounds are indexed by card type code.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/DatabaseRead.h"
 #include "game/data/JugadorZan.h"
 #include "game/data/StartingCoins.h"
 #include "game/ui/View.h"
@@ -145,7 +147,11 @@ class PersistentManager : public engine::Component, public HubView {
   // Reads the packaged "players_21.csv" into d->lJugadores, then logs every club
   // without a crest sprite. An unreadable file, a bad line or a file without
   // records is returned and kept in d->databaseError for the screens to show.
+  // Takes the read started by ReadDatabaseAhead for this holder, when there is one.
   std::optional<CsvError> ReadCSVFiles();
+  // Starts reading the packaged database on a thread of its own, with the crest
+  // check against `escudos`; nothing is logged until ReadCSVFiles takes it.
+  static std::future<DatabaseRead> ReadDatabaseAhead(std::vector<engine::Sprite> escudos);
   // ReadCSVFiles after the file has been fetched: appends the records of `text`
   // to d->lJugadores; on a bad line logs the error and stops there (records before
   // it stay, no crest check), otherwise runs the crest check. Sets or clears

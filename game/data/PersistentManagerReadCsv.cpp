@@ -6,15 +6,18 @@
 // fast: the text is cut into chunks at line ends and the chunks are read by the
 // engine's worker pool straight into their places in the list (a first pass
 // counts each chunk's records), and nothing is allocated per line beyond the
-// record's own strings. The call still returns only when everything is read, so
-// to the rest of the game it is one step of the main thread; the workers share
-// nothing but read-only text and disjoint records. The read holds a burst of the
-// pool, so the workers stay awake between its two passes and sleep once it ends.
+// record's own strings; the workers share nothing but read-only text and
+// disjoint records. The read holds a burst of the pool, so the workers stay awake
+// between its two passes and sleep once it ends. The menu starts the read ahead,
+// on a thread of its own, when it makes its shared-data holder, so that the
+// hub's start a frame later finds it (mostly) done; to the rest of the game it is
+// still one step of the main thread, with its log lines written there.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -371,7 +374,47 @@ std::optional<CsvError> PersistentManager::ReadCSVText(std::string_view text) {
   return std::nullopt;
 }
 
+std::future<DatabaseRead> PersistentManager::ReadDatabaseAhead(std::vector<engine::Sprite> escudos) {
+  // A page has one thread: there the read is made when it is taken.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
+  return std::async(kPolicy, [escudos = std::move(escudos)] {
+    DatabaseRead read;
+    // Opened quietly: a file that cannot be opened is read again on the spot, which logs why.
+    const std::optional<engine::MappedFile> file =
+        engine::MappedFile::open(engine::paths::assetsDir() / kDatabaseFile);
+    if (!file) return read;
+    read.opened = true;
+    const CrestLookup crests(escudos);
+    if (std::optional<CsvError> error = readRecords(file->view(), read.records, &crests, &read.withoutCrest)) {
+      read.errorLine = error->line;
+      read.errorWhy = std::move(error->why);
+    }
+    return read;
+  });
+}
+
 std::optional<CsvError> PersistentManager::ReadCSVFiles() {
+  assert(d && "the hub reads the database into its shared-data holder");
+  // The read started with the holder, as ReadCSVText would have done it here.
+  if (d->databaseAhead.valid()) {
+    DatabaseRead ahead = d->databaseAhead.get();
+    if (ahead.opened && d->lJugadores.empty()) {
+      d->lJugadores = std::move(ahead.records);
+      d->databaseError.reset();
+      if (ahead.errorLine) {
+        const CsvError error{*ahead.errorLine, std::move(ahead.errorWhy)};
+        d->databaseError = error.describeIn(kDatabaseFile);
+        engine::log::error(*d->databaseError);
+        return error;
+      }
+      logClubsWithoutCrest(d->lJugadores, ahead.withoutCrest);
+      return std::nullopt;
+    }
+  }
   // The workers wake while the file is read.
   const engine::WorkerPool::Burst burst(engine::WorkerPool::shared());
   // Mapped, not copied: the reader takes the text where the system holds it.

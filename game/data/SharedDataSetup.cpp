@@ -19,6 +19,8 @@ DataManager& createSharedData(engine::World& world) {
   // A manifest that cannot be read has been logged; its cards go without
   // photos, flags or crests rather than not at all.
   cardsprites::loadCardSprites(data);
+  // The database is read meanwhile; the hub's start (or ensureSharedData) takes it.
+  data.databaseAhead = PersistentManager::ReadDatabaseAhead(data.escudos);
   // Marked at once, not only at the holder's start, so that a load asked for in
   // the frame that builds it cannot take it away.
   object.dontDestroyOnLoad();

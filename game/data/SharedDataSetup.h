@@ -21,9 +21,10 @@ inline constexpr const char* kSharedDataObject = "DataManager";
 
 // A new holder object (a scene root named kSharedDataObject) with its sprite
 // tables set (card backgrounds, photos, flags, crests), marked to outlive scene
-// loads. Its lists of players are empty. The menu scene makes its holder with
-// this; its hub then refills the profile and reads the database in the order of
-// its start-up. A new holder releases any older one when it awakes.
+// loads. Its lists of players are empty; the database's read has started on a
+// thread of its own (DataManager::databaseAhead). The menu scene makes its holder
+// with this; its hub then refills the profile and takes the database's read in
+// the order of its start-up. A new holder releases any older one when it awakes.
 DataManager& createSharedData(engine::World& world);
 
 // The live shared-data holder, created when there is none, as the menu would

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SetAside.h"
+#include "game/menu/LeaderboardDaily.h"
 #include "game/menu/LeaderboardRules.h"
 
 namespace game {
@@ -41,7 +42,15 @@ std::vector<PendingScore> PendingScores::load() const {
         continue;
       const auto value = score->get<std::int64_t>();
       if (value < 0 || value > INT32_MAX || !keyRefusal(name->get<std::string>()).empty()) continue;
-      out.push_back({url->get<std::string>(), name->get<std::string>(), static_cast<std::int32_t>(value)});
+      // Absent in files written before the daily boards: the top 25.
+      const auto board = item.find("board");
+      std::string boardPath;
+      if (board != item.end()) {
+        if (!board->is_string() || !dailyBoardRefusal(board->get<std::string>()).empty()) continue;
+        boardPath = board->get<std::string>();
+      }
+      out.push_back({url->get<std::string>(), name->get<std::string>(), static_cast<std::int32_t>(value),
+                     std::move(boardPath)});
     }
     return out;
   }
@@ -54,7 +63,11 @@ std::vector<PendingScore> PendingScores::load() const {
 
 bool PendingScores::save(const std::vector<PendingScore>& entries) const {
   nlohmann::json writes = nlohmann::json::array();
-  for (const auto& e : entries) writes.push_back({{"url", e.url}, {"name", e.name}, {"score", e.score}});
+  for (const auto& e : entries) {
+    nlohmann::json item = {{"url", e.url}, {"name", e.name}, {"score", e.score}};
+    if (!e.board.empty()) item["board"] = e.board;
+    writes.push_back(std::move(item));
+  }
   try {
     engine::writeFileAtomically(file_, nlohmann::json{{"writes", writes}}.dump(1) + "\n");
     return true;
@@ -66,7 +79,9 @@ bool PendingScores::save(const std::vector<PendingScore>& entries) const {
 
 bool PendingScores::add(const PendingScore& score) const {
   std::vector<PendingScore> entries = load();
-  std::erase_if(entries, [&](const PendingScore& e) { return e.url == score.url && e.name == score.name; });
+  std::erase_if(entries, [&](const PendingScore& e) {
+    return e.url == score.url && e.board == score.board && e.name == score.name;
+  });
   entries.push_back(score);
   while (entries.size() > kMaxPending) {
     engine::log::warning("leaderboard: too many unsent scores; the oldest (" + entries.front().name + ", " +

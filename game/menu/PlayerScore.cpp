@@ -98,15 +98,63 @@ void PlayerScore::HandleValueChanged(const cloud::DatabaseError* error, const cl
   cargarError = false;
   i = kLeaderboardRows - 1;
   for (const LeaderboardEntry& entry : entries) {
-    // Names are the server's text: drawn safely, whatever bytes they hold.
-    if (auto* label = leaderScores[i].get()) label->text = std::to_string(entry.score);
-    if (auto* label = leaderUsuarios[i].get()) label->text = displayName(entry.username);
     nomUsuarios[i] = entry.username;
     if (i > 0) --i;
   }
+  shownEntries_ = entries;
+  if (rowsShown) fillRows();
   cargarRanking = true;
   // Row 24's score: the lowest of the 25 best.
   if (dm) dm->minPuntosRecord = entries.front().score;
+}
+
+void PlayerScore::fillRows() {
+  std::size_t row = kLeaderboardRows - 1;
+  for (const LeaderboardEntry& entry : shownEntries_) {
+    // Names are the server's text: drawn safely, whatever bytes they hold.
+    if (auto* label = leaderScores[row].get()) label->text = std::to_string(entry.score);
+    if (auto* label = leaderUsuarios[row].get()) label->text = displayName(entry.username);
+    if (row > 0) --row;
+  }
+}
+
+void PlayerScore::showRows() {
+  rowsShown = true;
+  if (shownEntries_.empty()) {
+    // No full board yet: the rows as the panel starts them.
+    for (auto& label : leaderUsuarios) {
+      if (auto* l = label.get()) l->text = "---";
+    }
+    for (auto& label : leaderScores) {
+      if (auto* l = label.get()) l->text = "0";
+    }
+    return;
+  }
+  fillRows();
+}
+
+std::optional<std::string> PlayerScore::boardName(const std::filesystem::path& pendingFile) {
+  const Player& profile = DataManager::jugador;
+  if (profile.nomUsuario && !profile.nomUsuario->empty()) return namePart(*profile.nomUsuario);
+  return pendingName(pendingFile);
+}
+
+DailySubmit PlayerScore::submitDaily(const std::string& date, const std::string& game, std::int32_t score) {
+  const std::string board = dailyBoard(date, game);
+  if (auto refusal = dailyBoardRefusal(board); !refusal.empty() || score < 0) {
+    engine::log::warning("leaderboard: the daily result is not sent (" +
+                         (refusal.empty() ? std::string("a negative score") : refusal) + ")");
+    return DailySubmit::Refused;
+  }
+  const std::optional<std::string> name = boardName(pendingFile);
+  if (!name || !keyRefusal(*name).empty()) {
+    engine::log::info("leaderboard: the daily result of " + game + " is not sent: no leaderboard name yet");
+    return DailySubmit::NoName;
+  }
+  const PendingScore entry{cloud::settings::databaseUrl(), *name, score, board};
+  pending().add(entry);
+  send(entry);
+  return database && !database->connected() ? DailySubmit::Kept : DailySubmit::Sending;
 }
 
 void PlayerScore::say(const std::string& text) {
@@ -146,7 +194,7 @@ void PlayerScore::EnviarPuntos() {
 }
 
 void PlayerScore::WriteNewUser(const std::string& name, std::int32_t score) {
-  const PendingScore entry{cloud::settings::databaseUrl(), name, score};
+  const PendingScore entry{cloud::settings::databaseUrl(), name, score, ""};
   // Kept before it goes: a write the database never answers is not lost.
   pending().add(entry);
   send(entry);
@@ -161,7 +209,7 @@ void PlayerScore::send(const PendingScore& score) {
   if (!reference) reference = database->rootReference();
   ++inFlight_;
   writes_.push_back(
-      reference->child(kLeaderboardNode)
+      reference->child(score.board.empty() ? std::string(kLeaderboardNode) : score.board)
           .child(score.name)
           .setRawJsonValueAsync(toJson(user), *this,
                                 [this, score](const cloud::DatabaseError* error) { answered(score, error); }));
@@ -169,12 +217,20 @@ void PlayerScore::send(const PendingScore& score) {
 
 void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError* error) {
   --inFlight_;
+  const bool daily = !score.board.empty();
   if (error && error->code == 0) {
     // Not reached: kept, and sent when the connection is back.
-    say(kAvisoPendiente);
+    if (!daily) say(kAvisoPendiente);
     return;
   }
   pending().remove(score);
+  if (daily) {
+    // The bar speaks of the top-25 score; a daily board takes a name per day,
+    // so its answer says nothing about who holds the name on the top 25.
+    if (error)
+      engine::log::warning("leaderboard: the daily result on " + score.board + " was refused: " + error->message);
+    return;
+  }
   if (error) {
     engine::log::warning("leaderboard: the score of " + score.name + " was refused: " + error->message);
     say("Not sent: the server refused it (" + error->message + ")");

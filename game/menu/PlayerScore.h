@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/Player.h"
+#include "game/menu/LeaderboardDaily.h"
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PendingScores.h"
 #include "services/cloud/Database.h"
@@ -66,6 +67,9 @@ class PlayerScore : public engine::Component, public LeaderboardView {
   std::shared_ptr<cloud::Database> database;
   // Where unacknowledged scores are kept; empty: the data directory's file.
   std::filesystem::path pendingFile;
+  // Whether the rows show the top 25; false while the panel shows a daily
+  // board (DailyBoard) in them. The top 25 is followed all the same.
+  bool rowsShown = true;
 
   // Process-wide load state.
   static inline bool cargarRanking = false;  // a full snapshot has been shown
@@ -100,6 +104,13 @@ class PlayerScore : public engine::Component, public LeaderboardView {
   void EnviarPuntos();
   // Writes one entry at "zan21"/name, replacing it whole; kept on disk until acknowledged.
   void WriteNewUser(const std::string& name, std::int32_t score);
+  // Sends a day's result to its daily board (see submitDailyScore).
+  DailySubmit submitDaily(const std::string& date, const std::string& game, std::int32_t score);
+  // Shows the last top 25 in the rows again (rowsShown set).
+  void showRows();
+
+  // The name scores go under: the profile's, else one chosen and kept unsent.
+  static std::optional<std::string> boardName(const std::filesystem::path& pendingFile = {});
 
   // The name of a score kept for this server, when the profile has none yet.
   static std::optional<std::string> pendingName(const std::filesystem::path& file = {});
@@ -113,6 +124,8 @@ class PlayerScore : public engine::Component, public LeaderboardView {
   void answered(const PendingScore& score, const cloud::DatabaseError* error);
   void sendPending();
   void say(const std::string& text);
+  void fillRows();
+  std::vector<LeaderboardEntry> shownEntries_;  // the last full top 25, lowest first
   std::vector<cloud::Subscription> subscriptions_;
   std::vector<cloud::Subscription> writes_;
   int inFlight_ = 0;

@@ -2,7 +2,11 @@
 #include "services/cloud/EmbeddedBackend.h"
 
 #include "engine/platform/StoredFiles.h"
+#include "services/dbpath/DateKey.h"
 #include "services/dbpath/DbPath.h"
+
+#include <algorithm>
+#include <array>
 
 namespace cloud {
 
@@ -13,6 +17,8 @@ namespace {
 const Json kNull;
 constexpr std::string_view kWhat = "the local leaderboard";
 constexpr const char* kBoard = "zan21";
+constexpr const char* kDailyNode = "daily";
+constexpr std::array<std::string_view, 3> kDailyGames = {"guess", "higherlower", "quiz"};
 
 // Nulls are not stored and empty objects do not exist, as on the server.
 void prune(Json& value) {
@@ -54,16 +60,10 @@ EmbeddedBackend::EmbeddedBackend(fs::path file, Json seed) : file_(std::move(fil
   if (seeded) save();
 }
 
-std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, const Json& value) {
-  if (path.size() > pq::dbpath::kMaxDepth) return "path too deep";
-  for (const auto& key : path) {
-    if (auto problem = pq::dbpath::keyProblem(key); !problem.empty()) return problem;
-  }
-  if (path.empty() || path[0] != "zan21") return "Permission denied";
-  if (path.size() == 1) return "Permission denied";  // never the whole board at once
-  if (value.is_null()) return path.size() == 2 ? "" : "Permission denied";
-  if (path.size() != 2) return "Permission denied";
-  // The leaderboard entry: exactly id, username (its own key) and score.
+namespace {
+
+// A board entry: exactly id, username (its own key) and score.
+std::string entryProblem(const std::string& name, const Json& value) {
   if (!value.is_object() || value.size() != 3) return "an entry is an object of id, username and score";
   const auto id = value.find("id");
   if (id == value.end() || !id->is_string() || id->get_ref<const std::string&>().empty() ||
@@ -71,7 +71,7 @@ std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, 
     return "id must be a text of 1 to 128 characters";
   }
   const auto username = value.find("username");
-  if (username == value.end() || !username->is_string() || username->get_ref<const std::string&>() != path[1]) {
+  if (username == value.end() || !username->is_string() || username->get_ref<const std::string&>() != name) {
     return "username must equal the entry's key";
   }
   const auto score = value.find("score");
@@ -81,6 +81,33 @@ std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, 
     return "score must be from 0 to 2147483647";
   }
   return "";
+}
+
+// Where entries may be written: "zan21/NAME", and "daily/DATE/GAME/NAME" for a
+// real date (this machine's clock decides what today is, so any date will do)
+// and one of the daily games. Empty when `path` is an entry's location.
+std::string entryPathProblem(const std::vector<std::string>& path) {
+  if (path.size() == 2 && path[0] == kBoard) return "";
+  if (path.size() == 4 && path[0] == kDailyNode) {
+    if (!pq::dbpath::dateKeyDays(path[1])) return "the date must be a date written YYYY-MM-DD";
+    if (std::find(kDailyGames.begin(), kDailyGames.end(), path[2]) == kDailyGames.end()) {
+      return "the game must be one of guess, higherlower, quiz";
+    }
+    return "";
+  }
+  return "Permission denied";  // never a whole board at once, nothing elsewhere
+}
+
+}  // namespace
+
+std::string EmbeddedBackend::writeProblem(const std::vector<std::string>& path, const Json& value) {
+  if (path.size() > pq::dbpath::kMaxDepth) return "path too deep";
+  for (const auto& key : path) {
+    if (auto problem = pq::dbpath::keyProblem(key); !problem.empty()) return problem;
+  }
+  if (auto problem = entryPathProblem(path); !problem.empty()) return problem;
+  if (value.is_null()) return "";
+  return entryProblem(path.back(), value);
 }
 
 const Json& EmbeddedBackend::valueAt(const std::vector<std::string>& path) const {
@@ -119,24 +146,60 @@ void EmbeddedBackend::apply(const std::vector<std::string>& path, Json value) {
 void EmbeddedBackend::save() { engine::stored::save(kWhat, file_, tree_.dump()); }
 
 void EmbeddedBackend::keepValidEntries() {
-  const auto board = tree_.find(kBoard);
-  if (board == tree_.end()) return;
-  std::vector<std::string> invalid;
-  if (board->is_object()) {
-    for (const auto& [key, value] : board->items()) {
-      if (!writeProblem({kBoard, key}, value).empty()) invalid.push_back(key);
+  std::size_t invalid = 0;  // entries, or dates and games that hold no boards
+  std::string why;
+  // Every location that holds entries.
+  std::vector<std::vector<std::string>> boards;
+  if (const auto board = tree_.find(kBoard); board != tree_.end()) {
+    if (board->is_object()) {
+      boards.push_back({kBoard});
+    } else {
+      why = "the board is not an object";
+      tree_.erase(board);
     }
   }
-  if (invalid.empty() && board->is_object()) return;
+  if (const auto daily = tree_.find(kDailyNode); daily != tree_.end()) {
+    if (!daily->is_object()) {
+      why = "the daily boards are not an object";
+      tree_.erase(daily);
+    } else {
+      for (auto date = daily->begin(); date != daily->end();) {
+        if (!date->is_object() || !pq::dbpath::dateKeyDays(date.key())) {
+          date = daily->erase(date);
+          ++invalid;
+          continue;
+        }
+        for (auto game = date->begin(); game != date->end();) {
+          if (!game->is_object() || !entryPathProblem({kDailyNode, date.key(), game.key(), "x"}).empty()) {
+            game = date->erase(game);
+            ++invalid;
+            continue;
+          }
+          boards.push_back({kDailyNode, date.key(), game.key()});
+          ++game;
+        }
+        ++date;
+      }
+    }
+  }
+  for (const auto& path : boards) {
+    Json* board = &tree_;
+    for (const auto& key : path) board = &(*board)[key];
+    for (auto it = board->begin(); it != board->end();) {
+      std::vector<std::string> at = path;
+      at.push_back(it.key());
+      if (writeProblem(at, *it).empty()) {
+        ++it;
+      } else {
+        it = board->erase(it);
+        ++invalid;
+      }
+    }
+  }
+  if (invalid > 0) why = std::to_string(invalid) + " invalid board entries";
+  if (why.empty()) return;
   // The file as it was is kept under a stamped name; the board goes on with
   // the entries it can show, and the next start finds a clean file.
-  const std::string why = board->is_object() ? std::to_string(invalid.size()) + " invalid board entries"
-                                             : "the board is not an object";
-  if (board->is_object()) {
-    for (const auto& key : invalid) board->erase(key);
-  } else {
-    tree_.erase(board);
-  }
   prune(tree_);
   if (engine::stored::setAside(kWhat, file_, why)) save();
 }

@@ -1,7 +1,8 @@
 // The database kept in process, for play without a server: one JSON tree held
 // in memory and written whole to a file in the data directory after every
 // change (atomic replace), read back at the next start. Writes follow the
-// server's key rules and, below "zan21", its leaderboard entry shape; a refused
+// server's key rules and its entry shape, below "zan21" and on the daily boards
+// ("daily/DATE/GAME", any real date); a refused
 // write changes nothing. Subscribers hear of a change only when their snapshot
 // changed. Everything runs on the calling thread.
 #pragma once

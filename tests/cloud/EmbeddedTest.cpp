@@ -199,3 +199,47 @@ TEST_F(Embedded, ABoardWithInvalidEntriesIsSetAsideOnceAndGoesOnWithTheValidOnes
 }
 
 }  // namespace
+
+namespace {
+
+// The daily boards on this machine: one per date and game beside the top 25,
+// kept across a restart; bad dates and games are refused, and a file holding
+// them is cleaned like a bad top 25.
+TEST_F(Embedded, DailyBoardsAreKeptPerDateAndGameAndRefuseBadKeys) {
+  const auto daily = [this](const std::string& at, const std::string& name, int score) {
+    db->rootReference().child("daily/" + at).child(name).setRawJsonValueAsync(entry(name, score));
+  };
+  daily("2026-12-26/guess", "ann", 90);
+  daily("2026-12-26/guess", "bob", 40);
+  daily("2026-12-26/higherlower", "ann", 7);
+  daily("2026-12-27/guess", "cy", 5);
+  for (const char* bad : {"2026-02-30/guess", "26-12-2026/guess", "today/guess", "2026-12-26/chess"}) {
+    daily(bad, "eve", 1);
+  }
+  db->rootReference().child("daily/2026-12-26/guess").setRawJsonValueAsync("{}");  // a whole board at once
+  db.reset();
+  db = cloud::Database::embedded(file, houseSeed(25));
+  probe.follow(db->getReference("daily/2026-12-26/guess").orderByChild("score").limitToLast(25));
+  h.frames(1);
+  ASSERT_EQ(probe.deliveries.size(), 1u);
+  EXPECT_EQ(probe.deliveries[0].keys(), (std::vector<std::string>{"bob", "ann"}));
+  const Json saved = Json::parse(engine::readWholeFile(file));
+  EXPECT_EQ(saved["daily"].size(), 2u) << saved.dump();
+  EXPECT_EQ(saved["daily"]["2026-12-26"]["higherlower"]["ann"]["score"], 7);
+  EXPECT_EQ(saved["zan21"].size(), 25u) << "the top 25 is its own board";
+
+  db.reset();
+  const std::string original = R"({"daily": {
+    "2026-12-26": {"guess": {"ann": {"id": "a", "username": "ann", "score": 9},
+                             "bad": {"id": "b", "username": "bad", "score": -3}},
+                   "chess": {"cy": {"id": "c", "username": "cy", "score": 1}}},
+    "2026-13-01": {"guess": {"dee": {"id": "d", "username": "dee", "score": 1}}}}})";
+  engine::writeFileAtomically(file, original);
+  db = cloud::Database::embedded(file, Json::object());
+  ASSERT_EQ(pqtest::setAsideCopiesOf(file).size(), 1u) << "the file as it was is kept";
+  EXPECT_EQ(Json::parse(engine::readWholeFile(file)),
+            Json::parse(
+                R"({"daily": {"2026-12-26": {"guess": {"ann": {"id": "a", "username": "ann", "score": 9}}}}})"));
+}
+
+}  // namespace

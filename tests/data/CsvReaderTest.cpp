@@ -3,13 +3,18 @@
 // crest check's log lines.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/PersistentManager.h"
@@ -384,6 +389,62 @@ TEST_F(CrestCheck, TheErrorIsKeptInTheSharedData) {
   EXPECT_TRUE(log.contains(*data.databaseError));
   EXPECT_FALSE(hub.ReadCSVText(line("3", "CM", kOutfield, kEmpty)));
   EXPECT_EQ(data.databaseError, std::nullopt);
+}
+
+// The read the shared-data holder starts ahead gives what the hub's read on the
+// spot gives: records, the error kept for the screens, and the same log lines,
+// written when the hub takes it.
+TEST_F(CrestCheck, TheReadStartedAheadGivesWhatAReadOnTheSpotGives) {
+  const std::filesystem::path assets = std::filesystem::temp_directory_path() /
+                                       ("pq-read-ahead-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(assets);
+  engine::paths::setAssetsDirOverride(assets);
+  struct Case {
+    const char* what;
+    std::string text;  // none: no file
+  };
+  const std::string good = line("1", "CM", kOutfield, kEmpty) + "\n" + line("2", "GK", kEmpty, kKeeper) + "\n" +
+                           line("3", "CM", kOutfield, kEmpty) + "\n";
+  const std::vector<Case> cases = {
+      {"a good file, one club without a crest", good},
+      {"a bad line", good + "broken\n" + line("4", "CM", kOutfield, kEmpty) + "\n"},
+      {"no records", "player_id,photo\n"},
+      {"no file", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(assets / "players_21.csv");
+    if (!c.text.empty()) std::ofstream(assets / "players_21.csv") << c.text;
+    struct Outcome {
+      std::optional<CsvError> error;
+      std::vector<std::string> ids, log;
+      std::optional<std::string> kept;
+    };
+    auto readWith = [&](bool ahead) {
+      engine::GameObject& object = world.createObject("Holder");
+      DataManager& holder = object.addComponent<DataManager>();
+      holder.escudos = data.escudos;
+      if (ahead) holder.databaseAhead = PersistentManager::ReadDatabaseAhead(holder.escudos);
+      log.clear();
+      hub.d = &holder;
+      Outcome out;
+      out.error = hub.ReadCSVFiles();
+      for (const JugadorZan& r : holder.lJugadores) out.ids.push_back(r.playerId);
+      out.log = log.texts();
+      out.kept = holder.databaseError;
+      hub.d = &data;
+      return out;
+    };
+    const Outcome spot = readWith(false), ahead = readWith(true);
+    EXPECT_EQ(ahead.error.has_value(), spot.error.has_value()) << c.what;
+    if (ahead.error && spot.error) {
+      EXPECT_EQ(ahead.error->describe(), spot.error->describe()) << c.what;
+    }
+    EXPECT_EQ(ahead.ids, spot.ids) << c.what;
+    EXPECT_EQ(ahead.log, spot.log) << c.what;
+    EXPECT_EQ(ahead.kept, spot.kept) << c.what;
+  }
+  engine::paths::setAssetsDirOverride({});
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -152,4 +152,59 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
   }
 }
 
+std::size_t differingPixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+  return differing;
+}
+
+TEST_F(Redraw, AFrameAfterTheTargetsWereLostIsDrawnWhole) {
+  auto scrollRow = [&](float y) { row->getComponent<engine::RectTransform>()->setCentered({560, 80}, {0, y}); };
+  Drawing running(*fonts);
+  // A row scrolling under what stays: a kept frame and a kept layer.
+  for (float y : {60.0f, 70.0f, 80.0f, 90.0f}) {
+    scrollRow(y);
+    running.draw(world);
+  }
+  // What a driver's reset leaves in them: anything at all.
+  SDL_Renderer* r = running.target.renderer();
+  int spoiled = 0;
+  for (SDL_Texture* kept : running.renderer.keptTargets()) {
+    if (!kept || SDL_SetRenderTarget(r, kept) != 0) continue;
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    SDL_RenderClear(r);
+    ++spoiled;
+  }
+  SDL_SetRenderTarget(r, nullptr);
+  ASSERT_EQ(spoiled, 2);
+  running.renderer.targetsLost();
+  for (const char* what : {"no change", "the row scrolled"}) {
+    if (std::string(what) != "no change") scrollRow(100);
+    const std::vector<Uint32> redrawn = running.draw(world);
+    Drawing fresh(*fonts);
+    EXPECT_EQ(differingPixels(redrawn, fresh.draw(world)), 0u) << "after the reset, " << what;
+  }
+}
+
+TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
+  Drawing running(*fonts);
+  running.sprites.setPaintAhead(true);
+  const engine::Sprite backdrop{"pitch", "backdrop", 720, 1280};
+  // Frames go on while the backdrop and the shadow are painted elsewhere.
+  std::vector<Uint32> redrawn = running.draw(world);
+  for (int i = 0; i < 1000 && running.sprites.get(backdrop, 720, 1280).pending; ++i) {
+    SDL_Delay(10);
+    redrawn = running.draw(world);
+  }
+  redrawn = running.draw(world);  // the shadow's painting is done by now too, or taken here
+  running.sprites.setPaintAhead(false);
+  redrawn = running.draw(world);
+  Drawing fresh(*fonts);
+  EXPECT_EQ(differingPixels(redrawn, fresh.draw(world)), 0u);
+  // The painting is the one painted on the spot.
+  front::SpriteLibrary::Texture ahead = running.sprites.get(backdrop, 720, 1280);
+  EXPECT_FALSE(ahead.pending);
+  EXPECT_TRUE(ahead.texture);
+}
+
 }  // namespace

@@ -165,6 +165,26 @@ TEST_F(RenderedFrame, RoundedCornersFillsAndTintsChangeWhatIsCovered) {
   EXPECT_EQ(at(0, -400), kBlue) << "a disabled button's graphic takes the disabled colour";
 }
 
+// A flat rounded rectangle mirrored (a panel turning) is the same shape, pixel for pixel.
+TEST_F(RenderedFrame, AMirroredRoundedRectangleIsTheUprightOne) {
+  for (float x : {-150.0f, 150.0f}) {
+    auto& pill =
+        *box(*root, "pill", {201, 121}, {x, 0}, Color{0.9f, 0.2f, 0.1f, 0.8f}).getComponent<engine::Image>();
+    pill.cornerRadius = 37;
+    if (x > 0) pill.gameObject().transform().localScale = {-1.3f, 1.3f, 1};
+    else pill.gameObject().transform().localScale = {1.3f, 1.3f, 1};
+  }
+  render();
+  int differing = 0;
+  for (int dy = -100; dy <= 100; ++dy) {
+    for (int dx = -150; dx <= 150; ++dx) {
+      differing += at(-150.0f + static_cast<float>(dx), static_cast<float>(dy)) !=
+                   at(150.0f + static_cast<float>(dx), static_cast<float>(dy));
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderedFrame, MasksClipTheirChildren) {
   GameObject& viewport = box(*root, "viewport", {200, 200}, {0, 0}, Color::rgba8(0, 0, 255));
   viewport.addComponent<engine::RectMask>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu/LeaderboardDaily.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
 #include "game/menu/SettingsPanel.h"
@@ -113,6 +114,17 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"leaderScores", rows("Puntos")},
         {"txtEstado", {path::kRanking + "/Tabla/Estado"}},
         {"txtAviso", {entry + "Ayuda"}},
+        // The switch between the top 25 and today's daily boards.
+        {"btnAllTime", {path::kRanking + "/Tabla/btnTodos"}},
+        {"btnDaily", {path::kRanking + "/Tabla/btnDiario"}},
+        {"pGames", {path::kRanking + "/Tabla/pJuegos"}},
+        {"btnGames",
+         {path::kRanking + "/Tabla/pJuegos/btnGuess", path::kRanking + "/Tabla/pJuegos/btnHigherLower",
+          path::kRanking + "/Tabla/pJuegos/btnQuiz"}},
+        {"txtTitle", {path::kRanking + "/Tabla/Titulo"}},
+        {"txtSubtitle", {path::kRanking + "/Tabla/Subtitulo"}},
+        {"txtEmpty", {path::kRanking + "/Tabla/txtVacio"}},
+        {"pRows", {path::kRanking + "/Tabla/Lista/Filas"}},
         {"txtNomUsuario", {entry + "txtNomUsuario"}},
         {"txtArea", {entry + "txtArea"}},
         {"btnRecord", {entry + "btnRecord"}},
@@ -156,6 +168,8 @@ const std::map<std::string, std::vector<std::string>>& viewParts() {
         "txtMostGuessedPlayer", "txtOpenPacksProgress", "txtHigherLower", "btnTabProgress", "btnTabAttributes",
         "pPace", "pShooting", "pPassing", "pDribbling", "pDefense", "pPhysical", "txtContadores"}},
       {"leaderboard", {"txtScore", "tmpNameText", "leaderUsuarios", "leaderScores", "txtEstado", "txtAviso"}},
+      {"daily board",
+       {"btnAllTime", "btnDaily", "pGames", "btnGames", "txtTitle", "txtSubtitle", "txtEmpty", "pRows"}},
       {"name entry", {"txtNomUsuario", "txtArea", "btnRecord", "imgCheck", "txtCross", "txtLongitud"}},
       {"settings",
        {"panel", "confirm", "switches", "volume", "txtVolume", "url", "txtResult", "txtInUse", "txtResetError",
@@ -201,6 +215,9 @@ TEST_F(MenuView, EveryPartOfEveryViewIsAtItsDocumentedPath) {
   auto* settings = w.findObjectOfType<game::SettingsPanel>();
   ASSERT_TRUE(board && entry && settings);
   expectDocumented(static_cast<game::LeaderboardView&>(*board), "leaderboard");
+  auto* daily = w.findObjectOfType<game::DailyBoard>();
+  ASSERT_TRUE(daily);
+  expectDocumented(static_cast<game::DailyBoardView&>(*daily), "daily board");
   expectDocumented(static_cast<game::RecordView&>(*entry), "name entry");
   expectDocumented(static_cast<game::SettingsView&>(*settings), "settings");
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/platform/Clock.h"
+#include "game/daily/DailyDate.h"
+#include "game/menu/LeaderboardDaily.h"
 #include "tests/cloud/CloudTestSupport.h"
 #include "tests/harness/Harness.h"
 #include "tests/menu/LeaderboardFixture.h"
@@ -67,6 +70,50 @@ TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   EXPECT_EQ(b.rowScore(0), "4000");
   EXPECT_EQ(b.rowName(1), "p24");
   EXPECT_EQ(b.dm->minPuntosRecord, 20);
+  pqtest::resetLeaderboardState();
+}
+
+// A day's result sent by one install, through the real server's built-in
+// rules, shows on the other's daily board for that game; the top 25 is
+// left as it was.
+TEST(TwoClients, ADailyResultSentByOneShowsOnTheOthersBoardOfToday) {
+  pqtest::resetLeaderboardState();
+  pqtest::server::TempDir dir;
+  pqtest::server::TestServer server(dir, {"--writes-per-second-per-address", "0", "--writes-per-second-per-token",
+                                          "0"});
+  pqtest::Harness h;
+  engine::World worldB;
+  pqtest::LeaderboardPanel a(h.world(), cloud::Database::remote(client(server.url(""), "install-a-secret-0123")));
+  auto databaseB = cloud::Database::remote(client(server.url(""), "install-b-secret-0123"));
+  pqtest::LeaderboardPanel b(worldB, databaseB);
+  worldB.beginConstruction();
+  auto& daily = worldB.createObject("Daily").addComponent<game::DailyBoard>();
+  daily.database = databaseB;
+  daily.scorer = b.playerScore;
+  worldB.endConstruction();
+  ASSERT_TRUE(runBoth(
+      h.world(), worldB, [&] { return game::PlayerScore::conectado; }, 5s));
+  // The test clock's day is long past: today is the server's UTC date here.
+  const std::chrono::year_month_day utc{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const engine::clock::Date date{static_cast<int>(utc.year()),
+                                 static_cast<int>(static_cast<unsigned>(utc.month())),
+                                 static_cast<int>(static_cast<unsigned>(utc.day()))};
+  engine::clock::setTodaySource([date] { return date; });
+  daily.ShowDaily(1);
+
+  game::DataManager::jugador.nomUsuario = "Alpha_device";
+  const std::string today = game::daily::formatDate(date);
+  EXPECT_EQ(game::submitDailyScore(h.world(), today, "higherlower", 12), game::DailySubmit::Sending);
+  ASSERT_TRUE(runBoth(
+      h.world(), worldB, [&] { return b.rowName(0) == "Alpha"; }, 5s))
+      << ::testing::PrintToString(h.log().texts());
+  EXPECT_EQ(b.rowScore(0), "12");
+  EXPECT_EQ(b.rowName(1), "---");
+  const auto board =
+      pqtest::server::get(server.url("/daily/" + today + "/higherlower.json?orderBy=%22score%22&limitToLast=25"));
+  EXPECT_NE(board.body.find("\"Alpha\""), std::string::npos) << board.body;
+  EXPECT_EQ(pqtest::server::get(server.url("/zan21.json?orderBy=%22score%22&limitToLast=25")).body, "{}");
+  engine::clock::setTodaySource({});
   pqtest::resetLeaderboardState();
 }
 

@@ -4,6 +4,9 @@
 #include "tests/server/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 using namespace pqtest::server;
@@ -153,6 +156,83 @@ TEST_F(DefaultRules, EverythingElseIsClosed) {
   }
   EventStream stream(server_.url("/zan21.json"));
   EXPECT_TRUE(stream.ended(std::chrono::seconds(5))) << "an unqueried stream is refused too";
+}
+
+// A date "days" from today's UTC date, as a daily board's key.
+std::string utcDate(long days) {
+  const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) +
+                   std::chrono::days(days);
+  const std::chrono::year_month_day date{day};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+// A board per date and daily game, beside the top 25: the same entries and
+// owners, queried the same way; dates only around today, games only the three.
+TEST_F(DefaultRules, DailyBoardsTakeEntriesOfTheirOwnersForDatesAroundToday) {
+  const std::string today = utcDate(0);
+  const auto dailyUrl = [this](const std::string& date, const std::string& game, const std::string& name,
+                               const std::string& token) {
+    return server_.url("/daily/" + date + "/" + game + "/" + name + ".json?auth=" + token);
+  };
+  const auto board = [this](const std::string& date, const std::string& game) {
+    return get(server_.url("/daily/" + date + "/" + game + ".json" +
+                           query({{"orderBy", "\"score\""}, {"limitToLast", "25"}})));
+  };
+  ASSERT_EQ(send("PUT", dailyUrl(today, "guess", "ann", kToken), entry("ann", 90)).status, 200);
+  ASSERT_EQ(send("PUT", dailyUrl(today, "guess", "bob", kOtherToken), entry("bob", 40)).status, 200);
+  ASSERT_EQ(send("PUT", dailyUrl(today, "higherlower", "ann", kToken), entry("ann", 7)).status, 200);
+  const Reply guess = board(today, "guess");
+  EXPECT_EQ(guess.status, 200);
+  EXPECT_EQ(guess.body, R"({"bob":{"id":"device-1","score":40,"username":"bob"},)"
+                        R"("ann":{"id":"device-1","score":90,"username":"ann"}})");
+  EXPECT_EQ(board(today, "higherlower").body, R"({"ann":{"id":"device-1","score":7,"username":"ann"}})");
+  EXPECT_EQ(get(top(25)).body, "{}") << "the top 25 is a board of its own";
+
+  // Ownership as on the top 25: per entry, so a name's board of each day and game.
+  EXPECT_EQ(send("PUT", dailyUrl(today, "guess", "ann", kOtherToken), entry("ann", 999)).status, 401);
+  EXPECT_EQ(send("DELETE", dailyUrl(today, "guess", "ann", kOtherToken), "").status, 401);
+  EXPECT_EQ(send("PUT", dailyUrl(today, "quiz", "ann", kOtherToken), entry("ann", 3)).status, 200)
+      << "a name free on another board is free there";
+  EXPECT_EQ(send("PUT", dailyUrl(today, "guess", "ann", kToken), entry("ann", 91)).status, 200);
+
+  struct Case {
+    const char* label;
+    std::string date, game, body;
+    int status;
+    std::string fault;
+  };
+  const std::string window = "$date must be a date from " + utcDate(-7) + " to " + utcDate(1);
+  const std::vector<Case> cases = {
+      {"a week ago", utcDate(-7), "guess", entry("ann", 1), 200, ""},
+      {"tomorrow (a time zone ahead)", utcDate(1), "guess", entry("ann", 1), 200, ""},
+      {"eight days ago", utcDate(-8), "guess", entry("ann", 1), 400, window},
+      {"two days ahead", utcDate(2), "guess", entry("ann", 1), 400, window},
+      {"no such day", "2026-02-30", "guess", entry("ann", 1), 400, window},
+      {"month 13", "2026-13-01", "guess", entry("ann", 1), 400, window},
+      {"not a date", "today", "guess", entry("ann", 1), 400, window},
+      {"short form", "2026-1-1", "guess", entry("ann", 1), 400, window},
+      {"unknown game", today, "chess", entry("ann", 1), 400, "$game must be one of guess, higherlower, quiz"},
+      {"wrong shape", today, "guess", R"({"id":"d","username":"ann","score":-1})", 400,
+       "score must be from 0 to 2147483647"},
+      {"other name", today, "guess", entry("bob", 1), 400, "username must equal the key"},
+  };
+  for (const auto& c : cases) {
+    const Reply r = send("PUT", dailyUrl(c.date, c.game, "ann", kToken), c.body);
+    EXPECT_EQ(r.status, c.status) << c.label << ": " << r.body;
+    if (!c.fault.empty()) {
+      EXPECT_NE(r.body.find(c.fault), std::string::npos) << c.label << ": " << r.body;
+    }
+  }
+  // Whole dates or the whole daily node are never written at once.
+  EXPECT_EQ(send("PUT", server_.url("/daily/" + today + ".json?auth=" + kToken), "{}").status, 401);
+  EXPECT_EQ(send("PUT", server_.url("/daily/" + today + "/guess.json?auth=" + kToken),
+                 Json{{"zed", Json::parse(entry("zed", 1))}}.dump())
+                .status,
+            401);
+  EXPECT_EQ(get(server_.url("/daily.json")).status, 401);
 }
 
 TEST_F(DefaultRules, TokensAreNeverLoggedOrStoredInTheClear) {

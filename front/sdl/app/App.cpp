@@ -86,6 +86,13 @@ struct Drawing {
   Fonts fonts;
   SpriteLibrary sprites;
   SceneRenderer scene;
+  // A screenshot is drawn whole: it waits for the paintings still under way.
+  void drawWhole(const engine::World& world, const CanvasMapping& mapping) {
+    const bool ahead = sprites.paintAhead();
+    sprites.setPaintAhead(false);
+    scene.draw(world, mapping);
+    sprites.setPaintAhead(ahead);
+  }
 };
 
 // Ctrl+M: sound on and off, stored as the settings panel stores it.
@@ -125,8 +132,10 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
       return 1;
     }
   }
+  // Frames drawn one after another do not wait for what is painted on other threads.
+  drawing.sprites.setPaintAhead(times != nullptr);
   auto shot = [&](const std::string& file, std::string* error) {
-    drawing.scene.draw(world, mapping);
+    drawing.drawWhole(world, mapping);
     SDL_RenderPresent(target.renderer());
     const bool ok = saveScreenshot(target.renderer(), nullptr, file, error);
     if (times) times->beginUpdate();  // a screenshot is no part of the next frame
@@ -228,6 +237,8 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     const CanvasMapping mapping = window->mapping();
     while (SDL_PollEvent(&event)) {
       window->noteEvent(event);
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        drawing.scene.targetsLost();
       switch (input.translate(event, mapping, world.events())) {
         case InputTranslator::Outcome::Quit: quit = true; break;
         case InputTranslator::Outcome::ToggleMute: toggleSound(world); break;
@@ -247,8 +258,9 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     else world.audio().take();
   };
   auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
+  drawing.sprites.setPaintAhead(true);
   auto shot = [&](const std::string& file, std::string* shotError) {
-    draw();
+    drawing.drawWhole(world, window->mapping());
     const SDL_Rect area = window->canvasRect();
     const bool ok = saveScreenshot(window->renderer(), &area, file, shotError);
     SDL_RenderPresent(window->renderer());

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -123,8 +125,17 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
   auto key = std::pair{styleKey, pixelSize};
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   const std::string& file = style == engine::FontStyle::Bold ? files_.bold : files_.body;
-  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font && !file.empty()) engine::log::error("cannot open font " + file + ": " + TTF_GetError());
+  // Each size opens its own face: from the file's bytes read once, not from the file again.
+  std::vector<char>& bytes = bytes_[file];
+  if (bytes.empty() && !file.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+  if (!font && !file.empty())
+    engine::log::error("cannot open font " + file + ": " +
+                       (bytes.empty() ? "the file cannot be read" : TTF_GetError()));
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   open_[key] = font;
   return font;

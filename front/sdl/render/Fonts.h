@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,7 @@ class Fonts {
 
  private:
   FontFiles files_;
+  std::map<std::string, std::vector<char>> bytes_;  // font files as read, by file (outlive the fonts)
   std::map<std::pair<int, int>, TTF_Font*> open_;
 };
 

@@ -222,6 +222,11 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   std::swap(previous_, list_);
 }
 
+void SceneRenderer::targetsLost() {
+  frame_.valid = false;
+  base_.count = 0;
+}
+
 std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t freed) {
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
   const bool sameTarget = base_.texture && base_.width == width && base_.height == height && base_.freed == freed;
@@ -366,6 +371,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
     if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
+    if (texture.pending) return false;  // shown once painted, a frame or two on
   }
   const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
   float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f, v0 = 0, v1 = 1;
@@ -529,14 +535,18 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
   const float xs[4] = {r.x, r.x + radius, r.x + r.width - radius, r.x + r.width};
   const float ys[4] = {r.y + r.height, r.y + r.height - radius, r.y + radius, r.y};  // top to bottom
   const float us[4] = {0, 0.5f, 0.5f, 1};
-  if (isUpright(m)) {
+  if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) {
     // Corners from the disc texture, the cross between them as three filled bands,
-    // all on whole pixels so neighbouring pieces neither overlap nor gap.
+    // all on whole pixels so neighbouring pieces neither overlap nor gap. A
+    // mirrored one (a card turning) is the same shape: drawn as upright, not as
+    // textured triangles, which the software renderer fills many times slower.
     float px[4], py[4];
     for (int i = 0; i < 4; ++i) {
       px[i] = std::round(m.apply({xs[i], 0}).x);
       py[i] = std::round(m.apply({0, ys[i]}).y);
     }
+    if (px[0] > px[3]) std::reverse(px, px + 4);
+    if (py[0] > py[3]) std::reverse(py, py + 4);
     const int d = 2 * pixelRadius;
     const SDL_Rect src[4] = {{0, 0, pixelRadius, pixelRadius},
                              {d - pixelRadius, 0, pixelRadius, pixelRadius},
@@ -558,7 +568,7 @@ void SceneRenderer::roundedRect(const Affine& m, const Rect& r, float radius, fl
     stats_.drawCalls += 7;
     return;
   }
-  // Turned or mirrored: a 4 x 4 grid of vertices, nine cells, one geometry call.
+  // Turned: a 4 x 4 grid of vertices, nine cells, one geometry call.
   vertices_.clear();
   indices_.clear();
   for (int j = 0; j < 4; ++j) {

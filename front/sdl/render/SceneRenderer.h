@@ -46,6 +46,12 @@ class SceneRenderer {
   // Clears the target and draws one frame of the world (does not present).
   void draw(const engine::World& world, const CanvasMapping& mapping);
 
+  // The renderer's targets lost their pixels (a driver's SDL_RENDER_TARGETS_RESET):
+  // the next frame is drawn whole, the kept layer made again.
+  void targetsLost();
+  // The kept frame and layer (null when there is none), for tests that spoil them as a reset does.
+  std::vector<SDL_Texture*> keptTargets() const { return {frame_.texture, base_.texture}; }
+
   engine::Color barColour = engine::Color::rgba8(0x02, 0x0B, 0x08);
   engine::Color canvasColour = engine::Color::rgba8(0x06, 0x21, 0x1A);  // under everything
 

@@ -105,7 +105,19 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
     const float total = static_cast<float>(block.lineSkip) * static_cast<float>(block.lines.size());
     const bool fits = static_cast<float>(widest) <= width + 0.5f && total <= height + 0.5f;
     if (!label.shrinkToFit || fits || size <= minSize) break;
-    size = std::max(minSize, size - std::max(1, size / 16));
+    auto smaller = [minSize](int s) { return std::max(minSize, s - std::max(1, s / 16)); };
+    // A single line shrinks about in proportion to its size: the sizes well
+    // above that estimate cannot fit and are passed over unmeasured (each size
+    // measured is a face opened).
+    float limit = static_cast<float>(size);
+    if (!label.wrap && !label.ellipsis && block.lines.size() == 1) {
+      if (static_cast<float>(widest) > width + 0.5f && widest > 0)
+        limit = std::min(limit, static_cast<float>(size) * width / static_cast<float>(widest));
+      if (total > height + 0.5f && total > 0) limit = std::min(limit, static_cast<float>(size) * height / total);
+      limit = limit * 1.1f + 2;
+    }
+    size = smaller(size);
+    while (static_cast<float>(size) > limit && size > minSize) size = smaller(size);
   }
   auto& entry = layouts_[key];
   entry = {std::move(block), frame_};

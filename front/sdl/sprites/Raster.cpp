@@ -19,6 +19,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// Fills and blurs at least this large are shared out over the worker pool (a
+// card's face is; an icon is not worth the hand-over).
+constexpr long kSharedPixels = 60'000;
+
 float signedArea(const Path::Contour& c) {
   float area = 0;
   for (std::size_t i = 0, n = c.size(); i < n; ++i) {
@@ -181,11 +185,13 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 
 }  // namespace
 
-void Raster::blendPixel(int x, int y, Color c, float coverage) {
+namespace {
+
+// A colour over the straight-alpha pixel at `p` with this coverage. Kept inline
+// (it runs once a covered pixel); the arithmetic is the same wherever it is compiled.
+[[gnu::always_inline]] inline void blendInto(std::uint8_t* p, Color c, float coverage) {
   const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
-  std::uint8_t* p =
-      &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
   if (sa >= 1) {  // covers what was there
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
@@ -206,22 +212,34 @@ void Raster::blendPixel(int x, int y, Color c, float coverage) {
   p[3] = static_cast<std::uint8_t>(oa * 255 + 0.5f);
 }
 
+[[gnu::always_inline]] inline Color mixInline(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+void Raster::blendPixel(int x, int y, Color c, float coverage) {
+  blendInto(
+      &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4],
+      c, coverage);
+}
+
 namespace {
 
-Color paintAt(const Paint& paint, float x, float y) {
+[[gnu::always_inline]] inline Color paintAt(const Paint& paint, float x, float y) {
   switch (paint.kind) {
     case Paint::Kind::Solid: return paint.from;
     case Paint::Kind::Linear: {
       const float dx = paint.end.x - paint.start.x, dy = paint.end.y - paint.start.y;
       const float len2 = dx * dx + dy * dy;
       const float t = len2 > 0 ? ((x - paint.start.x) * dx + (y - paint.start.y) * dy) / len2 : 0;
-      return mix(paint.from, paint.to, std::clamp(t, 0.0f, 1.0f));
+      return mixInline(paint.from, paint.to, std::clamp(t, 0.0f, 1.0f));
     }
     case Paint::Kind::Radial: {
       const float radius = std::fabs(paint.end.x - paint.start.x);
       const float dx = x - paint.start.x, dy = y - paint.start.y;
       const float d = std::sqrt(dx * dx + dy * dy);
-      return mix(paint.from, paint.to, radius > 0 ? std::clamp(d / radius, 0.0f, 1.0f) : 1.0f);
+      return mixInline(paint.from, paint.to, radius > 0 ? std::clamp(d / radius, 0.0f, 1.0f) : 1.0f);
     }
   }
   return paint.from;
@@ -247,12 +265,14 @@ void Raster::fill(const Path& path, const Paint& paint) {
     }
   }
   if (edges.empty()) return;
+  // By first row, so each sub-scanline visits only the edges it crosses.
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
   const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
   const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY)));
   // Rows are independent: a large fill (a backdrop) is shared out in bands.
   constexpr int kBandRows = 32;
   const long pixels = static_cast<long>(rowEnd - rowStart) * width_;
-  if (pixels < 200'000 || !shared_) {
+  if (pixels < kSharedPixels || !shared_) {
     fillRows(edges, paint, rowStart, rowEnd);
     return;
   }
@@ -271,17 +291,26 @@ void Raster::fillRows(const std::vector<Edge>& edges, const Paint& paint, int ro
     int winding;
   };
   std::vector<Crossing> crossings;
-  for (int row = rowStart; row < rowEnd; ++row) {
+  // The edges begun by the current sub-scanline (edges come sorted by y0), less
+  // those ended; the crossings are sorted by x anyway, so their order is free.
+  std::vector<const Edge*> active;
+  std::size_t next = 0;
+  for (int row = rowStart; row < rowEnd && !stopped(); ++row) {
     std::fill(coverage.begin(), coverage.end(), 0.0f);
     int spanMin = width_, spanMax = -1;
     for (int s = 0; s < kSubScanlines; ++s) {
       const float sy = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) / kSubScanlines;
+      for (; next < edges.size() && edges[next].y0 <= sy; ++next) active.push_back(&edges[next]);
       crossings.clear();
-      for (const Edge& e : edges) {
-        if (sy < e.y0 || sy >= e.y1) continue;
-        const float t = (sy - e.y0) / (e.y1 - e.y0);
-        crossings.push_back({e.x0 + (e.x1 - e.x0) * t, e.winding});
+      std::size_t kept = 0;
+      for (const Edge* e : active) {
+        if (sy >= e->y1) continue;  // ended: dropped
+        active[kept++] = e;
+        if (sy < e->y0) continue;
+        const float t = (sy - e->y0) / (e->y1 - e->y0);
+        crossings.push_back({e->x0 + (e->x1 - e->x0) * t, e->winding});
       }
+      active.resize(kept);
       std::sort(crossings.begin(), crossings.end(),
                 [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
@@ -311,13 +340,14 @@ void Raster::fillRows(const std::vector<Edge>& edges, const Paint& paint, int ro
     const bool rowColour = paint.kind == Paint::Kind::Solid ||
                            (paint.kind == Paint::Kind::Linear && paint.end.x == paint.start.x);
     const Color rowPaint = paintAt(paint, 0.5f, static_cast<float>(row) + 0.5f);
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) * 4];
     for (int px = std::max(0, spanMin); px <= spanMax; ++px) {
       const float c = std::min(1.0f, coverage[static_cast<std::size_t>(px)]);
       if (c > 0.002f)
-        blendPixel(px, row,
-                   rowColour ? rowPaint
-                             : paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f),
-                   c);
+        blendInto(line + static_cast<std::size_t>(px) * 4,
+                  rowColour ? rowPaint
+                            : paintAt(paint, static_cast<float>(px) + 0.5f, static_cast<float>(row) + 0.5f),
+                  c);
     }
   }
 }
@@ -351,6 +381,8 @@ void Raster::composite(const Raster& source) {
 
 void Raster::mask(const Path& path) {
   Raster coverage(width_, height_);
+  coverage.shared_ = shared_;  // painted on a thread of its own, it stays there
+  coverage.stop_ = stop_;
   coverage.fill(path, Color::white());
   for (std::size_t i = 3; i < pixels_.size(); i += 4) {
     pixels_[i] = static_cast<std::uint8_t>((pixels_[i] * coverage.pixels_[i] + 127) / 255);
@@ -384,7 +416,7 @@ void Raster::blur(int radius) {
     const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(width_);
     const std::size_t lineStep = horizontal ? static_cast<std::size_t>(width_) : 1;
     auto blurLines = [&](int first, int last) {
-      for (int line = first; line < last; ++line) {
+      for (int line = first; line < last && !stopped(); ++line) {
         const float* in = plane.data() + static_cast<std::size_t>(line) * lineStep;
         float* out = scratch.data() + static_cast<std::size_t>(line) * lineStep;
         auto at = [&](int i) { return in[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };
@@ -398,7 +430,7 @@ void Raster::blur(int radius) {
     };
     // Lines are independent: a large image's are shared out in bands.
     constexpr int kBandLines = 32;
-    if (count < 200'000 || !shared_) {
+    if (count < kSharedPixels || !shared_) {
       blurLines(0, lines);
     } else {
       engine::WorkerPool::shared().run(static_cast<std::size_t>((lines + kBandLines - 1) / kBandLines),

@@ -4,6 +4,7 @@
 // soft shadows. Knows nothing of SDL, so painters can be tested and reused alone.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ class Raster {
   // Whether large fills and blurs are shared out over the worker pool (not for
   // a raster painted on a thread of its own: the pool serves one caller at a time).
   void setShared(bool shared) { shared_ = shared; }
+  // Once `*stop` is set, fills and blurs leave the rest of their rows undone
+  // (a painting nobody will show any more).
+  void setStop(const std::atomic<bool>* stop) { stop_ = stop; }
 
   void clear(engine::Color colour);
   void fill(const Path& path, const Paint& paint);
@@ -94,6 +98,8 @@ class Raster {
   void blendPixel(int x, int y, engine::Color c, float coverage);
   int width_, height_;
   bool shared_ = true;
+  const std::atomic<bool>* stop_ = nullptr;
+  bool stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
   std::vector<std::uint8_t> pixels_;
 };
 

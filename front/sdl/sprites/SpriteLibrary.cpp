@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Log.h"
 
@@ -50,6 +52,9 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, Fonts& fonts, std::filesyst
 }
 
 SpriteLibrary::~SpriteLibrary() {
+  // Paintings under way are not waited for to the end, those not started not begun.
+  stopPainting_->store(true);
+  pending_.clear();
   for (auto& [key, entry] : cache_) {
     if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
   }
@@ -71,13 +76,12 @@ bool SpriteLibrary::isOpaque(SDL_Texture* texture) {
 namespace {
 
 // The smallest inset from every edge inside which all pixels of an ARGB8888
-// surface equal its centre pixel, or -1 when there is none worth using.
-int uniformInset(const SDL_Surface* surface, Uint32& value) {
-  const int w = surface->w, h = surface->h;
+// image equal its centre pixel, or -1 when there is none worth using.
+int uniformInset(const Uint32* pixels, int pitch, int w, int h, Uint32& value) {
   if (w < 16 || h < 16) return -1;
   auto row = [&](int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                           static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * pitch);
   };
   value = row(h / 2)[w / 2];
   // Going out from the middle row: the inset needed so far, for rows [e, h - e).
@@ -101,42 +105,67 @@ int uniformInset(const SDL_Surface* surface, Uint32& value) {
   return best;
 }
 
+// What drawing needs to know of an ARGB8888 image: whether it is opaque, its uniform middle.
+void analyse(const Uint32* pixels, int pitch, int w, int h, SpriteLibrary::Texture& out) {
+  out.width = w;
+  out.height = h;
+  out.opaque = true;
+  for (int y = 0; y < h && out.opaque; ++y) {
+    const auto* p = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < w && out.opaque; ++x) out.opaque = (p[x] >> 24) == 255;
+  }
+  Uint32 value = 0;
+  out.inset = out.opaque ? -1 : uniformInset(pixels, pitch, w, h, value);
+  out.interior = {static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value),
+                  static_cast<Uint8>(value >> 24)};
+}
+
 }  // namespace
 
-SpriteLibrary::Texture SpriteLibrary::upload(SDL_Surface* surface) {
-  Texture out;
-  SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!native) return out;
-  out.texture = SDL_CreateTextureFromSurface(renderer_, native);
-  if (out.texture) {
-    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-    out.width = native->w;
-    out.height = native->h;
-    out.opaque = true;
-    for (int y = 0; y < native->h && out.opaque; ++y) {
-      const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(native->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * native->pitch);
-      for (int x = 0; x < native->w && out.opaque; ++x) out.opaque = (p[x] >> 24) == 255;
-    }
-    if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
-    Uint32 value = 0;
-    out.inset = out.opaque ? -1 : uniformInset(native, value);
-    out.interior = {static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value),
-                    static_cast<Uint8>(value >> 24)};
+SpriteLibrary::Texture SpriteLibrary::makeTexture(const Uint32* pixels, int pitch, const Texture& facts) {
+  Texture out = facts;
+  out.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, facts.width, facts.height);
+  if (!out.texture) return {};
+  if (SDL_UpdateTexture(out.texture, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(out.texture);
+    return {};
   }
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
+  return out;
+}
+
+SpriteLibrary::Texture SpriteLibrary::upload(SDL_Surface* surface) {
+  SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!native) return {};
+  Texture facts;
+  analyse(static_cast<const Uint32*>(native->pixels), native->pitch, native->w, native->h, facts);
+  Texture out = makeTexture(static_cast<const Uint32*>(native->pixels), native->pitch, facts);
   SDL_FreeSurface(native);
   return out;
 }
 
-SpriteLibrary::Texture SpriteLibrary::upload(const Raster& raster) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(raster.pixels()),
-                                                            raster.width(), raster.height(), 32, raster.pitch(),
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return {};
-  Texture out = upload(surface);
-  SDL_FreeSurface(surface);
+SpriteLibrary::Prepared SpriteLibrary::prepare(Raster raster) {
+  // RGBA bytes to ARGB8888 words where they are (a copy of 4 MB per backdrop saved).
+  std::uint8_t* p = raster.pixels();
+  const std::size_t count = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+  for (std::size_t i = 0; i < count; ++i, p += 4) {
+    const Uint32 word = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+                        static_cast<Uint32>(p[1]) << 8 | static_cast<Uint32>(p[2]);
+    std::memcpy(p, &word, 4);
+  }
+  Prepared out{std::move(raster), {}};
+  analyse(reinterpret_cast<const Uint32*>(out.pixels.pixels()), out.pixels.pitch(), out.pixels.width(),
+          out.pixels.height(), out.facts);
   return out;
+}
+
+SpriteLibrary::Texture SpriteLibrary::upload(const Prepared& prepared) {
+  return makeTexture(reinterpret_cast<const Uint32*>(prepared.pixels.pixels()), prepared.pixels.pitch(),
+                     prepared.facts);
 }
 
 SpriteLibrary::Texture SpriteLibrary::fromAsset(const std::string& kind, const std::string& name) {
@@ -203,16 +232,39 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
     it->second.used = frame_;
     return it->second.texture;
   }
+  const SpritePainter* painter = painters_.find(sprite.kind);
+  auto it = pending_.find(key);
+  if (paintAhead_ && painter && mayShowLate(sprite.kind)) {
+    if (it == pending_.end()) {
+      prefetch(sprite, w, h, tint);
+      it = pending_.find(key);
+    }
+    if (it != pending_.end() && it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      Texture waiting;
+      waiting.pending = true;
+      return waiting;
+    }
+  }
+  // A painting still queued is taken back and made here; one begun is waited for.
+  if (it != pending_.end()) {
+    int queued = kQueued;
+    if (it->second.state->compare_exchange_strong(queued, kTakenBack)) {
+      pending_.erase(it);
+      it = pending_.end();
+    }
+  }
   Texture out;
-  if (bake && painters_.find(sprite.kind)) {
+  if (it != pending_.end()) {
+    out = upload(it->second.result.get());
+    pending_.erase(it);
+  } else if (painter) {
+    Raster raster(w, h);
+    PaintContext context{raster, &text_};
+    (*painter)(sprite, context);
     // (A new tint repaints: these kinds paint quickly, and keeping the untinted
     // painting besides the texture would double their memory.)
-    Raster raster = *painting(sprite, w, h);
-    paintTint(raster, tint);
-    out = upload(raster);
-    out.tinted = out.texture != nullptr;
-  } else if (auto raster = painting(sprite, w, h)) {
-    out = upload(*raster);
+    if (bake) paintTint(raster, tint);
+    out = upload(prepare(std::move(raster)));
   } else {
     static std::unordered_map<std::string, bool> reported;
     if (!reported[sprite.kind]) {
@@ -220,6 +272,7 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
       engine::log::warning("no painter for sprite kind \"" + sprite.kind + "\"; drawn as a flat colour");
     }
   }
+  out.tinted = bake && out.texture != nullptr;
   cache_[key] = {out, frame_, false};
   return out;
 }
@@ -238,15 +291,6 @@ std::string SpriteLibrary::textureKey(const engine::Sprite& sprite, int w, int h
   return key;
 }
 
-std::optional<Raster> SpriteLibrary::painting(const engine::Sprite& sprite, int width, int height) {
-  if (auto it = pending_.find(paintKey(sprite, width, height)); it != pending_.end()) {
-    Raster raster = it->second.get();
-    pending_.erase(it);
-    return raster;
-  }
-  return paint(sprite, width, height);
-}
-
 bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int height) {
   const std::string asset = "asset\x1f" + sprite.kind + "\x1f" + sprite.name;
   if (auto it = cache_.find(asset); it != cache_.end() && it->second.texture.texture)
@@ -257,28 +301,39 @@ bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int hei
 }
 
 void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+#ifdef __EMSCRIPTEN__
+  // A page has one thread to paint on: a sprite is painted when first drawn.
+  (void)sprite, (void)width, (void)height, (void)tint;
+  return;
+#endif
   if (!paintsWithoutText(sprite.kind)) return;
   const SpritePainter* painter = painters_.find(sprite.kind);
   if (!painter) return;
   const int w = bucket(width), h = bucket(height);
-  const std::string key = paintKey(sprite, w, h);
-  if (pending_.count(key) || cache_.count(textureKey(sprite, w, h, tint))) return;
+  const std::string key = textureKey(sprite, w, h, tint);
+  if (pending_.count(key) || cache_.count(key)) return;
   if (fromAsset(sprite.kind, sprite.name).texture) return;
-    // These painters draw no text, so they need nothing of the main thread's (fonts).
-    // A page has one thread: there the painting waits until it is asked for.
-#ifdef __EMSCRIPTEN__
-  constexpr auto kPolicy = std::launch::deferred;
-#else
-  constexpr auto kPolicy = std::launch::async;
-#endif
-  pending_.emplace(key, std::async(kPolicy, [paint = *painter, sprite, w, h] {
-                     Raster raster(w, h);
-                     raster.setShared(false);
-                     PaintContext context{raster, nullptr};
-                     paint(sprite, context);
-                     raster.setShared(true);
-                     return raster;
-                   }));
+  // These painters draw no text, so they need nothing of the main thread's
+  // (fonts); the pixels come back ready for a texture.
+  const bool bake = bakesTint(sprite.kind);
+  auto state = std::make_shared<std::atomic<int>>(kQueued);
+  pending_.emplace(key, Pending{paintQueue_.submit(
+                                    [paint = *painter, sprite, w, h, bake, tint, stop = stopPainting_, state] {
+                                      // Taken back by the main thread before it began: nothing to do.
+                                      int queued = kQueued;
+                                      if (!state->compare_exchange_strong(queued, kStarted))
+                                        return Prepared{Raster(1, 1), {}};
+                                      Raster raster(w, h);
+                                      raster.setShared(false);
+                                      raster.setStop(stop.get());
+                                      PaintContext context{raster, nullptr};
+                                      paint(sprite, context);
+                                      raster.setShared(true);
+                                      raster.setStop(nullptr);
+                                      if (bake) paintTint(raster, tint);
+                                      return prepare(std::move(raster));
+                                    }),
+                                state});
 }
 
 SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {

@@ -6,15 +6,18 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/ui/Sprite.h"
 #include "front/sdl/render/Fonts.h"
+#include "front/sdl/sprites/PaintQueue.h"
 #include "front/sdl/sprites/SpritePainters.h"
 
 namespace front {
@@ -49,6 +52,8 @@ class SpriteLibrary {
     // draw the edges alone and fill (or skip) the middle.
     int inset = -1;
     SDL_Color interior{0, 0, 0, 0};
+    // Being painted on another thread (painting ahead): nothing to draw yet.
+    bool pending = false;
   };
   // The sprite for showing at about `width` x `height` pixels. Kinds drawn in
   // one tint (shadows, outlines) have `tint` painted into their pixels (and
@@ -58,9 +63,17 @@ class SpriteLibrary {
   // Whether the sprite at that size is already a texture without a transparent pixel (paints nothing).
   bool knownOpaque(const engine::Sprite& sprite, int width, int height);
   // Starts painting the sprite on another thread, when its kind draws no text
-  // (backdrops, shadows, outlines) and it is not painted yet: for sprites that
-  // will be needed soon, under something that hides them now. get() takes it.
+  // (backdrops, shadows, outlines, icons, card faces) and it is not painted yet:
+  // for sprites that will be needed soon, under something that hides them now.
+  // get() takes it (waiting for it to end, unless it may be shown late).
   void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+
+  // While on, a sprite of the scenery (backdrops, shadows, outlines) not painted
+  // yet is painted on another thread and get() comes back `pending` until it is done,
+  // so a frame that first shows it is not held up. Off (the default), get()
+  // waits for a painting under way: what a screenshot draws is always whole.
+  void setPaintAhead(bool on) { paintAhead_ = on; }
+  bool paintAhead() const { return paintAhead_; }
 
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
   Texture back(const engine::Sprite& sprite, int width, int height);
@@ -84,16 +97,28 @@ class SpriteLibrary {
   static bool isSafeName(std::string_view name);
 
  private:
+  // A painting made ready for a texture, on whichever thread painted it: its
+  // pixels in the renderer's own format (ARGB8888 words), and what drawing needs to know of them.
+  struct Prepared {
+    Raster pixels;
+    Texture facts;  // without the texture
+  };
+  static Prepared prepare(Raster raster);
   Texture fromAsset(const std::string& kind, const std::string& name);
-  Texture upload(const Raster& raster);
-  // A texture in the renderer's own pixel format (a copy then needs no conversion).
+  // Textures in the renderer's own pixel format (a copy then needs no conversion).
+  Texture upload(const Prepared& prepared);
   Texture upload(SDL_Surface* surface);
+  Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
-  static bool paintsWithoutText(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  // Kinds whose painters draw no text, so they can be painted on another thread.
+  static bool paintsWithoutText(const std::string& kind) {
+    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini";
+  }
+  // Kinds a frame may show without until their painting is done (painting ahead):
+  // the scenery behind the things that matter.
+  static bool mayShowLate(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
   std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
   std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
-  // The painting of a sprite, from the background when it was started there.
-  std::optional<Raster> painting(const engine::Sprite& sprite, int width, int height);
 
   SDL_Renderer* renderer_;
   FontPaintText text_;
@@ -105,7 +130,18 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
-  std::unordered_map<std::string, std::future<Raster>> pending_;  // paintings under way, by paint key
+  PaintQueue paintQueue_;
+  // A painting asked of the queue: its result, and whether a thread has begun it
+  // (the main thread may take back one still queued and paint it at once).
+  static constexpr int kQueued = 0, kStarted = 1, kTakenBack = 2;
+  struct Pending {
+    std::future<Prepared> result;
+    std::shared_ptr<std::atomic<int>> state;
+  };
+  std::unordered_map<std::string, Pending> pending_;  // paintings under way, by texture key
+  // Set when the library goes: paintings still under way stop early.
+  std::shared_ptr<std::atomic<bool>> stopPainting_ = std::make_shared<std::atomic<bool>>(false);
+  bool paintAhead_ = false;
   long frame_ = 0;
   std::uint64_t freed_ = 0;
 };

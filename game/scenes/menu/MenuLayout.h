@@ -3,6 +3,8 @@
 // Numbers are on the 720 x 1280 canvas, origin at the centre, y up.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/platform/Colour.h"
 #include "game/ui/Box.h"
@@ -281,16 +283,27 @@ inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {14, -26}, {140, 52}}
 // The board's state ("LIVE", "CONNECTING", "OFFLINE") at the right of the title.
 inline constexpr ui::Box kRankingState{"Estado", ui::Anchor::Top, {220, -37}, {200, 30}};
 inline constexpr ui::Box kSubtitle{"Subtitulo", ui::Anchor::Top, {0, -80}, {kContentWidth - 64, 28}};
-inline constexpr ui::Box kHeader{"Cabecera", ui::Anchor::Top, {0, -119}, {kContentWidth - 48, 30}};
+// The board switch under the subtitle: ALL TIME and DAILY at the left, and
+// with DAILY the chips of the three daily games at the right.
+inline constexpr float kSwitchY = -126;
+inline constexpr ui::Box kAllTimeTab{"btnTodos", ui::Anchor::Top, {-250, kSwitchY}, {130, 42}};
+inline constexpr ui::Box kDailyTab{"btnDiario", ui::Anchor::Top, {-130, kSwitchY}, {100, 42}};
+inline constexpr ui::Box kGames{"pJuegos", ui::Anchor::Top, {134, kSwitchY}, {366, 42}};
+inline constexpr std::array<ui::Box, 3> kGameChips{{ui::centred("btnGuess", {-133, 0}, {100, 42}),
+                                                    ui::centred("btnHigherLower", {8, 0}, {170, 42}),
+                                                    ui::centred("btnQuiz", {141, 0}, {84, 42})}};
+inline constexpr ui::Box kTabText = ui::centred("Texto", {}, {170, 30});
+inline constexpr float kSwitchShift = 52;  // the header and the list sit this much lower for it
+inline constexpr ui::Box kHeader{"Cabecera", ui::Anchor::Top, {0, -119 - kSwitchShift}, {kContentWidth - 48, 30}};
 inline constexpr ui::Box kHeaderPlace = ui::centred("Puesto", {-276, 0}, {60, 30});
 inline constexpr ui::Box kHeaderName = ui::centred("Usuario", {-90, 0}, {300, 30});
 inline constexpr ui::Box kHeaderScore = ui::centred("Puntos", {190, 0}, {160, 30});
 inline constexpr ui::Box kRule{"Linea",
                                ui::Anchor::Top,
-                               {0, -153},
+                               {0, -153 - kSwitchShift},
                                {kContentWidth - 48, ui::metric::kBorderWidth}};
 // The list: from under the header to above the bar that shows with it.
-inline constexpr float kListTopInset = 162;
+inline constexpr float kListTopInset = 162 + kSwitchShift;
 inline constexpr float kListBottomInset = kBottomRankingHeight + 20;
 inline constexpr float kListHeight = kTableHeight - kListTopInset - kListBottomInset;
 inline constexpr float kListY = (kListBottomInset - kListTopInset) / 2;
@@ -298,6 +311,8 @@ inline constexpr ui::Box kList{"Lista",
                                ui::Anchor::Stretch,
                                {-8, kListY},
                                {-40, -(kListTopInset + kListBottomInset)}};
+// Instead of the rows of an empty or unreachable daily board.
+inline constexpr ui::Box kEmpty = ui::centred("txtVacio", {0, kListY}, {kContentWidth - 96, 80});
 inline constexpr ui::Box kScrollbar{"sBar", ui::Anchor::Right, {-16, kListY}, {8, kListHeight}};
 inline constexpr ui::Box kThumb = ui::centred("Manija", {}, {8, 120});
 // The rows, best first, one under the other in the list's content "Filas" (it scrolls).
@@ -330,6 +345,8 @@ inline constexpr ui::Box kCross = ui::centred("txtCross", {}, {32, 32});
 inline constexpr ui::Box kSend{"btnRecord", ui::Anchor::Right, {-16, -22}, {190, 72}};
 
 inline constexpr ui::TextStyle kTitleText = ui::text::kTitle.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kTabTextStyle = ui::text::kBodyBold.sized(20);
+inline constexpr ui::TextStyle kEmptyText = ui::text::kBody.in(colours::kSecondaryText);
 inline constexpr ui::TextStyle kStateText =
     ui::text::kSmall.in(colours::kSecondaryText).aligned(engine::TextAlign::Right);
 inline constexpr ui::TextStyle kSubtitleText = ui::text::kSmallBody;
@@ -359,6 +376,9 @@ inline constexpr engine::Color kTrack = kVeil;
 inline constexpr engine::Color kThumbColour = colours::kSecondaryText.withAlpha(0.8f);
 inline constexpr engine::Color kBarColour = colours::kInset;
 inline constexpr engine::Color kToggleFace = kVeilStrong;
+inline constexpr engine::Color kTabShown = colours::kGuessAccent;
+inline constexpr engine::Color kTabHidden = kVeil;
+inline constexpr float kTabRadius = 21;
 }  // namespace leaderboard
 
 // Object names (one edit renames a node; docs/scenes.md follows).

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/menu/LeaderboardDaily.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
@@ -33,9 +34,9 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   GameObject& face = ui::rimPanel(ranking, kTable);
 
   ui::icon(face, kTrophy, "trophy", kGold);
-  ui::label(face, kTitle, "TOP 25", kTitleText);
+  engine::Text& title = ui::label(face, kTitle, DailyBoard::kAllTimeTitle, kTitleText);
   engine::Text& state = ui::label(face, kRankingState, "CONNECTING", kStateText);
-  ui::label(face, kSubtitle, "Best scores of every player", kSubtitleText);
+  engine::Text& subtitle = ui::label(face, kSubtitle, DailyBoard::kAllTimeSubtitle, kSubtitleText);
   GameObject& header = ui::node(face, kHeader);
   ui::label(header, kHeaderPlace, "#", kHeaderText);
   ui::label(header, kHeaderName, "PLAYER", kHeaderText.aligned(TextAlign::Left));
@@ -68,6 +69,38 @@ void buildLeaderboard(Context& c, GameObject& panels) {
     scorer.leaderUsuarios[static_cast<std::size_t>(i)]->ellipsis = true;  // any name stays in its column
     scorer.leaderScores[static_cast<std::size_t>(i)] = &ui::label(row, kScore, "0", kScoreText);
   }
+
+  // The switch between the top 25 and today's daily boards.
+  DailyBoard& daily = ranking.addComponent<DailyBoard>();
+  daily.scorer = &scorer;
+  daily.selected = kTabShown;
+  daily.unselected = kTabHidden;
+  daily.txtTitle = &title;
+  daily.txtSubtitle = &subtitle;
+  daily.pRows = &rows;
+  const auto tab = [](GameObject& parent, const ui::Box& box, const char* text) -> GameObject& {
+    GameObject& face = ui::node(parent, box);
+    ui::setShape(face, kTabHidden, kTabRadius, ui::Hits::Take);
+    ui::label(face, kTabText.resized(box.size), text, kTabTextStyle);
+    return face;
+  };
+  GameObject& allTime = tab(face, kAllTimeTab, "ALL TIME");
+  daily.btnAllTime = allTime.getComponent<engine::Image>();
+  ui::onClick(ui::dipButton(allTime).button, daily, [](DailyBoard& d) { d.ShowAllTime(); });
+  GameObject& dailyTab = tab(face, kDailyTab, "DAILY");
+  daily.btnDaily = dailyTab.getComponent<engine::Image>();
+  ui::onClick(ui::dipButton(dailyTab).button, daily, [](DailyBoard& d) { d.ShowDaily(d.lastShownGame()); });
+  GameObject& games = ui::node(face, kGames);
+  daily.pGames = &games;
+  for (std::size_t k = 0; k < kDailyGames.size(); ++k) {
+    GameObject& chip = tab(games, kGameChips[k], kDailyGames[k].label);
+    daily.btnGames[k] = chip.getComponent<engine::Image>();
+    const int game = static_cast<int>(k);
+    ui::onClick(ui::dipButton(chip).button, daily, [game](DailyBoard& d) { d.ShowDaily(game); });
+  }
+  engine::Text& empty = ui::label(face, kEmpty, "", kEmptyText);
+  empty.gameObject().setActive(false);
+  daily.txtEmpty = &empty;
 
   GameObject& track = ui::node(face, kScrollbar);
   ui::setShape(track, kTrack, kBarRadius, ui::Hits::Pass);
