@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "services/cloud/EventStream.h"
@@ -160,8 +161,6 @@ struct RemoteBackend::Shared {
   RemoteOptions options;
   std::map<std::uint64_t, std::shared_ptr<Stream>> streams;
   std::map<int, std::unique_ptr<Request>> requests;
-  int nextRequest = 1;
-  std::uint64_t nextId = 1;
   bool connected = false;
 
   void tick() {
@@ -204,14 +203,42 @@ struct RemoteBackend::Shared {
   }
 };
 
-// What the page's callbacks (below) reach: the one backend the game has at a time.
+// What the page's callbacks (below) reach. The game may have more than one
+// backend at a time (the settings try an address while the board is open):
+// the ids given to the page are unique across them, each naming its owner.
 struct RemoteBackendPage {
   using Shared = RemoteBackend::Shared;
   using Stream = RemoteBackend::Stream;
   using Request = RemoteBackend::Request;
-  static std::weak_ptr<Shared>& current() {
-    static std::weak_ptr<Shared> shared;
+  struct Registry {
+    int nextId = 1;
+    std::map<int, std::weak_ptr<Shared>> owners;  // stream and request ids
+    std::vector<std::weak_ptr<Shared>> backends;  // alive, for the timer
+  };
+  static Registry& registry() {
+    static Registry r;
+    return r;
+  }
+  static int newId(const std::shared_ptr<Shared>& owner) {
+    Registry& r = registry();
+    const int id = r.nextId++;
+    r.owners[id] = owner;
+    return id;
+  }
+  static std::shared_ptr<Shared> owner(int id) {
+    Registry& r = registry();
+    auto it = r.owners.find(id);
+    if (it == r.owners.end()) return nullptr;
+    std::shared_ptr<Shared> shared = it->second.lock();
+    if (!shared) r.owners.erase(it);
     return shared;
+  }
+  static void forget(int id) { registry().owners.erase(id); }
+  static void tickAll() {
+    std::vector<std::shared_ptr<Shared>> alive;
+    for (const auto& weak : registry().backends)
+      if (auto shared = weak.lock()) alive.push_back(std::move(shared));
+    for (const auto& shared : alive) shared->tick();
   }
   static void requestDone(int id, int status, std::string text, const std::string& why);
   static void streamStatus(int id, int status);
@@ -219,26 +246,28 @@ struct RemoteBackendPage {
   static void streamEnded(int id, const std::string& why);
 };
 
-namespace {
-auto& current() { return RemoteBackendPage::current(); }
-}  // namespace
-
 RemoteBackend::RemoteBackend(RemoteOptions options)
     : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
   shared_->options = options_;
-  current() = shared_;
+  auto& backends = RemoteBackendPage::registry().backends;
+  std::erase_if(backends, [](const std::weak_ptr<Shared>& b) { return b.expired(); });
+  backends.push_back(shared_);
   // Deliveries go out at most once a delivery interval; the timer runs at that pace.
-  pq_board_tick_every(static_cast<int>(std::max<long long>(options_.limits.deliveryInterval.count(), 20)));
+  if (backends.size() == 1)
+    pq_board_tick_every(static_cast<int>(std::max<long long>(options_.limits.deliveryInterval.count(), 20)));
 }
 
 RemoteBackend::~RemoteBackend() {
-  for (auto& [id, s] : shared_->streams) shared_->close(*s);
+  for (auto& [id, s] : shared_->streams) {
+    shared_->close(*s);
+    RemoteBackendPage::forget(static_cast<int>(id));
+  }
+  for (auto& [id, request] : shared_->requests) RemoteBackendPage::forget(id);
   shared_->streams.clear();
   shared_->requests.clear();
-  if (current().lock() == shared_) {
-    current().reset();
-    pq_board_tick_every(0);
-  }
+  auto& backends = RemoteBackendPage::registry().backends;
+  std::erase_if(backends, [this](const std::weak_ptr<Shared>& b) { return b.expired() || b.lock() == shared_; });
+  if (backends.empty()) pq_board_tick_every(0);
 }
 
 bool RemoteBackend::connected() const { return shared_->connected; }
@@ -271,7 +300,7 @@ std::uint64_t RemoteBackend::subscribe(const QuerySpec& querySpec, ValueSink sin
   stream->nextAttempt = stream->subscribedAt;
   stream->limits = options_.limits;
   stream->parser = EventStreamParser(options_.limits);
-  const std::uint64_t id = stream->id = shared_->nextId++;
+  const std::uint64_t id = stream->id = static_cast<std::uint64_t>(RemoteBackendPage::newId(shared_));
   shared_->streams[id] = stream;
   shared_->open(*stream);
   return id;
@@ -281,6 +310,7 @@ void RemoteBackend::unsubscribe(std::uint64_t id) {
   if (auto it = shared_->streams.find(id); it != shared_->streams.end()) {
     shared_->close(*it->second);
     shared_->streams.erase(it);
+    RemoteBackendPage::forget(static_cast<int>(id));
   }
 }
 
@@ -298,7 +328,7 @@ void RemoteBackend::setText(const std::vector<std::string>& path, Json value, st
   request->done = [done = std::move(done)](std::optional<DatabaseError> error, Json) {
     if (done) done(std::move(error));
   };
-  const int id = shared_->nextRequest++;
+  const int id = RemoteBackendPage::newId(shared_);
   const std::string body = request->body;
   shared_->requests[id] = std::move(request);
   pq_board_fetch(id, "PUT", url.c_str(), body.c_str(), static_cast<int>(options_.requestTimeout.count()));
@@ -309,14 +339,15 @@ void RemoteBackend::get(const std::vector<std::string>& path, ReadDone done) {
   request->where = pq::dbpath::joinPath(path);
   request->method = "GET";
   request->done = std::move(done);
-  const int id = shared_->nextRequest++;
+  const int id = RemoteBackendPage::newId(shared_);
   shared_->requests[id] = std::move(request);
   pq_board_fetch(id, "GET", pathUrl(options_.url, path).c_str(), nullptr,
                  static_cast<int>(options_.requestTimeout.count()));
 }
 
 void RemoteBackendPage::requestDone(int id, int status, std::string text, const std::string& why) {
-  auto shared = current().lock();
+  auto shared = owner(id);
+  forget(id);
   if (!shared) return;
   auto it = shared->requests.find(id);
   if (it == shared->requests.end()) return;
@@ -342,14 +373,14 @@ void RemoteBackendPage::requestDone(int id, int status, std::string text, const 
 }
 
 void RemoteBackendPage::streamStatus(int id, int status) {
-  auto shared = current().lock();
+  auto shared = owner(id);
   if (!shared) return;
   if (auto it = shared->streams.find(static_cast<std::uint64_t>(id)); it != shared->streams.end())
     it->second->status = status;
 }
 
 int RemoteBackendPage::streamBytes(int id, std::string_view chunk) {
-  auto shared = current().lock();
+  auto shared = owner(id);
   if (!shared) return 0;
   auto it = shared->streams.find(static_cast<std::uint64_t>(id));
   if (it == shared->streams.end()) return 0;
@@ -380,7 +411,7 @@ int RemoteBackendPage::streamBytes(int id, std::string_view chunk) {
 }
 
 void RemoteBackendPage::streamEnded(int id, const std::string& why) {
-  auto shared = current().lock();
+  auto shared = owner(id);
   if (!shared) return;
   auto it = shared->streams.find(static_cast<std::uint64_t>(id));
   if (it == shared->streams.end()) return;
@@ -416,9 +447,7 @@ std::string taken(char* text, int length = -1) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pq_board_tick() {
-  if (auto shared = cloud::RemoteBackendPage::current().lock()) shared->tick();
-}
+EMSCRIPTEN_KEEPALIVE void pq_board_tick() { cloud::RemoteBackendPage::tickAll(); }
 
 // A read or write ended: `failure` set when it never got an answer (network,
 // time-out), else `status` is the HTTP status and `body` the answer.

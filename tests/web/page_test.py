@@ -120,13 +120,15 @@ class Page:
             self.browser.pump(0.2)
 
     def settle_storage(self):
-        self.browser.evaluate("Module.pqStorage.settled().then(() => Module.pqStorage.failed)")
+        failed = self.browser.evaluate("Module.pqStorage.settled().then(() => Module.pqStorage.failed)")
+        assert failed is None, f"the data folder was not stored: {failed}"
 
 
 def seed_board(work):
-    """A full board (25 entries) whose two lowest are 5 and 6: each of the test's
-    two scores of 20 is above the lowest one shown, so the game offers to send it."""
-    scores = [5, 6] + [30 + 10 * i for i in range(23)]
+    """A full board (25 entries) whose three lowest are 4, 5 and 6: after the test's
+    entry of 999 and its first score of 20, its second 20 is still above the lowest
+    one shown, so the game offers to send it."""
+    scores = [4, 5, 6] + [30 + 10 * i for i in range(22)]
     names = [f"House {i:02d}" for i in range(len(scores))]
     board = {"zan21": {n: {"id": "house", "username": n, "score": sc} for n, sc in zip(names, scores)}}
     path = os.path.join(work, "board.json")
@@ -233,6 +235,18 @@ def main():
         page.run("tap Menu/menuBottom/btnItems\nwait 1.5", "the collection after the reload")
         page.run(f"expect Menu/Paneles/pItems/txtTotalItems text \"{total}\"", "the same cards after the reload")
 
+        # The settings try the server's address (a second connection beside the
+        # board's, closed after the answer); the board's own stream goes on.
+        page.run(f"tap Menu/TopBar/btnAjustes\nwait 1\ntap Menu/panelAjustes/Tarjeta/txtUrl\ntype \"{origin}\"\n"
+                 "tap Menu/panelAjustes/Tarjeta/btnProbar", "trying the address")
+        page.until("expect Menu/panelAjustes/Tarjeta/txtResultado text \"Connected\"", "the address tried", 15)
+        page.run("tap Menu/panelAjustes/Tarjeta/btnCerrar\nwait 1\ntap Menu/menuBottom/btnRanking\nwait 1.5",
+                 "the ranking")
+        page.until("expect Menu/Paneles/pRanking/Tabla/Estado text \"LIVE\"", "the board live", 15)
+        put_entry(origin, "Probe Pat", 999)
+        page.until("expect Menu/Paneles/pRanking/Tabla/Lista/Filas/Fila1/Usuario text \"Probe Pat\"",
+                   "a new best on the server reaches the open board", 15)
+
         # A score from the page reaches the server: the guess game, lost at 20 points.
         send_score(browser, page, origin + "/?args=--scene%201%20--seed%205", "Web Wendy", real_keys=True)
         check_entry(origin, "Web Wendy")
@@ -304,13 +318,25 @@ def send_score(browser, page, url, name, real_keys=False):
         page.run(f"tap {field}\ntype \"{name}\"\n"
                  "tap Guess/panelFin/pFinInsider/panelRecord/btnComprobar", "the name")
     page.until("expect Guess/panelFin/pFinInsider/panelRecord/btnEnviar active", "the name accepted", 20)
-    for _ in range(50):
-        status, _ = page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar")
-        if status == 0:
+    # SEND takes a tap once the server has accepted the name: tapped until the
+    # note says something else than its offer.
+    offer = "expect Guess/panelFin/pFinInsider/panelRecord/Nota text \"Put your score on the online leaderboard\""
+    for _ in range(60):
+        page.script("tap Guess/panelFin/pFinInsider/panelRecord/btnEnviar\nframes 2")
+        if page.script(offer)[0] != 0:
             break
-        browser.pump(0.2)
+        browser.pump(0.25)
     page.until("expect Guess/panelFin/pFinInsider/panelRecord/Nota text \"Sent to the leaderboard\"",
                f"the score sent ({url})", timeout=20)
+
+
+def put_entry(origin, name, score):
+    """Writes a board entry as another install would (its own token)."""
+    body = json.dumps({"id": "page-test", "username": name, "score": score}).encode()
+    url = f"{origin}/zan21/{urllib.parse.quote(name)}.json?auth=page-test-token-0123456789"
+    request = urllib.request.Request(url, data=body, method="PUT", headers={"Content-Type": "application/json"})
+    with urllib.request.urlopen(request) as answer:
+        assert answer.status == 200, answer.status
 
 
 def check_entry(origin, name):

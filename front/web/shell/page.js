@@ -33,6 +33,7 @@
   const storage = {
     syncing: false,
     pending: false,
+    failures: 0,
     waiters: [],
     failed: null,
     persist() {
@@ -40,7 +41,17 @@
       this.syncing = true;
       FS.syncfs(false, (error) => {
         this.syncing = false;
-        if (error) { this.failed = String(error); console.warn("pitchquiz: cannot store the data folder: " + error); }
+        if (error) {
+          // A file that went between the folder's listing and its copy (one
+          // removed, not replaced): the next copy has it right. Tried again a
+          // few times, then left to the next save.
+          this.failed = String(error);
+          if (++this.failures <= 5) { setTimeout(() => this.persist(), 100 * this.failures); return; }
+          console.warn("pitchquiz: cannot store the data folder: " + error);
+        } else {
+          this.failures = 0;
+          this.failed = null;
+        }
         if (this.pending) { this.pending = false; this.persist(); return; }
         const waiters = this.waiters; this.waiters = [];
         waiters.forEach((w) => w());
@@ -48,10 +59,16 @@
     },
     // Resolves once every save so far is in the browser's storage.
     settled() {
-      if (!this.syncing && !this.pending) return Promise.resolve();
+      if (!this.syncing && !this.pending && this.failures === 0) return Promise.resolve();
       return new Promise((resolve) => this.waiters.push(resolve));
     },
   };
+  // Files removed (not replaced) are copied at the next save, or when the page
+  // is hidden or left.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden" && window.FS) storage.persist();
+  });
+  window.addEventListener("pagehide", () => { if (window.FS) storage.persist(); });
 
   // A phone shows its on-screen keyboard for a focused text field only: a field
   // out of sight takes the focus while the game has one of its own focused.
