@@ -9,6 +9,10 @@ std::function<Date()>& source() {
   static std::function<Date()> s;
   return s;
 }
+std::function<int()>& timeSource() {
+  static std::function<int()> s;
+  return s;
+}
 }  // namespace
 
 Date today() {
@@ -20,6 +24,16 @@ Date today() {
 }
 
 int dayOfMonth() { return today().day; }
+
+int secondsIntoDay() {
+  if (timeSource()) return timeSource()();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+void setTimeOfDaySource(std::function<int()> s) { timeSource() = std::move(s); }
 
 void setTodaySource(std::function<Date()> s) { source() = std::move(s); }
 

@@ -20,9 +20,14 @@ Date today();
 // Day of the month, 1 to 31, in local time.
 int dayOfMonth();
 
+// Seconds since local midnight, 0 to 86399.
+int secondsIntoDay();
+
 // Replaces the source of today's date (tests); an empty function restores the real clock.
 void setTodaySource(std::function<Date()> source);
 // The same with a day of the month alone: that day of one fixed month.
 void setDayOfMonthSource(std::function<int()> source);
+// Replaces the source of the time of day (tests); an empty function restores the real clock.
+void setTimeOfDaySource(std::function<int()> source);
 
 }  // namespace engine::clock

@@ -167,6 +167,7 @@ void PackOpenerManager::MostrarColeccion() {
     numPaginas = packs::pageCount(n);
     if (view.txtTotalItems) view.txtTotalItems->text = std::to_string(n) + " ITEMS";
     if (view.txtEmptyGrid) view.txtEmptyGrid->setActive(false);
+    showPaging(true);
     ActualizarColeccion();
     return;
   }
@@ -176,10 +177,13 @@ void PackOpenerManager::MostrarColeccion() {
     if (slot) slot->setActive(false);
   }
   setScale(view.pItemDuplicated.get(), 0);
+  // An empty collection says what to do and offers the way to the packs; there
+  // are no pages to turn.
+  showPaging(false);
   if (view.txtEmptyGrid) {
     view.txtEmptyGrid->setActive(true);
     if (auto* button = view.txtEmptyGrid->getComponentInChildren<engine::Button>(true))
-      setScale(&button->gameObject(), 0);
+      setScale(&button->gameObject(), 1);
     if (auto* label = view.txtEmptyGrid->getComponent<engine::Text>()) label->text = kEmptyCollection;
   }
 }
@@ -212,6 +216,15 @@ void PackOpenerManager::ActualizarColeccion() {
   if (view.pItemDuplicated) {
     if (engine::Text* amount = secondLabel(*view.pItemDuplicated))
       amount->text = "+" + std::to_string(puntosPorDuplicadas);
+  }
+}
+
+void PackOpenerManager::showPaging(bool shown) {
+  for (engine::GameObject* part :
+       {view.numPaginasColeccion ? &view.numPaginasColeccion->gameObject() : nullptr,
+        view.btnAtrasColeccion ? &view.btnAtrasColeccion->gameObject() : nullptr,
+        view.btnSiguienteColeccion ? &view.btnSiguienteColeccion->gameObject() : nullptr}) {
+    if (part) part->setActive(shown);
   }
 }
 

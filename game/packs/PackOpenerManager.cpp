@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Player.h"
 #include "game/menu/MenuManager.h"
+#include "game/packs/ReducedMotion.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
 #include "services/ads/Ads.h"
 
@@ -59,15 +60,27 @@ void PackOpenerManager::computeOdds() {
   for (int n = 0; n < packs::kPackCount; ++n) {
     odds_[static_cast<std::size_t>(n)] = packs::packOdds(database(), packs::pack(n), false);
     if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
-      label->text = packs::describeOdds(odds_[static_cast<std::size_t>(n)]);
+      label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
     }
+  }
+}
+
+void PackOpenerManager::showOddsTable(int pack) {
+  const std::vector<packs::OddsRow> rows = packs::oddsTable(odds_[static_cast<std::size_t>(pack)]);
+  for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
+    auto& name = view.txtOddsNames[i];
+    auto& value = view.txtOddsValues[i];
+    if (name) name->text = i < rows.size() ? rows[i].name : (i == 0 ? "NO CARDS" : "");
+    if (value) value->text = i < rows.size() ? rows[i].value : "";
   }
 }
 
 void PackOpenerManager::update(float) {
   // The navigation re-enables every pack button after its panel movements; the
-  // free pack stays spent for the day whatever it does.
-  if (view.packFree && freePackTakenToday()) view.packFree->interactable = false;
+  // free pack stays spent for the day whatever it does, and says so when tapped.
+  const bool spent = freePackTakenToday();
+  if (view.packFree && spent) view.packFree->interactable = false;
+  if (view.agotado && view.agotado->activeSelf() != spent) view.agotado->setActive(spent);
   // No other opening while the pack's video loads or is on the screen.
   if (view.btnAbrir) view.btnAbrir->interactable = !bAnuncioPack && !ads::RewardedVideo::shared().showing();
   if (adPack == 1) {
@@ -101,12 +114,12 @@ void PackOpenerManager::pulseCoins() {
   world().tweens().scale(coins, {1, 1, 0}, 1).setDelay(0.75f);
 }
 
-void PackOpenerManager::refuse(const char* why) {
+void PackOpenerManager::refuse(std::optional<std::string> why) {
   if (view.sonidoFallo) view.sonidoFallo->play();
   pulseCoins();
   if (view.txtMensaje) {
-    view.txtMensaje->text = why ? why : "";
-    view.txtMensaje->gameObject().setActive(why != nullptr);
+    view.txtMensaje->text = why.value_or("");
+    view.txtMensaje->gameObject().setActive(why.has_value());
   }
 }
 
@@ -117,10 +130,18 @@ void PackOpenerManager::NumPackElegido(std::int32_t numPack) {
   const bool freeRefused = numPack == packs::kFreePack && freePackTakenToday();
   // The pack a video is loading for stays the chosen one until the video ends.
   if (!barShown || !affordable || freeRefused || bAnuncioPack) {
-    refuse(nullptr);
+    if (freeRefused && barShown) refuse(packs::nextFreePackIn(engine::clock::secondsIntoDay()));
+    else refuse(std::nullopt);
     return;
   }
   AsignarValoresSobre(numPack);
+  showOddsTable(numPack);
+  if (view.btnAbrirVarios) {
+    const int many = packsAtOnce();
+    view.btnAbrirVarios->gameObject().setActive(many >= 2);
+    if (auto* label = view.btnAbrirVarios->gameObject().getComponentInChildren<engine::Text>(true))
+      label->text = "OPEN " + std::to_string(many) + " PACKS";
+  }
   if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
   if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {1, 1, 0}, 0.5f);
   if (menuBottom) menuBottom->setActive(false);
@@ -230,26 +251,30 @@ void PackOpenerManager::NextPack() {
   if (refused_) onCompleteFunc();
 }
 
-void PackOpenerManager::AbrirPack() {
+bool PackOpenerManager::mayOpen() {
   refused_ = false;
   revealStarted_ = false;
   // While the pack's video runs, the video's reward is its one way to open.
   if (bAnuncioPack && !especial) {
     refused_ = true;
     engine::log::info("pack opener: the pack opens by its video, which is still running");
-    return;
+    return false;
   }
   // Every opening, the advert pack's too, needs a chosen pack and its price.
   if (!chosen_ || !jugadorData) {
     refused_ = true;
     refuse(kChooseFirst);
-    return;
+    return false;
   }
   if (jugadorData->puntos < valorSobre) {
     refused_ = true;
     refuse(kNotEnoughCoins);
-    return;
+    return false;
   }
+  return true;
+}
+
+bool PackOpenerManager::drawSlots() {
   CargarJugadoresPosibles();
   // The whole pack is drawn before anything is stored or charged, so a refusal
   // leaves the profile as it was.
@@ -261,8 +286,12 @@ void PackOpenerManager::AbrirPack() {
     engine::log::warning("pack opener: pack " + std::to_string(ultimoPackAbierto) + " not opened: " + result.why);
     refused_ = true;
     refuse(kCannotOpen);
-    return;
+    return false;
   }
+  return true;
+}
+
+void PackOpenerManager::beginResult() {
   if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
   if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {0, 0, 0}, 0.25f);
   puntosPorDuplicadas = 0;
@@ -270,18 +299,72 @@ void PackOpenerManager::AbrirPack() {
   valoresDuplicados_.clear();
   listFromOpening_ = true;
   PackElegido(true);
-  CargarStats(numJugadoresSobre);
-  CargarJugador();
-  CargarCartas();
-  CargarCartaDestacada();
-  AnimarCartas();
-  // One purchase, one save: the cards stored above, the charge and the count of
-  // opened packs reach the file together, so a game ended at any moment has
+  // The way on waits for the result.
+  if (view.buttonsPanel[0]) {
+    if (engine::GameObject* row = view.buttonsPanel[0]->gameObject().parent()) row->setActive(false);
+  }
+}
+
+void PackOpenerManager::charge() {
+  // One purchase, one save: the cards stored before it, the charge and the count
+  // of opened packs reach the file together, so a game ended at any moment has
   // either all of them or none.
   jugadorData->puntos -= valorSobre;
   writeCoins();
   jugadorData->numPackAbiertos += 1;
   jugadorData->SavePlayer();
+}
+
+void PackOpenerManager::AbrirPack() {
+  if (!mayOpen() || !drawSlots()) return;
+  beginResult();
+  if (view.txtTituloCartas) view.txtTituloCartas->text = kGridTitle;
+  CargarStats(numJugadoresSobre);
+  CargarJugador();
+  CargarCartas();
+  CargarCartaDestacada();
+  AnimarCartas();
+  charge();
+  jugadoresColeccion.clear();
+}
+
+int PackOpenerManager::packsAtOnce() const {
+  if (!chosen_ || !jugadorData || ultimoPackAbierto == packs::kFreePack || valorSobre <= 0) return 0;
+  return std::min(kMaxAtOnce, jugadorData->puntos / valorSobre);
+}
+
+void PackOpenerManager::AbrirVarios() {
+  const int count = packsAtOnce();
+  if (count < 1 || !mayOpen()) return;
+  std::vector<int> opened;
+  int done = 0;
+  for (; done < count; ++done) {
+    if (jugadorData->puntos < valorSobre || !drawSlots()) break;
+    if (done == 0) beginResult();
+    // Each pack as one opening: its cards stored, then sorted as its grid would
+    // be (the next draw starts from that array, as the same pack again does), then its charge and save.
+    CargarJugador();
+    packs::sortBestFirst(database(), slots_);
+    opened.insert(opened.end(), slots_.begin(), slots_.end());
+    charge();
+  }
+  if (done == 0) return;
+  refused_ = false;  // a later pack the database could not fill leaves the ones opened
+  if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
+  packs::sortBestFirst(database(), opened);
+  gridOrder_ = opened;
+  cartaJugador.clear();
+  for (int i : opened) cartaJugador.push_back(database()[static_cast<std::size_t>(i)]);
+  const int shown = std::min(static_cast<int>(opened.size()), kMaxGridCards);
+  if (view.txtTituloCartas) {
+    view.txtTituloCartas->text = shown < static_cast<int>(opened.size())
+                                     ? "BEST " + std::to_string(shown) + " OF " + std::to_string(opened.size())
+                                     : std::string(kGridTitle);
+  }
+  CargarStats(shown);
+  showCards();
+  CargarCartaDestacada();
+  AnimarCartas();
   jugadoresColeccion.clear();
 }
 
@@ -300,6 +383,8 @@ void PackOpenerManager::PackElegido(bool abrir) {
 
 void PackOpenerManager::CargarStats(std::int32_t n) {
   if (!view.gridCartasPack) return;
+  // After several packs at once the grid may hold more cells than one pack has cards.
+  if (static_cast<std::int32_t>(view.cartasStats.size()) > n) VaciarGridCartasSobre();
   if (static_cast<std::int32_t>(view.cartasStats.size()) < n && view.celdaCarta) {
     for (std::int32_t i = 0; i < n; ++i) {
       engine::GameObject& cell = world().instantiate(*view.celdaCarta, view.gridCartasPack.get());
@@ -340,6 +425,10 @@ void PackOpenerManager::CargarCartas() {
   gridOrder_ = slots_;
   for (std::size_t i = 0; i < slots_.size(); ++i)
     cartaJugador[i] = database()[static_cast<std::size_t>(slots_[i])];
+  showCards();
+}
+
+void PackOpenerManager::showCards() {
   const engine::Color nameColour = engine::htmlColor(kNameColour);
   for (std::size_t k = 0; k < cartaJugador.size() && k < view.cartasStats.size(); ++k) {
     engine::GameObject* mini = view.cartasStats[k].get();
@@ -361,6 +450,13 @@ void PackOpenerManager::CargarCartaDestacada() {
 }
 
 void PackOpenerManager::AnimarCartas() {
+  // Reduced motion: the result at once, the artwork left at its rest pose.
+  if (packs::reducedMotion()) {
+    onCompleteFunc();
+    return;
+  }
+  animating_ = true;
+  if (view.saltar) view.saltar->setActive(true);
   engine::TweenSystem& tweens = world().tweens();
   if (view.particulasCartaNormal) view.particulasCartaNormal->setActive(true);
   if (view.sobreAbierto) {
@@ -378,7 +474,23 @@ void PackOpenerManager::AnimarCartas() {
   }
 }
 
+void PackOpenerManager::SaltarAnimacion() {
+  if (!animating_) return;
+  engine::TweenSystem& tweens = world().tweens();
+  if (view.sobreAbierto) tweens.cancel(*view.sobreAbierto);
+  if (view.cartaPrincipal) {
+    tweens.cancel(*view.cartaPrincipal);
+    view.cartaPrincipal->transform().localScale = {0, 0, 0};
+  }
+  onCompleteFunc();
+}
+
 void PackOpenerManager::onCompleteFunc() {
+  animating_ = false;
+  if (view.saltar) view.saltar->setActive(false);
+  if (view.buttonsPanel[0]) {
+    if (engine::GameObject* row = view.buttonsPanel[0]->gameObject().parent()) row->setActive(true);
+  }
   if (view.panelPackCartasSobre) view.panelPackCartasSobre->setActive(true);
   if (view.particulasCartaNormal) view.particulasCartaNormal->setActive(false);
   if (view.sobreAbierto) {

@@ -41,10 +41,14 @@ struct PackOpenerView {
   std::array<engine::Handle<engine::Button>, packs::kPackCount> packButtons;
   std::array<engine::Handle<engine::Text>, packs::kPackCount> txtOdds;  // each pack's shares
   engine::Handle<engine::Button> packFree;
+  engine::Handle<engine::GameObject> agotado;  // over the spent free pack: a tap says when the next comes
   std::array<engine::Handle<engine::GameObject>, 2> novedad;
   engine::Handle<engine::GameObject> panelAnuncio;
-  engine::Handle<engine::Button> btnAbrir;  // the open control on panelAnuncio
-  engine::Handle<engine::Text> txtMensaje;  // why an opening was refused
+  std::array<engine::Handle<engine::Text>, 6> txtOddsNames;  // the offer's odds table, a row a share
+  std::array<engine::Handle<engine::Text>, 6> txtOddsValues;
+  engine::Handle<engine::Button> btnAbrir;        // the open control on panelAnuncio
+  engine::Handle<engine::Button> btnAbrirVarios;  // opens as many packs as the coins cover, up to a few
+  engine::Handle<engine::Text> txtMensaje;        // why an opening was refused
   engine::Handle<engine::AudioSource> sonidoFallo;
   engine::Handle<engine::Text> txtMonedas;
   engine::Handle<engine::GameObject> sobreAbierto;
@@ -59,6 +63,8 @@ struct PackOpenerView {
   std::vector<engine::Handle<engine::GameObject>> cartasStats;  // the mini cards of the last opening's grid cells
   engine::Handle<engine::GameObject> cartaPrincipal;
   engine::Handle<engine::GameObject> particulasCartaNormal;
+  engine::Handle<engine::GameObject> saltar;     // over the result view while the opening plays
+  engine::Handle<engine::Text> txtTituloCartas;  // the grid's title
   engine::Handle<engine::GameObject> pEspecialPlayer;
   engine::Handle<pEspecialPlayerPaneles> paneles;
   // The collection view.
@@ -73,11 +79,12 @@ struct PackOpenerView {
 
   template <class Fn>
   void each(Fn&& fn) {
-    ui::parts(fn, packButtons, txtOdds, packFree, novedad, panelAnuncio, btnAbrir, txtMensaje, sonidoFallo,
-              txtMonedas, sobreAbierto, buttonsPanel, sellDuplicateItemsPackOpener, panelPackCartasSobre,
-              panelPackOpener, panelResultado, gridCartasPack, celdaCarta, cartasStats, cartaPrincipal,
-              particulasCartaNormal, pEspecialPlayer, paneles, pItems, itemsColeccion, numPaginasColeccion,
-              btnAtrasColeccion, btnSiguienteColeccion, txtTotalItems, txtEmptyGrid, pItemDuplicated);
+    ui::parts(fn, packButtons, txtOdds, packFree, agotado, novedad, panelAnuncio, txtOddsNames, txtOddsValues,
+              btnAbrir, btnAbrirVarios, txtMensaje, sonidoFallo, txtMonedas, sobreAbierto, buttonsPanel,
+              sellDuplicateItemsPackOpener, panelPackCartasSobre, panelPackOpener, panelResultado, gridCartasPack,
+              celdaCarta, cartasStats, cartaPrincipal, particulasCartaNormal, saltar, txtTituloCartas,
+              pEspecialPlayer, paneles, pItems, itemsColeccion, numPaginasColeccion, btnAtrasColeccion,
+              btnSiguienteColeccion, txtTotalItems, txtEmptyGrid, pItemDuplicated);
   }
 };
 
@@ -98,6 +105,10 @@ class PackOpenerManager : public engine::Component {
   static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";
   static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
   static constexpr const char* kCannotOpen = "THIS PACK CANNOT BE OPENED";
+  static constexpr const char* kGridTitle = "YOUR CARDS";
+  // Packs opened at once at most, and the cards of them the grid shows (best first).
+  static constexpr int kMaxAtOnce = 5;
+  static constexpr int kMaxGridCards = 30;
 
   // The current pack.
   std::int32_t numJugadoresSobre = 0;
@@ -154,6 +165,15 @@ class PackOpenerManager : public engine::Component {
 
   // Opening.
   void AbrirPack();
+  // Opens packsAtOnce() packs of the current kind one after the other, each drawn,
+  // stored, charged and saved exactly as AbrirPack would, then shows them together.
+  void AbrirVarios();
+  // How many packs AbrirVarios opens: as many as the coins cover, up to
+  // kMaxAtOnce; 0 for the free pack and before a choice.
+  int packsAtOnce() const;
+  // A tap while the opening plays: straight to its result.
+  void SaltarAnimacion();
+  bool animating() const { return animating_; }
   void PackElegido(bool abrir);
   void CargarStats(std::int32_t numCartasCargar);
   void CargarJugadoresPosibles();
@@ -197,16 +217,30 @@ class PackOpenerManager : public engine::Component {
   const std::vector<JugadorZan>& database() const;
   void writeCoins();
   void pulseCoins();
-  void refuse(const char* why);
+  void refuse(std::optional<std::string> why);
   bool freePackTakenToday() const;
   packs::PositionFilter filter() const;
   void computeOdds();
+  void showOddsTable(int pack);
+  // The checks every opening makes; false (and refused) when it may not start.
+  bool mayOpen();
+  // The draw of one pack into slots_, nothing stored; false (and refused) when
+  // the database cannot fill it.
+  bool drawSlots();
+  // The start of the result view: the offer away, the totals of copies reset.
+  void beginResult();
+  // One pack's price and count, saved with the cards stored before it.
+  void charge();
+  // The cards of cartaJugador into the grid (the first cartasStats of them), and the reveal.
+  void showCards();
+  void showPaging(bool shown);
   // The navigation's steps around a panel movement: buttons off, none selected.
   void beginPanelMove();
   // Moves away whichever other full-screen panel of the menu is shown.
   void leaveOtherPanels(bool toOpener);
 
   bool chosen_ = false;
+  bool animating_ = false;
   bool refused_ = false;
   bool revealStarted_ = false;
   std::vector<int> pool_;   // the pool as database indices

@@ -280,6 +280,36 @@ std::string describeOdds(const Odds& odds) {
   return out;
 }
 
+std::vector<OddsRow> oddsTable(const Odds& odds) {
+  std::vector<OddsRow> rows;
+  if (!odds.drawable) return rows;
+  static constexpr const char* kBands[5] = {"64 or less", "65-74", "75-82", "83-85", "86+"};
+  char buffer[32];
+  for (std::size_t b = 0; b < 5; ++b) {
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", odds.byRating[b] * 100);
+    rows.push_back({kBands[b], buffer});
+  }
+  std::snprintf(buffer, sizeof buffer, "%.1f%%", odds.special * 100);
+  rows.push_back({"SPECIAL", buffer});
+  return rows;
+}
+
+std::string oddsSummary(const Odds& odds) {
+  if (!odds.drawable) return "NO CARDS";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "SPECIAL %.1f%%", odds.special * 100);
+  return buffer;
+}
+
+std::string nextFreePackIn(int secondsIntoDay) {
+  constexpr int kDay = 24 * 3600;
+  const int left = kDay - std::clamp(secondsIntoDay, 0, kDay - 1);
+  const int minutes = (left + 59) / 60;
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "Next free pack in %02d:%02d", minutes / 60, minutes % 60);
+  return buffer;
+}
+
 std::string entryFor(const JugadorZan& card) { return card.playerId + "_" + std::to_string(card.tipo); }
 
 Entry parseEntry(std::string_view entry) {

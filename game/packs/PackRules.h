@@ -96,8 +96,21 @@ inline constexpr std::array<std::int32_t, 5> kOddsBandTop = {64, 74, 82, 85, 99}
 int oddsBand(std::int32_t media);
 bool isSpecial(std::int32_t tipo);
 Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool especial);
-// "≤64 40% · 65-74 35% · ..." as the pack button shows it.
+// "≤64 40% · 65-74 35% · ..." on one line, for the log and the share.
 std::string describeOdds(const Odds& odds);
+// The same as a table, a row a share: its name ("65-74", "SPECIAL") and its
+// figure ("35.0%"); no rows when the pack cannot be opened.
+struct OddsRow {
+  std::string name;
+  std::string value;
+};
+std::vector<OddsRow> oddsTable(const Odds& odds);
+// The one figure a pack's tile has room for: its share of special cards.
+std::string oddsSummary(const Odds& odds);
+
+// "Next free pack in HH:MM": the time left until local midnight, when the free
+// pack comes back, from the seconds since midnight (minutes rounded up).
+std::string nextFreePackIn(int secondsIntoDay);
 
 // Collection entries: "<playerId>_<tipo>", and "_" plus one "*" per extra copy.
 std::string entryFor(const JugadorZan& card);

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Audio.h"
+#include "game/packs/ReducedMotion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/Functions.h"
@@ -67,6 +68,14 @@ void pEspecialPlayerPaneles::AnimarCartaPackEspecial() {
     setPicture((*column)[1].get(), tEquipo);
     setPicture((*column)[2].get(), tPais);
   }
+  // Reduced motion: every stage at once, the card with them.
+  if (packs::reducedMotion()) {
+    for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
+      for (auto& part : *column) setScale(part.get(), {1, 1});
+    }
+    onCompleteFunc();
+    return;
+  }
   engine::TweenSystem& tweens = world().tweens();
   for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {
     if ((*column)[2]) tweens.scale(*(*column)[2], {1, 1, 0}, 1.5f);
@@ -97,6 +106,7 @@ void pEspecialPlayerPaneles::CargarCartas(engine::Vec2 v2) {
   }
   engine::TweenSystem& tweens = world().tweens();
   const bool shown = v2.y != 0;
+  const bool still = packs::reducedMotion();
   if (shown) {
     if (view.carta && f) f->CargarCarta(*view.carta, cartaEspecial);
     if (view.txtRotuloCartaespecial && cartaEspecial.tipo != 0) {
@@ -104,9 +114,13 @@ void pEspecialPlayerPaneles::CargarCartas(engine::Vec2 v2) {
       if (!images.empty() && images[0]->sprite) caption = images[0]->sprite->name;
       std::replace(caption.begin(), caption.end(), '_', ' ');
       view.txtRotuloCartaespecial->text = caption;
-      tweens.scale(view.txtRotuloCartaespecial->gameObject(), {v2.x, v2.y, 0}, 0.5f).setDelay(0.25f);
+      if (still) setScale(&view.txtRotuloCartaespecial->gameObject(), v2);
+      else tweens.scale(view.txtRotuloCartaespecial->gameObject(), {v2.x, v2.y, 0}, 0.5f).setDelay(0.25f);
     }
-    if (view.btnContinuar) tweens.scale(*view.btnContinuar, {v2.x, v2.y, 0}, 0.5f).setDelay(0.5f);
+    if (view.btnContinuar) {
+      if (still) setScale(view.btnContinuar.get(), v2);
+      else tweens.scale(*view.btnContinuar, {v2.x, v2.y, 0}, 0.5f).setDelay(0.5f);
+    }
     if (images.size() >= 2) images[1]->color = engine::Color::white();
   } else {
     for (auto* column : {&view.panelIzquierda, &view.panelDerecha}) {

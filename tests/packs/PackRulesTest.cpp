@@ -309,6 +309,24 @@ TEST(PackRules, FreePackComparesWholeDatesAndOlderFilesByTheDayAlone) {
   for (const Case& c : cases) EXPECT_EQ(freePackOffered(c.day, c.date, today), c.offered) << c.what;
 }
 
+TEST(PackRules, OddsTableAndTheTimeToTheNextFreePack) {
+  const Odds gold = packOdds(wideDatabase(), pack(3), false);
+  const std::vector<OddsRow> rows = oddsTable(gold);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].name, "64 or less");
+  EXPECT_EQ(rows[0].value, "0.0%");
+  EXPECT_EQ(rows[5].name, "SPECIAL");
+  EXPECT_TRUE(oddsTable(packOdds({card(1, 60)}, pack(3), false)).empty());
+  EXPECT_EQ(oddsSummary(packOdds({card(1, 60)}, pack(3), false)), "NO CARDS");
+  const std::pair<int, const char*> times[] = {{0, "Next free pack in 24:00"},
+                                               {12 * 3600, "Next free pack in 12:00"},
+                                               {23 * 3600 + 59 * 60, "Next free pack in 00:01"},
+                                               {86399, "Next free pack in 00:01"},
+                                               {86340 - 1, "Next free pack in 00:02"},
+                                               {-5, "Next free pack in 24:00"}};
+  for (const auto& [seconds, text] : times) EXPECT_EQ(nextFreePackIn(seconds), text) << seconds;
+}
+
 TEST(PackRules, SortIsStableBestFirst) {
   const std::vector<JugadorZan> db = {card(1, 70), card(2, 80), card(3, 70), card(4, 80), card(5, 90)};
   std::vector<int> cards = {0, 1, 2, 3, 4};

@@ -1,5 +1,6 @@
 // The list of built-in sprite painters.
 #include "front/sdl/sprites/CardPainters.h"
+#include "front/sdl/sprites/PackPainters.h"
 #include "front/sdl/sprites/SpritePainters.h"
 
 namespace front {
@@ -16,6 +17,8 @@ void registerBuiltInPainters(SpritePainters& painters) {
   painters.add("card-mini", paintMiniCard);
   painters.add("card-back", paintCardBack);
   painters.add("card-mini-back", paintCardBack);
+  painters.add("pack", paintPack);
+  painters.add("pack-back", paintPackBack);
 }
 
 }  // namespace front

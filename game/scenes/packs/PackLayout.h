@@ -43,36 +43,55 @@ inline constexpr Box kFirstPack = centred("Sobre0", {0, 333}, {212, 208});
 inline constexpr Vec2 kPackStep{224, 222};
 inline constexpr int kPackColumns = 3;
 inline constexpr Box kPackArt = centred("Arte", {-52, 42}, {88, 120});
-inline constexpr Box kPackPrice = centred("Precio", {52, 80}, {100, 40});
+inline constexpr Box kPackPrice = centred("Precio", {52, 72}, {100, 40});
 inline constexpr Box kPackCards = centred("Cartas", {52, 40}, {100, 32});
 inline constexpr Box kPackType = centred("Tipo", {52, 6}, {104, 28});
-inline constexpr Box kPackOdds = centred("Probabilidades", {0, -72}, {200, 60});
+inline constexpr Box kPackOdds = centred("Probabilidades", {0, -72}, {200, 40});  // the special share
 inline constexpr const char* kNew = "Nuevo";  // Nuevo1, Nuevo2 on the free pack
-inline constexpr Box kNewLeft = centred("Nuevo1", {-70, 102}, {64, 28});
+// Above the tile's top edge, clear of the price.
+inline constexpr Box kNewLeft = centred("Nuevo1", {-70, 112}, {64, 28});
 inline constexpr Box kNewRight = kNewLeft.named("Nuevo2").movedTo({70, kNewLeft.at.y});
 inline constexpr float kNewRadius = 15;
 inline constexpr Box kNewText = centred("Texto", {}, {72, 30});
-inline constexpr Box kMessage = centred("Mensaje", {-120, 452}, {420, 40});
+inline constexpr Box kMessage = centred("Mensaje", {0, 456}, {460, 40});
+// Over the free pack while it is spent: a tap says when the next one comes.
+inline constexpr Box kSpent{"Agotado", Anchor::Stretch, {}, {}};
 inline constexpr const char* kFailSound = "sonidoFallo";
 
-// The offer once a pack is chosen.
-inline constexpr Box kAnuncio = centred("panelAnuncio", {0, -40}, {600, 460});
-inline constexpr Box kAnuncioTitle = centred("Titulo", {0, 170}, {540, 56});
-inline constexpr Box kAnuncioNote = centred("Nota", {0, 118}, {540, 36});
-inline constexpr Box kOpen = centred("Abrir", {0, 30}, {480, 96});
-inline constexpr Box kReward = kOpen.named("btnRewardPack").movedTo({0, -86});
-inline constexpr Box kDismiss = centred("Cerrar", {0, -190}, {300, 72});
+// The offer once a pack is chosen: the pack's odds as a table (a row a share,
+// its name left and its figure right), open it, open several, the video, close.
+inline constexpr Box kAnuncio = centred("panelAnuncio", {0, -20}, {600, 760});
+inline constexpr Box kAnuncioTitle = centred("Titulo", {0, 320}, {540, 56});
+inline constexpr Box kOddsTable = centred("Probabilidades", {0, 190}, {440, 192});
+inline constexpr Box kOddsRow = centred("Fila1", {0, 80}, {440, 32});  // Fila1 .. Fila6
+inline constexpr Vec2 kOddsRowStep{0, 32};
+inline constexpr Box kOddsName = centred("Nombre", {-100, 0}, {240, 32});
+inline constexpr Box kOddsValue = centred("Valor", {140, 0}, {160, 32});
+inline constexpr int kOddsRows = 6;
+inline constexpr Box kAnuncioNote = centred("Nota", {0, 64}, {540, 36});
+inline constexpr Box kOpen = centred("Abrir", {0, -28}, {480, 88});
+inline constexpr Box kOpenMany = kOpen.named("AbrirVarios").movedTo({0, -126});
+inline constexpr Box kReward = kOpen.named("btnRewardPack").movedTo({0, -224});
+inline constexpr Box kDismiss = centred("Cerrar", {0, -320}, {300, 72});
 
 // A pack's artwork, in proportion to its box: a face with a band and a foot in
 // the trim colour, a round centre with the pack icon, the name on the band.
 inline constexpr float kArtRadius = 14;
-constexpr Box artBand(Vec2 s) { return centred("Banda", {0, s.y * 0.22f}, {s.x, s.y * 0.14f}); }
+constexpr Box artBand(Vec2 s) { return centred("Banda", {0, s.y * 0.22f}, {s.x, s.y * 0.18f}); }
 constexpr Box artCentre(Vec2 s) { return centred("Centro", {0, -s.y * 0.05f}, {s.x * 0.62f, s.x * 0.62f}); }
 constexpr float artCentreRadius(Vec2 s) { return s.x * 0.31f; }
 constexpr Box artFoot(Vec2 s) { return centred("Borde", {0, -s.y * 0.4f}, {s.x, s.y * 0.08f}); }
 constexpr Box artIcon(Vec2 s) { return centred("Icono", {0, -s.y * 0.05f}, {s.x * 0.4f, s.x * 0.4f}); }
-constexpr Box artName(Vec2 s) { return centred("Nombre", {0, s.y * 0.22f}, {s.x * 0.95f, s.y * 0.13f}); }
-constexpr TextStyle artNameText(Vec2 s, engine::Color trim) { return text::kSmall.sized(s.y * 0.09f).in(trim); }
+// The name in the trim colour on a pale plate across the band, so it reads on
+// every pack (the darkest trim still gives 4.5 : 1 on it).
+constexpr Box artName(Vec2 s) { return centred("Nombre", {0, s.y * 0.22f}, {s.x * 0.9f, s.y * 0.14f}); }
+constexpr float artNamePlateRadius(Vec2 s) { return s.y * 0.03f; }
+inline constexpr engine::Color kArtNamePlate = ui::rgb(0xF4F6F8);
+constexpr TextStyle artNameText(Vec2 s, engine::Color trim) { return text::kSmall.sized(s.y * 0.1f).in(trim); }
+// The pack's foil: the painted face (shading, crimped ends, shine) tinted in the
+// face colour, drawn at the size shown.
+inline constexpr const char* kFoilSprite = "foil";
+inline constexpr const char* kFoilKind = "pack";
 
 // The packs' own colours, two each (the artwork's face and its trim), and names.
 inline constexpr engine::Color kPackColours[packs::kPackCount * 2] = {
@@ -88,13 +107,35 @@ inline constexpr const char* kPackNames[packs::kPackCount] = {"FREE",        "BR
 // The result view: the opened pack's artwork at its rest pose (above the
 // screen, enlarged), the glow and the featured card, the grid of the pack's
 // cards, its buttons and the sale of its copies.
-inline constexpr Box kOpenedPack = centred("sobreAbierto", {0, 2000}, {160, 220});
+inline constexpr Box kOpenedPack = centred("sobreAbierto", {0, 2000}, {120, 168});
 inline constexpr float kOpenedPackScale = 3.5f;
+// The artwork itself is built at the size it is seen at (the pose's scale
+// undone), so its edges are drawn smooth rather than enlarged.
+inline constexpr Box kOpenedArt = centred("Arte", {}, kOpenedPack.size* kOpenedPackScale);
 inline constexpr engine::Color kOpenedPackFace = colour::kGold;
 inline constexpr engine::Color kOpenedPackTrim = kPackColours[7];  // the gold pack's trim
+// The light behind the pack and the card: rays, a glow (their colours painted
+// in, gold at 22 % and 30 %, so they are drawn untinted: a turning or tinted
+// copy that large is too slow for the software renderer) and sparks that rise,
+// drift and fade.
 inline constexpr Box kParticles = centred("particulasCartaNormal", {0, 60}, {640, 640});
-inline constexpr engine::Color kParticlesColour = colour::kGold.withAlpha(0.18f);
-inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard);
+inline constexpr Box kRays = centred("Rayos", {}, {640, 640});
+inline constexpr Box kGlow = centred("Brillo", {}, {420, 420});
+inline constexpr const char* kRaysSprite = "rays-FFC83D38";
+inline constexpr const char* kGlowSprite = "glow-FFC83D4D";
+// Seconds into the opening: the pack once the result view has grown (it is still above the screen).
+inline constexpr float kPackAfter = 0.2f, kRaysAfter = 0.3f, kGlowAfter = 0.45f;
+inline constexpr engine::Color kSparkColour = ui::rgb(0xFFE7A0);
+inline constexpr Box kSparks = centred("Chispas", {0, 60}, {640, 640});  // shown with the light
+inline constexpr int kSparkCount = 18;
+inline constexpr Box kSpark = centred("Chispa", {}, {10, 10});
+inline constexpr float kSparkRise = 140;  // canvas units a second
+// Over the whole result view while the opening plays: a tap skips to the result.
+inline constexpr Box kSkip{"Saltar", Anchor::Stretch, {}, {}};
+// The featured card, larger than a full card: built at that size (its parts'
+// boxes and type enlarged), so it is drawn sharp rather than scaled up.
+inline constexpr float kFeaturedEnlarged = 1.4f;
+inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard* kFeaturedEnlarged);
 inline constexpr Box kGridPanel = centred("panelPackCartasSobre", {0, 120}, {672, 800});
 inline constexpr Box kGridTitle = centred("Titulo", {0, 350}, {672, 56});
 inline constexpr Box kCopyResult = centred("btnCopiar", {262, 350}, {148, 56});
@@ -108,6 +149,9 @@ inline constexpr Box kButtons = centred("buttonsPanel", {0, -440}, {672, 96});
 inline constexpr Box kBack = centred("Volver", {-228, 0}, {210, 96});
 inline constexpr Box kNextPack = centred("OtroSobre", {}, {220, 96});
 inline constexpr Box kToItems = kBack.named("MisCartas").movedTo({228, 0});
+// A card's name on the grid keeps the result colour on a dark plate (over 4.5 : 1).
+inline constexpr engine::Color kGridNamePlate = ui::rgb(0x0B1A2A);
+inline constexpr float kGridNamePlateRadius = 6;
 inline constexpr Box kSellPack = centred("sellDuplicateItemsPackOpener", {0, -330}, {600, 96});
 // A sale's panel: what is sold, the coins it brings, SELL.
 inline constexpr Box kSellText = centred("Texto", {-130, 0}, {300, 44});
@@ -149,10 +193,16 @@ inline constexpr Box kEmptyButton = centred("Abrir", {0, -140}, {360, 96});
 inline constexpr TextStyle kCoinsText = text::kNumber.sized(30).aligned(engine::TextAlign::Left);
 inline constexpr TextStyle kPriceText = text::kNumber.sized(28);
 inline constexpr TextStyle kCardsText = text::kSmall.sized(18);
-inline constexpr TextStyle kTypeText = text::kSmall.sized(16).in(colour::kPrimaryText);
-inline constexpr TextStyle kOddsText = text::kSmallBody.sized(15).wrapping();
+inline constexpr TextStyle kTypeText = text::kSmall.sized(20).in(colour::kPrimaryText);
+inline constexpr TextStyle kOddsText = text::kSmall.sized(20);
+inline constexpr TextStyle kOddsNameText =
+    text::kBody.sized(24).in(colour::kSecondaryText).aligned(engine::TextAlign::Left);
+inline constexpr TextStyle kOddsValueText = text::kNumber.sized(26).aligned(engine::TextAlign::Right);
 inline constexpr TextStyle kNewTextStyle = text::kSmall.sized(16).in(colour::kPrimaryText);
-inline constexpr TextStyle kMessageText = text::kBodyBold.in(colour::kWrong);
+// White on a deep red plate: the refusal's colour, and 4.5 : 1 over any ground.
+inline constexpr TextStyle kMessageText = text::kBodyBold.in(colour::kPrimaryText);
+inline constexpr engine::Color kMessagePlate = ui::rgb(0x9E1F24);
+inline constexpr float kMessagePlateRadius = 20;
 inline constexpr TextStyle kRatingText = text::kNumber.sized(80);
 inline constexpr TextStyle kCaptionText = text::kTitle.in(colour::kGold);
 inline constexpr TextStyle kTotalText = text::kBodyBold.in(colour::kGold);

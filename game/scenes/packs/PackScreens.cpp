@@ -23,6 +23,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/packs/PackLayout.h"
+#include "game/scenes/packs/PackLight.h"
 #include "game/ui/Kit.h"
 
 namespace game {
@@ -34,17 +35,36 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The pack artwork: five images (face, trim, face, trim, face) and a label.
+// The pack artwork: five images (the foil face, trim, face, trim, face) and a
+// label on a pale plate (a sixth image, which the pack colours leave alone).
 GameObject& packArt(GameObject& parent, const ui::Box& box, Color face, Color trim, const char* name) {
   GameObject& art = ui::node(parent, box);
   const Vec2 s = box.size;
-  ui::setShape(art, face, layout::kArtRadius);
+  ui::setSprite(art, layout::kFoilSprite, layout::kFoilKind, s, face).raycastTarget = false;
   ui::shape(art, layout::artBand(s), trim);
   ui::shape(art, layout::artCentre(s), face, layout::artCentreRadius(s));
   ui::shape(art, layout::artFoot(s), trim);
   ui::icon(art, layout::artIcon(s), "pack", face);
-  ui::label(art, layout::artName(s), name, layout::artNameText(s, trim));
+  engine::Text& label = ui::label(art, layout::artName(s), name, layout::artNameText(s, trim));
+  ui::setShape(label.gameObject(), layout::kArtNamePlate, layout::artNamePlateRadius(s));
   return art;
+}
+
+// A card's parts made `k` times larger about its centre: boxes, places, type and
+// corners, so a card built at the standard size shows larger and sharp.
+void enlargeParts(GameObject& card, float k) {
+  for (const auto& child : card.children()) {
+    if (auto* rect = child->getComponent<engine::RectTransform>()) {
+      rect->sizeDelta = rect->sizeDelta * k;
+      rect->setAnchoredPosition(rect->anchoredPosition() * k);
+    }
+    if (auto* text = child->getComponent<engine::Text>()) {
+      text->fontSize *= k;
+      text->minFontSize *= k;
+    }
+    if (auto* image = child->getComponent<engine::Image>()) image->cornerRadius *= k;
+    enlargeParts(*child, k);
+  }
 }
 
 // A sale's panel: what is sold, the coins it brings ("+N") and SELL, hidden (scale 0).
@@ -92,6 +112,12 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
     ui::onClick(tile.button, m, [n](PackOpenerManager& p) { p.NumPackElegido(n); });
     if (n == packs::kFreePack) {
       view.packFree = tile.button;
+      // Over the tile while the free pack is spent (the tile itself then takes no taps).
+      GameObject& spent = ui::node(*tile.root, layout::kSpent);
+      ui::setShape(spent, Color{0, 0, 0, 0}, 0, ui::Hits::Take);
+      ui::onClick(spent, m, [](PackOpenerManager& p) { p.NumPackElegido(0); });
+      spent.setActive(false);
+      view.agotado = &spent;
       tile.button->interactable = false;  // until preparation finds the free pack on offer
       for (std::size_t b = 0; b < 2; ++b) {
         GameObject& badge = ui::node(*tile.root, b == 0 ? layout::kNewLeft : layout::kNewRight);
@@ -104,6 +130,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   }
 
   engine::Text& message = ui::label(root, layout::kMessage, "", layout::kMessageText);
+  ui::setShape(message.gameObject(), layout::kMessagePlate, layout::kMessagePlateRadius);
   message.gameObject().setActive(false);
   view.txtMensaje = &message;
 
@@ -112,13 +139,27 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
   view.sonidoFallo = &fail;
 
   // The offer once a pack is chosen: open it, watch a video for an advert pack, or leave.
-  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio);
+  // No outline: painting one this large is what made the pack grid's first frame its dearest.
+  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.border = false});
   anuncio.root->transform().localScale = {0, 0, 0};
   ui::label(*anuncio.root, layout::kAnuncioTitle, "OPEN PACK?", ui::text::kTitle);
+  GameObject& table = ui::node(*anuncio.root, layout::kOddsTable);
+  for (int i = 0; i < layout::kOddsRows; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const std::string rowName = "Fila" + std::to_string(i + 1);
+    GameObject& row = ui::node(table, ui::listed(layout::kOddsRow, rowName, i, 1, layout::kOddsRowStep));
+    view.txtOddsNames[k] = &ui::label(row, layout::kOddsName, "", layout::kOddsNameText);
+    view.txtOddsValues[k] = &ui::label(row, layout::kOddsValue, "", layout::kOddsValueText);
+  }
   engine::Text& note = ui::label(*anuncio.root, layout::kAnuncioNote,
                                  "or watch a video to open it with better odds", ui::text::kSmallBody);
   view.btnAbrir = ui::pillButton(*anuncio.root, layout::kOpen, "OPEN", ui::colour::kRightButton, "pack").button;
   ui::onClick(view.btnAbrir, m, [](PackOpenerManager& p) { p.AbrirPack(); });
+  ui::ButtonView many = ui::pillButton(*anuncio.root, layout::kOpenMany, "OPEN 2 PACKS", ui::colour::kGold, "pack",
+                                       ui::colour::kPanelSolid);
+  ui::onClick(many.button, m, [](PackOpenerManager& p) { p.AbrirVarios(); });
+  many.root->setActive(false);
+  view.btnAbrirVarios = many.button;
   ui::ButtonView reward =
       ui::pillButton(*anuncio.root, layout::kReward, Bonificado::kWatch, ui::colour::kGuessAccent, "play");
   auto& video = anuncio.root->addComponent<Bonificado>();
@@ -138,25 +179,47 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   result.transform().localScale = {0, 0, 0};
   view.panelResultado = &result;
 
-  // The pack artwork that drops in and turns, at its rest pose.
-  GameObject& art = packArt(result, layout::kOpenedPack, layout::kOpenedPackFace, layout::kOpenedPackTrim, "PACK");
-  art.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
-  view.sobreAbierto = &art;
-  m.coloresSobre.assign(std::begin(layout::kPackColours), std::end(layout::kPackColours));
-
+  // The light behind the pack and the card, moving while the opening plays.
   GameObject& particles = ui::node(result, layout::kParticles);
-  ui::setShape(particles, layout::kParticlesColour, layout::kParticles.size.x / 2);
+  auto& light = particles.addComponent<PackLight>();
+  engine::Image& rays = ui::sprite(particles, layout::kRays, layout::kRaysSprite, layout::kFoilKind);
+  engine::Image& glow = ui::sprite(particles, layout::kGlow, layout::kGlowSprite, layout::kFoilKind);
+  rays.raycastTarget = glow.raycastTarget = false;
+  light.rise = layout::kSparkRise;
   particles.setActive(false);
   view.particulasCartaNormal = &particles;
 
+  // The pack artwork that drops in and turns, at its rest pose; it is drawn at
+  // its shown size inside the enlarged pose.
+  GameObject& opened = ui::node(result, layout::kOpenedPack);
+  GameObject& art = packArt(opened, layout::kOpenedArt, layout::kOpenedPackFace, layout::kOpenedPackTrim, "PACK");
+  art.transform().localScale = {1 / layout::kOpenedPackScale, 1 / layout::kOpenedPackScale, 1};
+  opened.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
+  view.sobreAbierto = &opened;
+  light.delayed = {{&opened, layout::kPackAfter},
+                   {&rays.gameObject(), layout::kRaysAfter},
+                   {&glow.gameObject(), layout::kGlowAfter}};
+  m.coloresSobre.assign(std::begin(layout::kPackColours), std::end(layout::kPackColours));
+
   CardView featured = makeFullCard(world, &result, std::string(layout::kFeatured.name));
   ui::place(*featured.root->getComponent<engine::RectTransform>(), layout::kFeatured);
+  enlargeParts(*featured.root, layout::kFeaturedEnlarged);
   featured.root->transform().localScale = {0, 0, 0};
   view.cartaPrincipal = featured.root;
 
+  // The sparks, in front of the pack and the card: drawn last, so that what
+  // stands still behind them is not drawn again every frame.
+  GameObject& sparks = ui::node(result, layout::kSparks);
+  for (int i = 0; i < layout::kSparkCount; ++i) {
+    light.sparks.emplace_back(&ui::shape(sparks, layout::kSpark, layout::kSparkColour, layout::kSpark.size.x / 2));
+  }
+  sparks.setActive(false);
+  light.sparksLayer = &sparks;
+
   // The grid of mini cards, shown when the animation ends.
   GameObject& gridPanel = ui::node(result, layout::kGridPanel);
-  ui::label(gridPanel, layout::kGridTitle, "YOUR CARDS", ui::text::kTitle);
+  view.txtTituloCartas =
+      &ui::label(gridPanel, layout::kGridTitle, PackOpenerManager::kGridTitle, ui::text::kTitle);
   ui::ButtonView copy = ui::pillButton(gridPanel, layout::kCopyResult, "COPY", ui::colour::kPanelSolid);
   ui::onClick(copy.button, m, [](PackOpenerManager& p) { p.CopiarResultado(); });
   GameObject& grid = ui::node(gridPanel, layout::kGrid);
@@ -172,6 +235,8 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   GameObject& cell = ui::node(result, layout::kCellTemplate);
   CardView mini = makeMiniCard(world, &cell);
   mini.root->transform().localScale = {layout::kMiniScale, layout::kMiniScale, 1};
+  // The result colour of the names is kept readable on a dark plate under them.
+  ui::setShape(mini.name->gameObject(), layout::kGridNamePlate, layout::kGridNamePlateRadius);
   cell.setActive(false);
   view.celdaCarta = &cell;
 
@@ -189,6 +254,13 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   for (auto& b : view.buttonsPanel) b->interactable = false;
 
   view.sellDuplicateItemsPackOpener = &salePanel(result, layout::kSellPack, "SELL DUPLICATES", m, true);
+
+  // A tap anywhere while the opening plays skips to its result (the reveal, over it, has its own way on).
+  GameObject& skip = ui::node(result, layout::kSkip);
+  ui::setShape(skip, Color{0, 0, 0, 0}, 0, ui::Hits::Take);
+  ui::onClick(skip, m, [](PackOpenerManager& p) { p.SaltarAnimacion(); });
+  skip.setActive(false);
+  view.saltar = &skip;
 
   // The reveal, over the result view.
   GameObject& reveal = ui::node(result, layout::kReveal);
