@@ -13,6 +13,7 @@ the page's, measured in the same run. Exit 77 (skipped) when Chromium or the web
 
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -25,7 +26,7 @@ import zlib
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from devtools import Browser  # noqa: E402
+from devtools import Browser, BrowserError  # noqa: E402
 
 CHROMIUM = os.environ.get("PQ_CHROMIUM", "/usr/bin/chromium")
 SKIP = 77
@@ -138,21 +139,28 @@ def seed_board(work):
 
 
 def start_server(binary, web_dir, work):
+    """The server on a free port, named beforehand for --allow-origin (tried again
+    on another when a program on this shared machine took it meanwhile)."""
     port_file = os.path.join(work, "port")
-    log = open(os.path.join(work, "server.log"), "w")
-    port = free_port()
-    server = subprocess.Popen([binary, "--listen", f"127.0.0.1:{port}", "--port-file", port_file,
-                               "--allow-origin", f"http://localhost:{port}", "--store",
-                               "sqlite:" + os.path.join(work, "board.db"), "--init", seed_board(work),
-                               "--web", web_dir,
-                               "--access-log", os.path.join(work, "access.log")],
-                              stdout=log, stderr=log)
-    deadline = time.monotonic() + 20
-    while not os.path.exists(port_file) or not open(port_file).read().strip():
-        if server.poll() is not None or time.monotonic() > deadline:
-            raise AssertionError("the server did not start: " + open(os.path.join(work, "server.log")).read())
-        time.sleep(0.02)
-    return server, int(open(port_file).read())
+    for _ in range(3):
+        log = open(os.path.join(work, "server.log"), "w")
+        port = free_port()
+        server = subprocess.Popen([binary, "--listen", f"127.0.0.1:{port}", "--port-file", port_file,
+                                   "--allow-origin", f"http://localhost:{port}", "--store",
+                                   "sqlite:" + os.path.join(work, "board.db"), "--init", seed_board(work),
+                                   "--web", web_dir, "--access-log", os.path.join(work, "access.log")],
+                                  stdout=log, stderr=log)
+        deadline = time.monotonic() + 20
+        while not os.path.exists(port_file) or not open(port_file).read().strip():
+            if server.poll() is not None or time.monotonic() > deadline:
+                break
+            time.sleep(0.02)
+        else:
+            return server, int(open(port_file).read())
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+    raise AssertionError("the server did not start: " + open(os.path.join(work, "server.log")).read())
 
 
 def main():
@@ -257,11 +265,13 @@ def main():
         assert browser.evaluate("window.location.origin") == other
         check_entry(origin, "Cross Carla")
         # From a plain static server, with no board named: the board is kept in the browser.
-        static_port = free_port()
-        static = subprocess.Popen([sys.executable, "-m", "http.server", str(static_port), "--bind", "127.0.0.1",
-                                   "--directory", web_dir], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # (On a free port it picks itself and names: a port chosen beforehand
+        # could be taken meanwhile by another program on a shared machine.)
+        static = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                   "--directory", web_dir], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True)
         try:
-            wait_listening(static_port)
+            static_port = static_server_port(static)
             send_score(browser, page, f"http://127.0.0.1:{static_port}/?args=--scene%201%20--seed%205", "Local Lou")
             assert browser.evaluate("Module.pqBoardUrl") == "", "no board server found beside a static page"
             page.settle_storage()
@@ -277,7 +287,7 @@ def main():
         if game:
             print(f"page_test: the desktop game's start to its first menu frame drawn: {desktop_start_ms(game, work):.0f} ms")
         return 0
-    except AssertionError as error:
+    except (AssertionError, BrowserError) as error:
         print(f"page_test: FAILED: {error}")
         print("browser console:\n  " + "\n  ".join(browser.console[-30:]))
         browser.screenshot(os.path.join(out_dir, "web-failure.png"))
@@ -345,16 +355,14 @@ def check_entry(origin, name):
     assert entry and entry.get("score") == 20 and entry.get("username") == name, f"{name} on the server: {entry}"
 
 
-def wait_listening(port, timeout=10):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=1):
-                return
-        except OSError:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"nothing listens on port {port}")
-            time.sleep(0.05)
+def static_server_port(server, timeout=10):
+    """The port `python3 -m http.server 0` says it serves on ("Serving HTTP on ... port N ...")."""
+    ready, _, _ = select.select([server.stdout], [], [], timeout)
+    line = server.stdout.readline() if ready else ""
+    words = line.split()
+    if "port" not in words:
+        raise AssertionError(f"the static server did not start: {line!r}")
+    return int(words[words.index("port") + 1])
 
 
 def free_port():
