@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Appearance.h"
 
 namespace engine {
 
@@ -83,6 +84,9 @@ class World {
   const EventSystem& events() const { return *events_; }
   AudioQueue& audio() { return *audio_; }
   WindowRequests& window() { return window_; }
+  // How the world is drawn (colour map, text scale): kept across scene loads.
+  Appearance& appearance() { return appearance_; }
+  const Appearance& appearance() const { return appearance_; }
 
   // Objects are built between begin/endConstruction without lifecycle calls;
   // awake (and onEnable) run for all of them at the end, in creation order.
@@ -117,6 +121,7 @@ class World {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<AudioQueue> audio_;
   WindowRequests window_;
+  Appearance appearance_;
   std::mutex postedMutex_;
   std::deque<std::function<void()>> posted_;
 };

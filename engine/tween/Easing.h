@@ -40,4 +40,8 @@ enum class Ease {
 
 float evaluateEase(Ease ease, float t);
 
+// The same direction of easing without overshoot or rebound: the back, elastic
+// and bounce curves become cubic ones; the others are returned as they are.
+Ease withoutOvershoot(Ease ease);
+
 }  // namespace engine

@@ -208,7 +208,8 @@ void TweenSystem::step(float scaled, float unscaled) {
     const float run = r.elapsed - r.delay;
     const float progress = r.duration <= 0 ? 1.0f : std::min(1.0f, run / r.duration);
     Record& current = records_[i];  // onUpdate may add records
-    apply(current, *target, progress >= 1 ? 1.0f : evaluateEase(current.ease, progress));
+    apply(current, *target,
+          progress >= 1 ? 1.0f : evaluateEase(calm ? withoutOvershoot(current.ease) : current.ease, progress));
     Record& after = records_[i];
     if (progress >= 1) {
       after.finished = true;

@@ -56,6 +56,9 @@ class TweenSystem {
  public:
   TweenSystem() = default;
 
+  // Reduced motion: curves that overshoot or rebound run without it (withoutOvershoot).
+  bool calm = false;
+
   TweenBuilder scale(GameObject& target, Vec3 to, float duration);
   TweenBuilder moveLocalX(GameObject& target, float to, float duration);
   TweenBuilder moveLocalY(GameObject& target, float to, float duration);

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
+#include "game/ui/Accessibility.h"
 
 namespace game {
 
@@ -39,9 +40,11 @@ void Functions::AnimationZoom3(engine::GameObject& go) {
 void Functions::RotaryEscalar(engine::GameObject& go) {
   auto& tweens = world().tweens();
   tweens.scale(go, flatScale(go, 1.05f), 0.35f);
-  tweens.rotateTo(go, engine::Axis::Z, 2.0f, 0.25f);
-  tweens.rotateTo(go, engine::Axis::Z, -2.0f, 0.25f).setDelay(0.15f);
-  tweens.rotateTo(go, engine::Axis::Z, 0.0f, 0.25f).setDelay(0.25f);
+  if (!ui::reducedMotion()) {  // the shake; reduced motion keeps only the swell
+    tweens.rotateTo(go, engine::Axis::Z, 2.0f, 0.25f);
+    tweens.rotateTo(go, engine::Axis::Z, -2.0f, 0.25f).setDelay(0.15f);
+    tweens.rotateTo(go, engine::Axis::Z, 0.0f, 0.25f).setDelay(0.25f);
+  }
   tweens.scale(go, flatScale(go, 1.0f), 0.5f).setDelay(0.5f);
 }
 

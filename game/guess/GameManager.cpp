@@ -248,8 +248,9 @@ void GameManager::acierto() {
                                                           puntosGanados_);
   }
   AsignarPuntos();
-  for (engine::GameObject* shown : {view.btnContinuar ? &view.btnContinuar->gameObject() : nullptr,
-                                    view.txtPuntosGanados ? &view.txtPuntosGanados->gameObject() : nullptr}) {
+  for (engine::GameObject* shown :
+       {view.btnContinuar ? &view.btnContinuar->gameObject() : nullptr,
+        view.txtPuntosGanados ? &view.txtPuntosGanados->gameObject() : nullptr, view.txtAcierto.get()}) {
     if (!shown) continue;
     shown->setActive(true);
     world().tweens().scale(*shown, {1, 1, 1}, 0.75f).setDelay(0.25f);

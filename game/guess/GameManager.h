@@ -56,6 +56,8 @@ struct GuessView {
   engine::Handle<engine::Text> txtRecord;
   engine::Handle<engine::Text> txtScoreRecord;
   engine::Handle<engine::Text> txtPuntosGanados;
+  engine::Handle<engine::GameObject>
+      txtAcierto;  // "RIGHT!" with a check: a right answer in a word, not by colour alone
   engine::Handle<engine::Button> btnContinuar;
   engine::Handle<engine::Button> btnPista;
   engine::Handle<engine::Button> btnAdBonificado;
@@ -71,7 +73,7 @@ struct GuessView {
     ui::parts(fn, DatosJugador, opcJugadores, cartaGuess, cartaOro, txtPista, cargarPista, panelResultado,
               panelRecord, panelFin, panelBottom, txtScore, txtHighScore, txtScoreFin, txtRecord, txtScoreRecord,
               txtPuntosGanados, btnContinuar, btnPista, btnAdBonificado, btnLeaderBoard, btnReiniciar, btnSalir,
-              sonidoAcierto, sonidoFallo, scoresAttributes);
+              sonidoAcierto, sonidoFallo, scoresAttributes, txtAcierto);
   }
 };
 

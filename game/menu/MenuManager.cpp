@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Accessibility.h"
+#include "game/ui/Motion.h"
 
 namespace game {
 
@@ -106,19 +108,28 @@ void MenuManager::titulo(const char* text) {
 }
 
 void MenuManager::escalarDentro(const engine::Handle<engine::GameObject>& panel, float duration) {
-  if (engine::GameObject* p = panel.get()) world().tweens().scale(*p, {1, 1, 0}, duration);
+  engine::GameObject* p = panel.get();
+  if (!p) return;
+  if (ui::reducedMotion()) {  // no growing: there at once, fading in
+    p->transform().localScale = {1, 1, 0};
+    ui::fadeIn(*p, duration);
+    return;
+  }
+  world().tweens().scale(*p, {1, 1, 0}, duration);
 }
 
+// What leaves, with reduced motion, goes at once (on the tween's first step).
 void MenuManager::escalarFuera(const engine::Handle<engine::GameObject>& panel, float duration) {
-  if (engine::GameObject* p = panel.get()) world().tweens().scale(*p, {0, 0, 0}, duration);
+  if (engine::GameObject* p = panel.get())
+    world().tweens().scale(*p, {0, 0, 0}, ui::reducedMotion() ? 0 : duration);
 }
 
 void MenuManager::moverX(const engine::Handle<engine::GameObject>& panel, float x, float duration) {
-  if (engine::GameObject* p = panel.get()) world().tweens().moveLocalX(*p, x, duration);
+  if (engine::GameObject* p = panel.get()) world().tweens().moveLocalX(*p, x, ui::reducedMotion() ? 0 : duration);
 }
 
 void MenuManager::moverY(const engine::Handle<engine::GameObject>& panel, float y, float duration) {
-  if (engine::GameObject* p = panel.get()) world().tweens().moveLocalY(*p, y, duration);
+  if (engine::GameObject* p = panel.get()) world().tweens().moveLocalY(*p, y, ui::reducedMotion() ? 0 : duration);
 }
 
 void MenuManager::movimientoFinal(const engine::Handle<engine::GameObject>& panel, Movimiento kind, float to,
@@ -129,10 +140,21 @@ void MenuManager::movimientoFinal(const engine::Handle<engine::GameObject>& pane
     return;
   }
   engine::TweenSystem& tweens = world().tweens();
+  engine::Handle<MenuManager> self(this);
+  if (ui::reducedMotion()) {
+    // No travel: the panel is put at its end at once and fades in there, in the same time.
+    engine::Transform& t = p->transform();
+    if (kind == Movimiento::EscalarDentro) t.localScale = {1, 1, 0};
+    else if (kind == Movimiento::MoverX) t.localPosition.x = to;
+    else t.localPosition.y = to;
+    ui::fadeIn(*p, duration).setDelay(delay).setOnComplete([self] {
+      if (MenuManager* menu = self.get()) menu->onCompleteFunc();
+    });
+    return;
+  }
   engine::TweenBuilder move = kind == Movimiento::EscalarDentro ? tweens.scale(*p, {1, 1, 0}, duration)
                               : kind == Movimiento::MoverX      ? tweens.moveLocalX(*p, to, duration)
                                                                 : tweens.moveLocalY(*p, to, duration);
-  engine::Handle<MenuManager> self(this);
   move.setDelay(delay).setEase(engine::Ease::InOutBack).setOnComplete([self] {
     if (MenuManager* menu = self.get()) menu->onCompleteFunc();
   });

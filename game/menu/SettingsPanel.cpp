@@ -20,6 +20,7 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/SettingsRules.h"
+#include "game/ui/Accessibility.h"
 #include "services/ads/Ads.h"
 #include "services/cloud/App.h"
 #include "services/cloud/Database.h"
@@ -45,6 +46,7 @@ void SettingsPanel::start() {
     field->setText(engine::prefs::getString(cloud::settings::kStoredUrlKey));
   setVolume(world().audio().volume, false);
   refreshSwitches();
+  refreshChoices();
   showInUse();
   if (noticeAfterReload_) {
     open();
@@ -74,6 +76,7 @@ void SettingsPanel::open() {
   if (!panel) return;
   panel->setActive(true);
   if (confirm) confirm->setActive(false);
+  if (display) display->setActive(false);
   showResult("", plainColour);
   showInUse();
   refreshSwitches();
@@ -81,6 +84,7 @@ void SettingsPanel::open() {
 
 void SettingsPanel::close() {
   if (confirm) confirm->setActive(false);
+  if (display) display->setActive(false);
   if (panel) panel->setActive(false);
   world().events().setFocus(nullptr);
 }
@@ -92,6 +96,7 @@ bool SettingsPanel::isOn(Switch which) const {
     case kSound: return !world().audio().muted;
     case kAdverts: return engine::prefs::getInt(ads::kAdvertsOffKey, 0) == 1;
     case kFullscreen: return engine::prefs::getInt(engine::WindowRequests::kFullscreenKey, 0) == 1;
+    case kReducedMotion: return ui::reducedMotion();
     case kSwitches: break;
   }
   return false;
@@ -109,6 +114,7 @@ void SettingsPanel::toggle(Switch which) {
       engine::prefs::setInt(engine::WindowRequests::kFullscreenKey, on ? 1 : 0);
       world().window().fullscreen = on;
       break;
+    case kReducedMotion: ui::setReducedMotion(world(), on); break;
     case kSwitches: break;
   }
   refreshSwitches();
@@ -129,6 +135,46 @@ void SettingsPanel::refreshSwitches() {
   }
   if (engine::Image* icon = soundIcon.get(); icon && icon->sprite)
     icon->sprite->name = world().audio().muted ? "mute" : "sound";
+}
+
+void SettingsPanel::refreshChoices() {
+  if (engine::Text* t = txtPalette.get()) t->text = std::string(ui::wordsFor(ui::palette()));
+  if (engine::Text* t = txtTextScale.get()) t->text = std::to_string(ui::textScalePercent()) + " %";
+  if (engine::Text* t = txtLanguage.get()) t->text = std::string(ui::wordsForLanguage(ui::language()));
+}
+
+void SettingsPanel::openDisplay() {
+  if (!display) return;
+  display->setActive(true);
+  refreshChoices();
+  refreshSwitches();
+}
+
+void SettingsPanel::closeDisplay() {
+  if (display) display->setActive(false);
+  world().events().setFocus(nullptr);
+}
+
+void SettingsPanel::nextPalette() {
+  const int next = (static_cast<int>(ui::palette()) + 1) % ui::kPalettes;
+  ui::setPalette(world(), static_cast<ui::Palette>(next));
+  refreshChoices();
+}
+
+void SettingsPanel::nextTextScale() {
+  const auto& scales = ui::kTextScales;
+  const auto at = std::find(scales.begin(), scales.end(), ui::textScalePercent());
+  const auto next = at == scales.end() || at + 1 == scales.end() ? scales.begin() : at + 1;
+  ui::setTextScale(world(), *next);
+  refreshChoices();
+}
+
+void SettingsPanel::nextLanguage() {
+  const auto& codes = ui::kLanguages;
+  const auto at = std::find(codes.begin(), codes.end(), ui::language());
+  const auto next = at == codes.end() || at + 1 == codes.end() ? codes.begin() : at + 1;
+  ui::setLanguage(*next);
+  refreshChoices();
 }
 
 void SettingsPanel::setVolume(float value, bool store) {

@@ -1,8 +1,10 @@
 // The menu's settings panel: sound on or off and its volume, adverts off, full
-// screen, the leaderboard's server (typed, tested, saved) and the reset of the
-// player's progress behind a confirmation. Each change is stored in the
-// preference store under its own "settings." key and takes effect at once.
-// Back closes the confirmation, then the panel (their close buttons are back targets).
+// screen, the leaderboard's server (typed, tested, saved), the reset of the
+// player's progress behind a confirmation, and the display and language
+// choices on a card of their own (palette, text size, reduced motion,
+// language: game/ui/Accessibility.h). Each change is stored in the preference
+// store under its own "settings." key and takes effect at once. Back closes
+// the confirmation or the choices' card, then the panel (their close buttons are back targets).
 #pragma once
 
 #include <array>
@@ -34,7 +36,7 @@ namespace game {
 
 // The settings panel's parts, set by the menu's builder (docs/scenes.md, Menu/panelAjustes).
 struct SettingsView {
-  enum Switch { kSound, kAdverts, kFullscreen, kSwitches };
+  enum Switch { kSound, kAdverts, kFullscreen, kReducedMotion, kSwitches };
   struct SwitchView {
     engine::Handle<engine::Image> track;
     engine::Handle<engine::GameObject> knob;
@@ -52,11 +54,16 @@ struct SettingsView {
   engine::Handle<engine::Text> txtResult;  // the test's or the save's outcome
   engine::Handle<engine::Text> txtInUse;   // the leaderboard in use
   engine::Handle<engine::Text> txtResetError;
-  engine::Handle<engine::Image> soundIcon;  // the top bar's sound button's icon
+  engine::Handle<engine::Image> soundIcon;     // the top bar's sound button's icon
+  engine::Handle<engine::GameObject> display;  // the display and language choices' layer
+  engine::Handle<engine::Text> txtPalette;     // the choices shown on their pills
+  engine::Handle<engine::Text> txtTextScale;
+  engine::Handle<engine::Text> txtLanguage;
 
   template <class Fn>
   void each(Fn&& fn) {
-    ui::parts(fn, panel, confirm, switches, volume, txtVolume, url, txtResult, txtInUse, txtResetError, soundIcon);
+    ui::parts(fn, panel, confirm, switches, volume, txtVolume, url, txtResult, txtInUse, txtResetError, soundIcon,
+              display, txtPalette, txtTextScale, txtLanguage);
   }
 };
 
@@ -95,10 +102,19 @@ class SettingsPanel : public engine::Component, public SettingsView {
   void cancelReset();
   void confirmReset();
 
+  // The display and language choices: each tap on a pill takes the next value
+  // (after the last, the first again).
+  void openDisplay();
+  void closeDisplay();
+  void nextPalette();
+  void nextTextScale();
+  void nextLanguage();
+
  private:
   void showResult(const std::string& text, engine::Color colour);
   void showInUse();
   void refreshSwitches();
+  void refreshChoices();
   std::string typedUrl() const;
   void applyAdverts();
 

@@ -1,13 +1,14 @@
 // The player's reduced-motion setting, read where the pack opener decides how
-// to show an opening: on, an opening goes straight to its result.
+// to show an opening: on, an opening goes straight to its result. The setting
+// itself is the display choices' (game/ui/Accessibility.h).
 #pragma once
 
-#include "engine/platform/Preferences.h"
+#include "game/ui/Accessibility.h"
 
 namespace game::packs {
 
-inline constexpr const char* kReducedMotionKey = "settings.reducedMotion";
+inline constexpr const char* kReducedMotionKey = ui::kReducedMotionKey;
 
-inline bool reducedMotion() { return engine::prefs::getInt(kReducedMotionKey, 0) != 0; }
+inline bool reducedMotion() { return ui::reducedMotion(); }
 
 }  // namespace game::packs

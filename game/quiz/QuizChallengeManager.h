@@ -51,14 +51,15 @@ struct QuizView {
   engine::Handle<engine::Button> btnPistaResultado;
   engine::Handle<engine::Button> btnPistaDelete;
   engine::Handle<engine::Button> btnPistaLetra;
-  engine::Handle<engine::Button> btnRestart;  // CLEAR
+  engine::Handle<engine::Button> btnRestart;        // CLEAR
+  engine::Handle<engine::GameObject> panelRefused;  // "NOT THE NAME" (scale 1 for a moment after a refused name)
 
   template <class Fn>
   void each(Fn&& fn) {
     ui::parts(fn, panelPrincipalLevels, panelQuizGame, panelCompleted, sonidoAcierto, sonidoFallo, sonidoClick,
               gridLevelCartasMini, gridLetrasRespuesta1, gridLetrasRespuesta2, gridLetrasRandom, botonesGrid1,
               botonesGrid2, cartaQuizGame, btnBack, btnHome, txtPuntosChallenge, txtPuntosPlayer,
-              btnPistaResultado, btnPistaDelete, btnPistaLetra, btnRestart);
+              btnPistaResultado, btnPistaDelete, btnPistaLetra, btnRestart, panelRefused);
   }
 };
 

@@ -228,6 +228,10 @@ void QuizChallengeManager::ComprobarNombre() {
   }
   if (typed == respuestaJugador) {
     engine::log::info("Correcto");
+    if (engine::GameObject* refused = view.panelRefused.get()) {
+      world().tweens().cancel(*refused);
+      refused->transform().localScale = {0, 0, 0};
+    }
     BloquearBotonesEnAcierto();
     // A solved puzzle takes no more hints, and is recorded once, for this player.
     for (engine::Button* hint :
@@ -253,6 +257,11 @@ void QuizChallengeManager::ComprobarNombre() {
   }
   engine::log::info("Incorrecto");
   playSound(view.sonidoFallo);
+  if (engine::GameObject* refused = view.panelRefused.get()) {
+    world().tweens().cancel(*refused);
+    refused->transform().localScale = {1, 1, 1};
+    world().tweens().scale(*refused, {0, 0, 0}, 0).setDelay(quiz::kRefusedSeconds);
+  }
   if (f) {
     if (view.gridLetrasRespuesta1) f->RotaryEscalar(*view.gridLetrasRespuesta1);
     if (view.gridLetrasRespuesta2 && view.gridLetrasRespuesta2->activeSelf())

@@ -19,6 +19,8 @@ inline constexpr int kPriceShowLetter = 25;
 inline constexpr int kPriceRemoveLetters = 55;
 inline constexpr int kPriceSolve = 100;
 inline constexpr float kSolveDelay = 1.25f;
+// How long a refused name's "NOT THE NAME" shows.
+inline constexpr float kRefusedSeconds = 1.2f;
 
 // Solved names needed to open league k (0 for the two leagues never locked).
 int unlockThreshold(int numChallenge);

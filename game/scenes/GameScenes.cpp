@@ -7,6 +7,7 @@
 #include "game/scenes/higherlower/HigherLowerScene.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/packs/PackScreens.h"
+#include "game/ui/Accessibility.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ void registerGameScenes(engine::World& world) {
   registerCardGallery(world);
   registerGuessScene(world);
   registerHigherLowerScene(world);
+  // The player's palette, text scale and reduced motion, from the first frame.
+  ui::applyAppearance(world);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // back closes. See docs/screens.md.
 #pragma once
 
+#include "game/ui/Accessibility.h"
 #include "game/ui/Back.h"
 #include "game/ui/BottomMenu.h"
 #include "game/ui/Box.h"

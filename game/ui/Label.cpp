@@ -14,7 +14,9 @@ engine::Text& setLabel(engine::GameObject& object, std::string value, const Text
   t.color = style.colour;
   t.alignment = style.align;
   t.wrap = style.wrap;
-  t.shrinkToFit = !style.wrap;
+  // Text that does not fit (a long word, a longer language, a larger text
+  // scale) shrinks within its box rather than running out of it.
+  t.shrinkToFit = true;
   t.minFontSize = style.minSize;
   return t;
 }

@@ -19,8 +19,8 @@ struct TextStyle {
   engine::FontStyle face = engine::FontStyle::Bold;
   engine::Color colour = colour::kPrimaryText;
   engine::TextAlign align = engine::TextAlign::Center;
-  bool wrap = false;   // one line, shrunk to fit; wrapping text keeps its size
-  float minSize = 10;  // how far a one-line label may shrink
+  bool wrap = false;   // one line, else broken into lines at word boundaries
+  float minSize = 10;  // how far the label may shrink to fit its box
 
   constexpr TextStyle in(engine::Color c) const {
     TextStyle s = *this;

@@ -1,5 +1,7 @@
 // The kit's motion: panels slide with ease-in-out-back (the game's own tweens
-// elsewhere). Each lands exactly on its end position.
+// elsewhere). Each lands exactly on its end position. With reduced motion
+// (ui::reducedMotion()) a panel does not travel: it is put in its place at once
+// and fades in there over the same time.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -18,5 +20,8 @@ engine::TweenBuilder slideIn(engine::GameObject& object, engine::Vec2 offset,
 // Slides the object from where it is to `to` (its local position).
 engine::TweenBuilder slideTo(engine::GameObject& object, engine::Vec2 to,
                              float seconds = motion::kPanelSlideSeconds);
+// Fades the object and everything under it in from clear to the alphas they
+// have now (exactly those at the end).
+engine::TweenBuilder fadeIn(engine::GameObject& object, float seconds = motion::kPanelSlideSeconds);
 
 }  // namespace game::ui

@@ -56,6 +56,44 @@ inline constexpr engine::Color kMenuDim = rgb(0x000000, 0.62f);     // behind th
 inline constexpr engine::Color kShadow = rgb(0x000000, 0.35f);
 }  // namespace colour
 
+// The palettes the player can choose. The colours above are the standard
+// palette and the names every screen builds with; each other palette is a table
+// of what some of them become on screen (the rest are drawn as they are). A
+// colour keeps its alpha. Several names that share a value share its change.
+enum class Palette { Standard, ColourBlind, HighContrast };
+inline constexpr int kPalettes = 3;
+
+struct PaletteEntry {
+  engine::Color standard;
+  std::uint32_t shown;  // 0xRRGGBB
+};
+
+namespace palettes {
+// Right and wrong in blue and orange, apart for red-green and for blue-yellow
+// deficiency (they differ in lightness as well as hue); the accents that were
+// close to them move off.
+inline constexpr PaletteEntry kColourBlind[] = {
+    {colour::kRight, 0x6CB4EE},        // a right answer's panel: sky blue
+    {colour::kRightButton, 0x56B4E9},  // right and accepted buttons
+    {colour::kWrong, 0xF0894A},        // wrong and refused: orange, light enough for text on a panel
+    {colour::kGuessAccent, 0x4A6FD8},  // the guess game's blue, darker than right
+    {colour::kHigherLowerAccent, 0xE6A23C},
+    {colour::kItemsAccent, 0x8C8CE8},  // off the right answer's blue and green
+    {colour::kAmber, 0xF0E442},
+};
+// White and yellow on black: panels and faces go dark, quiet text goes white.
+inline constexpr PaletteEntry kHighContrast[] = {
+    {colour::kPanel, 0x000000},       {colour::kPanelSolid, 0x000000},
+    {colour::kMenuBar, 0x000000},     {colour::kSecondaryText, 0xFFFFFF},
+    {colour::kGold, 0xFFE040},        {colour::kRight, 0x00C060},
+    {colour::kRightButton, 0x00E676}, {colour::kWrong, 0xFF6E6E},
+    {colour::kQuietButton, 0x303A44}, {colour::kOptionFace, 0x1C2A38},
+    {colour::kWell, 0x000000},        {colour::kDisabled, 0x8A949C},
+    {colour::kGuessAccent, 0x1E6FE0}, {colour::kHigherLowerAccent, 0xFF9F43},
+    {colour::kQuizAccent, 0xB06CF0},  {colour::kItemsAccent, 0x22C7B5},
+};
+}  // namespace palettes
+
 namespace type {
 inline constexpr float kTitle = 44;
 inline constexpr float kButton = 34;

@@ -18,6 +18,7 @@
 #include "front/sdl/platform/SdlSystem.h"
 #include "front/sdl/render/Fonts.h"
 #include "front/sdl/render/SceneRenderer.h"
+#include "front/sdl/render/TextCache.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
 
 namespace {
@@ -250,3 +251,69 @@ TEST_F(RenderedFrame, AnAssetPackImageReplacesThePainterAndNamesCannotLeaveIt) {
 }
 
 }  // namespace
+
+// The world's appearance: the colour map turns built colours into drawn ones
+// (alpha kept), and with a least text contrast a label its face would swallow
+// is drawn in white or black; without either the frame is as built.
+TEST_F(RenderedFrame, ThePaletteMapsColoursAsDrawnAndAPaleLabelOnAPaleFaceReadsInBlack) {
+  GameObject& mapped = box(*root, "mapped", {200, 100}, {-200, 300}, Color::rgba8(255, 0, 0));
+  GameObject& pale = box(*root, "pale", {400, 120}, {0, -200}, Color::rgba8(0xF0, 0xF0, 0x60));
+  GameObject& title = pale.addChild("title");
+  title.addComponent<engine::RectTransform>().setStretch();
+  auto& label = title.addComponent<engine::Text>();
+  label.text = "HELLO";
+  label.fontSize = 80;
+  label.color = Color::rgba8(0xFF, 0xFF, 0xF0);
+  (void)mapped;
+  auto darkAcross = [&] {
+    int dark = 0;
+    for (int x = -190; x < 190; ++x) dark += at(static_cast<float>(x), -200) == kBlack;
+    return dark;
+  };
+  render();
+  EXPECT_EQ(at(-200, 300), kRed) << "as built";
+  EXPECT_EQ(darkAcross(), 0);
+  world.appearance().colours[0xFF0000] = 0x0000FF;
+  world.appearance().leastTextContrast = 4.5f;
+  render();
+  EXPECT_EQ(at(-200, 300), kBlue);
+  EXPECT_GT(darkAcross(), 20) << "the label reads in black on its pale face";
+}
+
+// Text scale: a label grows while it fits its rectangle and shrinks back where
+// it would not, never below its own size (a shrinking one: its least size).
+TEST_F(RenderedFrame, ALargerTextScaleGrowsLabelsWithinTheirRectangles) {
+  render();  // fonts and a renderer for the layouts
+  front::TextCache cache(target->renderer(), *fonts);
+  struct Case {
+    const char* name;
+    std::string text;
+    engine::Vec2 box;
+    bool wrap, shrink;
+    float scale;
+    int size;  // the pixel size laid out (0: less than 1.5 times, at least the label's own)
+  };
+  const Case cases[] = {
+      {"roomy", "GO", {300, 100}, false, true, 1.5f, 42},
+      {"as built", "GO", {300, 100}, false, true, 1.0f, 28},
+      {"tight one line", "A LONG LABEL IN A BOX", {240, 40}, false, true, 1.5f, 0},
+      {"wrapping, fits at 1", "two short lines of text here", {300, 80}, true, false, 1.5f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Text label;
+    label.text = c.text;
+    label.fontSize = 28;
+    label.wrap = c.wrap;
+    label.shrinkToFit = c.shrink;
+    label.minFontSize = 14;
+    const front::TextBlock& block = cache.layout(label, c.box.x, c.box.y, 1, c.scale);
+    EXPECT_TRUE(block.fits);
+    if (c.size) {
+      EXPECT_EQ(block.pixelSize, c.size);
+    } else {
+      EXPECT_LT(block.pixelSize, 42);
+      EXPECT_GE(block.pixelSize, c.shrink ? 14 : 28);
+    }
+  }
+}

@@ -140,6 +140,16 @@ TEST_F(BackKey, ClosesTheFrontMostPanelFirstOnEveryPanelAndNeverStrands) {
          EXPECT_FALSE(active(kConfirm));
          EXPECT_TRUE(active(kSettings)) << "the panel under it stays";
        }},
+      {"display choices",
+       [this] {
+         tapAndWait("Menu/TopBar/btnAjustes", 0.1);
+         tapAndWait(kSettings + "/Tarjeta/btnPantalla", 0.1);
+       },
+       kSettings + "/panelPantalla",
+       [this] {
+         EXPECT_FALSE(active(kSettings + "/panelPantalla"));
+         EXPECT_TRUE(active(kSettings)) << "the panel under it stays";
+       }},
       {"notice strip",
        [this] {
          engine::notices::post("The profile could not be saved");

@@ -3,6 +3,8 @@
 // places, with the title and the bottom menu in step; the buttons stay locked
 // for the length of a transition; the edge cases of each operation.
 #include "engine/tween/Tween.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -136,6 +138,45 @@ TEST_F(MenuNavigation, EveryTransitionLandsOnItsRestingPlaces) {
     EXPECT_EQ(text(path::kTitle), c.title);
     EXPECT_FALSE(harness.world().tweens().isTweening(at(path::kHome)));
   }
+}
+
+// With reduced motion nothing travels: the arriving panel is at its place from
+// the first frame and fades in there; the buttons wait for the fade, as for a move.
+TEST_F(MenuNavigation, WithReducedMotionPanelsAppearInPlaceAndFadeIn) {
+  struct Case {
+    Shown from;
+    Press press;
+    Shown to;
+    std::string panel;  // what arrives
+    std::int32_t selected;
+  };
+  const Case cases[] = {
+      {Shown::Home, Press::Ranking, Shown::Ranking, path::kRanking + "/Tabla", 1},
+      {Shown::Home, Press::Scores, Shown::Scores, path::kScores + "/Tabla", 3},
+      {Shown::Scores, Press::Home, Shown::Home, path::kHome, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << nameOf(c.from) << " to " << nameOf(c.to));
+    engine::prefs::setInt("settings.reducedMotion", 1);
+    startMenuAtHome();
+    reach(c.from);
+    const std::string& entry = c.press == Press::Home      ? path::kBottomHome
+                               : c.press == Press::Ranking ? path::kBottomRankingButton
+                                                           : path::kBottomScores;
+    ASSERT_TRUE(harness.tap(entry));
+    harness.frames(1);
+    expectAtRest(c.to);
+    expectNoButton();
+    // Something on the arriving panel is see-through while it fades in.
+    bool fading = false;
+    for (const auto* image : at(c.panel).getComponentsInChildren<engine::Image>())
+      fading = fading || image->color.a < 0.01f;
+    EXPECT_TRUE(fading);
+    harness.wait(kLongest);
+    expectAtRest(c.to);
+    expectButtonsFor(c.selected);
+  }
+  engine::prefs::setInt("settings.reducedMotion", 0);
 }
 
 TEST_F(MenuNavigation, APressDuringATransitionStartsNothing) {

@@ -57,6 +57,7 @@ const std::map<std::string, std::vector<std::string>>& documented() {
     const std::string bottom = path::kBottomMenu + "/";
     const std::string tabla = path::kScores + "/Tabla/";
     const std::string settings = "Menu/panelAjustes/Tarjeta/";
+    const std::string display = "Menu/panelAjustes/panelPantalla/Tarjeta/";
     const std::string entry = path::kBottomRanking + "/";
     std::map<std::string, std::vector<std::string>> m = {
         // The hub.
@@ -136,7 +137,8 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"confirm", {"Menu/panelAjustes/panelConfirmar"}},
         {"switches",
          {settings + "swSonido", settings + "swSonido/Bola", settings + "swAnuncios", settings + "swAnuncios/Bola",
-          settings + "swPantalla", settings + "swPantalla/Bola"}},
+          settings + "swPantalla", settings + "swPantalla/Bola", display + "swMovimiento",
+          display + "swMovimiento/Bola"}},
         {"volume", {settings + "Volumen/sldVolumen"}},
         {"txtVolume", {settings + "Volumen/txtVolumen"}},
         {"url", {settings + "txtUrl"}},
@@ -144,6 +146,10 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"txtInUse", {settings + "txtEnUso"}},
         {"txtResetError", {"Menu/panelAjustes/panelConfirmar/Tarjeta/txtError"}},
         {"soundIcon", {"Menu/TopBar/btnSonido/Icono"}},
+        {"display", {"Menu/panelAjustes/panelPantalla"}},
+        {"txtPalette", {display + "btnPaleta/Texto"}},
+        {"txtTextScale", {display + "btnTamano/Texto"}},
+        {"txtLanguage", {display + "btnIdioma/Texto"}},
     };
     std::vector<std::string> counters;
     for (int i = 1; i <= 6; ++i)
@@ -173,7 +179,7 @@ const std::map<std::string, std::vector<std::string>>& viewParts() {
       {"name entry", {"txtNomUsuario", "txtArea", "btnRecord", "imgCheck", "txtCross", "txtLongitud"}},
       {"settings",
        {"panel", "confirm", "switches", "volume", "txtVolume", "url", "txtResult", "txtInUse", "txtResetError",
-        "soundIcon"}},
+        "soundIcon", "display", "txtPalette", "txtTextScale", "txtLanguage"}},
   };
   return parts;
 }

@@ -24,6 +24,7 @@
 #include "game/menu/SettingsRules.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/packs/PackScreens.h"
+#include "game/ui/Accessibility.h"
 #include "services/ads/Ads.h"
 #include "services/ads/LocalProvider.h"
 #include "services/cloud/App.h"
@@ -171,6 +172,100 @@ TEST_F(Settings, EachSwitchActsAtOnceAndIsStillOnAfterARestart) {
     EXPECT_EQ(knobOn(sw), c.startsOn);
     EXPECT_EQ(engine::prefs::getInt(c.key), 0);
   }
+}
+
+// Each display choice: what shows on its pill (or switch) and in the running
+// world after a tap, its stored value, and both again after a restart.
+struct ChoiceCase {
+  const char* name;
+  const char* path;  // under the display card
+  const char* key;
+  std::string stored;  // after one tap from a first start
+  std::string shown;   // the pill's text then ("" for the switch)
+  std::function<bool(engine::World&)> inEffect;
+};
+
+TEST_F(Settings, EachDisplayChoiceActsAtOnceAndIsStillChosenAfterARestart) {
+  const std::string display = kPanel + "/panelPantalla/Tarjeta/";
+  const game::ui::PaletteEntry right = game::ui::palettes::kColourBlind[1];
+  const ChoiceCase cases[] = {
+      {"palette", "btnPaleta", "settings.palette", "colourblind", "COLOUR-BLIND SAFE",
+       [right](engine::World& w) {
+         return w.appearance().shown(right.standard) == engine::Color::rgba8(0x56, 0xB4, 0xE9);
+       }},
+      {"text size", "btnTamano", "settings.textScale", "125", "125 %",
+       [](engine::World& w) { return w.appearance().textScale == 1.25f; }},
+      {"reduced motion", "swMovimiento", "settings.reducedMotion", "1", "",
+       [](engine::World& w) { return w.tweens().calm && game::ui::reducedMotion(); }},
+      {"language", "btnIdioma", "settings.language", "en", "English",
+       [](engine::World&) { return game::ui::language() == "en"; }},
+  };
+  ASSERT_EQ(right.standard, game::ui::colour::kRightButton);
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::prefs::deleteAll();
+    startMenuAtHome();
+    openSettings();
+    harness.tap(kCard + "/btnPantalla");
+    harness.frames(1);
+    ASSERT_TRUE(active(kPanel + "/panelPantalla"));
+    EXPECT_FALSE(c.inEffect(harness.world()));
+    const std::string where = display + c.path;
+    auto storedValue = [&] {
+      return std::string(c.key) == "settings.textScale" || std::string(c.key) == "settings.reducedMotion"
+                 ? std::to_string(engine::prefs::getInt(c.key))
+                 : engine::prefs::getString(c.key);
+    };
+    auto showsChoice = [&] { return !c.shown.empty() ? text(where + "/Texto") == c.shown : knobOn(where); };
+
+    harness.tap(where);
+    harness.frames(1);
+    EXPECT_TRUE(c.inEffect(harness.world()));
+    EXPECT_EQ(storedValue(), c.stored);
+    EXPECT_TRUE(showsChoice());
+
+    restart();
+    EXPECT_TRUE(c.inEffect(harness.world())) << "in effect from the start";
+    openSettings();
+    harness.tap(kCard + "/btnPantalla");
+    harness.frames(1);
+    EXPECT_TRUE(showsChoice()) << "the pill shows the stored choice";
+  }
+  // Back to a first start's look, for the tests after this one.
+  engine::prefs::deleteAll();
+  game::ui::applyAppearance(harness.world());
+}
+
+TEST_F(Settings, EveryChoiceComesRoundAgainAndAHandEditedValueFallsBack) {
+  startMenuAtHome();
+  openSettings();
+  harness.tap(kCard + "/btnPantalla");
+  harness.frames(1);
+  const std::string display = kPanel + "/panelPantalla/Tarjeta/";
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    harness.tap(display + "btnTamano");
+    harness.frames(1);
+    seen.push_back(text(display + "btnTamano/Texto"));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"125 %", "150 %", "100 %"}));
+  std::set<std::string> languages;
+  for (std::size_t i = 0; i < game::ui::kLanguages.size(); ++i) {
+    harness.tap(display + "btnIdioma");
+    harness.frames(1);
+    languages.insert(game::ui::language());
+  }
+  EXPECT_EQ(languages.size(), game::ui::kLanguages.size()) << "each language once, then the first again";
+  EXPECT_EQ(game::ui::language(), "system");
+
+  engine::prefs::setString("settings.palette", "sepia");
+  engine::prefs::setInt("settings.textScale", 400);
+  engine::prefs::setString("settings.language", "../../etc");
+  EXPECT_EQ(game::ui::palette(), game::ui::Palette::Standard);
+  EXPECT_EQ(game::ui::textScalePercent(), 100);
+  EXPECT_EQ(game::ui::language(), "system");
+  engine::prefs::deleteAll();
+  game::ui::applyAppearance(harness.world());
 }
 
 TEST_F(Settings, SoundIsOnlyStoredStateAfterARestartAndAdvertsComeBackAtOnce) {

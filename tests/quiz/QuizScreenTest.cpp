@@ -140,6 +140,7 @@ TEST_F(Quiz, TheViewNamesEveryPartAtItsDocumentedPath) {
       {"Ligas", of(v.panelPrincipalLevels)},
       {"Puzzle", of(v.panelQuizGame)},
       {"Puzzle/Completado", of(v.panelCompleted)},
+      {"Puzzle/Rechazado", of(v.panelRefused)},
       {"SonidoAcierto", of(v.sonidoAcierto)},
       {"SonidoFallo", of(v.sonidoFallo)},
       {"SonidoClick", of(v.sonidoClick)},
@@ -273,7 +274,7 @@ TEST_F(Quiz, ATwoRowNameIsDealtOntoTheLetterButtonsWithCapitalDecoys) {
   EXPECT_TRUE(answer.empty()) << "every letter of the answer is on a button";
 }
 
-TEST_F(Quiz, AOneRowNameHidesRow2AndAWrongNameShakesTheRow) {
+TEST_F(Quiz, AOneRowNameHidesRow2AndAWrongNameShakesTheRowAndSaysSo) {
   std::vector<std::vector<std::string>> rosters(6, roster(0, 4));
   rosters[0][0] = "ABBA.1000";
   build(rosters);
@@ -287,6 +288,11 @@ TEST_F(Quiz, AOneRowNameHidesRow2AndAWrongNameShakesTheRow) {
   EXPECT_EQ(h.log().count("Incorrecto"), 1);
   EXPECT_EQ(h.world().audio().history().back(), "wrong");
   EXPECT_TRUE(h.object("pQuiz/Puzzle/Borrar")->activeSelf());
+  // Refused in a word too, not by the shake and the sound alone, and only for a moment.
+  EXPECT_FLOAT_EQ(h.object("pQuiz/Puzzle/Rechazado")->transform().localScale.x, 1);
+  EXPECT_EQ(h.object("pQuiz/Puzzle/Rechazado/Texto")->getComponent<engine::Text>()->text, "NOT THE NAME");
+  h.wait(1.3);
+  EXPECT_FLOAT_EQ(h.object("pQuiz/Puzzle/Rechazado")->transform().localScale.x, 0);
   // Return the third letter: it lands on the first empty letter button in grid order.
   std::vector<std::string> before = keyLabels();
   const std::size_t firstEmpty = std::find(before.begin(), before.end(), "") - before.begin();

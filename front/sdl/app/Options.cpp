@@ -70,6 +70,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::ExistingFile);
   app.add_option("--font", o.boldFont, "Font file for titles, numbers and buttons (TTF/OTF)")->type_name("FILE");
   app.add_option("--body-font", o.bodyFont, "Font file for body text (TTF/OTF)")->type_name("FILE");
+  app.add_option("--palette", o.palette, "Draw with this palette for this run (nothing stored)")
+      ->type_name("standard|colourblind|highcontrast")
+      ->check(CLI::IsMember({"standard", "colourblind", "highcontrast"}));
+  app.add_option("--text-scale", o.textScale, "Draw text this many per cent large for this run (nothing stored)")
+      ->type_name("100|125|150")
+      ->check(CLI::IsMember({100, 125, 150}));
   app.add_option("--leaderboard-url", o.leaderboardUrl,
                  "Leaderboard server, http:// or https:// (also PITCHQUIZ_LEADERBOARD_URL); none: the board kept "
                  "in the data directory")

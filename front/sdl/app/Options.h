@@ -21,7 +21,9 @@ struct Options {
   std::string boldFont;
   std::string bodyFont;
   std::string leaderboardUrl;
-  std::string commandLine;  // the arguments as given, for the log's run header
+  std::string palette;           // a palette's stored name, for this run only
+  std::optional<int> textScale;  // per cent, for this run only
+  std::string commandLine;       // the arguments as given, for the log's run header
 };
 
 // Parses the arguments. Returns an exit code when the program should stop now

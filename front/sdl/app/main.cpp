@@ -4,6 +4,7 @@
 
 #ifdef PQ_HAS_GAME_SCENES
 #include "game/scenes/GameScenes.h"
+#include "game/ui/Accessibility.h"
 
 using namespace game;
 #endif
@@ -11,8 +12,10 @@ using namespace game;
 int main(int argc, char** argv) {
   front::Options options;
   if (auto exitCode = front::parseOptions(argc, argv, options)) return *exitCode;
-  return front::runApp(options, [](engine::World& world) {
+  return front::runApp(options, [&options](engine::World& world) {
 #ifdef PQ_HAS_GAME_SCENES
+    if (!options.palette.empty()) ui::overridePalette(ui::paletteNamed(options.palette));
+    if (options.textScale) ui::overrideTextScale(*options.textScale);
     registerGameScenes(world);
 #else
     (void)world;

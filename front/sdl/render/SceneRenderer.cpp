@@ -274,7 +274,8 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
   } else {
     if (const auto* image = object.getComponent<engine::Image>())
       backFace = drawImage(target, *image, g, toPixels, clip);
-    if (const auto* text = object.getComponent<engine::Text>()) drawText(target, *text, g, toPixels, clip);
+    if (const auto* text = object.getComponent<engine::Text>(); text && drawLabels)
+      drawText(target, *text, g, toPixels, clip);
   }
   // What lies on a two-sided sprite's front is hidden while its back shows.
   if (object.childCount() == 0 || backFace) return;
@@ -290,7 +291,7 @@ void SceneRenderer::visit(Target& target, const engine::GameObject& object, cons
 }
 
 Color SceneRenderer::tintOf(const Target& target, const engine::Image& image) {
-  Color colour = image.color;
+  Color colour = target.world.appearance().shown(image.color);
   if (auto it = target.buttonTints.find(&image); it != target.buttonTints.end())
     colour = multiply(colour, it->second);
   return colour;
@@ -402,6 +403,50 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
   return mirrored;
 }
 
+Color SceneRenderer::labelColour(const engine::World& world, const engine::Text& text) {
+  const engine::Appearance& look = world.appearance();
+  const Color colour = look.shown(text.color);
+  if (look.leastTextContrast <= 0) return colour;
+  // The face: the last image drawn before the label under its middle, looked
+  // for from the label outwards (its own, the siblings before it, its
+  // parent's, ...) among images that mostly hide what is behind them. A sprite
+  // (a card, a pack's art) has colours of its own: the label is left alone.
+  const engine::GameObject& self = text.gameObject();
+  const engine::ObjectGeometry g = engine::geometryOf(self);
+  const engine::Vec2 middle = g.toCanvas.apply(g.rect.center());
+  enum class Found { None, Sprite, Face };
+  Color face;
+  auto faceOf = [&](const engine::GameObject& o, bool mustContain) {
+    const auto* image = o.getComponent<engine::Image>();
+    if (!image || !o.activeInHierarchy()) return Found::None;
+    if (mustContain && !engine::containsCanvasPoint(o, middle)) return Found::None;
+    if (image->sprite) return Found::Sprite;
+    face = look.shown(image->color);
+    // A button tints its own face (as drawImage does).
+    if (const auto* button = o.getComponent<engine::Button>();
+        button && (!button->targetGraphic || button->targetGraphic.get() == image))
+      face = multiply(face, button->interactable ? button->normalColor : button->disabledColor);
+    return face.a < 0.6f ? Found::None : Found::Face;
+  };
+  for (const engine::GameObject* o = &self; o; o = o->parent()) {
+    Found found = faceOf(*o, o != &self);
+    if (found == Found::None && o->parent()) {
+      const auto& siblings = o->parent()->children();
+      auto at = std::find_if(siblings.begin(), siblings.end(), [o](const auto& c) { return c.get() == o; });
+      while (found == Found::None && at != siblings.begin()) found = faceOf(**--at, true);
+    }
+    if (found == Found::Sprite) return colour;
+    if (found == Found::Face) return engine::readableOn(colour, face.withAlpha(1), look.leastTextContrast);
+  }
+  return colour;
+}
+
+const TextBlock& SceneRenderer::layoutOf(const engine::World& world, const engine::Text& text,
+                                         const ObjectGeometry& g, const CanvasMapping& mapping) {
+  const float s = mapping.scale();
+  return text_.layout(text, g.rect.width * s, g.rect.height * s, s, world.appearance().textScale);
+}
+
 void SceneRenderer::drawText(Target& target, const engine::Text& text, const ObjectGeometry& g,
                              const Affine& toPixels, const SDL_Rect& clip) {
   if (g.showsBack || text.text.empty() || text.color.a <= 0.002f || !fonts_.available()) return;
@@ -411,11 +456,12 @@ void SceneRenderer::drawText(Target& target, const engine::Text& text, const Obj
                        bounds.h * 2 + 16};
   if (!SDL_HasIntersection(&grown, &clip)) return;
   const float s = target.mapping.scale();
-  const TextBlock& block = text_.layout(text, g.rect.width * s, g.rect.height * s, s);
+  const TextBlock& block =
+      text_.layout(text, g.rect.width * s, g.rect.height * s, s, target.world.appearance().textScale);
   if (block.lines.empty()) return;
   ++stats_.labels;
   // Lines are rasterised in the label's colour, so drawing them needs no colour modulation.
-  const SDL_Color c = toSdl(text.color);
+  const SDL_Color c = toSdl(labelProbe ? *labelProbe : labelColour(target.world, text));
   const SDL_Color alphaOnly{255, 255, 255, c.a};
   const float lineSkip = static_cast<float>(block.lineSkip) / s;
   const float blockHeight = lineSkip * static_cast<float>(block.lines.size());

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,18 @@ class SceneRenderer {
   void targetsLost();
   // The kept frame and layer (null when there is none), for tests that spoil them as a reset does.
   std::vector<SDL_Texture*> keptTargets() const { return {frame_.texture, base_.texture}; }
+
+  // Off: everything but the labels (what is behind each label, for checks of its contrast).
+  bool drawLabels = true;
+  // Set: every label drawn in this one opaque colour (where each label's glyphs show, for checks).
+  std::optional<engine::Color> labelProbe;
+  // How a label is laid out when drawn (lines, sizes, whether they fit its rectangle), at the world's text scale.
+  const TextBlock& layoutOf(const engine::World& world, const engine::Text& text, const engine::ObjectGeometry& g,
+                            const CanvasMapping& mapping);
+
+  // A label's colour as drawn: the world's palette, and with a least text
+  // contrast, white or black where it would not stand out from its flat face.
+  static engine::Color labelColour(const engine::World& world, const engine::Text& text);
 
   engine::Color barColour = engine::Color::rgba8(0x02, 0x0B, 0x08);
   engine::Color canvasColour = engine::Color::rgba8(0x06, 0x21, 0x1A);  // under everything

@@ -73,22 +73,28 @@ TextCache::~TextCache() {
   }
 }
 
-const TextBlock& TextCache::layout(const engine::Text& label, float width, float height, float pixelsPerUnit) {
+const TextBlock& TextCache::layout(const engine::Text& label, float width, float height, float pixelsPerUnit,
+                                   float textScale) {
   if (label.text.empty()) return empty_;
+  const bool scaled = textScale > 1;
+  const bool shrinks = label.shrinkToFit || scaled;
+  // A label that keeps its size at 1 shrinks back no further than that size.
+  const float least = label.shrinkToFit ? label.minFontSize : label.fontSize;
   std::string key = label.text;
   key += '\x1f';
-  key += std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" +
+  key += (scaled ? "x" + std::to_string(std::lround(textScale * 100)) + ":" : std::string()) +
+         std::to_string(std::lround(label.fontSize * pixelsPerUnit * 10)) + ":" +
          std::to_string(std::lround(width)) + ":" + std::to_string(std::lround(height)) + ":" +
          std::to_string(static_cast<int>(label.fontStyle)) + (label.wrap ? "w" : "") +
-         (label.ellipsis ? "e" : "") +
-         (label.shrinkToFit ? "s" + std::to_string(std::lround(label.minFontSize * pixelsPerUnit)) : "");
+         (label.ellipsis ? "e" : "") + (shrinks ? "s" + std::to_string(std::lround(least * pixelsPerUnit)) : "");
   if (auto it = layouts_.find(key); it != layouts_.end()) {
     it->second.used = frame_;
     return it->second.block;
   }
   TextBlock block;
-  int size = std::max(1, static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)));
-  const int minSize = std::max(1, static_cast<int>(std::lround(label.minFontSize * pixelsPerUnit)));
+  int size =
+      std::max(1, static_cast<int>(std::lround(label.fontSize * std::max(1.0f, textScale) * pixelsPerUnit)));
+  const int minSize = std::min(size, std::max(1, static_cast<int>(std::lround(least * pixelsPerUnit))));
   for (;;) {
     TTF_Font* font = fonts_.get(label.fontStyle, size);
     if (!font) return empty_;
@@ -104,7 +110,8 @@ const TextBlock& TextCache::layout(const engine::Text& label, float width, float
     }
     const float total = static_cast<float>(block.lineSkip) * static_cast<float>(block.lines.size());
     const bool fits = static_cast<float>(widest) <= width + 0.5f && total <= height + 0.5f;
-    if (!label.shrinkToFit || fits || size <= minSize) break;
+    block.fits = fits;
+    if (!shrinks || fits || size <= minSize) break;
     auto smaller = [minSize](int s) { return std::max(minSize, s - std::max(1, s / 16)); };
     // A single line shrinks about in proportion to its size: the sizes well
     // above that estimate cannot fit and are passed over unmeasured (each size

@@ -19,6 +19,7 @@ struct TextBlock {
   int lineSkip = 0;                // pixels from one line's top to the next
   std::vector<std::string> lines;  // empty when there is nothing to draw
   std::vector<int> widths;         // of each line, pixels
+  bool fits = true;                // the lines fit the rectangle (else they run out of it)
 };
 
 // Breaks `text` into lines no wider than `maxWidth` pixels (when `wrap`); a word
@@ -38,8 +39,11 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The layout of `label` in a rectangle of `width` x `height` pixels at
-  // `pixelsPerUnit` (font sizes are canvas units).
-  const TextBlock& layout(const engine::Text& label, float width, float height, float pixelsPerUnit);
+  // `pixelsPerUnit` (font sizes are canvas units). With a `textScale` above 1
+  // the label is laid out that much larger, and shrinks back towards its own
+  // size (a shrinking label: towards its least size) where it would not fit.
+  const TextBlock& layout(const engine::Text& label, float width, float height, float pixelsPerUnit,
+                          float textScale = 1);
 
   struct LineTexture {
     SDL_Texture* texture = nullptr;

@@ -69,6 +69,11 @@ inline constexpr const char* kOptionText = "Texto";  // a button's caption
 inline constexpr float kCaptionInset = 40;           // a caption is this much narrower than its button
 inline constexpr Box kResult = kOptions.named("panelResultado");
 inline constexpr Box kPoints = centred("txtPuntosGanados", {0, 90}, {600, 140});
+// Above the points: a right answer says so (a check and a word) besides the panel's colour.
+inline constexpr Box kRightWord = centred("txtAcierto", {0, 184}, {560, 44});
+inline constexpr Box kRightWordIcon = centred("Icono", {-110, 0}, {40, 40});
+inline constexpr Box kRightWordText = centred("Texto", {30, 0}, {220, 44});
+inline constexpr const char* kRightWordCaption = "RIGHT!";
 inline constexpr Box kNextRound = centred("btnContinuar", {0, -110}, {560, 96});
 inline constexpr const char* kRightSound = "sonidoAcierto";
 inline constexpr const char* kWrongSound = "sonidoFallo";
@@ -123,6 +128,9 @@ inline constexpr TextStyle kHintTitleText = text::kSmall.shrinkingToHalf();
 inline constexpr TextStyle kHintNameText = text::kTitle.sized(40).in(colour::kPrimaryText).shrinkingToHalf();
 inline constexpr TextStyle kSecondsText = text::kTitle.sized(32).in(colour::kGold).shrinkingToHalf();
 inline constexpr TextStyle kPointsText = text::kTitle.sized(110).shrinkingToHalf();
+// Dark on the right answer's light panel.
+inline constexpr TextStyle kRightWordStyle =
+    text::kTitle.sized(40).in(colour::kPanelSolid).aligned(engine::TextAlign::Left);
 inline constexpr TextStyle kEndTitleText = text::kTitle.sized(56).in(colour::kWrong).shrinkingToHalf();
 inline constexpr TextStyle kEndCaptionText = text::kSmall.shrinkingToHalf();
 inline constexpr TextStyle kFinalScoreText = text::kTitle.sized(120).in(colour::kGold).shrinkingToHalf();

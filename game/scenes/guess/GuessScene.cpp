@@ -163,6 +163,12 @@ void buildResult(GameObject& root, GameManager& manager) {
   points.gameObject().transform().localScale = {0, 0, 0};
   points.gameObject().setActive(false);
   view.txtPuntosGanados = &points;
+  GameObject& word = ui::node(result, layout::kRightWord);
+  ui::icon(word, layout::kRightWordIcon, "check", ui::colour::kPanelSolid);
+  ui::label(word, layout::kRightWordText, layout::kRightWordCaption, layout::kRightWordStyle);
+  word.transform().localScale = {0, 0, 0};
+  word.setActive(false);
+  view.txtAcierto = &word;
   engine::Button& next =
       button(result, layout::kNextRound, "NEXT ROUND", ui::colour::kRightButton, ui::metric::kPillRadius);
   next.gameObject().transform().localScale = {0, 0, 0};

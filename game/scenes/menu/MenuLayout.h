@@ -246,7 +246,25 @@ inline constexpr int kUrlLimit = 4096;  // longer than any address taken: refuse
 inline constexpr ui::Box kTest{"btnProbar", ui::Anchor::Top, {-152, -632}, {292, 80}};
 inline constexpr ui::Box kSave{"btnGuardar", ui::Anchor::Top, {152, -632}, {292, 80}};
 inline constexpr ui::Box kResult{"txtResultado", ui::Anchor::Top, {0, -723}, {kRowWidth, 34}};
-inline constexpr ui::Box kReset{"btnReset", ui::Anchor::Top, {0, -820}, {480, 80}};
+inline constexpr ui::Box kReset{"btnReset", ui::Anchor::Top, {152, -820}, {292, 80}};
+// Beside the reset: opens the display and language choices.
+inline constexpr ui::Box kDisplay = kReset.named("btnPantalla").movedTo({-152, -820});
+
+// The display and language choices' card, where the settings card is: each row
+// a label on the left and, on the right, a pill showing the choice (a tap
+// takes the next one) or a switch.
+inline constexpr ui::Box kDisplayCard = kCard.resized({600, 560});
+inline constexpr ui::Box kDisplayTitle{"Titulo",
+                                       ui::Anchor::Top,
+                                       {-20, -28},
+                                       {420, 56}};  // clear of the close button
+inline constexpr float kDisplayRuleUnderTitle = -103;
+inline constexpr ui::Box kDisplayRule{"Linea", ui::Anchor::Top, {}, {600 - 48, ui::metric::kBorderWidth}};
+inline constexpr ui::Box kChoiceLabel{"", ui::Anchor::TopLeft, {kInset, 0}, {250, 48}};
+inline constexpr ui::Box kChoice{"", ui::Anchor::TopRight, {-kInset, 0}, {264, 64}};
+// A row's label and pill share the row's middle, kChoiceDrop under the label's top.
+inline constexpr float kChoiceDrop = 8;
+inline constexpr float kPaletteRow = -136, kTextScaleRow = -240, kMotionRow = -344, kLanguageRow = -448;
 
 // The confirmation's card, where the settings card is.
 inline constexpr ui::Box kConfirmCard = kCard.resized({600, 520});

@@ -2,6 +2,7 @@
 // components, the panels, the bars and the overlays; then the hosted screens'
 // builders.
 #include "game/scenes/menu/MenuScene.h"
+#include "game/ui/Accessibility.h"
 
 #include <cassert>
 #include <utility>
@@ -59,6 +60,8 @@ void buildMenu(engine::World& world) {
   DataManager& data = createSharedData(world);
   // Every change of the sound settings is stored: the stored ones are the state.
   engine::loadSoundSettings(world.audio());
+  // So are the palette, the text scale and reduced motion.
+  ui::applyAppearance(world);
 
   engine::GameObject& root = world.createObject(kRoot);
   root.addComponent<engine::RectTransform>().setStretch();

@@ -41,15 +41,53 @@ GameObject& layer(GameObject& parent, std::string_view name, const ui::Box& card
 // track (the on or off colour) and a round knob that sits on the right when on.
 SettingsPanel::SwitchView switchRow(GameObject& face, std::string_view labelName, const std::string& text,
                                     std::string_view switchName, float row, SettingsPanel& panel,
-                                    SettingsPanel::Switch which) {
+                                    SettingsPanel::Switch which,
+                                    const ui::Box& labelBox = settingspanel::kRowLabel) {
   using namespace settingspanel;
-  ui::label(face, kRowLabel.named(labelName).movedTo({kRowLabel.at.x, row}), text, kRowText);
+  ui::label(face, labelBox.named(labelName).movedTo({labelBox.at.x, row}), text, kRowText);
   GameObject& track = ui::node(face, kSwitch.named(switchName).movedTo({kSwitch.at.x, row + kSwitchDrop}));
   engine::Image& trackImage = ui::setShape(track, kSwitchOff, kSwitch.size.y / 2, ui::Hits::Take);
   GameObject& knob = ui::node(track, kKnob);
   ui::setShape(knob, ui::colour::kWhite, kKnob.size.x / 2, ui::Hits::Pass);
   ui::onClick(ui::dipButton(track).button, panel, [which](SettingsPanel& p) { p.toggle(which); });
   return {&trackImage, &knob};
+}
+
+// A row of the display card: its label on the left, on the right a pill that
+// shows the choice and takes the next one when tapped.
+template <class Fn>
+engine::Text& choiceRow(GameObject& face, std::string_view labelName, const std::string& text,
+                        std::string_view pillName, float row, SettingsPanel& panel, Fn next) {
+  using namespace settingspanel;
+  ui::label(face, kChoiceLabel.named(labelName).movedTo({kChoiceLabel.at.x, row}), text, kRowText);
+  const ui::Box pill = kChoice.named(pillName).movedTo({kChoice.at.x, row + kChoiceDrop});
+  ui::ButtonView choice = ui::flatPill(face, pill, "", kQuiet, kGold);
+  ui::onClick(choice.button, panel, next);
+  return *choice.label;
+}
+
+// The display and language choices, over the settings card.
+void buildDisplay(GameObject& panel, SettingsPanel& settings) {
+  using namespace settingspanel;
+  GameObject* face = nullptr;
+  GameObject& display = layer(panel, "panelPantalla", kDisplayCard, face);
+  face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
+  settings.display = &display;
+  ui::label(*face, kDisplayTitle, "DISPLAY AND LANGUAGE", overlays::kTitleText);
+  ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
+  ui::onClick(close.button, settings, [](SettingsPanel& p) { p.closeDisplay(); });
+  ui::separator(*face, kDisplayRule.movedTo({0, kDisplayRuleUnderTitle}));
+  settings.txtPalette = &choiceRow(*face, "txtPaleta", "COLOURS", "btnPaleta", kPaletteRow, settings,
+                                   [](SettingsPanel& p) { p.nextPalette(); });
+  settings.txtTextScale = &choiceRow(*face, "txtTamano", "TEXT SIZE", "btnTamano", kTextScaleRow, settings,
+                                     [](SettingsPanel& p) { p.nextTextScale(); });
+  settings.switches[SettingsPanel::kReducedMotion] = switchRow(*face, "txtMovimiento", "REDUCED MOTION",
+                                                               "swMovimiento", kMotionRow, settings,
+                                                               SettingsPanel::kReducedMotion, kChoiceLabel);
+  settings.txtLanguage = &choiceRow(*face, "txtIdioma", "LANGUAGE", "btnIdioma", kLanguageRow, settings,
+                                    [](SettingsPanel& p) { p.nextLanguage(); });
+  display.setActive(false);
+  ui::closeOnBack(display, *close.root);
 }
 
 }  // namespace
@@ -122,6 +160,8 @@ void buildSettings(Context& c) {
   // The reset, behind its confirmation.
   ui::ButtonView reset = ui::flatPill(*face, kReset, "RESET PROGRESS", kQuiet, kNegative);
   ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
+  ui::ButtonView displayButton = ui::flatPill(*face, kDisplay, "DISPLAY", kQuiet, kPrimary);
+  ui::onClick(displayButton.button, settings, [](SettingsPanel& p) { p.openDisplay(); });
 
   GameObject& confirm = layer(panel, kConfirm, kConfirmCard, face);
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
@@ -140,6 +180,7 @@ void buildSettings(Context& c) {
   ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, "RESET", kNegative, kPrimary);
   ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
+  buildDisplay(panel, settings);
   panel.setActive(false);
   // Back: the confirmation cancels, then the panel closes.
   ui::closeOnBack(confirm, *cancel.root);

@@ -89,6 +89,12 @@ inline constexpr Box kPuzzleCard =
 inline constexpr Box kCompleted = centred("Completado", {0, kPuzzleCard.at.y - 150}, {300, 80});
 inline constexpr float kCompletedRadius = kCompleted.size.y / 2;
 inline constexpr Box kCompletedText = centred("Texto", {}, {280, 70});
+// A refused name says so in a word, where "SOLVED!" would be (a shake and a buzz alone do not tell everyone).
+// White on a quiet face, with a cross in the wrong colour.
+inline constexpr Box kRefused = kCompleted.named("Rechazado").resized({360, 80});
+inline constexpr Box kRefusedIcon = centred("Icono", {-136, 0}, {40, 40});
+inline constexpr Box kRefusedCaption = centred("Texto", {24, 0}, {260, 70});
+inline constexpr const char* kRefusedText = "NOT THE NAME";
 inline constexpr Box kRow1 = centred("Fila1", {0, 100}, {720, 58});
 inline constexpr Box kRow2 = kRow1.named("Fila2").movedTo({0, 32});
 inline constexpr const char* kSlot = "Hueco";  // + 0..11
@@ -129,6 +135,8 @@ inline constexpr engine::Color kPanel = colour::kPanel;
 inline constexpr engine::Color kSlotColour = colour::kWell;
 inline constexpr engine::Color kLocked = colour::kDisabled;
 inline constexpr engine::Color kSolved = colour::kRight;
+inline constexpr engine::Color kRefusedFace = colour::kQuietButton;
+inline constexpr engine::Color kRefusedMark = colour::kWrong;
 inline constexpr engine::Color kCardButtonFace = colour::kPale.withAlpha(0.5f);
 // An unsolved card's photo: a black silhouette.
 inline constexpr engine::Color kUnsolvedPhoto = engine::Color::black();

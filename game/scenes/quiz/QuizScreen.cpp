@@ -181,6 +181,12 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = false;
   ui::label(completed, layout::kCompletedText, "SOLVED!", layout::kLetterText);
   view.panelCompleted = &completed;
+  GameObject& refused = ui::node(puzzle, layout::kRefused);
+  refused.transform().localScale = {0, 0, 0};
+  image(refused, layout::kRefusedFace, layout::kCompletedRadius).raycastTarget = false;
+  ui::icon(refused, layout::kRefusedIcon, "cross", layout::kRefusedMark);
+  ui::label(refused, layout::kRefusedCaption, layout::kRefusedText, layout::kLetterText);
+  view.panelRefused = &refused;
 
   view.gridLetrasRespuesta1 = &slotRow(puzzle, layout::kRow1, m);
   view.gridLetrasRespuesta2 = &slotRow(puzzle, layout::kRow2, m);

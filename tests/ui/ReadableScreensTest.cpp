@@ -1,0 +1,252 @@
+// Every screen readable in every palette at the largest text scale: the screen
+// scripts (bench/front/screens, and the settings' cards in tests/ui/screens) are
+// played on the real scenes, each in a process of its own, and at each of their
+// pictures every label that shows must fit its box and stand out 4.5 : 1 from
+// its ground (Readability.h, the reusable check).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <cctype>
+#include <string_view>
+#include <sstream>
+#include <map>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/Paths.h"
+#include "front/sdl/platform/Offscreen.h"
+#include "front/sdl/platform/SdlSystem.h"
+#include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/SceneRenderer.h"
+#include "front/sdl/script/Script.h"
+#include "front/sdl/script/ScriptRunner.h"
+#include "front/sdl/sprites/SpriteLibrary.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/Accessibility.h"
+#include "tests/harness/Harness.h"
+#include "tests/ui/Readability.h"
+
+namespace pqtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Look {
+  game::ui::Palette palette;
+  int textScale;
+};
+
+std::string nameOf(const Look& look) {
+  return std::string(game::ui::nameOf(look.palette)) + "_" + std::to_string(look.textScale);
+}
+
+std::vector<fs::path> screenScripts() {
+  std::vector<fs::path> out;
+  for (const fs::path& dir :
+       {fs::path(PQ_SOURCE_DIR) / "bench/front/screens", fs::path(PQ_SOURCE_DIR) / "tests/ui/screens"})
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".txt") out.push_back(entry.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// "# seed N" and "# scene N" in a script's comments choose its start.
+int headerValue(const std::string& source, const char* name, int fallback) {
+  const std::string mark = std::string("# ") + name + " ";
+  std::stringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(mark, 0) == 0 && line.size() > mark.size() &&
+        std::isdigit(static_cast<unsigned char>(line[mark.size()])))
+      return std::stoi(line.substr(mark.size()));
+  }
+  return fallback;
+}
+
+// Plays one script from a fresh process (as the game starts: no state left by
+// another script) and returns one line per problem, "" when all was well.
+std::vector<std::string> playAndCheck(const fs::path& file, const Look& look) {
+  int channel[2];
+  if (::pipe(channel) != 0) return {"no pipe"};
+  const pid_t child = ::fork();
+  if (child < 0) return {"no fork"};
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string report;
+    auto say = [&](const std::string& line) { report += line + "\n"; };
+    [&] {
+      std::ifstream in(file);
+      std::stringstream source;
+      source << in.rdbuf();
+      front::Script script;
+      std::string error;
+      if (!front::parseScript(source.str(), file.filename().string(), script, error)) return say(error);
+      front::SdlSystem sdl;
+      if (!sdl.ok()) return say(sdl.error());
+      HarnessOptions options;
+      options.seed = static_cast<std::uint64_t>(headerValue(source.str(), "seed", 1));
+      Harness harness(options);
+      engine::World& world = harness.world();
+      game::ui::overridePalette(look.palette);
+      game::ui::overrideTextScale(look.textScale);
+      game::registerGameScenes(world);
+      front::Offscreen target;
+      if (!target.ok()) return say("no offscreen target");
+      front::Fonts fonts(front::locateFonts());
+      if (!fonts.available()) return say("the game's fonts are not installed");
+      front::SpriteLibrary sprites(target.renderer(), fonts, engine::paths::assetsDir());
+      front::SceneRenderer renderer(target.renderer(), fonts, sprites);
+      int shots = 0;
+      auto check = [&](const std::string& shot, std::string*) {
+        ++shots;
+        for (const LabelProblem& p : unreadableLabels(world, renderer, target))
+          say("@" + shot + " " + describe(p));
+        return true;
+      };
+      harness.loadScene(headerValue(source.str(), "scene", 0));
+      front::ScriptRunner runner(
+          harness.driver(), [] { return true; }, check);
+      const front::ScriptResult result = runner.run(script);
+      if (result.exitCode != 0) say(result.message);
+      if (shots == 0) say("the script takes no pictures");
+    }();
+    const char* at = report.data();
+    for (std::size_t left = report.size(); left > 0;) {
+      const ssize_t n = ::write(channel[1], at, left);
+      if (n <= 0) break;
+      at += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    ::close(channel[1]);
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    all.append(buffer, static_cast<std::size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::vector<std::string> lines;
+  std::stringstream split(all);
+  for (std::string line; std::getline(split, line);) lines.push_back(line);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    lines.push_back("the run stopped (status " + std::to_string(status) + ")");
+  return lines;
+}
+
+// The label (its path with list numbers as "*") a problem line names, "" for other lines.
+std::string labelOf(const std::string& line) {
+  if (line.empty() || line[0] != '@') return {};
+  const std::size_t from = line.find(' ') + 1;
+  const std::string path = line.substr(from, line.find(' ', from) - from);
+  std::string out;
+  for (std::size_t i = 0; i < path.size();) {
+    bool listed = false;
+    for (const std::string_view list : {"Letra", "Sobre", "Liga", "Celda"}) {
+      const std::size_t end = i + list.size();
+      if (path.compare(i, list.size(), list) == 0 && end < path.size() &&
+          std::isdigit(static_cast<unsigned char>(path[end]))) {
+        out += std::string(list) + "*";
+        i = end;
+        while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i]))) ++i;
+        listed = true;
+        break;
+      }
+    }
+    if (!listed) out += path[i++];
+  }
+  return out;
+}
+
+// Labels that fall short of 4.5 : 1 today, by palette, none of them by running
+// out of its box: in the standard palette, colours the standard look chose
+// (white on the lighter accents and on the right-answer green, accents as text
+// on the bars); in every palette, labels on sprites (pack art, the new cards'
+// names on mini cards, the cards' ratings, the home tiles' pictures), whose
+// colours the chosen palettes leave alone. A label not listed that falls short,
+// or any label that runs out of its box, fails the test; fixing one of these
+// takes it off the list.
+const std::map<std::string, std::set<std::string>>& knownShort() {
+  static const std::map<std::string, std::set<std::string>> known = {
+      {"AdVideo/Cerrar/Texto", {"colourblind", "highcontrast", "standard"}},
+      {"Guess/TopBar/Titulo", {"standard"}},
+      {"Guess/btnPista/Texto", {"standard"}},
+      {"Guess/panelBottom/btnReiniciar/Texto", {"standard"}},
+      {"Guess/panelFin/pFinInsider/Titulo", {"standard"}},
+      {"Guess/panelFin/pFinInsider/panelRecord/txtArea/placeholder", {"colourblind", "standard"}},
+      {"Guess/panelResultado/btnContinuar/Texto", {"standard"}},
+      {"Guess/panelResultado/txtPuntosGanados", {"standard"}},
+      {"HigherLower/Carta1/Media", {"colourblind", "highcontrast", "standard"}},
+      {"HigherLower/Carta2/Media", {"colourblind", "highcontrast", "standard"}},
+      {"HigherLower/Correct/Continue/label", {"standard"}},
+      {"HigherLower/Fin/pFinInsider/Menu/NewGame/label", {"standard"}},
+      {"HigherLower/Fin/pFinInsider/Menu/Scores/label", {"standard"}},
+      {"HigherLower/Fin/pFinInsider/Menu/TopRanking/label", {"standard"}},
+      {"HigherLower/Fin/pFinInsider/Titulo", {"standard"}},
+      {"HigherLower/Higher/label", {"standard"}},
+      {"HigherLower/Incorrect/Titulo", {"standard"}},
+      {"HigherLower/Lower/label", {"standard"}},
+      {"Menu/Paneles/pBottomRanking/btnRecord/Texto", {"standard"}},
+      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Arte/Nombre", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Cartas", {"standard"}},
+      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Nuevo1/Texto", {"standard"}},
+      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Nuevo2/Texto", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Precio", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPackOpener/pPackResultado/panelPackCartasSobre/gridCartasPack/Celda*/CartaMini/Nombre",
+       {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPackOpener/panelAnuncio/Abrir/label", {"standard"}},
+      {"Menu/Paneles/pPackOpener/panelAnuncio/btnRewardPack/label", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnCollection/Texto", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnCollection/Titulo", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnGuess/Texto", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPrincipal/btnGuess/Titulo", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnHigherLower/Texto", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnHigherLower/Titulo", {"standard"}},
+      {"Menu/Paneles/pPrincipal/btnOro/Texto", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPrincipal/btnPlata/Texto", {"colourblind", "highcontrast", "standard"}},
+      {"Menu/Paneles/pPrincipal/btnQuiz/Texto", {"colourblind", "standard"}},
+      {"Menu/Paneles/pRanking/Tabla/btnTodos/Texto", {"standard"}},
+      {"Menu/Paneles/pScores/Tabla/btnTabAtributos/Texto", {"standard"}},
+      {"Menu/Paneles/pScores/Tabla/btnTabProgreso/Texto", {"standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pDefense/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pDribbling/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pPace/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pPassing/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pPhysical/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/Paneles/pScores/Tabla/pAttributes/pShooting/Circulo/Numero", {"colourblind", "standard"}},
+      {"Menu/panelAjustes/Tarjeta/btnProbar/Texto", {"standard"}},
+      {"Menu/panelAjustes/Tarjeta/btnReset/Texto", {"standard"}},
+      {"Menu/panelAjustes/panelConfirmar/Tarjeta/btnConfirmar/Texto", {"standard"}},
+  };
+  return known;
+}
+
+class ReadableScreens : public ::testing::TestWithParam<Look> {};
+
+TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGround) {
+  const Look look = GetParam();
+  const std::string palette(game::ui::nameOf(look.palette));
+  for (const fs::path& file : screenScripts()) {
+    for (const std::string& line : playAndCheck(file, look)) {
+      const std::string label = labelOf(line);
+      const bool overflow = line.find("runs out of its box") != std::string::npos;
+      if (!overflow && !label.empty() && knownShort().contains(label) && knownShort().at(label).contains(palette))
+        continue;
+      ADD_FAILURE() << nameOf(look) << ", " << file.filename().string() << ": " << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ReadableScreens,
+                         ::testing::Values(Look{game::ui::Palette::Standard, 150},
+                                           Look{game::ui::Palette::ColourBlind, 150},
+                                           Look{game::ui::Palette::HighContrast, 150}),
+                         [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
+
+}  // namespace
+}  // namespace pqtest
