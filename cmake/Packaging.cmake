@@ -177,6 +177,6 @@ if(PQ_DPKG_SHLIBDEPS)
 else()
   message(STATUS "dpkg-shlibdeps not found (package dpkg-dev): Debian packages will list no library dependencies")
   set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libfontconfig1, ${CPACK_DEBIAN_GAME_PACKAGE_DEPENDS}")
+      "libsdl2-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libfontconfig1, ${CPACK_DEBIAN_GAME_PACKAGE_DEPENDS}")
 endif()
 include(CPack)

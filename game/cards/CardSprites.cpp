@@ -1,6 +1,7 @@
 // Background sprite lists and the sprite tables from the packaged manifests.
 #include "game/cards/CardSprites.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/platform/Log.h"
@@ -48,6 +49,9 @@ std::vector<engine::Sprite> miniCardBackgrounds() {
 std::vector<engine::Sprite> spritesFromManifest(std::string_view text, std::string_view kind, float width,
                                                 float height) {
   std::vector<engine::Sprite> out;
+  // Sized once: the photo table alone has thousands of names, and growing by
+  // doubling would keep up to twice what it needs for the whole run.
+  out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);

@@ -59,6 +59,25 @@ class RenderedFrame : public ::testing::Test {
     sprites->painters().add("two-sided-back", [](const engine::Sprite&, front::PaintContext& c) {
       c.raster.clear(Color::rgba8(255, 0, 255));
     });
+    // A frame with a uniform translucent middle (kept as its edges when large),
+    // and the same with one odd pixel in the middle (kept whole).
+    for (const char* kind : {"framed", "framed-dot"}) {
+      const bool dot = std::string_view(kind) == "framed-dot";
+      sprites->painters().add(kind, [dot](const engine::Sprite&, front::PaintContext& c) {
+        front::Raster& r = c.raster;
+        for (int y = 0; y < r.height(); ++y) {
+          for (int x = 0; x < r.width(); ++x) {
+            const int edge = std::min({x, y, r.width() - 1 - x, r.height() - 1 - y});
+            std::uint8_t* p = r.pixels() + static_cast<std::ptrdiff_t>(y) * r.pitch() + 4 * x;
+            const bool middle = edge >= 12 && !(dot && x == r.width() / 2 && y == r.height() / 2);
+            p[0] = middle ? 40 : static_cast<std::uint8_t>(x * 7);
+            p[1] = middle ? 80 : static_cast<std::uint8_t>(y * 5);
+            p[2] = middle ? 120 : static_cast<std::uint8_t>(edge * 20);
+            p[3] = middle ? 128 : static_cast<std::uint8_t>(255 - edge * 12);
+          }
+        }
+      });
+    }
     front::SceneRenderer renderer(target->renderer(), *fonts, *sprites);
     renderer.draw(world, target->mapping());
     SDL_RenderPresent(target->renderer());
@@ -184,6 +203,37 @@ TEST_F(RenderedFrame, AMirroredRoundedRectangleIsTheUprightOne) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+// A large image with a uniform middle is kept as its edges: drawn at its own
+// size, scaled or turned it is pixel for pixel the image kept whole.
+TEST_F(RenderedFrame, AnImageKeptAsItsEdgesDrawsAsTheWholeImage) {
+  for (const char* kind : {"framed", "framed-dot"}) {
+    const float y = std::string_view(kind) == "framed" ? 320.0f : -320.0f;
+    for (float x : {-180.0f, 180.0f}) {
+      GameObject& o = root->addChild(kind);
+      o.addComponent<engine::RectTransform>().setCentered({300, 300}, {x, y});
+      o.addComponent<engine::Image>().sprite = engine::Sprite{"any", kind, 300, 300};
+      if (x > 0) o.transform().localScale = {1.15f, 1.1f, 1};
+    }
+  }
+  render();
+  EXPECT_NE(sprites->get(engine::Sprite{"any", "framed", 300, 300}, 300, 300).columns, nullptr);
+  EXPECT_EQ(sprites->get(engine::Sprite{"any", "framed-dot", 300, 300}, 300, 300).columns, nullptr);
+  for (float x : {-180.0f, 180.0f}) {
+    SCOPED_TRACE(x < 0 ? "at its own size" : "scaled");
+    int differing = 0, coloured = 0;
+    for (int dy = -175; dy <= 175; ++dy) {
+      for (int dx = -175; dx <= 175; ++dx) {
+        if (std::abs(dx) < 4 && std::abs(dy) < 4) continue;  // the odd pixel
+        const Uint32 kept = at(x + static_cast<float>(dx), 320.0f + static_cast<float>(dy));
+        differing += kept != at(x + static_cast<float>(dx), -320.0f + static_cast<float>(dy));
+        coloured += kept != kCanvas;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(coloured, 80000);
+  }
 }
 
 TEST_F(RenderedFrame, MasksClipTheirChildren) {

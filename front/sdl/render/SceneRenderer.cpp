@@ -388,7 +388,7 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       break;
     case engine::FillMethod::Radial360:
       if (fill < 1) {
-        radial(texture.texture, toPixels, rect, fill, image.fillClockwise, c);
+        radial(sprites_.whole(texture), toPixels, rect, fill, image.fillClockwise, c);
         return mirrored;
       }
       break;
@@ -521,6 +521,7 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
       copyInPieces(*sprite, dst, c);
       return;
     }
+    if (sprite && sprite->columns && !(texture = sprites_.whole(*sprite))) return;
     list_.copy(texture, src, dst, c, blendFor(texture, c));
     return;
   }
@@ -535,6 +536,7 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
     vertices[i] = {{p.x, p.y}, c, uv[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (sprite && sprite->columns && !(texture = sprites_.whole(*sprite))) return;
   // Blended: the edges of a turned quad.
   list_.geometry(texture, SDL_Color{255, 255, 255, 254}, SDL_BLENDMODE_BLEND, vertices, 4, indices, 6);
 }
@@ -545,13 +547,20 @@ void SceneRenderer::copyInPieces(const SpriteLibrary::Texture& sprite, const SDL
   const int w = sprite.width, h = sprite.height, e = sprite.inset;
   const float fe = static_cast<float>(e);
   const SDL_BlendMode blend = blendFor(sprite.texture, c);
-  const SDL_Rect src[4] = {{0, 0, w, e}, {0, h - e, w, e}, {0, e, e, h - 2 * e}, {w - e, e, e, h - 2 * e}};
+  // From the full image, or from the edges it is kept as (the same pixels).
+  SDL_Texture* const from[4] = {sprite.texture, sprite.texture, sprite.columns ? sprite.columns : sprite.texture,
+                                sprite.columns ? sprite.columns : sprite.texture};
+  const bool edges = sprite.columns != nullptr;
+  const SDL_Rect src[4] = {{0, 0, w, e},
+                           {0, edges ? e : h - e, w, e},
+                           {0, edges ? 0 : e, e, h - 2 * e},
+                           {edges ? e : w - e, edges ? 0 : e, e, h - 2 * e}};
   const SDL_FRect to[4] = {{dst.x, dst.y, dst.w, fe},
                            {dst.x, dst.y + dst.h - fe, dst.w, fe},
                            {dst.x, dst.y + fe, fe, dst.h - 2 * fe},
                            {dst.x + dst.w - fe, dst.y + fe, fe, dst.h - 2 * fe}};
   for (int i = 0; i < 4; ++i) {
-    if (src[i].w > 0 && src[i].h > 0) list_.copy(sprite.texture, src[i], to[i], c, blend);
+    if (src[i].w > 0 && src[i].h > 0) list_.copy(from[i], src[i], to[i], c, blend);
   }
   auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
   const SDL_Color middle{times(sprite.interior.r, c.r), times(sprite.interior.g, c.g),

@@ -55,9 +55,7 @@ SpriteLibrary::~SpriteLibrary() {
   // Paintings under way are not waited for to the end, those not started not begun.
   stopPainting_->store(true);
   pending_.clear();
-  for (auto& [key, entry] : cache_) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-  }
+  for (auto& [key, entry] : cache_) destroy(entry.texture);
 }
 
 bool SpriteLibrary::isSafeName(std::string_view name) {
@@ -123,19 +121,106 @@ void analyse(const Uint32* pixels, int pitch, int w, int h, SpriteLibrary::Textu
 
 }  // namespace
 
+SDL_Texture* SpriteLibrary::staticTexture(SDL_Renderer* renderer, const Uint32* pixels, int pitch, int w, int h) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture) return nullptr;
+  if (SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
 SpriteLibrary::Texture SpriteLibrary::makeTexture(const Uint32* pixels, int pitch, const Texture& facts) {
   Texture out = facts;
-  out.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, facts.width, facts.height);
-  if (!out.texture) return {};
-  if (SDL_UpdateTexture(out.texture, nullptr, pixels, pitch) != 0) {
-    SDL_DestroyTexture(out.texture);
-    return {};
+  const int w = facts.width, h = facts.height, e = facts.inset;
+  const std::size_t all = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  const std::size_t edgeCount = e > 0 ? 2 * static_cast<std::size_t>(e) * static_cast<std::size_t>(w + h - 2 * e)
+                                      : all;
+  if (e > 0 && all >= kEdgesOnlyFrom && edgeCount * 3 < all) {
+    // Kept as its edges: the middle is one colour, drawn as a fill.
+    Edges edges;
+    edges.pixels.resize(edgeCount);
+    Uint32* rows = edges.pixels.data();
+    Uint32* columns = rows + static_cast<std::size_t>(2 * e) * static_cast<std::size_t>(w);
+    auto row = [&](int y) {
+      return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * pitch);
+    };
+    for (int y = 0; y < e; ++y) {
+      std::memcpy(rows + static_cast<std::size_t>(y) * w, row(y), static_cast<std::size_t>(w) * 4);
+      std::memcpy(rows + static_cast<std::size_t>(e + y) * w, row(h - e + y), static_cast<std::size_t>(w) * 4);
+    }
+    for (int y = e; y < h - e; ++y) {
+      Uint32* to = columns + static_cast<std::size_t>(y - e) * static_cast<std::size_t>(2 * e);
+      std::memcpy(to, row(y), static_cast<std::size_t>(e) * 4);
+      std::memcpy(to + e, row(y) + (w - e), static_cast<std::size_t>(e) * 4);
+    }
+    out.texture = staticTexture(renderer_, rows, w * 4, w, 2 * e);
+    out.columns = out.texture ? staticTexture(renderer_, columns, 2 * e * 4, 2 * e, h - 2 * e) : nullptr;
+    if (out.texture && out.columns) {
+      edges_[out.texture] = std::move(edges);
+      return out;
+    }
+    if (out.texture) SDL_DestroyTexture(out.texture);
+    out.columns = nullptr;
   }
-  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  out.texture = staticTexture(renderer_, pixels, pitch, w, h);
+  if (!out.texture) return {};
   if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
   return out;
+}
+
+SDL_Texture* SpriteLibrary::whole(const Texture& texture) {
+  if (!texture.columns) return texture.texture;
+  auto it = edges_.find(texture.texture);
+  if (it == edges_.end()) return nullptr;
+  Edges& edges = it->second;
+  edges.used = frame_;
+  if (edges.whole) return edges.whole;
+  const int w = texture.width, h = texture.height, e = texture.inset;
+  const SDL_Color m = texture.interior;
+  const Uint32 middle = static_cast<Uint32>(m.a) << 24 | static_cast<Uint32>(m.r) << 16 |
+                        static_cast<Uint32>(m.g) << 8 | static_cast<Uint32>(m.b);
+  std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), middle);
+  const Uint32* rows = edges.pixels.data();
+  const Uint32* columns = rows + static_cast<std::size_t>(2 * e) * static_cast<std::size_t>(w);
+  for (int y = 0; y < e; ++y) {
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * w], rows + static_cast<std::size_t>(y) * w,
+                static_cast<std::size_t>(w) * 4);
+    std::memcpy(&pixels[static_cast<std::size_t>(h - e + y) * w], rows + static_cast<std::size_t>(e + y) * w,
+                static_cast<std::size_t>(w) * 4);
+  }
+  for (int y = e; y < h - e; ++y) {
+    const Uint32* from = columns + static_cast<std::size_t>(y - e) * static_cast<std::size_t>(2 * e);
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * w], from, static_cast<std::size_t>(e) * 4);
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * w + (w - e)], from + e, static_cast<std::size_t>(e) * 4);
+  }
+  edges.whole = staticTexture(renderer_, pixels.data(), w * 4, w, h);
+  return edges.whole;
+}
+
+void SpriteLibrary::destroy(const Texture& texture) {
+  if (!texture.texture) return;
+  if (texture.columns) {
+    SDL_DestroyTexture(texture.columns);
+    if (auto it = edges_.find(texture.texture); it != edges_.end()) {
+      if (it->second.whole) SDL_DestroyTexture(it->second.whole);
+      edges_.erase(it);
+    }
+  }
+  SDL_DestroyTexture(texture.texture);
+}
+
+std::size_t SpriteLibrary::bytesOf(const Texture& texture) const {
+  const std::size_t all = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+  if (!texture.columns) return all;
+  auto it = edges_.find(texture.texture);
+  if (it == edges_.end()) return 0;
+  // In the textures and in memory, and the full image when made.
+  return 2 * it->second.pixels.size() * 4 + (it->second.whole ? all : 0);
 }
 
 SpriteLibrary::Texture SpriteLibrary::upload(SDL_Surface* surface) {
@@ -346,15 +431,22 @@ SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int wid
 
 void SpriteLibrary::endFrame(long maxAge) {
   ++frame_;
+  // Full images of edge-kept textures are for animations (scaled, turned): not kept past them.
+  for (auto& [texture, edges] : edges_) {
+    if (edges.whole && frame_ - edges.used > kWholeKeptFrames) {
+      SDL_DestroyTexture(edges.whole);
+      edges.whole = nullptr;
+      ++freed_;
+    }
+  }
   std::size_t bytes = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (!it->second.asset && frame_ - it->second.used > maxAge) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      destroy(it->second.texture);
       ++freed_;
       it = cache_.erase(it);
     } else {
-      if (!it->second.asset)
-        bytes += static_cast<std::size_t>(it->second.texture.width) * it->second.texture.height * 4;
+      if (!it->second.asset) bytes += bytesOf(it->second.texture);
       ++it;
     }
   }
@@ -370,8 +462,8 @@ void SpriteLibrary::endFrame(long maxAge) {
     if (bytes <= kPaintedBudget) break;
     auto it = cache_.find(key);
     const Texture& t = it->second.texture;
-    bytes -= static_cast<std::size_t>(t.width) * t.height * 4;
-    if (t.texture) SDL_DestroyTexture(t.texture);
+    bytes -= bytesOf(t);
+    destroy(t);
     ++freed_;
     cache_.erase(it);
   }

@@ -52,6 +52,12 @@ class SpriteLibrary {
     // draw the edges alone and fill (or skip) the middle.
     int inset = -1;
     SDL_Color interior{0, 0, 0, 0};
+    // A large one of those (a panel's shadow or outline) is kept as its edges
+    // alone: `texture` holds the top and bottom `inset` rows (width x 2 inset),
+    // `columns` the left and right `inset` columns between them (2 inset x
+    // height - 2 inset). A copy at its own size draws them; anything else asks
+    // whole() for the full image.
+    SDL_Texture* columns = nullptr;
     // Being painted on another thread (painting ahead): nothing to draw yet.
     bool pending = false;
   };
@@ -60,6 +66,9 @@ class SpriteLibrary {
   // come back `tinted`), since a modulated blended copy is the software
   // renderer's slowest; for others the tint is left to the drawing.
   Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // The full image of a texture kept as its edges (made once, then kept with it);
+  // any other texture as it is.
+  SDL_Texture* whole(const Texture& texture);
   // Whether the sprite at that size is already a texture without a transparent pixel (paints nothing).
   bool knownOpaque(const engine::Sprite& sprite, int width, int height);
   // Starts painting the sprite on another thread, when its kind draws no text
@@ -86,6 +95,8 @@ class SpriteLibrary {
   // than kPaintedBudget bytes.
   void endFrame(long maxAge = 600);
   static constexpr std::size_t kPaintedBudget = 12u << 20;
+  // Images with a uniform middle from this many pixels are kept as their edges.
+  static constexpr std::size_t kEdgesOnlyFrom = 64u << 10;
   // How many textures it has freed so far (an address freed may come back for another).
   std::uint64_t texturesFreed() const { return freed_; }
 
@@ -109,6 +120,11 @@ class SpriteLibrary {
   Texture upload(const Prepared& prepared);
   Texture upload(SDL_Surface* surface);
   Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
+  static SDL_Texture* staticTexture(SDL_Renderer* renderer, const Uint32* pixels, int pitch, int w, int h);
+  // Frees a texture and what is kept with it.
+  void destroy(const Texture& texture);
+  // Bytes a texture takes, with what is kept with it.
+  std::size_t bytesOf(const Texture& texture) const;
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
   // Kinds whose painters draw no text, so they can be painted on another thread.
   static bool paintsWithoutText(const std::string& kind) {
@@ -130,6 +146,15 @@ class SpriteLibrary {
     bool asset;
   };
   std::unordered_map<std::string, Entry> cache_;
+  // For textures kept as their edges (by their rows texture): the edge pixels
+  // (rows, then columns), and the full image once asked for.
+  struct Edges {
+    std::vector<Uint32> pixels;
+    SDL_Texture* whole = nullptr;
+    long used = 0;  // the frame the full image was last asked for
+  };
+  static constexpr long kWholeKeptFrames = 60;  // a full image unused this long goes
+  std::unordered_map<SDL_Texture*, Edges> edges_;
   PaintQueue paintQueue_;
   // A painting asked of the queue: its result, and whether a thread has begun it
   // (the main thread may take back one still queued and paint it at once).
