@@ -114,7 +114,7 @@ void DailyBoard::HandleDaily(const cloud::DatabaseError* error, const cloud::Dat
       const bool filled = row < entries.size();
       const LeaderboardEntry* entry = filled ? &entries[entries.size() - 1 - row] : nullptr;
       if (auto* l = s->leaderUsuarios[row].get()) l->text = entry ? displayName(entry->username) : "---";
-      if (auto* l = s->leaderScores[row].get()) l->text = entry ? std::to_string(entry->score) : "";
+      if (auto* l = s->leaderScores[row].get()) l->text = entry ? ui::number(entry->score) : "";
     }
   }
   sayOverRows(entries.empty() ? kNoResults : "");

@@ -83,7 +83,7 @@ void ScoresAttributesManager::llenarPanel(const engine::Handle<engine::GameObjec
     slider->setValue(std::min(static_cast<float>(cuenta), kMetaPanel));
     ColorSlider(*slider);
   }
-  if (numero) numero->text = std::to_string(cuenta);
+  if (numero) numero->text = ui::number(cuenta);
   if (numero && images.size() > 1) {
     const std::int32_t porCiento =
         menurules::valorEnEscala99(std::min(static_cast<float>(cuenta), kMetaPanel), kMetaPanel).value_or(0);
