@@ -10,6 +10,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::guesslayout {
 
@@ -73,7 +74,7 @@ inline constexpr Box kPoints = centred("txtPuntosGanados", {0, 90}, {600, 140});
 inline constexpr Box kRightWord = centred("txtAcierto", {0, 184}, {560, 44});
 inline constexpr Box kRightWordIcon = centred("Icono", {-110, 0}, {40, 40});
 inline constexpr Box kRightWordText = centred("Texto", {30, 0}, {220, 44});
-inline constexpr const char* kRightWordCaption = "RIGHT!";
+inline constexpr const char* kRightWordCaption = N_("RIGHT!");
 inline constexpr Box kNextRound = centred("btnContinuar", {0, -110}, {560, 96});
 inline constexpr const char* kRightSound = "sonidoAcierto";
 inline constexpr const char* kWrongSound = "sonidoFallo";

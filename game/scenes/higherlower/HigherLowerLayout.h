@@ -8,6 +8,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace game::higherlowerlayout {
@@ -100,7 +101,7 @@ inline constexpr engine::Color kResultPanel = colour::kPanel;
 inline constexpr engine::Color kEndPanel = colour::kPanelSolid;
 
 // Texts.
-inline constexpr const char* kScoreStartText = "SCORE: 0";
-inline constexpr const char* kHighScoreStartText = "HIGHSCORE: -";
+inline constexpr const char* kScoreStartText = N_("SCORE: 0");
+inline constexpr const char* kHighScoreStartText = N_("HIGHSCORE: -");
 
 }  // namespace game::higherlowerlayout

@@ -7,6 +7,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::quizlayout {
 
@@ -94,7 +95,7 @@ inline constexpr Box kCompletedText = centred("Texto", {}, {280, 70});
 inline constexpr Box kRefused = kCompleted.named("Rechazado").resized({360, 80});
 inline constexpr Box kRefusedIcon = centred("Icono", {-136, 0}, {40, 40});
 inline constexpr Box kRefusedCaption = centred("Texto", {24, 0}, {260, 70});
-inline constexpr const char* kRefusedText = "NOT THE NAME";
+inline constexpr const char* kRefusedText = N_("NOT THE NAME");
 inline constexpr Box kRow1 = centred("Fila1", {0, 100}, {720, 58});
 inline constexpr Box kRow2 = kRow1.named("Fila2").movedTo({0, 32});
 inline constexpr const char* kSlot = "Hueco";  // + 0..11
