@@ -14,6 +14,7 @@
 #include "game/data/JugadorZan.h"
 #include "game/cards/PositionNames.h"
 #include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ void Functions::drawCard(const JugadorZan& jugador, bool full) {
   position.text = cards::positionName(jugador.posicion);
   setPicture(flag, CargarNacionalidad(jugador.nacionalidad));
   setPicture(crest, CargarEquipo(jugador.equipo));
-  name.text = jugador.nombre;
+  name.text = displayName(jugador.nombre);
 
   if (full) {
     const bool goalkeeper = jugador.posicion == "GK";

@@ -295,6 +295,8 @@ void GameManager::fallo() {
   if (final > h) {
     jugador.highScore = final;
     if (view.txtRecord) view.txtRecord->color = amarillo();
+    // The top bar's best agrees with the end panel's BEST (a first best included).
+    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(final);
     const std::int32_t minimo = data ? data->minPuntosRecord : 0;
     if (final > minimo && minimo != 0 && tablaDisponible()) {
       if (view.txtScoreRecord) view.txtScoreRecord->text = ui::fill(tr("SCORE: {}"), ui::number(final));

@@ -28,6 +28,7 @@
 #include "game/ui/KeyPress.h"
 #include "game/cards/PositionNames.h"
 #include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -125,7 +126,7 @@ void HigherLowerManager::CargarStats() {
   if (texts1.size() >= 9) {
     fillValues(texts1, jugadorCarta1, true);
     texts1[1]->text = cards::positionName(jugadorCarta1.posicion);
-    texts1[8]->text = jugadorCarta1.nombre;
+    texts1[8]->text = displayName(jugadorCarta1.nombre);
     if (view.carta1Tipo) CargarTipoCartas(jugadorCarta1, *view.carta1Tipo, texts1);
   }
   std::vector<engine::Text*> texts2 = labels(view.carta2);
@@ -135,12 +136,12 @@ void HigherLowerManager::CargarStats() {
     const auto& abbr = hl::abbreviations(hl::isGoalkeeper(jugadorCarta2));
     for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + tr(abbr[i]);
     if (view.carta2Tipo) CargarTipoCartas(jugadorCarta2, *view.carta2Tipo, texts2);
-    texts2[8]->text = jugadorCarta2.nombre;
+    texts2[8]->text = displayName(jugadorCarta2.nombre);
   }
   showPictures(view.carta1, jugadorCarta1);
   showPictures(view.carta2, jugadorCarta2);
-  setText(view.txtNameHas, ui::fill(tr("{} HAS"), jugadorCarta1.nombre));
-  setText(view.txtThanName, ui::fill(tr("THAN {}"), jugadorCarta2.nombre));
+  setText(view.txtNameHas, ui::fill(tr("{} HAS"), displayName(jugadorCarta1.nombre)));
+  setText(view.txtThanName, ui::fill(tr("THAN {}"), displayName(jugadorCarta2.nombre)));
 }
 
 void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {
@@ -299,11 +300,12 @@ engine::Routine loadAndWait(engine::World& world) {
 
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
-void HigherLowerManager::CopiarResultado() {
+bool HigherLowerManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
-  if (!engine::clipboard::copy(hl::resultLine(score, best)))
-    engine::log::warning("higher-or-lower: the result could not be copied");
+  if (engine::clipboard::copy(hl::resultLine(score, best))) return true;
+  engine::log::warning("higher-or-lower: the result could not be copied");
+  return false;
 }
 
 void HigherLowerManager::TeclaPulsada(engine::Key key) {

@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/menu/MenuRules.h"
 #include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void ScoresAttributesManager::CargarProgress() {
   setText(txtHighScoreProgress, ui::number(jugador.highScore));
   const Attributos& a = atrib();
   if (!a.masAcertado.empty()) {
-    setText(txtMostGuessedPlayer, a.masAcertado + " (" + ui::number(a.masAcertadoVeces) + ")");
+    setText(txtMostGuessedPlayer, displayName(a.masAcertado) + " (" + ui::number(a.masAcertadoVeces) + ")");
   }
   setText(txtOpenPacksProgress, ui::number(jugador.numPackAbiertos));
   setText(txtHigherLower, ui::number(engine::prefs::getInt("recordhl", 0)));

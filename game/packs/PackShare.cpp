@@ -6,6 +6,7 @@
 #include "game/cards/PositionNames.h"
 #include "game/packs/PackOpenerManager.h"
 #include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ std::string packs::resultLine(const std::vector<JugadorZan>& bestFirst) {
   const std::string head =
       ui::fill(trn("Pitch Quiz · Pack of {} card", "Pitch Quiz · Pack of {} cards", count), ui::number(count));
   const JugadorZan& best = bestFirst.front();
-  std::string card = best.nombre + " (" + std::to_string(best.media);
+  std::string card = displayName(best.nombre) + " (" + std::to_string(best.media);
   if (!best.posicion.empty()) card += " " + cards::positionName(best.posicion);
   return ui::fill(tr("{} · best card: {}"), head, card + ")");
 }

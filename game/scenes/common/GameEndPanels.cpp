@@ -12,6 +12,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/ui/ScrollbarLink.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Tr.h"
@@ -77,11 +78,39 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   return view;
 }
 
+ScoresAttributesManager& buildScoreFigures(GameObject& scores) {
+  // The figures take the place of the overlay's pointer to the menu.
+  if (GameObject* note = scores.find(kScoresText.name)) note->setActive(false);
+  auto& manager = scores.addComponent<ScoresAttributesManager>();
+  GameObject& progress = ui::node(scores, kScoresProgress);
+  manager.pProgress = &progress;
+  struct Row {
+    const char* name;
+    const char* caption;
+    engine::Handle<engine::Text>* field;
+  };
+  const Row rows[] = {{"GuessedPlayers", tr("PLAYERS GUESSED"), &manager.txtGuessedPlayers},
+                      {"WrongPlayers", tr("GAMES LOST"), &manager.txtWrongPlayers},
+                      {"HighScore", tr("BEST SCORE"), &manager.txtHighScoreProgress},
+                      {"MostGuessedPlayer", tr("MOST GUESSED"), &manager.txtMostGuessedPlayer},
+                      {"OpenPacks", tr("PACKS OPENED"), &manager.txtOpenPacksProgress},
+                      {"HigherLower", tr("HIGHER OR LOWER BEST"), &manager.txtHigherLower}};
+  float y = kFirstScoresRow.at.y;
+  for (const Row& row : rows) {
+    GameObject& line = ui::node(progress, kFirstScoresRow.named(row.name).movedTo({0, y}));
+    ui::setShape(line, kScoresRow, kScoresRowRadius, ui::Hits::Pass);
+    ui::label(line, kScoresRowTitle, row.caption, kScoresRowTitleText);
+    *row.field = &ui::label(line, kScoresRowValue, "-", kScoresRowValueText);
+    y -= kScoresRowStep;
+  }
+  return manager;
+}
+
 OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer, engine::Color accent) {
   OfferView view;
-  ui::PanelStyle style;
-  style.colour = ui::colour::kPanelSolid;
-  GameObject& offer = *ui::panel(parent, box, style).root;
+  ui::PanelView card = ui::panel(parent, box, ui::kDialogPanel);
+  card.face->raycastTarget = true;  // a tap on the offer never reaches the buttons under it
+  GameObject& offer = *card.root;
   offer.setActive(false);
   ui::label(offer, kOfferTitle, tr("NEW RECORD!"), kOfferTitleText);
   engine::Text& score = ui::label(offer, kOfferScoreBox, tr("SCORE: 0"), ui::text::kBodyBold);

@@ -37,6 +37,9 @@
 #include "game/ui/Back.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClosingRow.h"
+#include "game/ui/Contrast.h"
+#include "game/ui/CopyNote.h"
 #include "game/ui/Label.h"
 #include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
@@ -64,7 +67,7 @@ engine::Button& button(GameObject& parent, const ui::Box& box, const std::string
   GameObject& o = ui::node(parent, box);
   ui::ButtonView view = ui::makeButton(o, colour, radius);
   const ui::Box caption = ui::centred(layout::kOptionText, {}, {box.size.x - layout::kCaptionInset, box.size.y});
-  ui::label(o, caption, text, layout::kCaptionText);
+  ui::label(o, caption, text, layout::kCaptionText.in(ui::readableOn(colour)));
   return *view.button;
 }
 
@@ -132,7 +135,7 @@ void buildHint(GameObject& root, GuessView& view) {
   view.cargarPista = &pista;
 
   GameObject& hintButton = ui::node(root, layout::kHintButton);
-  engine::Button& b = *ui::makeButton(hintButton, layout::kAccent, layout::kTileRadius).button;
+  engine::Button& b = *ui::makeButton(hintButton, layout::kAccentButton, layout::kTileRadius).button;
   ui::icon(hintButton, layout::kHintIcon, "hint", ui::colour::kPrimaryText);
   ui::label(hintButton, layout::kHintCaption, tr("HINT"), layout::kSmallCaptionText);
   view.btnPista = &b;
@@ -185,34 +188,6 @@ void buildResult(GameObject& root, GameManager& manager) {
   view.sonidoFallo = &wrong;
 }
 
-// The scores overlay: the progress figures, filled each time it opens.
-ScoresAttributesManager& buildScores(GameObject& scores) {
-  // The figures take the place of the shared overlay's pointer to the menu.
-  if (GameObject* note = scores.find(gameend::kScoresText.name)) note->setActive(false);
-  auto& manager = scores.addComponent<ScoresAttributesManager>();
-  GameObject& progress = ui::node(scores, layout::kScoresProgress);
-  manager.pProgress = &progress;
-  struct Row {
-    const char* name;
-    const char* caption;
-    engine::Handle<engine::Text>* field;
-  };
-  const Row rows[] = {{"GuessedPlayers", tr("PLAYERS GUESSED"), &manager.txtGuessedPlayers},
-                      {"WrongPlayers", tr("GAMES LOST"), &manager.txtWrongPlayers},
-                      {"HighScore", tr("BEST SCORE"), &manager.txtHighScoreProgress},
-                      {"MostGuessedPlayer", tr("MOST GUESSED"), &manager.txtMostGuessedPlayer},
-                      {"OpenPacks", tr("PACKS OPENED"), &manager.txtOpenPacksProgress},
-                      {"HigherLower", tr("HIGHER OR LOWER BEST"), &manager.txtHigherLower}};
-  float y = layout::kFirstScoresRow.at.y;
-  for (const Row& row : rows) {
-    GameObject& line = ui::node(progress, layout::kFirstScoresRow.named(row.name).movedTo({0, y}));
-    panel(line, layout::kOption, layout::kScoresRowRadius).raycastTarget = false;
-    ui::label(line, layout::kScoresRowTitle, row.caption, layout::kScoresRowTitleText);
-    *row.field = &ui::label(line, layout::kScoresRowValue, "-", layout::kScoresRowValueText);
-    y -= layout::kScoresRowStep;
-  }
-  return manager;
-}
 
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   GuessView& view = manager.view;
@@ -232,7 +207,7 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
 
   // The rewarded-video offer: its second label carries the video's state.
   GameObject& reward = ui::node(inside, layout::kRewardButton);
-  engine::Button& rewardButton = *ui::makeButton(reward, layout::kAccent, layout::kRewardRadius).button;
+  engine::Button& rewardButton = *ui::makeButton(reward, layout::kAccentButton, layout::kRewardRadius).button;
   ui::icon(reward, layout::kRewardIcon, "video", ui::colour::kPrimaryText);
   ui::label(reward, layout::kRewardCaption, tr("KEEP PLAYING"), layout::kCaptionText);
   ui::label(reward, layout::kRewardState, tr(Bonificado::kWatch), layout::kRewardStateText);
@@ -243,12 +218,15 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
   ui::ButtonView copy = ui::pillButton(inside, layout::kCopyResult, tr("COPY RESULT"), ui::colour::kQuietButton);
-  ui::onClick(copy.button, manager, [](GameManager& m) { m.CopiarResultado(); });
+  ui::onClick(copy.button, manager, [note = engine::Handle<ui::CopyNote>(ui::copyNote(copy))](GameManager& m) {
+    const bool copied = m.CopiarResultado();
+    if (ui::CopyNote* n = note.get()) n->report(copied);
+  });
 
   // The game-scene navigation: the leaderboard and scores overlays over the content.
   auto& menu = end.addComponent<MenuManager>();
   const gameend::OverlaysView overlays = gameend::buildOverlays(end, layout::kEnd.size, inside, &data, menu);
-  ScoresAttributesManager& scores = buildScores(*overlays.scores);
+  ScoresAttributesManager& scores = gameend::buildScoreFigures(*overlays.scores);
   view.scoresAttributes = &scores;
 
   // Inside the end panel's content, so the overlays slide over it too.
@@ -282,6 +260,11 @@ void buildBottom(GameObject& root, GameManager& manager) {
   engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy");
   view.btnLeaderBoard = &leaderboard;
   engine::Button& scores = tile(bottom, layout::kScoresButton, "chart");
+  // The leaderboard tile hides while the board cannot be reached: the tiles close up.
+  auto& row = bottom.addComponent<ui::ClosingRow>();
+  row.entries = {&menu.gameObject(), &leaderboard.gameObject(), &scores.gameObject()};
+  row.centreX = layout::kLeaderboardButton.at.x;
+  row.step = layout::kLeaderboardButton.at.x - layout::kMenu.at.x;
   GameObject* end = view.panelFin.get();
   MenuManager& navigation = *end->getComponent<MenuManager>();
   ui::onClick(leaderboard, navigation, [](MenuManager& m) { m.panelRanking(layout::kScene); });

@@ -22,6 +22,7 @@
 #include "game/menu/Banner.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/common/GameEndPanels.h"
 #include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
@@ -202,7 +203,11 @@ void build(GameObject& root, HigherLowerManager& manager) {
   ui::ButtonView scores = ui::pillButton(menu, layout::kScoresButton, tr("SCORES"), layout::kAccent);
   ui::onClick(scores.button, navigation, [](MenuManager& n) { n.ButtonScores(1); });
   ui::ButtonView copy = ui::pillButton(menu, layout::kCopyResult, tr("COPY RESULT"), ui::colour::kQuietButton);
-  ui::onClick(copy.button, manager, [](HigherLowerManager& m) { m.CopiarResultado(); });
+  ui::onClick(copy.button, manager,
+              [note = engine::Handle<ui::CopyNote>(ui::copyNote(copy))](HigherLowerManager& m) {
+                const bool copied = m.CopiarResultado();
+                if (ui::CopyNote* n = note.get()) n->report(copied);
+              });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.view.txtMensajeIncorrect = &mensaje;
   panelFin.view.txtMensajeReferencia = view.txtNameHas;
@@ -213,6 +218,9 @@ void build(GameObject& root, HigherLowerManager& manager) {
   // The overlays over the end panel (with the leaderboard, whose component also
   // sends the offer's score) and their way back, then the offer above all.
   gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEnd.size, inside, nullptr, navigation);
+  // SCORES fills the overlay's figures as it opens it.
+  ScoresAttributesManager& figures = gameend::buildScoreFigures(*overlays.scores);
+  ui::onClick(scores.button, figures, [](ScoresAttributesManager& f) { f.CargarScores(); });
   ui::ButtonView back = ui::pillButton(fin, layout::kOverlayBack, tr("BACK"), ui::colour::kQuietButton);
   back.root->setActive(false);
   ui::onClick(back.button, navigation, [](MenuManager& n) {

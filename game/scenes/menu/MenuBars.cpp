@@ -106,6 +106,11 @@ void buildBottomMenu(Context& c) {
     button->disabledColor = ui::colour::kWhite;
   }
   c.hub.btnRanking = made[1];
+  // RANKING hides while the board cannot be reached: the others close up.
+  auto& row = bar.addComponent<ui::ClosingRow>();
+  for (GameObject* entry : made) row.entries.emplace_back(entry);
+  row.centreX = bars::kEntry.at.x + bars::kEntryStep * static_cast<float>(made.size() - 1) / 2;
+  row.step = bars::kEntryStep;
   // Back from a full-screen panel goes home as the home entry does (locked
   // during a move, so back waits for it to end).
   for (const char* name : {kRanking, kScores}) {

@@ -28,6 +28,7 @@ namespace {
 // A play tile: accent background, icon disc, title and a line of text.
 GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std::string& iconName,
                  const std::string& title, const std::string& line, Color textColour) {
+  textColour = ui::readableOn(accent, textColour);
   ui::softShadow(parent, box.size, box.at, ui::metric::kTileRadius, "Sombra");
   GameObject& o = ui::node(parent, box);
   ui::setShape(o, accent, ui::metric::kTileRadius, ui::Hits::Take);
@@ -38,7 +39,7 @@ GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std
   // The wide tile takes the title type, the others a smaller one.
   const ui::TextStyle titleStyle = box.size.x > home::kWideTile ? home::kTileTitleText : home::kSmallTileTitleText;
   ui::label(o, home::kTileTitle, title, titleStyle.in(textColour));
-  ui::label(o, home::kTileLine, line, home::kTileLineText.in(textColour.withAlpha(home::kTileLineAlpha)));
+  ui::label(o, home::kTileLine, line, home::kTileLineText.in(textColour));
   return o;
 }
 
@@ -105,7 +106,9 @@ void buildHome(Context& c, GameObject& panels) {
                   cardsprites::kBackgroundNames[static_cast<std::size_t>(cat.look)], cardsprites::kMiniCardKind,
                   home::kSwatch.size);
     ui::icon(button, home::kMark, "check", kPrimary);
-    ui::label(button, home::kCategoryText, cat.text, home::kCategoryLabel);
+    // On a dark chip, so the name reads on the see-through face, on or off.
+    GameObject& name = ui::label(button, home::kCategoryText, cat.text, home::kCategoryLabel).gameObject();
+    ui::setShape(name, home::kCategoryTextChip, home::kCategoryTextChipRadius, ui::Hits::Pass);
     const auto n = static_cast<std::int32_t>(i);
     ui::onClick(ui::dipButton(button).button, hub, [n](PersistentManager& p) { p.CambiarCartas(n); });
     hub.btnCartas.push_back(button.getComponent<engine::Image>());

@@ -32,7 +32,7 @@ namespace {
 GameObject& modal(GameObject& parent, std::string_view name, engine::Vec2 card, GameObject*& face) {
   GameObject& layer = ui::node(parent, overlays::kLayer.named(name));
   ui::setShape(layer, kDim, 0, ui::Hits::Take);
-  face = &ui::rimPanel(layer, overlays::kCard.resized(card));
+  face = &ui::rimPanel(layer, overlays::kCard.resized(card), ui::metric::kPanelRadius, ui::colour::kDialog);
   return layer;
 }
 

@@ -110,7 +110,7 @@ void buildScores(Context& c, GameObject& panels) {
   }
   s.green = kPositive;
   s.yellow = kYellow;
-  s.red = kNegative;
+  s.red = ui::colour::kWrongText;  // also the number's colour, on the circle's dark centre
   attributes.setActive(false);
 }
 

@@ -34,7 +34,7 @@ constexpr const char* kConfirm = "panelConfirmar";
 GameObject& layer(GameObject& parent, std::string_view name, const ui::Box& card, GameObject*& face) {
   GameObject& l = ui::node(parent, overlays::kLayer.named(name));
   ui::setShape(l, kDim, 0, ui::Hits::Take);
-  face = &ui::rimPanel(l, card);
+  face = &ui::rimPanel(l, card, ui::metric::kPanelRadius, ui::colour::kDialog);
   return l;
 }
 
@@ -151,7 +151,7 @@ void buildSettings(Context& c) {
   input.placeholder = &hint;
   input.characterLimit = kUrlLimit;
   settings.url = &input;
-  ui::ButtonView test = ui::flatPill(*face, kTest, tr("TEST"), kGuessAccent, kPrimary);
+  ui::ButtonView test = ui::flatPill(*face, kTest, tr("TEST"), ui::colour::kGuessAccentDeep, kPrimary);
   ui::onClick(test.button, settings, [](SettingsPanel& p) { p.testUrl(); });
   ui::ButtonView save = ui::flatPill(*face, kSave, tr("SAVE"), kPositive, kPanelSolid, "check");
   ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
@@ -159,7 +159,7 @@ void buildSettings(Context& c) {
   ui::separator(*face, kRule.movedTo({0, kRuleUnderServer}));
 
   // The reset, behind its confirmation.
-  ui::ButtonView reset = ui::flatPill(*face, kReset, tr("RESET PROGRESS"), kQuiet, kNegative);
+  ui::ButtonView reset = ui::flatPill(*face, kReset, tr("RESET PROGRESS"), kQuiet, ui::colour::kWrongText);
   ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
   ui::ButtonView displayButton = ui::flatPill(*face, kDisplay, tr("DISPLAY"), kQuiet, kPrimary);
   ui::onClick(displayButton.button, settings, [](SettingsPanel& p) { p.openDisplay(); });

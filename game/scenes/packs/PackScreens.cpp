@@ -70,7 +70,7 @@ void enlargeParts(GameObject& card, float k) {
 
 // A sale's panel: what is sold, the coins it brings ("+N") and SELL, hidden (scale 0).
 GameObject& salePanel(GameObject& root, const ui::Box& box, const char* what, PackOpenerManager& m, bool pack) {
-  ui::PanelView sell = ui::panel(root, box);
+  ui::PanelView sell = ui::panel(root, box, ui::kDialogPanel);
   ui::label(*sell.root, layout::kSellText, what, ui::text::kBodyBold);
   ui::label(*sell.root, layout::kSellValue, "+0", ui::text::kNumber);
   ui::ButtonView sellButton =
@@ -142,7 +142,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
 
   // The offer once a pack is chosen: open it, watch a video for an advert pack, or leave.
   // No outline: painting one this large is what made the pack grid's first frame its dearest.
-  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.border = false});
+  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.colour = ui::colour::kDialog, .border = false});
   anuncio.root->transform().localScale = {0, 0, 0};
   ui::label(*anuncio.root, layout::kAnuncioTitle, tr("OPEN PACK?"), ui::text::kTitle);
   GameObject& table = ui::node(*anuncio.root, layout::kOddsTable);

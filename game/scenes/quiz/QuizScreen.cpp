@@ -177,18 +177,6 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   card.getComponentsInChildren<engine::Image>(true)[1]->color = layout::kUnsolvedPhoto;
   view.cartaQuizGame = &card;
 
-  GameObject& completed = ui::node(puzzle, layout::kCompleted);
-  completed.transform().localScale = {0, 0, 0};
-  image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = false;
-  ui::label(completed, layout::kCompletedText, tr("SOLVED!"), layout::kLetterText);
-  view.panelCompleted = &completed;
-  GameObject& refused = ui::node(puzzle, layout::kRefused);
-  refused.transform().localScale = {0, 0, 0};
-  image(refused, layout::kRefusedFace, layout::kCompletedRadius).raycastTarget = false;
-  ui::icon(refused, layout::kRefusedIcon, "cross", layout::kRefusedMark);
-  ui::label(refused, layout::kRefusedCaption, tr(layout::kRefusedText), layout::kLetterText);
-  view.panelRefused = &refused;
-
   view.gridLetrasRespuesta1 = &slotRow(puzzle, layout::kRow1, m);
   view.gridLetrasRespuesta2 = &slotRow(puzzle, layout::kRow2, m);
 
@@ -210,6 +198,19 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   clear.root->setActive(false);
   ui::onClick(clear.button, m, [](QuizChallengeManager& q) { q.Borrar(); });
   view.btnRestart = clear.button;
+
+  // Over CLEAR, which it replaces once the name is spelt.
+  GameObject& completed = ui::node(puzzle, layout::kCompleted);
+  completed.transform().localScale = {0, 0, 0};
+  image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = true;
+  ui::label(completed, layout::kCompletedText, tr("SOLVED!"), layout::kSolvedText);
+  view.panelCompleted = &completed;
+  GameObject& refused = ui::node(puzzle, layout::kRefused);
+  refused.transform().localScale = {0, 0, 0};
+  image(refused, layout::kRefusedFace, layout::kCompletedRadius).raycastTarget = false;
+  ui::icon(refused, layout::kRefusedIcon, "cross", layout::kRefusedMark);
+  ui::label(refused, layout::kRefusedCaption, tr(layout::kRefusedText), layout::kLetterText);
+  view.panelRefused = &refused;
 
   struct Hint {
     const ui::Box& box;
