@@ -20,9 +20,11 @@ struct LogState {
   std::vector<Capture*> captures;
 };
 
+// Never destroyed: a network thread still closing down may log after the
+// statics of the exit have gone (each line is flushed as it is written).
 LogState& state() {
-  static LogState s;
-  return s;
+  static LogState* s = new LogState;
+  return *s;
 }
 
 const char* prefix(Level level) {
