@@ -28,6 +28,7 @@
 #include "game/guess/OpcionesRonda.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/ScoresAttributesManager.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace game {
@@ -78,12 +79,14 @@ void GameManager::start() {
     AsignarPuntos();
     return;
   }
-  CargarJugador();
-  InicializarPistas();
-  CargarDatosCarta();
-  CargarDatosCarta();
-  AsignarPuntos();
-  CargarOpciones();
+  if (!PrepararRondaDiaria()) {
+    CargarJugador();
+    InicializarPistas();
+    CargarDatosCarta();
+    CargarDatosCarta();
+    AsignarPuntos();
+    CargarOpciones();
+  }
   NuevaPista();
   preparada_ = true;
 }
@@ -139,21 +142,25 @@ void GameManager::CargarJugador() {
 void GameManager::CargarDatosCarta() {
   SorteoDescubrimientos sorteo{nAnterior, nAnteriorbis};
   const Descubrimiento d = sorteo.siguiente(esPortero(cartaJugador));
-  if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
+  Descubrir(d.elemento, d.pista);
+  nAnterior = sorteo.nAnterior;
+  nAnteriorbis = sorteo.nAnteriorbis;
+}
+
+void GameManager::Descubrir(int elementoCarta, std::string_view pista) {
+  if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(elementoCarta)].get()) {
     world().tweens().scale(*elemento, {1, 1, 1}, 0.5f);
   }
-  QuitarPista(d.pista);
-  switch (d.elemento) {
+  QuitarPista(pista);
+  switch (elementoCarta) {
     case kElementoMedia: bMedia = true; break;
     case kElementoPosicion: bPosicion = true; break;
     case kElementoBandera: bBandera = true; break;
     case kElementoEscudo: bEquipo = true; break;
     default: break;
   }
-  nAnterior = sorteo.nAnterior;
-  nAnteriorbis = sorteo.nAnteriorbis;
   onlyAtributes = !bMedia && !bPosicion && !bBandera && !bEquipo;
-  descubiertasAlInicio_.push_back(d.elemento);
+  descubiertasAlInicio_.push_back(elementoCarta);
 }
 
 void GameManager::CargarOpciones() {
@@ -175,12 +182,12 @@ void GameManager::CargarOpciones() {
 
 void GameManager::AsignarPuntos() {
   const std::int32_t s = engine::prefs::getInt(kScoreKey, 0);
-  if (view.txtScore) view.txtScore->text = "SCORE: " + std::to_string(s);
+  if (view.txtScore) view.txtScore->text = ui::fill(tr("SCORE: {}"), ui::number(s));
   const std::int32_t h = DataManager::jugador.highScore;
   if (h > s) {
-    if (h >= 1 && view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(h);
+    if (h >= 1 && view.txtHighScore) view.txtHighScore->text = ui::fill(tr("HIGHSCORE: {}"), ui::number(h));
   } else if (h != 0) {
-    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(s);
+    if (view.txtHighScore) view.txtHighScore->text = ui::fill(tr("HIGHSCORE: {}"), ui::number(s));
     if (view.txtScore) view.txtScore->color = amarillo();
   }
 }
@@ -194,9 +201,12 @@ void GameManager::QuitarPista(std::string_view pistaQuitar) {
 
 void GameManager::NuevaPista() {
   if (listaPistas.empty()) return;
-  const auto i = static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())));
+  // The daily round announces its hints in the day's order; the others draw them.
+  const auto i = ordenPistas_.empty()
+                     ? static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())))
+                     : SiguientePistaDiaria();
   const std::string pista = listaPistas[i];
-  if (view.txtPista) view.txtPista->text = pista;
+  if (view.txtPista) view.txtPista->text = tr(pista);
   listaPistas.erase(listaPistas.begin() + static_cast<std::ptrdiff_t>(i));
   CargarPista::empezarContador = true;
   const std::optional<int> elemento = elementoDePista(pista);
@@ -257,6 +267,7 @@ void GameManager::acierto() {
   }
   ++DataManager::jugador.aciertosTotalesJugador;
   guardarPerfil();
+  ResultadoDiario(true);
 }
 
 void GameManager::CalcularPuntos() {
@@ -284,9 +295,11 @@ void GameManager::fallo() {
   if (final > h) {
     jugador.highScore = final;
     if (view.txtRecord) view.txtRecord->color = amarillo();
+    // The top bar's best agrees with the end panel's BEST (a first best included).
+    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(final);
     const std::int32_t minimo = data ? data->minPuntosRecord : 0;
     if (final > minimo && minimo != 0 && tablaDisponible()) {
-      if (view.txtScoreRecord) view.txtScoreRecord->text = "SCORE: " + std::to_string(final);
+      if (view.txtScoreRecord) view.txtScoreRecord->text = ui::fill(tr("SCORE: {}"), ui::number(final));
       mostrar(view.panelRecord.get(), true);
     }
   } else if (!DataManager::AdMostrado && final >= 1 && h >= 1 && !ads::advertsOff()) {
@@ -294,8 +307,8 @@ void GameManager::fallo() {
       view.btnAdBonificado->gameObject().setActive(true);
     }
   }
-  if (view.txtScoreFin) view.txtScoreFin->text = std::to_string(final);
-  if (view.txtRecord) view.txtRecord->text = std::to_string(jugador.highScore);
+  if (view.txtScoreFin) view.txtScoreFin->text = ui::number(final);
+  if (view.txtRecord) view.txtRecord->text = ui::number(jugador.highScore);
   if (view.panelFin) world().tweens().moveLocalY(*view.panelFin, kFinMostradoY, 0.75f);
 
   // Coins: only what was not credited yet (a game that went on after a video
@@ -305,6 +318,7 @@ void GameManager::fallo() {
   engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
                     std::to_string(credito) + " coins credited");
   guardarPerfil();
+  ResultadoDiario(false);
 }
 
 std::int32_t GameManager::abonar(std::int32_t final) {
@@ -328,6 +342,7 @@ void GameManager::SalirDelJuego() {
     engine::log::info("guess game: left during play, score " + std::to_string(final) + ", " +
                       std::to_string(credito) + " coins credited");
     guardarPerfil();
+    ResultadoDiario(false);  // a daily round left unanswered is played and not won
   }
   IraMenu();
 }
@@ -358,7 +373,14 @@ void GameManager::OnCompleteFunc() {
       .setOnComplete(*this, [](GameManager& m) { m.OnCompleteMove(); });
 }
 
-void GameManager::OnCompleteMove() { CargarEscena(); }
+// The daily round is one card: after it, the menu (and its daily panel).
+void GameManager::OnCompleteMove() {
+  if (rondaDiaria_) {
+    CargarEscenaMenu();
+  } else {
+    CargarEscena();
+  }
+}
 
 void GameManager::CargarEscena() { startRoutine(cargarYEsperar(world(), kEscenaGuess)); }
 

@@ -18,6 +18,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/quiz/QuizChallengeManager.h"
 #include "game/quiz/QuizRules.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void QuizChallengeManager::LoadPuntosTotalesChallenge() {
 }
 
 void QuizChallengeManager::CargarPanelTop() {
-  if (view.txtPuntosPlayer) view.txtPuntosPlayer->text = std::to_string(jug().puntos);
+  if (view.txtPuntosPlayer) view.txtPuntosPlayer->text = ui::number(jug().puntos);
   if (view.txtPuntosChallenge) {
     view.txtPuntosChallenge->text = std::to_string(jug().challengeCodes.size()) + "/" +
                                     std::to_string(puntosTotales);
@@ -243,6 +244,10 @@ void QuizChallengeManager::ButtonBack(engine::GameObject& btn) {
       commitSolve();
       return;
     }
+    if (diario_) {
+      ResultadoDiario(false);  // the daily name left unsolved
+      return;
+    }
     view.panelQuizGame->setActive(false);
     view.panelQuizGame->transform().localScale = {0, 0, 0};
     AnimarGridLevel();
@@ -257,6 +262,14 @@ void QuizChallengeManager::ButtonBack(engine::GameObject& btn) {
 }
 
 void QuizChallengeManager::GoHome(engine::GameObject& btn) {
+  if (diario_) {
+    if (pendingSolve_) {
+      commitSolve();  // solved: recorded, then the result
+    } else {
+      ResultadoDiario(false);
+    }
+    return;
+  }
   if (f) {
     f->AnimationZoom2(btn);
     f->LoadScene(0);

@@ -4,14 +4,16 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Version.h"
+#include "game/daily/DailyDate.h"
 #include "game/menu/SettingsRules.h"
+#include "game/ui/Language.h"
 
 namespace front {
 
 namespace {
 
 constexpr const char* kFooter = R"(Folders:
-  data      the profile player21.qdb, counters.json, device-id, leaderboard.json:
+  data      the profile player21.qdb, counters.json, daily.json, device-id, leaderboard.json:
             $XDG_DATA_HOME/pitchquiz, default ~/.local/share/pitchquiz
   settings  prefs.json: $XDG_CONFIG_HOME/pitchquiz, default ~/.config/pitchquiz
   log       pitchquiz.log: $XDG_STATE_HOME/pitchquiz, default ~/.local/state/pitchquiz
@@ -21,6 +23,7 @@ Environment:
   PITCHQUIZ_DATA_DIR         the data folder, as --data-dir
   PITCHQUIZ_ASSETS           the packaged assets, as --assets
   PITCHQUIZ_LEADERBOARD_URL  the leaderboard server, as --leaderboard-url
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the language, unless --lang or the setting gives one
   XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_STATE_HOME   the folders above
   SDL_VIDEODRIVER            SDL's video driver (offscreen: no display needed)
 
@@ -83,6 +86,21 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check([](const std::string& url) {
         if (url.empty()) return std::string("an empty address");
         return game::settingsrules::urlProblem(url);
+      });
+  app.add_option("--date", o.date, "Today's date for this run, YYYY-MM-DD (scripts, the daily challenge)")
+      ->type_name("YYYY-MM-DD")
+      ->check([](const std::string& text) {
+        return game::daily::parseDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
+      });
+  std::string codes;
+  for (std::string_view code : game::language::kCodes) codes += (codes.empty() ? "" : ", ") + std::string(code);
+  app.add_option("--lang", o.language,
+                 "Language of this run: " + codes + " (default: the setting, else the system's locale, else en)")
+      ->type_name("CODE")
+      ->check([](const std::string& code) {
+        for (std::string_view known : game::language::kCodes)
+          if (code == known) return std::string();
+        return "no catalogue of the language '" + code + "'";
       });
   try {
     app.parse(argc, argv);
