@@ -34,6 +34,10 @@ WIDTH, HEIGHT = 412, 732  # a phone's viewport, portrait
 
 
 def skip(why):
+    # CI builds the page on purpose: there a missing piece is a failure, not a skip.
+    if os.environ.get("PQ_WEB_TEST_REQUIRED") == "1":
+        print(f"page_test: cannot run: {why}")
+        sys.exit(1)
     print(f"page_test: skipped: {why}")
     sys.exit(SKIP)
 

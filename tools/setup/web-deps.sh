@@ -2,7 +2,7 @@
 # Prepares the web build: installs the compiler to WebAssembly, the browser the
 # web test drives and the source packages' build tools (packages/web.txt), then
 # builds the C libraries the web front end links (SDL2, SDL2_ttf with FreeType,
-# SDL2_image, SDL2_mixer, utf8proc) from Debian's own source packages, once,
+# SDL2_image, utf8proc) from Debian's own source packages, once,
 # into a cache outside the clone keyed by their versions:
 #   ${XDG_CACHE_HOME:-~/.cache}/pitchquiz-web/KEY/{include,lib,share}
 # Prints that folder as its last line. The web preset finds it through
@@ -42,7 +42,7 @@ SRC
 fi
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-sources=(freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer utf8proc)
+sources=(freetype libsdl2 libsdl2-ttf libsdl2-image utf8proc)
 versions=()
 for src in "${sources[@]}"; do
   v=$(apt-cache showsrc "$src" | awk '/^Version:/ {print $2; exit}')
@@ -51,7 +51,7 @@ for src in "${sources[@]}"; do
 done
 emver=$(dpkg-query -W -f='${Version}' emscripten)
 # Raise the recipe number when the build options below change: a new key, a new build.
-recipe=1
+recipe=2
 key=$(printf '%s\n' "${versions[@]}" "emscripten=$emver" "recipe=$recipe" | sha256sum | cut -c1-16)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/pitchquiz-web"
 prefix="$cache/$key"
@@ -101,9 +101,6 @@ build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLE
 build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_PNG=ON
-build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF
 build utf8proc -DUTF8PROC_ENABLE_TESTING=OFF
 
 printf '%s\n' "${versions[@]}" "emscripten=$emver" >"$stage/VERSIONS"
