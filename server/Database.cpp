@@ -1,6 +1,7 @@
 // The write path with group commit (see Database.h).
 #include "server/Database.h"
 
+#include "server/AnswerGroup.h"
 #include "server/Log.h"
 #include "server/Metrics.h"
 #include "server/TokenHash.h"
@@ -54,6 +55,7 @@ void Database::writeLoop() {
 // the commit thread checks the next batches, and they share the next write.
 void Database::writeStaged(std::vector<Staged>& staged) {
   const auto refuse = [&staged] {
+    AnswerGroup group;
     for (auto& s : staged) {
       for (auto& done : s.committed.answers) done(WriteOutcome{503, "the store could not save the write"});
     }
@@ -115,11 +117,14 @@ void Database::syncLoop() {
       healthy_ = false;
       logLine(std::string("store: ") + e.what() + "; refusing writes until restarted");
     }
-    if (synced) {
-      finish(committed);
-    } else {
-      for (auto& c : committed) {
-        for (auto& done : c.answers) done(WriteOutcome{503, "the store could not save the write"});
+    {
+      AnswerGroup group;  // the network threads take the batches' answers in one go each
+      if (synced) {
+        finish(committed);
+      } else {
+        for (auto& c : committed) {
+          for (auto& done : c.answers) done(WriteOutcome{503, "the store could not save the write"});
+        }
       }
     }
     std::lock_guard lock(syncMutex_);
@@ -335,6 +340,7 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
 
 void Database::commitBatch(std::vector<Pending>& batch) {
   assert(onCommitThread());
+  AnswerGroup group;  // refused writes are answered together, at the end of the batch's checks
   const auto started = std::chrono::steady_clock::now();
   if (broken_) {
     for (auto& pending : batch) pending.done(WriteOutcome{503, "the store could not save the write"});
@@ -422,6 +428,7 @@ void Database::handOver(Committed committed) {
   }
   std::vector<Committed> one;
   one.push_back(std::move(committed));
+  AnswerGroup group;
   finish(one);
 }
 

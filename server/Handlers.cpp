@@ -309,7 +309,8 @@ void HttpSession::handleWrite(const Keys& keys, const std::map<std::string, std:
 
   server_.db().submit(std::move(write), [self = shared_from_this(), answer = std::move(answer),
                                          silent](const WriteOutcome& outcome) mutable {
-    net::post(self->socket_.get_executor(), [self, outcome, answer = std::move(answer), silent]() mutable {
+    // Through the mailbox: a batch's answers wake this connection's thread once.
+    self->server_.mailbox(self->context_).put([self, outcome, answer = std::move(answer), silent]() mutable {
       if (outcome.status != 200) {
         self->respondError(outcome.status, outcome.error);
       } else if (silent) {

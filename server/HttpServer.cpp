@@ -25,6 +25,7 @@ HttpServer::HttpServer(const Options& options, Database& db, Metrics& metrics, A
     contexts_.push_back(std::make_unique<net::io_context>(1));
     work_.push_back(net::make_work_guard(contexts_.back()->get_executor()));
     sweeps_.push_back(std::make_unique<Sweep>(contexts_.back()->get_executor()));
+    mailboxes_.push_back(std::make_unique<AnswerMailbox>(*contexts_.back()));
   }
   // A time-out may pass up to one sweep late: a quarter of the shortest one,
   // at most 250 ms.
@@ -78,8 +79,12 @@ void HttpServer::close() {
   // contexts one after the other frees each connection with its own context.
   work_.clear();
   sweeps_.clear();
-  for (auto& c : contexts_) c.reset();
+  for (std::size_t i = 0; i < contexts_.size(); ++i) {
+    mailboxes_[i]->clear();
+    contexts_[i].reset();
+  }
   contexts_.clear();
+  mailboxes_.clear();
 }
 
 std::uint16_t HttpServer::start() {

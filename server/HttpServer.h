@@ -5,6 +5,7 @@
 // sweeps its connections a few times a second for passed time-outs.
 #pragma once
 
+#include "server/AnswerGroup.h"
 #include "server/CrossOrigin.h"
 #include "server/Database.h"
 #include "server/Log.h"
@@ -75,6 +76,8 @@ class HttpServer {
   void remove(HttpSession* session);
   // On context `context`'s own thread: its sweep checks the connection's deadline.
   void watch(std::size_t context, std::weak_ptr<HttpSession> session);
+  // Where database threads leave answers for context `context`'s thread.
+  AnswerMailbox& mailbox(std::size_t context) { return *mailboxes_[context]; }
 
  private:
   void accept();
@@ -90,6 +93,7 @@ class HttpServer {
   };
 
   std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
+  std::vector<std::unique_ptr<AnswerMailbox>> mailboxes_;  // one a context
   std::vector<boost::asio::executor_work_guard<Executor>> work_;
   std::vector<std::unique_ptr<Sweep>> sweeps_;
   std::chrono::steady_clock::duration sweepEvery_;
