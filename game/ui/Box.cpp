@@ -62,6 +62,8 @@ void place(engine::RectTransform& rect, const Box& box) {
   }
   if (box.centrePivot) rect.pivot = {0.5f, 0.5f};
   rect.sizeDelta = box.size;
+  rect.textGrowth = box.textGrowth;
+  rect.textShift = box.textShift;
   rect.setAnchoredPosition(box.at);
 }
 
