@@ -16,14 +16,22 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kMostExtraScale = 0.5f;
 
 // A one-line label's box grows in height (about its pivot) to hold its line at
-// the larger text scales, where it is lower than that line; wrapping labels
-// keep their boxes and break into more, smaller lines within them, and display
-// figures larger than titles are large enough as built.
+// the larger text scales, where it is lower than that line, but never past the
+// height of a parent box of fixed height (a row in a tight stack keeps its text
+// within it unless the row grows too). Wrapping labels keep their boxes and
+// break into more, smaller lines within them, and display figures larger than
+// titles are large enough as built.
 void growForText(engine::GameObject& object, const TextStyle& style) {
   auto* rect = object.getComponent<engine::RectTransform>();
   if (!rect || style.wrap || style.size > type::kTitle || rect->anchorMin.y != rect->anchorMax.y) return;
-  const float needed = style.size * kLineHeight * (1 + kMostExtraScale);
-  const float height = rect->sizeDelta.y + rect->textGrowth.y * kMostExtraScale;
+  auto heightAtMost = [](const engine::RectTransform& r) {
+    return r.sizeDelta.y + r.textGrowth.y * kMostExtraScale;
+  };
+  float needed = style.size * kLineHeight * (1 + kMostExtraScale);
+  const engine::GameObject* parent = object.parent();
+  const auto* room = parent ? parent->getComponent<engine::RectTransform>() : nullptr;
+  if (room && room->anchorMin.y == room->anchorMax.y) needed = std::min(needed, heightAtMost(*room));
+  const float height = heightAtMost(*rect);
   if (needed > height) rect->textGrowth.y += (needed - height) / kMostExtraScale;
 }
 
