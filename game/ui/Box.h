@@ -96,7 +96,8 @@ constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
 
 // The i-th box of a grid laid out from its first box (`first`, named `name`):
 // `columns` to a row, each `step` from the last (x to the right, y down), each
-// row centred on the first box's x. The name is viewed, as with any box.
+// row centred on the first box's x. The name is viewed, as with any box. Where
+// the first box grows with the text, the others move with it to stay apart.
 Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step);
 
 // Sets the anchors, pivot, size and position of `rect` from the box.
