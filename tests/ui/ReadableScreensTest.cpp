@@ -169,7 +169,7 @@ std::string labelOf(const std::string& line) {
 // on the bars); in every palette, labels on sprites (pack art, the new cards'
 // names on mini cards, the cards' ratings, the home tiles' pictures), whose
 // colours the chosen palettes leave alone. A label not listed that falls short,
-// or any label that runs out of its box, fails the test; fixing one of these
+// or any label that runs out of its box or overlaps another, fails the test; fixing one of these
 // takes it off the list.
 const std::map<std::string, std::set<std::string>>& knownShort() {
   static const std::map<std::string, std::set<std::string>> known = {
@@ -235,7 +235,8 @@ TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGrou
     for (const std::string& line : playAndCheck(file, look)) {
       const std::string label = labelOf(line);
       const bool overflow = line.find("runs out of its box") != std::string::npos;
-      if (!overflow && !label.empty() && knownShort().contains(label) && knownShort().at(label).contains(palette))
+      const bool overlap = line.find(" overlaps ") != std::string::npos;
+      if (!overflow && !overlap && !label.empty() && knownShort().contains(label) && knownShort().at(label).contains(palette))
         continue;
       ADD_FAILURE() << nameOf(look) << ", " << file.filename().string() << ": " << line;
     }
@@ -243,7 +244,8 @@ TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGrou
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ReadableScreens,
-                         ::testing::Values(Look{game::ui::Palette::Standard, 150},
+                         ::testing::Values(Look{game::ui::Palette::Standard, 125},
+                                           Look{game::ui::Palette::Standard, 150},
                                            Look{game::ui::Palette::ColourBlind, 150},
                                            Look{game::ui::Palette::HighContrast, 150}),
                          [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });
