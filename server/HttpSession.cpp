@@ -2,6 +2,8 @@
 // and event streams (see HttpSession.h; request handling is in Handlers.cpp).
 #include "server/HttpSession.h"
 
+#include <cstdio>
+
 namespace pq::server {
 
 namespace net = boost::asio;
@@ -334,25 +336,38 @@ void HttpSession::pumpStream() {
     }
     return;
   }
+  // Every waiting event leaves in one gathered write (each still its own
+  // chunk): a reader that fell behind costs one system call, not one an event.
   writing_ = true;
-  auto event = std::move(outbox_.front());
-  outbox_.pop_front();
-  outboxBytes_ -= event->size();
-  auto written = [self = shared_from_this(), event](beast::error_code ec, std::size_t) {
+  auto batch = std::make_shared<StreamBatch>();
+  while (!outbox_.empty() && batch->events.size() < kMaxEventsPerWrite) {
+    batch->events.push_back(std::move(outbox_.front()));
+    outbox_.pop_front();
+  }
+  batch->chunkHeads.reserve(batch->events.size());
+  batch->buffers.reserve(batch->events.size() * 3);
+  for (const auto& event : batch->events) {
+    outboxBytes_ -= event->size();
+    batch->eventBytes += event->size();
+    if (chunked_) {
+      char hex[2 * sizeof(std::size_t) + 2];
+      const int n = std::snprintf(hex, sizeof hex, "%zx", event->size());
+      batch->chunkHeads.emplace_back(hex, static_cast<std::size_t>(n)).append("\r\n");
+      batch->buffers.emplace_back(batch->chunkHeads.back().data(), batch->chunkHeads.back().size());
+    }
+    batch->buffers.emplace_back(event->data(), event->size());
+    if (chunked_) batch->buffers.emplace_back("\r\n", 2);
+  }
+  net::async_write(socket_, batch->buffers, [self = shared_from_this(), batch](beast::error_code ec, std::size_t) {
     self->writing_ = false;
     if (ec) {
       if (self->state_ == State::Streaming) self->logRequest(200, self->streamBytes_);
       self->closeConnection();
       return;
     }
-    self->streamBytes_ += event->size();
+    self->streamBytes_ += batch->eventBytes;
     self->pumpStream();
-  };
-  if (chunked_) {
-    net::async_write(socket_, http::make_chunk(net::buffer(*event)), std::move(written));
-  } else {
-    net::async_write(socket_, net::buffer(*event), std::move(written));
-  }
+  });
 }
 
 void HttpSession::watchStreamPeer() {

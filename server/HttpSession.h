@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pq::server {
 
@@ -83,6 +84,15 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::uint64_t streamId_ = 0;
   bool holdsStreamSlot_ = false;
   std::deque<std::shared_ptr<const std::string>> outbox_;
+  // Events written together, and what their write's buffers point into.
+  struct StreamBatch {
+    std::vector<std::shared_ptr<const std::string>> events;
+    std::vector<std::string> chunkHeads;
+    std::vector<boost::asio::const_buffer> buffers;
+    std::size_t eventBytes = 0;
+  };
+  // Three buffers an event: as many as fit in one gathered system call (64).
+  static constexpr std::size_t kMaxEventsPerWrite = 21;
   std::size_t outboxBytes_ = 0;
   std::size_t streamBytes_ = 0;
   bool chunked_ = true;  // HTTP/1.0 streams are close-delimited

@@ -76,19 +76,26 @@ void LiveTree::rebuildIndex(View& view, const Keys& path) {
 // `node` is the view's location in the tree (null when absent).
 void LiveTree::updateIndex(View& view, const Json* node, const std::string& child) {
   const auto old = view.entries.find(child);
-  if (old != view.entries.end()) view.index.erase(old->second);
   const bool present = node != nullptr && node->is_object();
   const auto it = present ? node->find(child) : Json::const_iterator();
   if (!present || it == node->end()) {
-    if (old != view.entries.end()) view.entries.erase(old);
+    if (old != view.entries.end()) {
+      view.index.erase(old->second);
+      view.entries.erase(old);
+    }
     return;
   }
-  const auto entry = view.index.emplace(sortValueOf(view.query, child, *it), child).first;
-  if (old != view.entries.end()) {
-    old->second = entry;
-  } else {
-    view.entries.emplace(child, entry);
+  if (old == view.entries.end()) {
+    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *it), child).first);
+    return;
   }
+  // A changed child keeps its index node: taken out, given its new sort value
+  // and put back, with no allocation or copy of its key; where the value
+  // still falls between the same neighbours, the hint places it at once.
+  const auto next = std::next(old->second);
+  auto moved = view.index.extract(old->second);
+  moved.value().first = sortValueOf(view.query, child, *it);
+  old->second = view.index.insert(next, std::move(moved));
 }
 
 // The window's children from the index: the same children, in the same order,
@@ -199,17 +206,24 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
       group.plain.deliver(std::make_shared<const std::string>(
           formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
     }
+    // The index follows each change as it is applied, while the child's part
+    // of the tree is still in the cache; the window is built once a batch.
+    const Json* node = group.views.empty() ? nullptr : findAt(tree_, s);
+    const auto touch = [&](View& view, const std::string& child) {
+      view.touched.insert(child);
+      if (!view.dirty) updateIndex(view, node, child);
+    };
     for (auto& [key, view] : group.views) {
       (void)key;
       if (w.size() > s.size()) {
-        view.touched.insert(w[s.size()]);
+        touch(view, w[s.size()]);
         continue;
       }
       for (const auto& set : change.sets) {
         if (set.relative.empty()) {
           view.dirty = true;
         } else {
-          view.touched.insert(set.relative.front());
+          touch(view, set.relative.front());
         }
       }
     }
@@ -255,12 +269,7 @@ void LiveTree::publish(const std::vector<Change>& changes) {
       (void)viewKey;
       if (!view.dirty && view.touched.empty()) continue;
       const bool rebuilt = view.dirty;
-      if (rebuilt) {
-        rebuildIndex(view, group.path);
-      } else {
-        const Json* node = findAt(tree_, group.path);
-        for (const auto& child : view.touched) updateIndex(view, node, child);
-      }
+      if (rebuilt) rebuildIndex(view, group.path);  // else tellGroup kept it up to date
       const auto keys = windowKeys(view);
       const bool same = !rebuilt && windowUnchanged(view, keys);
       view.dirty = false;

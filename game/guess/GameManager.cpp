@@ -78,12 +78,14 @@ void GameManager::start() {
     AsignarPuntos();
     return;
   }
-  CargarJugador();
-  InicializarPistas();
-  CargarDatosCarta();
-  CargarDatosCarta();
-  AsignarPuntos();
-  CargarOpciones();
+  if (!PrepararRondaDiaria()) {
+    CargarJugador();
+    InicializarPistas();
+    CargarDatosCarta();
+    CargarDatosCarta();
+    AsignarPuntos();
+    CargarOpciones();
+  }
   NuevaPista();
   preparada_ = true;
 }
@@ -139,21 +141,25 @@ void GameManager::CargarJugador() {
 void GameManager::CargarDatosCarta() {
   SorteoDescubrimientos sorteo{nAnterior, nAnteriorbis};
   const Descubrimiento d = sorteo.siguiente(esPortero(cartaJugador));
-  if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(d.elemento)].get()) {
+  Descubrir(d.elemento, d.pista);
+  nAnterior = sorteo.nAnterior;
+  nAnteriorbis = sorteo.nAnteriorbis;
+}
+
+void GameManager::Descubrir(int elementoCarta, std::string_view pista) {
+  if (engine::GameObject* elemento = view.DatosJugador[static_cast<std::size_t>(elementoCarta)].get()) {
     world().tweens().scale(*elemento, {1, 1, 1}, 0.5f);
   }
-  QuitarPista(d.pista);
-  switch (d.elemento) {
+  QuitarPista(pista);
+  switch (elementoCarta) {
     case kElementoMedia: bMedia = true; break;
     case kElementoPosicion: bPosicion = true; break;
     case kElementoBandera: bBandera = true; break;
     case kElementoEscudo: bEquipo = true; break;
     default: break;
   }
-  nAnterior = sorteo.nAnterior;
-  nAnteriorbis = sorteo.nAnteriorbis;
   onlyAtributes = !bMedia && !bPosicion && !bBandera && !bEquipo;
-  descubiertasAlInicio_.push_back(d.elemento);
+  descubiertasAlInicio_.push_back(elementoCarta);
 }
 
 void GameManager::CargarOpciones() {
@@ -194,7 +200,10 @@ void GameManager::QuitarPista(std::string_view pistaQuitar) {
 
 void GameManager::NuevaPista() {
   if (listaPistas.empty()) return;
-  const auto i = static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())));
+  // The daily round announces its hints in the day's order; the others draw them.
+  const auto i = ordenPistas_.empty()
+                     ? static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())))
+                     : SiguientePistaDiaria();
   const std::string pista = listaPistas[i];
   if (view.txtPista) view.txtPista->text = pista;
   listaPistas.erase(listaPistas.begin() + static_cast<std::ptrdiff_t>(i));
@@ -257,6 +266,7 @@ void GameManager::acierto() {
   }
   ++DataManager::jugador.aciertosTotalesJugador;
   guardarPerfil();
+  ResultadoDiario(true);
 }
 
 void GameManager::CalcularPuntos() {
@@ -305,6 +315,7 @@ void GameManager::fallo() {
   engine::log::info("guess game: wrong answer, final score " + std::to_string(final) + ", " +
                     std::to_string(credito) + " coins credited");
   guardarPerfil();
+  ResultadoDiario(false);
 }
 
 std::int32_t GameManager::abonar(std::int32_t final) {
@@ -328,6 +339,7 @@ void GameManager::SalirDelJuego() {
     engine::log::info("guess game: left during play, score " + std::to_string(final) + ", " +
                       std::to_string(credito) + " coins credited");
     guardarPerfil();
+    ResultadoDiario(false);  // a daily round left unanswered is played and not won
   }
   IraMenu();
 }
@@ -358,7 +370,14 @@ void GameManager::OnCompleteFunc() {
       .setOnComplete(*this, [](GameManager& m) { m.OnCompleteMove(); });
 }
 
-void GameManager::OnCompleteMove() { CargarEscena(); }
+// The daily round is one card: after it, the menu (and its daily panel).
+void GameManager::OnCompleteMove() {
+  if (rondaDiaria_) {
+    CargarEscenaMenu();
+  } else {
+    CargarEscena();
+  }
+}
 
 void GameManager::CargarEscena() { startRoutine(cargarYEsperar(world(), kEscenaGuess)); }
 

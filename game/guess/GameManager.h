@@ -118,6 +118,14 @@ class GameManager : public engine::Component {
   void CargarDatosCarta();
   void CargarOpciones();
   void AsignarPuntos();
+  // Uncovers one element of the card at set-up, with the hint it takes off the list.
+  void Descubrir(int elementoCarta, std::string_view pista);
+  // The daily play's round (daily::DailySession): the day's target, uncovered
+  // elements, options and hint order. False, with nothing done, when no daily
+  // play is on (GameManagerDaily.cpp).
+  bool PrepararRondaDiaria();
+  // Hands the daily round's result to the session, once (nothing outside a daily round).
+  void ResultadoDiario(bool acertado);
   // Hints.
   void InicializarPistas();
   void QuitarPista(std::string_view pistaQuitar);
@@ -169,6 +177,10 @@ class GameManager : public engine::Component {
   void CopiarResultado();
 
  private:
+  std::size_t SiguientePistaDiaria();
+  bool rondaDiaria_ = false;                // this round is the daily play's
+  std::vector<std::string> ordenPistas_;    // the daily round's hints still to come, in order
+  std::vector<std::string> pistasDiarias_;  // the daily round's whole hint order
   std::optional<std::size_t> indiceObjetivo_;
   std::vector<int> descubiertasAlInicio_;
   int respuesta_ = 0;

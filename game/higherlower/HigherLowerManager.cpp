@@ -88,6 +88,7 @@ void HigherLowerManager::AnimacionesInicioCartas() {
 }
 
 void HigherLowerManager::CargarCartas() {
+  if (CartasDiarias()) return;
   const std::vector<JugadorZan>& deck = data->lJugadores;
   const int count = static_cast<int>(deck.size());
   indexCarta1_.reset();
@@ -166,6 +167,7 @@ void HigherLowerManager::CargarTipoCartas(const JugadorZan& jugador, engine::Ima
 }
 
 void HigherLowerManager::AtributoAlAzar() {
+  if (AtributoDiario()) return;
   const int r = engine::random::range(0, 10);
   const bool goalkeeper = hl::isGoalkeeper(jugadorCarta1) || hl::isGoalkeeper(jugadorCarta2);
   setText(view.txtAttribute, std::string(hl::attributeWord(r, goalkeeper)));
@@ -198,9 +200,10 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   const bool right = hl::isRightAnswer(hl::attributeValue(jugadorCarta1, word),
                                        hl::attributeValue(jugadorCarta2, word), selected);
   PanelFin::hl = std::string(hl::relationShown(selected, right));
+  LlamadaDiaria(selected, right);
   if (right) {
     engine::log::info("ACERTADO!");
-    jugadorActual = jugadorCarta2;
+    if (!diaria_) jugadorActual = jugadorCarta2;  // the daily run deals its own next card
     SumarPuntos();
     AsignarPuntos();
     setText(view.pCorrectScore, "+" + std::to_string(puntosGanados));
@@ -244,6 +247,7 @@ void HigherLowerManager::SalirDelJuego() {
     const std::int32_t score = engine::prefs::getInt(kScoreKey, 0);
     bankScore(score);
     engine::log::info("higher-or-lower: left during play, score " + std::to_string(score) + " banked");
+    FinDiario(false);
   }
   world().scenes().loadScene(kMenuScene);
 }

@@ -113,6 +113,16 @@ class HigherLowerManager : public engine::Component {
   // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
   void TeclaPulsada(engine::Key key);
 
+  // The daily run (daily::DailySession), HigherLowerManagerDaily.cpp: the day's
+  // cards and asked attribute for the round reached, the calls and the result.
+  // Each does nothing and returns false when no daily run is on.
+  bool CartasDiarias();
+  bool AtributoDiario();
+  void LlamadaDiaria(int selected, bool right);
+  void FinDiario(bool endedWrong);
+  // A daily run of this many right calls or more is won.
+  static constexpr int kRondasGanadoras = 5;
+
   // Whether this round was dealt (a deck without two different players cannot).
   bool dealt() const { return dealt_; }
 
@@ -125,6 +135,7 @@ class HigherLowerManager : public engine::Component {
   void showNotEnoughCards();
   // Keeps the best score and turns `score` into coins, once per game.
   void bankScore(std::int32_t score);
+  bool diaria_ = false;  // this round is the daily run's
   bool dealt_ = false;
   bool over_ = false;     // lost: the score is banked
   bool leaving_ = false;  // the menu is loading

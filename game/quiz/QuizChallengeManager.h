@@ -126,6 +126,13 @@ class QuizChallengeManager : public engine::Component {
   void QuitarLetras();
   void Resolver();
 
+  // The daily play (daily::DailySession), QuizDaily.cpp: opens the day's league
+  // and name straight away, counts the hints bought, and hands back the result
+  // (solved, or left unsolved), then the menu starts again with the daily panel.
+  void JugarDiario();
+  void ResultadoDiario(bool resuelto);
+  bool diario() const { return diario_; }
+
   // Whether a solved puzzle is waiting for its 1.25 s before it is recorded.
   bool solvePending() const { return pendingSolve_.has_value(); }
 
@@ -149,6 +156,8 @@ class QuizChallengeManager : public engine::Component {
   std::optional<std::int32_t> pendingSolve_;
   std::vector<engine::Handle<engine::Button>> placedOrder_;  // slots in the order the player filled them
   bool loggedBadEntries_ = false;
+  bool diario_ = false;    // the open puzzle is the daily play's
+  int pistasDiarias_ = 0;  // hints bought in it
 };
 
 }  // namespace game

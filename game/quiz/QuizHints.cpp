@@ -65,6 +65,7 @@ void QuizChallengeManager::MostrarLetra() {
   }
   playSound(view.sonidoClick);
   jug().puntos -= quiz::kPriceShowLetter;
+  if (diario_) ++pistasDiarias_;
   ++botonesCompletos;
   save();
   CargarPanelTop();
@@ -88,6 +89,7 @@ void QuizChallengeManager::QuitarLetras() {
     keys[i]->gameObject().transform().localScale = {0, 0, 0};
   playSound(view.sonidoClick);
   jug().puntos -= quiz::kPriceRemoveLetters;
+  if (diario_) ++pistasDiarias_;
   save();
   letrasQuitadas = true;
   ComprobarPistasDisponibles();
@@ -112,6 +114,7 @@ void QuizChallengeManager::Resolver() {
     }
   }
   jug().puntos -= quiz::kPriceSolve;
+  if (diario_) ++pistasDiarias_;
   save();
   ComprobarPistasDisponibles();
   if (botonesCompletos >= answerLength()) ComprobarNombre();

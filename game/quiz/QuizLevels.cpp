@@ -243,6 +243,10 @@ void QuizChallengeManager::ButtonBack(engine::GameObject& btn) {
       commitSolve();
       return;
     }
+    if (diario_) {
+      ResultadoDiario(false);  // the daily name left unsolved
+      return;
+    }
     view.panelQuizGame->setActive(false);
     view.panelQuizGame->transform().localScale = {0, 0, 0};
     AnimarGridLevel();
@@ -257,6 +261,14 @@ void QuizChallengeManager::ButtonBack(engine::GameObject& btn) {
 }
 
 void QuizChallengeManager::GoHome(engine::GameObject& btn) {
+  if (diario_) {
+    if (pendingSolve_) {
+      commitSolve();  // solved: recorded, then the result
+    } else {
+      ResultadoDiario(false);
+    }
+    return;
+  }
   if (f) {
     f->AnimationZoom2(btn);
     f->LoadScene(0);

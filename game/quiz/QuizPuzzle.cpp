@@ -75,7 +75,9 @@ void QuizChallengeManager::CargarPanelQuizGame(int nBoton) {
   if (static_cast<std::size_t>(nBoton) < cards.size()) {
     std::vector<engine::Image*> images =
         cards[static_cast<std::size_t>(nBoton)]->gameObject().getComponentsInChildren<engine::Image>();
-    if (!images.empty() && images.back()->gameObject().transform().localScale.x > 0) CargarNivelCompleted();
+    // The daily name is played again even when solved before.
+    if (!diario_ && !images.empty() && images.back()->gameObject().transform().localScale.x > 0)
+      CargarNivelCompleted();
   }
   if (view.btnRestart) view.btnRestart->gameObject().setActive(false);
   letrasQuitadas = false;
@@ -273,11 +275,16 @@ void QuizChallengeManager::commitSolve() {
   const std::int32_t code = *pendingSolve_;
   pendingSolve_.reset();
   Player& player = jug();
-  player.puntos += quiz::kCoinsPerSolve;
-  if (std::find(player.challengeCodes.begin(), player.challengeCodes.end(), code) == player.challengeCodes.end()) {
-    player.challengeCodes.push_back(code);
-  }
+  const bool nuevo = std::find(player.challengeCodes.begin(), player.challengeCodes.end(), code) ==
+                     player.challengeCodes.end();
+  // A name pays once: the daily play may open one solved before.
+  if (nuevo || !diario_) player.puntos += quiz::kCoinsPerSolve;
+  if (nuevo) player.challengeCodes.push_back(code);
   save();
+  if (diario_) {
+    ResultadoDiario(true);
+    return;
+  }
   CargarPanelTop();
   nuevoAcierto = true;
   if (view.panelQuizGame) {

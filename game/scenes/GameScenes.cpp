@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/CardGallery.h"
+#include "game/scenes/daily/DailyPanelScene.h"
 #include "game/scenes/guess/GuessScene.h"
 #include "game/scenes/higherlower/HigherLowerScene.h"
 #include "game/scenes/menu/MenuScene.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void registerGameScenes(engine::World& world) {
   registerPackScreens();
+  registerDailyPanel();
   registerMenuScene(world);
   registerCardGallery(world);
   registerGuessScene(world);

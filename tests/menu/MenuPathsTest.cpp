@@ -29,6 +29,7 @@ TEST_F(MenuPaths, EveryDocumentedPathIsThere) {
       "Menu/Paneles/pPrincipal/btnMenuRating",
       "Menu/Paneles/pPrincipal/btnMenuGames",
       "Menu/Paneles/pPrincipal/txtSinDatos",
+      "Menu/Paneles/pPrincipal/btnDiario",
       "Menu/Paneles/pPackOpener",
       "Menu/Paneles/pPackOpener/pPackResultado",
       "Menu/Paneles/pItems",
@@ -114,7 +115,7 @@ TEST_F(MenuPaths, EveryDocumentedPathIsThere) {
   EXPECT_FALSE(m.pFinInsider) << "a game scene's field";
   game::PersistentManager& h = hub();
   EXPECT_EQ(h.btnCartas.size(), 4u);
-  EXPECT_EQ(h.btnsJugar.size(), 5u);
+  EXPECT_EQ(h.btnsJugar.size(), 6u);  // the five tiles and DAILY
   for (const auto* handle : {&h.panelLoading, &h.btnRanking, &h.imageRate, &h.panelCartas, &h.panelGDPR,
                              &h.btnMenuRating, &h.btnMenuGames}) {
     EXPECT_TRUE(*handle);

@@ -74,7 +74,7 @@ const std::map<std::string, std::vector<std::string>>& documented() {
         {"btnMenuGames", {path::kMenuGames}},
         {"btnsJugar",
          {home + "btnGuess", home + "btnHigherLower", home + "btnQuiz", home + "btnPackOpener",
-          home + "btnCollection"}},
+          home + "btnCollection", home + "btnDiario"}},
         {"txtSinDatos", {path::kNoData}},
         // The navigation.
         {"pRanking", {path::kRanking}},

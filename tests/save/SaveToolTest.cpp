@@ -88,6 +88,39 @@ TEST(SaveTool, ReportsUnreadableFilesOnStderrWithNonZeroStatus) {
   }
 }
 
+TEST(SaveTool, PrintsTheDailyHistoryWithItsStreakAndTotals) {
+  pqtest::savecodec::TempDir dir;
+  const std::string good = (dir.path() / "daily.json").string(), bad = (dir.path() / "bad.json").string();
+  std::ofstream(good) << R"({"version":1,"days":{"2026-12-25":{"guess":"won"},"2026-12-26":{"quiz":"played"}},)"
+                         R"("shares":{},"figures":{"2026-12-25":{"guess":3}}})";
+  std::ofstream(bad) << R"({"version":2,"days":{}})";
+  struct Case {
+    std::string args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"daily '" + good + "' --date 2026-12-27", 0,
+       R"({"days":{"2026-12-25":{"guess":"won"},"2026-12-26":{"quiz":"played"}},)"
+       R"("streak":{"on":"2026-12-27","current":2,"best":2,"freezes":0},"games":{"guess":{"played":1,"won":1},)"
+       R"("higherlower":{"played":0,"won":0},"quiz":{"played":1,"won":0}}})"
+       "\n"},
+      {"daily '" + good + "' --date 2026-12-29", 0, R"("streak":{"on":"2026-12-29","current":0,"best":2,)"},
+      {"daily '" + bad + "'", 1, "the daily history has version 2, this game reads 1"},
+      {"daily '" + good + "' --date 2026-02-30", 2, "not a date YYYY-MM-DD: 2026-02-30"},
+      {"daily '" + (dir.path() / "missing.json").string() + "'", 1, "cannot open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    if (c.status == 0 && c.out.ends_with("\n")) {
+      EXPECT_EQ(run.out, c.out);
+    } else {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    }
+  }
+}
+
 TEST(ProfileJson, RefusesMalformedProfiles) {
   const std::string base = kTypical;
   auto with = [&](const std::string& from, const std::string& to) {

@@ -1,7 +1,7 @@
 // The stored files beside the profile (the preferences, the achievement
-// counters, the local leaderboard) that cannot be used: a file that is not what
-// it should hold, one larger than the whole-file bound although valid, and a
-// folder where the file should be. Each is set aside under a stamped name that
+// counters, the daily history, the local leaderboard) that cannot be used: a
+// file that is not what it should hold, one larger than the whole-file bound
+// although valid, and a folder where the file should be. Each is set aside under a stamped name that
 // replaces no earlier copy, logged, shown to the player as a notice, and the
 // store starts from its defaults and can be saved again.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "game/daily/DailyStore.h"
 #include "game/menu/Attributos.h"
 #include "services/cloud/EmbeddedBackend.h"
 #include "tests/harness/Harness.h"
@@ -50,6 +51,12 @@ const Store kStores[] = {
        a.jugadoresSeguidos = 3;
        game::contadores::guardar(a);
      }},
+    {"daily.json", "the daily history", [] { return game::daily::loadStore() == game::daily::StoredDaily{}; },
+     [] {
+       game::daily::StoredDaily d;
+       d.history.record({2026, 12, 26}, game::daily::Mode::Guess, true);
+       game::daily::saveStore(d);
+     }},
     {"leaderboard.json", "the local leaderboard",
      [] { return boardEmpty(engine::paths::persistentDataDir() / "leaderboard.json"); },
      [] {
@@ -63,6 +70,7 @@ const Store kStores[] = {
 std::string validContent(const std::string& file) {
   if (file == "prefs.json") return R"({"gdpr": 1})";
   if (file == "counters.json") return R"({"jugadoresSeguidos": 7})";
+  if (file == "daily.json") return R"({"version": 1, "days": {"2026-12-26": {"quiz": "won"}}})";
   return R"({"zan21": {"Bea": {"id": "b", "username": "Bea", "score": 9}}})";
 }
 
@@ -142,7 +150,7 @@ TEST_P(StoredFiles, AnUnusableFileIsSetAsideUnderItsOwnStampNoticedAndReplacedBy
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, Bad>>& info) {
-  static const char* const kStoreNames[] = {"Preferences", "Counters", "Board"};
+  static const char* const kStoreNames[] = {"Preferences", "Counters", "Daily", "Board"};
   static const char* const kBadNames[] = {"NotUsable", "TooLarge", "Folder"};
   return std::string(kStoreNames[std::get<0>(info.param)]) + kBadNames[static_cast<int>(std::get<1>(info.param))];
 }

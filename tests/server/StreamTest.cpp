@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <signal.h>
 
 using namespace pqtest::server;
@@ -158,6 +163,69 @@ TEST(StreamBacklog, AFirstValueLargerThanTheBacklogStillArrives) {
   ASSERT_EQ(send("PUT", server.url("/t/big.json"), big).status, 200);
   EventStream stream(server.url("/t/big.json"));
   expectEvent(stream, "put", "/", Json::parse(big));
+}
+
+}  // namespace
+
+namespace {
+
+// Writes landing together reach a stream as events queued behind each other,
+// which leave in one write: each must still be a chunk of its own, whole.
+TEST(StreamFraming, EventsQueuedTogetherAreEachAWholeChunk) {
+  TempDir dir;
+  writeFile(dir.file("rules.json"), kOpenRules);
+  TestServer server(dir, {"--rules", dir.file("rules.json"), "--keep-alive", "60", "--writes-per-second-per-token",
+                          "0", "--writes-per-second-per-address", "0"});
+  RawConnection stream(server.port());
+  ASSERT_TRUE(stream.send("GET /t/many.json HTTP/1.1\r\nHost: x\r\nAccept: text/event-stream\r\n\r\n"));
+  const auto countEvents = [](const std::string& text) {
+    std::size_t n = 0;
+    for (auto at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at + 2)) ++n;
+    return n;
+  };
+  ASSERT_TRUE(stream.readUntil([&](const std::string& text) { return countEvents(text) >= 1; }, 5s));
+
+  constexpr int kWriters = 40;
+  std::vector<std::unique_ptr<RawConnection>> writers;
+  for (int i = 0; i < kWriters; ++i) writers.push_back(std::make_unique<RawConnection>(server.port()));
+  for (int i = 0; i < kWriters; ++i) {
+    const std::string body = std::to_string(i);
+    ASSERT_TRUE(writers[i]->send("PUT /t/many/k" + std::to_string(i) + ".json HTTP/1.1\r\nHost: x\r\n" +
+                                 "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body));
+  }
+  for (auto& writer : writers) {
+    EXPECT_TRUE(writer->readUntil([](const std::string& text) { return text.rfind("HTTP/1.1 200 ", 0) == 0; }, 5s))
+        << writer->received();
+  }
+  ASSERT_TRUE(stream.readUntil([&](const std::string& text) { return countEvents(text) >= 1 + kWriters; }, 5s))
+      << stream.received();
+
+  const std::string& text = stream.received();
+  std::size_t at = text.find("\r\n\r\n");
+  ASSERT_NE(at, std::string::npos);
+  at += 4;
+  std::vector<std::string> events;
+  while (at < text.size()) {
+    const auto lineEnd = text.find("\r\n", at);
+    ASSERT_NE(lineEnd, std::string::npos) << "a chunk's size line is cut";
+    const std::size_t size = std::stoul(text.substr(at, lineEnd - at), nullptr, 16);
+    ASSERT_GE(text.size(), lineEnd + 2 + size + 2) << "a chunk is cut";
+    events.push_back(text.substr(lineEnd + 2, size));
+    ASSERT_EQ(text.compare(lineEnd + 2 + size, 2, "\r\n"), 0) << "a chunk does not end where its size says";
+    at = lineEnd + 2 + size + 2;
+  }
+  ASSERT_EQ(events.size(), 1u + kWriters);
+  std::set<int> values;
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    const auto& event = events[i];
+    EXPECT_EQ(countEvents(event), 1u) << event;
+    ASSERT_EQ(event.rfind("event: put\ndata: ", 0), 0u) << event;
+    const Json body = Json::parse(event.substr(17, event.size() - 19), nullptr, false);
+    ASSERT_TRUE(body.is_object()) << event;
+    EXPECT_EQ(body["path"], "/k" + body["data"].dump()) << event;
+    values.insert(body["data"].get<int>());
+  }
+  EXPECT_EQ(values.size(), static_cast<std::size_t>(kWriters)) << "every write, once";
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 
 #include "engine/core/World.h"
 #include "engine/drive/SceneDriver.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Pictures.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Version.h"
@@ -35,10 +37,12 @@
 #include "front/sdl/platform/SystemClipboard.h"
 #include "front/sdl/platform/Window.h"
 #include "front/sdl/render/Fonts.h"
+#include "front/sdl/render/PictureWriter.h"
 #include "front/sdl/render/SceneRenderer.h"
 #include "front/sdl/render/Screenshot.h"
 #include "front/sdl/script/ScriptRunner.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
+#include "game/daily/DailyDate.h"
 
 namespace front {
 
@@ -144,8 +148,12 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   const float dt = static_cast<float>(options.fixedDeltaTime.value_or(kDefaultDeltaTime));
   engine::SceneDriver driver(world, dt);
   const ScriptRunner* running = nullptr;
+  engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     world.audio().take();
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(target.renderer(), &whole.w, &whole.h);
+    writeRequestedPicture(target.renderer(), whole, [&] { drawing.drawWhole(world, mapping); });
     if (times) {
       times->beginDraw();
       drawing.scene.draw(world, mapping);
@@ -253,11 +261,15 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
     // letters with no field focused (the quiz) get them.
     window->setTextInput(world.events().focused() != nullptr || !SDL_HasScreenKeyboardSupport());
   };
+  auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
+  engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     if (sound) sound->playQueued(world.audio());
     else world.audio().take();
+    // A picture is drawn whole, as a screenshot is.
+    writeRequestedPicture(window->renderer(), window->canvasRect(),
+                          [&] { drawing.drawWhole(world, window->mapping()); });
   };
-  auto draw = [&] { drawing.scene.draw(world, window->mapping()); };
   drawing.sprites.setPaintAhead(true);
   auto shot = [&](const std::string& file, std::string* shotError) {
     drawing.drawWhole(world, window->mapping());
@@ -358,6 +370,9 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
   if (options.seed) engine::random::seed(*options.seed);
+  if (const std::optional<engine::clock::Date> day = game::daily::parseDate(options.date)) {
+    engine::clock::setTodaySource([date = *day] { return date; });
+  }
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Version.h"
+#include "game/daily/DailyDate.h"
 #include "game/menu/SettingsRules.h"
 
 namespace front {
@@ -11,7 +12,7 @@ namespace front {
 namespace {
 
 constexpr const char* kFooter = R"(Folders:
-  data      the profile player21.qdb, counters.json, device-id, leaderboard.json:
+  data      the profile player21.qdb, counters.json, daily.json, device-id, leaderboard.json:
             $XDG_DATA_HOME/pitchquiz, default ~/.local/share/pitchquiz
   settings  prefs.json: $XDG_CONFIG_HOME/pitchquiz, default ~/.config/pitchquiz
   log       pitchquiz.log: $XDG_STATE_HOME/pitchquiz, default ~/.local/state/pitchquiz
@@ -83,6 +84,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check([](const std::string& url) {
         if (url.empty()) return std::string("an empty address");
         return game::settingsrules::urlProblem(url);
+      });
+  app.add_option("--date", o.date, "Today's date for this run, YYYY-MM-DD (scripts, the daily challenge)")
+      ->type_name("YYYY-MM-DD")
+      ->check([](const std::string& text) {
+        return game::daily::parseDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
       });
   try {
     app.parse(argc, argv);

@@ -82,7 +82,10 @@ void buildHome(Context& c, GameObject& panels) {
   GameObject& items =
       tile(home, home::kCollection, kItemsAccent, "cards", "MY ITEMS", "Your card collection", kPrimary);
   c.places.btnCollection = &items;
-  for (GameObject* entry : {&guess, &higherLower, &quiz, &packs, &items}) {
+  // The daily challenge: its panel's builder binds the entry.
+  ui::ButtonView daily = ui::flatPill(home, home::kDaily, "DAILY", kGold, kPanelSolid, "clock");
+  c.places.btnDaily = daily.root.get();
+  for (GameObject* entry : {&guess, &higherLower, &quiz, &packs, &items, daily.root.get()}) {
     hub.btnsJugar.push_back(entry->getComponent<engine::Button>());
   }
 

@@ -434,7 +434,10 @@ inline constexpr float kPeekTilt = -9;
 inline constexpr engine::Vec2 kBesidePeekGrowth{-384, 0}, kBesidePeekShift{-192, 0};
 inline constexpr ui::Box kHowTo{"btnComoJugar", ui::Anchor::TopRight, {-20, -16}, {56, 56}};
 
-inline constexpr ui::Box kCategoriesTitle = ui::centred("TituloCategorias", {0, -214}, {672, 30});
+// The daily challenge's entry, at the right of the card categories' title line.
+inline constexpr ui::Box kDaily = ui::centred("btnDiario", {236, -198}, {200, 56});
+// Its left edge where it always was; it ends short of the daily entry on its line.
+inline constexpr ui::Box kCategoriesTitle = ui::centred("TituloCategorias", {-126, -214}, {420, 30});
 // The first category button; the others follow to its right, kCategoryStep apart.
 inline constexpr ui::Box kCategory = ui::centred("", {-252, -284}, {156, 100});
 inline constexpr float kCategoryStep = 168;

@@ -42,6 +42,7 @@ struct MenuPlaces {
   engine::GameObject* btnQuiz = nullptr;
   engine::GameObject* btnPackOpener = nullptr;
   engine::GameObject* btnCollection = nullptr;
+  engine::GameObject* btnDaily = nullptr;    // the daily challenge's entry (its panel's builder binds it)
   engine::GameObject* bottomHome = nullptr;  // entry 0: back from a hosted screen taps it
   engine::GameObject* bottomPacks = nullptr;
   engine::GameObject* bottomItems = nullptr;

@@ -1,0 +1,123 @@
+// The daily panel over the menu: today's date and day number, the three daily
+// games with their state, the streak with its freezes and rule. Names are the
+// object paths docs/scenes.md lists. Numbers on the 720 x 1280 canvas.
+#pragma once
+
+#include "engine/platform/Colour.h"
+#include "game/ui/Box.h"
+#include "game/ui/Label.h"
+#include "game/ui/Style.h"
+
+namespace game::dailylayout {
+
+namespace colours = ui::colour;
+
+inline constexpr const char* kPanel = "panelDiario";
+// Above the middle, like the settings card, so the banner strip covers none of it.
+inline constexpr float kCardWidth = 656;
+inline constexpr ui::Box kCard = ui::centred("Tarjeta", {0, 60}, {kCardWidth, 1000});
+inline constexpr float kInset = 36;
+inline constexpr float kRowWidth = kCardWidth - 2 * kInset;
+
+// From the card's top edge down.
+inline constexpr ui::Box kIcon{"Icono", ui::Anchor::TopLeft, {kInset, -32}, {48, 48}};
+inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {0, -28}, {400, 56}};
+inline constexpr ui::Box kClose{"btnCerrar", ui::Anchor::TopRight, {-kInset, -24}, {64, 64}};
+inline constexpr ui::Box kDate{"txtFecha", ui::Anchor::Top, {0, -92}, {kRowWidth, 34}};
+inline constexpr ui::Box kRule{"Linea", ui::Anchor::Top, {0, -140}, {kCardWidth - 48, ui::metric::kBorderWidth}};
+
+// The three games' rows, the first at kFirstRow, each kRowStep under the last.
+inline constexpr ui::Box kRow{"", ui::Anchor::Top, {0, -160}, {kRowWidth, 132}};
+inline constexpr float kRowStep = 148;
+inline constexpr const char* kRowNames[3] = {"Adivina", "MayorMenor", "Quiz"};
+inline constexpr ui::Box kRowStripe{"Color", ui::Anchor::Left, {0, 0}, {12, 132}};
+// The name and state on the left, SHARE and PLAY on the right, side by side.
+inline constexpr ui::Box kRowName{"Nombre", ui::Anchor::TopLeft, {32, -24}, {228, 40}};
+inline constexpr ui::Box kRowState{"txtEstado", ui::Anchor::BottomLeft, {32, 24}, {228, 34}};
+inline constexpr ui::Box kShare{"btnCompartir", ui::Anchor::Right, {-182, 0}, {136, 72}};
+inline constexpr ui::Box kPlay{"btnJugar", ui::Anchor::Right, {-16, 0}, {156, 72}};
+
+// Under the rows: what a replay is, and what SHARE did.
+inline constexpr ui::Box kPractice{"txtPractica", ui::Anchor::Top, {0, -612}, {kRowWidth, 56}};
+inline constexpr ui::Box kCopied{"txtCopiado", ui::Anchor::Top, {0, -672}, {kRowWidth, 30}};
+// Where the result card's picture went: its name, then its folder (one line each, shrunk to fit).
+inline constexpr ui::Box kPicture{"txtImagen", ui::Anchor::Top, {0, -704}, {kRowWidth, 28}};
+inline constexpr ui::Box kFolder{"txtCarpeta", ui::Anchor::Top, {0, -734}, {kRowWidth, 28}};
+inline constexpr ui::Box kRuleStreak = kRule.movedTo({0, -772});
+
+// The streak: three figures side by side, then the freeze rule in one line.
+inline constexpr ui::Box kFigure{"", ui::Anchor::Top, {-200, -796}, {184, 100}};
+inline constexpr float kFigureStep = 200;
+inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "Congelaciones"};
+inline constexpr ui::Box kFigureValue{"Valor", ui::Anchor::Top, {0, -6}, {184, 52}};
+inline constexpr ui::Box kFigureLabel{"Texto", ui::Anchor::Bottom, {0, 10}, {184, 28}};
+inline constexpr ui::Box kFreezeRule{"txtRegla", ui::Anchor::Top, {0, -918}, {kRowWidth, 52}};
+
+// STATS, left of the cross.
+inline constexpr ui::Box kStats{"btnEstadisticas", ui::Anchor::TopRight, {-(kInset + 80), -24}, {64, 64}};
+
+inline constexpr ui::TextStyle kTitleText = ui::text::kTitle;
+inline constexpr ui::TextStyle kDateText = ui::text::kBodyBold.in(colours::kGold);
+inline constexpr ui::TextStyle kRowNameText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kRowStateText = ui::text::kSmallBody.aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kNoteText = ui::text::kSmallBody.wrapping();
+inline constexpr ui::TextStyle kCopiedText = ui::text::kSmall.in(colours::kRightButton);
+inline constexpr ui::TextStyle kPictureText = ui::text::kSmallBody;
+inline constexpr ui::TextStyle kFigureValueText = ui::text::kNumber.sized(44);
+inline constexpr ui::TextStyle kFigureLabelText = ui::text::kSmall;
+inline constexpr engine::Color kRowFace = colours::kOptionFace;
+inline constexpr engine::Color kShareFace = colours::kQuietButton;
+inline constexpr engine::Color kCloseFace = colours::kWhite.withAlpha(0.10f);
+inline constexpr engine::Color kDim = colours::kMenuDim;
+
+// The statistics panel, over the daily panel: a card where the daily card is.
+namespace stats {
+inline constexpr const char* kPanel = "panelEstadisticas";
+inline constexpr ui::Box kCard = dailylayout::kCard;
+// Games played and won: one line a game, then all of them.
+inline constexpr ui::Box kLine{"", ui::Anchor::Top, {0, -104}, {kRowWidth, 38}};
+inline constexpr float kLineStep = 42;
+inline constexpr const char* kLineNames[4] = {"Adivina", "MayorMenor", "Quiz", "Total"};
+inline constexpr ui::Box kLineName{"Nombre", ui::Anchor::Left, {}, {250, 34}};
+inline constexpr ui::Box kLineValue{"Valor", ui::Anchor::Right, {}, {330, 34}};
+// The streaks and the best run, as the daily panel's figures.
+inline constexpr ui::Box kFigure = dailylayout::kFigure.movedTo({-200, -284});
+inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "MejorRacha"};
+// The elements uncovered at a right guess, 0 to 12: one column a count.
+inline constexpr ui::Box kChartTitle{"txtGrafico", ui::Anchor::Top, {0, -400}, {kRowWidth, 30}};
+inline constexpr ui::Box kChart{"Grafico", ui::Anchor::Top, {0, -436}, {kRowWidth, 196}};
+inline constexpr int kColumns = 13;
+inline constexpr float kColumnStep = kRowWidth / kColumns;
+inline constexpr ui::Box kColumn{"", ui::Anchor::BottomLeft, {0, 0}, {kColumnStep, 196}};
+inline constexpr ui::Box kBar{"Barra", ui::Anchor::Bottom, {0, 30}, {28, 0}};
+inline constexpr float kBarMostHeight = 112;
+inline constexpr float kBarLeast = 4;  // a count of 0 still shows where its bar stands
+inline constexpr ui::Box kBarLabel{"Texto", ui::Anchor::Bottom, {0, 0}, {kColumnStep, 26}};
+inline constexpr ui::Box kBarCount{"Cuenta",
+                                   ui::Anchor::Bottom,
+                                   {0, 34},
+                                   {kColumnStep, 24}};  // raised over the bar
+inline constexpr ui::Box kToday{"Hoy", ui::Anchor::Top, {0, 0}, {kColumnStep * 2, 24}};
+// The last weeks as a calendar, Monday first.
+inline constexpr ui::Box kCalendarTitle{"txtCalendario", ui::Anchor::Top, {0, -654}, {kRowWidth, 30}};
+inline constexpr ui::Box kWeekday{"", ui::Anchor::Top, {0, -690}, {64, 24}};
+inline constexpr ui::Box kCell{"", ui::Anchor::Top, {0, -718}, {64, 40}};
+inline constexpr engine::Vec2 kCellStep{76, 46};
+inline constexpr ui::Box kCellText = ui::centred("Texto", {}, {60, 32});
+inline constexpr ui::Box kLegend{"txtLeyenda", ui::Anchor::Top, {0, -952}, {kRowWidth, 30}};
+
+inline constexpr ui::TextStyle kLineNameText = ui::text::kBodyBold.sized(24).aligned(engine::TextAlign::Left);
+inline constexpr ui::TextStyle kLineValueText =
+    ui::text::kSmallBody.in(colours::kPrimaryText).aligned(engine::TextAlign::Right);
+inline constexpr ui::TextStyle kSectionText = ui::text::kSmall;
+inline constexpr ui::TextStyle kBarText = ui::text::kSmallBody.sized(20);
+inline constexpr ui::TextStyle kTodayText = ui::text::kSmall.sized(20).in(colours::kGold);
+inline constexpr ui::TextStyle kCellStyle = ui::text::kSmallBody.sized(20).in(colours::kPrimaryText);
+inline constexpr engine::Color kBarFace = colours::kGuessAccent;
+inline constexpr engine::Color kTodayFace = colours::kGold;
+inline constexpr engine::Color kWonFace = colours::kRight;
+inline constexpr engine::Color kQuietFace = colours::kWhite.withAlpha(0.06f);
+inline constexpr engine::Color kPlayedRing = colours::kWhite.withAlpha(0.7f);
+}  // namespace stats
+
+}  // namespace game::dailylayout
