@@ -2,6 +2,7 @@
 # the game out the freedesktop way:
 #   PREFIX/bin/pitchquiz, pitchquiz-db, pitchquiz-save, pitchquiz-sim  (component game)
 #   PREFIX/share/pitchquiz/...                              the assets
+#   PREFIX/share/locale/LANG/LC_MESSAGES/pitchquiz.mo       the translations (po/)
 #   PREFIX/share/applications/pitchquiz.desktop             the menu entry
 #   PREFIX/share/metainfo/ID.metainfo.xml                   the software centre's entry
 #   PREFIX/share/icons/hicolor/{scalable,256x256}/apps/     the icon
@@ -49,7 +50,7 @@ foreach(shot "menu;0;10;--script;${pq_menu_script}" "guess;1;200" "higher-lower;
   list(POP_FRONT shot name scene frames)
   add_custom_command(OUTPUT ${pq_shots_dir}/${name}.png
                      COMMAND ${CMAKE_COMMAND} -E rm -rf ${pq_shots_dir}/data-${name}
-                     COMMAND $<TARGET_FILE:pitchquiz> --headless --mute --seed 7 --scene ${scene}
+                     COMMAND $<TARGET_FILE:pitchquiz> --headless --mute --lang en --seed 7 --scene ${scene}
                              --data-dir ${pq_shots_dir}/data-${name} ${shot} --frames ${frames}
                              --screenshot ${pq_shots_dir}/${name}.png > ${pq_shots_dir}/${name}.log
                      COMMAND ${CMAKE_COMMAND} -E rm -rf ${pq_shots_dir}/data-${name}

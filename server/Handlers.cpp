@@ -2,10 +2,13 @@
 #include "server/HttpSession.h"
 
 #include "server/RequestTarget.h"
+#include "server/StaticFiles.h"
 #include "server/TokenHash.h"
 #include "services/dbpath/DbPath.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 namespace pq::server {
@@ -33,6 +36,8 @@ void HttpSession::handle() {
     return;
   }
   const auto method = request_.method();
+  crossOriginHeaders_.clear();
+  if (answeredForOrigin(method == http::verb::options)) return;
 
   if (target->path == "/healthz" || target->path == "/metrics") {
     if (method != http::verb::get) {
@@ -54,6 +59,7 @@ void HttpSession::handle() {
 
   static constexpr std::string_view kSuffix = ".json";
   if (target->path.size() < kSuffix.size() + 1 || target->path[0] != '/' || !target->path.ends_with(kSuffix)) {
+    if (method == http::verb::get && servePageFile(target->path)) return;
     respondError(404, "not found: locations end in .json");
     return;
   }
@@ -98,6 +104,66 @@ void HttpSession::handle() {
     case http::verb::delete_: handleWrite(parsed.keys, target->params, pretty, silent); return;
     default: respondError(405, "method not allowed"); return;
   }
+}
+
+bool HttpSession::answeredForOrigin(bool isPreflight) {
+  const auto originField = request_[http::field::origin];
+  const auto hostField = request_[http::field::host];
+  const std::string_view origin(originField.data(), originField.size());
+  const std::string_view host(hostField.data(), hostField.size());
+  const CrossOrigin& rules = server_.crossOrigin();
+  const auto askedField = request_["Access-Control-Request-Method"];
+  if (isPreflight && !origin.empty() && !askedField.empty()) {
+    const auto headersField = request_["Access-Control-Request-Headers"];
+    std::string headers = rules.preflightHeaders(origin, host,
+                                                 std::string_view(askedField.data(), askedField.size()),
+                                                 std::string_view(headersField.data(), headersField.size()));
+    if (headers.empty()) {
+      respondError(403, "this origin may not make that request");
+      return true;
+    }
+    crossOriginHeaders_ = std::move(headers);
+    respond(204, "");
+    return true;
+  }
+  const auto method = request_.method();
+  const bool write = method == http::verb::put || method == http::verb::patch || method == http::verb::post ||
+                     method == http::verb::delete_;
+  // A browser says where a page comes from; one the server does not allow is
+  // refused here, also for a request the browser sends without asking first.
+  if (!(write ? rules.mayWrite(origin, host) : rules.mayRead(origin, host))) {
+    respondError(403, write ? "pages of this origin may not write" : "pages of this origin may not read");
+    return true;
+  }
+  crossOriginHeaders_ = rules.answerHeaders(origin, host, write);
+  return false;
+}
+
+bool HttpSession::servePageFile(const std::string& path) {
+  if (server_.options().webDir.empty()) return false;
+  std::optional<StaticFile> found = findStaticFile(server_.options().webDir, path);
+  if (!found) return false;
+  // A copy packed beside the file (NAME.gz) goes to a browser that takes gzip.
+  const auto accepted = request_[http::field::accept_encoding];
+  bool packed = false;
+  if (std::string_view(accepted.data(), accepted.size()).find("gzip") != std::string_view::npos) {
+    if (auto gz =
+            findStaticFile(server_.options().webDir, path + (path.ends_with('/') ? "index.html" : "") + ".gz")) {
+      found->file = gz->file;
+      packed = true;
+    }
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(found->file, ec);
+  if (ec || size > kMaxStaticFileBytes) return false;
+  std::ifstream in(found->file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in && !in.eof()) return false;
+  crossOriginHeaders_ += packed ? "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\n"
+                                : "Vary: Accept-Encoding\r\n";
+  respond(200, std::move(bytes).str(), false, found->contentType);
+  return true;
 }
 
 void HttpSession::handleRead(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty) {

@@ -14,6 +14,7 @@ using tcp = net::ip::tcp;
 
 HttpServer::HttpServer(const Options& options, Database& db, Metrics& metrics, AccessLog& accessLog)
     : options_(options),
+      crossOrigin_(options.allowOrigins),
       db_(db),
       metrics_(metrics),
       accessLog_(accessLog),

@@ -5,6 +5,7 @@
 // sweeps its connections a few times a second for passed time-outs.
 #pragma once
 
+#include "server/CrossOrigin.h"
 #include "server/Database.h"
 #include "server/Log.h"
 #include "server/Metrics.h"
@@ -58,6 +59,7 @@ class HttpServer {
 
   bool draining() const { return draining_.load(); }
   const Options& options() const { return options_; }
+  const CrossOrigin& crossOrigin() const { return crossOrigin_; }
   Database& db() { return db_; }
   Metrics& metrics() { return metrics_; }
   AccessLog& accessLog() { return accessLog_; }
@@ -93,6 +95,7 @@ class HttpServer {
   std::chrono::steady_clock::duration sweepEvery_;
   std::size_t nextContext_ = 0;  // accepting thread only
   const Options& options_;
+  CrossOrigin crossOrigin_;
   Database& db_;
   Metrics& metrics_;
   AccessLog& accessLog_;

@@ -207,6 +207,7 @@ void HttpSession::respond(int status, std::string body, bool close, const char* 
   *reply += ' ';
   *reply += reasonFor(status);
   *reply += "\r\nServer: pitchquiz-leaderboard\r\n";
+  *reply += crossOriginHeaders_;
   if (status != 204) {
     *reply += "Content-Type: ";
     *reply += contentType;
@@ -267,6 +268,15 @@ void HttpSession::startStream(const Keys& path, const Query& query) {
   streamHead_->set(http::field::server, "pitchquiz-leaderboard");
   streamHead_->set(http::field::content_type, "text/event-stream");
   streamHead_->set(http::field::cache_control, "no-cache");
+  // The cross-origin lines ("Name: value\r\n" each) as the stream head's fields.
+  for (std::string_view rest = crossOriginHeaders_; !rest.empty();) {
+    const auto end = rest.find("\r\n");
+    const std::string_view line = rest.substr(0, end);
+    if (const auto colon = line.find(": "); colon != std::string_view::npos)
+      streamHead_->set(boost::beast::string_view(line.data(), colon),
+                       boost::beast::string_view(line.data() + colon + 2, line.size() - colon - 2));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+  }
   streamHead_->keep_alive(false);
   streamHead_->chunked(chunked_);
   streamSerializer_ = std::make_shared<http::response_serializer<http::empty_body>>(*streamHead_);

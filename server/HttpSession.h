@@ -59,6 +59,10 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   void handle();
   void handleRead(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty);
   void handleWrite(const Keys& keys, const std::map<std::string, std::string>& params, bool pretty, bool silent);
+  // Cross-origin checks and the preflight; true when the request was answered here.
+  bool answeredForOrigin(bool isPreflight);
+  // A file of the page (--web); true when one was sent.
+  bool servePageFile(const std::string& path);
 
   void setDeadline(double seconds);
   void clearDeadline() { deadline_ = std::chrono::steady_clock::time_point::max(); }
@@ -75,6 +79,7 @@ class HttpSession : public StreamSink, public std::enable_shared_from_this<HttpS
   std::shared_ptr<void> reply_;  // keeps the message being written alive
   std::string token_;            // the last write's auth token, and its hash
   std::optional<std::string> tokenHash_;
+  std::string crossOriginHeaders_;  // header lines every answer to this request carries (cross-origin, encoding)
 
   enum class State { Waiting, Reading, Busy, Streaming, Closed };
   State state_ = State::Waiting;

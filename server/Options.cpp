@@ -1,10 +1,12 @@
 // Command-line parsing with CLI11 (see Options.h).
 #include "server/Options.h"
 
+#include "server/CrossOrigin.h"
 #include "server/Rules.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 
 namespace pq::server {
@@ -61,6 +63,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   app.add_option("--max-stream-backlog", o.maxStreamBacklogBytes,
                  "bytes of unsent events before a slow stream is closed")
       ->capture_default_str();
+  app.add_option("--allow-origin", o.allowOrigins,
+                 "an origin (scheme://host[:port]) whose pages may read and write from a browser; repeat for "
+                 "more, * for any; without it any page may read and only the server's own pages write")
+      ->type_name("ORIGIN");
+  app.add_option("--web", o.webDir, "serve the web page in DIR (index.html, the game's files) beside the board")
+      ->type_name("DIR");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -92,6 +100,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       std::cerr << "time-outs and intervals must be positive seconds\n";
       return 2;
     }
+  }
+  for (const std::string& origin : o.allowOrigins) {
+    if (const std::string problem = CrossOrigin::problemWith(origin); !problem.empty()) {
+      std::cerr << "--allow-origin " << origin << ": " << problem << "\n";
+      return 2;
+    }
+  }
+  if (std::error_code ec; !o.webDir.empty() && !std::filesystem::is_directory(o.webDir, ec)) {
+    std::cerr << "--web " << o.webDir << ": not a folder\n";
+    return 2;
   }
   if (o.maxBodyBytes == 0 || o.maxConnections == 0) {
     std::cerr << "--max-body and --max-connections must be positive\n";

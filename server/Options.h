@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pq::server {
 
@@ -26,6 +27,10 @@ struct Options {
   double keepAliveSeconds = 30;
   double drainTimeoutSeconds = 10;
   std::size_t maxStreamBacklogBytes = 1024 * 1024;
+  // Origins whose pages may use the board from a browser (see CrossOrigin.h);
+  // empty: any page reads, none of another origin writes.
+  std::vector<std::string> allowOrigins;
+  std::string webDir;  // a web page's files, served beside the board (empty: none)
 };
 
 // "pitchquiz-leaderboard VERSION (build BUILD)", as --version prints it and the

@@ -54,7 +54,11 @@ void syncDirectory(const std::filesystem::path& dir) {
   if (::fsync(fd.get()) != 0) fail("cannot flush directory", dir, errno);
 }
 
+void (*g_afterFlushedWrite)() = nullptr;
+
 }  // namespace
+
+void setAfterFlushedWrite(void (*hook)()) { g_afterFlushedWrite = hook; }
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, Durability durability) {
   std::filesystem::path temporary = target;
@@ -75,6 +79,7 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
   if (durability == Durability::Flushed) {
     const auto dir = target.parent_path();
     syncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+    if (g_afterFlushedWrite) g_afterFlushedWrite();
   }
 }
 

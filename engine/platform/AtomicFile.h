@@ -22,6 +22,10 @@ enum class Durability {
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          Durability durability = Durability::Flushed);
 
+// Called after every flushed replace has renamed its file into place (a page in
+// a browser copies its files to the browser's storage there); null: none.
+void setAfterFlushedWrite(void (*hook)());
+
 // The most a whole-file read takes: every file the game and its tools read whole
 // (the player database, the save file, manifests, preferences) is far smaller,
 // and a device or pipe that never ends (/dev/zero) must not fill the memory.

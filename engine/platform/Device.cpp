@@ -1,8 +1,10 @@
 // The per-install identifier and the link opener.
 #include "engine/platform/Device.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cstdio>
@@ -22,6 +24,10 @@ namespace {
 void (*g_opener)(const std::string&) = nullptr;
 
 void openWithDesktop(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  // A page has no desktop to hand links to: it installs its own opener.
+  log::warning("no link opener in this page for " + url);
+#else
   // posix_spawnp with an argument vector: the link never passes through a shell.
   pid_t pid;
   char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
@@ -32,6 +38,7 @@ void openWithDesktop(const std::string& url) {
   // Reap it in the background: the opener may run for a while, and the game
   // must neither wait for it nor leave it a zombie.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+#endif
 }
 
 bool isValidId(const std::string& id) {

@@ -24,8 +24,10 @@ std::string utcStamp() {
 
 // Renames unless `to` exists; false with errno set otherwise (EEXIST when taken).
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifndef __EMSCRIPTEN__  // a page's file system has no renameat2; it has one writer, the page
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
   // A file system without the no-replace flag: check, then rename.
   std::error_code ec;
   if (std::filesystem::exists(to, ec) || ec) {

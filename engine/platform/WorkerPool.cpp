@@ -44,7 +44,12 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::shared() {
+#ifdef __EMSCRIPTEN__
+  // A page without shared memory has one thread: every run is the caller's.
+  static WorkerPool pool(1);
+#else
   static WorkerPool pool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxSharedThreads));
+#endif
   return pool;
 }
 

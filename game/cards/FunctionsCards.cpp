@@ -12,6 +12,9 @@
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/JugadorZan.h"
+#include "game/cards/PositionNames.h"
+#include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -59,8 +62,9 @@ void setPicture(engine::Image& image, std::optional<engine::Sprite> sprite) {
   image.sprite = std::move(sprite);
 }
 
-constexpr const char* kOutfieldCodes[6] = {" PAC", " SHO", " PAS", " DRI", " DEF", " PHY"};
-constexpr const char* kGoalkeeperCodes[6] = {" DIV", " HAN", " KIC", " REF", " SPE", " POS"};
+constexpr const char* kOutfieldCodes[6] = {N_(" PAC"), N_(" SHO"), N_(" PAS"), N_(" DRI"), N_(" DEF"), N_(" PHY")};
+constexpr const char* kGoalkeeperCodes[6] = {N_(" DIV"), N_(" HAN"), N_(" KIC"),
+                                             N_(" REF"), N_(" SPE"), N_(" POS")};
 
 }  // namespace
 
@@ -95,10 +99,10 @@ void Functions::drawCard(const JugadorZan& jugador, bool full) {
 
   setPicture(photo, CargarFotoJugador(jugador.urlFoto));
   rating.text = std::to_string(jugador.media);
-  position.text = jugador.posicion;
+  position.text = cards::positionName(jugador.posicion);
   setPicture(flag, CargarNacionalidad(jugador.nacionalidad));
   setPicture(crest, CargarEquipo(jugador.equipo));
-  name.text = jugador.nombre;
+  name.text = displayName(jugador.nombre);
 
   if (full) {
     const bool goalkeeper = jugador.posicion == "GK";
@@ -107,7 +111,7 @@ void Functions::drawCard(const JugadorZan& jugador, bool full) {
     for (std::size_t i = 0; i < 6; ++i) {
       std::string& text = texts_[3 + i]->text;
       text = std::to_string(values[i]);
-      text += codes[i];
+      text += tr(codes[i]);
     }
   }
 

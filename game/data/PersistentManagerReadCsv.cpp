@@ -375,7 +375,13 @@ std::optional<CsvError> PersistentManager::ReadCSVText(std::string_view text) {
 }
 
 std::future<DatabaseRead> PersistentManager::ReadDatabaseAhead(std::vector<engine::Sprite> escudos) {
-  return std::async(std::launch::async, [escudos = std::move(escudos)] {
+  // A page has one thread: there the read is made when it is taken.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
+  return std::async(kPolicy, [escudos = std::move(escudos)] {
     DatabaseRead read;
     // Opened quietly: a file that cannot be opened is read again on the spot, which logs why.
     const std::optional<engine::MappedFile> file =

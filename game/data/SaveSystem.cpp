@@ -12,6 +12,7 @@
 #include "engine/platform/Notices.h"
 #include "engine/platform/SetAside.h"
 #include "engine/platform/StoredFiles.h"
+#include "game/ui/Tr.h"
 #include "services/save/FormatError.h"
 #include "services/save/ProfileCodec.h"
 
@@ -70,8 +71,9 @@ bool setAside(const std::string& path, const std::string& reason) {
     return false;
   }
   engine::log::warning("Save file could not be read (" + reason + "); moved to " + target->string());
-  engine::notices::post("Could not read the profile in " + fs::path(path).parent_path().string() +
-                        ": it was set aside as " + target->filename().string() + " and the game starts afresh.");
+  engine::notices::post(
+      ui::fill(tr("Could not read the profile in {}: it was set aside as {} and the game starts afresh."),
+               fs::path(path).parent_path().string(), target->filename().string()));
   return true;
 }
 

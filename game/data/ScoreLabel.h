@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The number formed by the trailing decimal digits of `text`; none when it ends
+// The number formed by the trailing decimal digits of `text` (in groups of three
+// after a thousands separator, as ui::number writes them); none when it ends
 // in no digit or the number does not fit a 32-bit signed integer.
 std::optional<std::int32_t> trailingNumber(std::string_view text);
 

@@ -28,6 +28,7 @@
 #include "game/guess/OpcionesRonda.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/ScoresAttributesManager.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace game {
@@ -181,12 +182,12 @@ void GameManager::CargarOpciones() {
 
 void GameManager::AsignarPuntos() {
   const std::int32_t s = engine::prefs::getInt(kScoreKey, 0);
-  if (view.txtScore) view.txtScore->text = "SCORE: " + std::to_string(s);
+  if (view.txtScore) view.txtScore->text = ui::fill(tr("SCORE: {}"), ui::number(s));
   const std::int32_t h = DataManager::jugador.highScore;
   if (h > s) {
-    if (h >= 1 && view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(h);
+    if (h >= 1 && view.txtHighScore) view.txtHighScore->text = ui::fill(tr("HIGHSCORE: {}"), ui::number(h));
   } else if (h != 0) {
-    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(s);
+    if (view.txtHighScore) view.txtHighScore->text = ui::fill(tr("HIGHSCORE: {}"), ui::number(s));
     if (view.txtScore) view.txtScore->color = amarillo();
   }
 }
@@ -205,7 +206,7 @@ void GameManager::NuevaPista() {
                      ? static_cast<std::size_t>(engine::random::range(0, static_cast<int>(listaPistas.size())))
                      : SiguientePistaDiaria();
   const std::string pista = listaPistas[i];
-  if (view.txtPista) view.txtPista->text = pista;
+  if (view.txtPista) view.txtPista->text = tr(pista);
   listaPistas.erase(listaPistas.begin() + static_cast<std::ptrdiff_t>(i));
   CargarPista::empezarContador = true;
   const std::optional<int> elemento = elementoDePista(pista);
@@ -294,9 +295,11 @@ void GameManager::fallo() {
   if (final > h) {
     jugador.highScore = final;
     if (view.txtRecord) view.txtRecord->color = amarillo();
+    // The top bar's best agrees with the end panel's BEST (a first best included).
+    if (view.txtHighScore) view.txtHighScore->text = "HIGHSCORE: " + std::to_string(final);
     const std::int32_t minimo = data ? data->minPuntosRecord : 0;
     if (final > minimo && minimo != 0 && tablaDisponible()) {
-      if (view.txtScoreRecord) view.txtScoreRecord->text = "SCORE: " + std::to_string(final);
+      if (view.txtScoreRecord) view.txtScoreRecord->text = ui::fill(tr("SCORE: {}"), ui::number(final));
       mostrar(view.panelRecord.get(), true);
     }
   } else if (!DataManager::AdMostrado && final >= 1 && h >= 1 && !ads::advertsOff()) {
@@ -304,8 +307,8 @@ void GameManager::fallo() {
       view.btnAdBonificado->gameObject().setActive(true);
     }
   }
-  if (view.txtScoreFin) view.txtScoreFin->text = std::to_string(final);
-  if (view.txtRecord) view.txtRecord->text = std::to_string(jugador.highScore);
+  if (view.txtScoreFin) view.txtScoreFin->text = ui::number(final);
+  if (view.txtRecord) view.txtRecord->text = ui::number(jugador.highScore);
   if (view.panelFin) world().tweens().moveLocalY(*view.panelFin, kFinMostradoY, 0.75f);
 
   // Coins: only what was not credited yet (a game that went on after a video

@@ -174,7 +174,7 @@ class GameManager : public engine::Component {
   // Each presses its button through the tap path, so a disabled one ignores it.
   void TeclaPulsada(engine::Key key);
   // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
-  void CopiarResultado();
+  bool CopiarResultado();  // false when the clipboard refused it
 
  private:
   std::size_t SiguientePistaDiaria();

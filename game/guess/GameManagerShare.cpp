@@ -8,15 +8,19 @@
 #include "game/data/DataManager.h"
 #include "game/data/ScoreLabel.h"
 #include "game/guess/GameManager.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
-void GameManager::CopiarResultado() {
+bool GameManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, DataManager::jugador.highScore);
-  const std::string line = "Pitch Quiz · Guess the player · " + std::to_string(score) + " points (best " +
-                           std::to_string(best) + ")";
-  if (!engine::clipboard::copy(line)) engine::log::warning("guess game: the result could not be copied");
+  const std::string line = ui::fill(trn("Pitch Quiz · Guess the player · {} point (best {})",
+                                        "Pitch Quiz · Guess the player · {} points (best {})", score),
+                                    ui::number(score), ui::number(best));
+  if (engine::clipboard::copy(line)) return true;
+  engine::log::warning("guess game: the result could not be copied");
+  return false;
 }
 
 }  // namespace game

@@ -5,16 +5,18 @@
 #include <cassert>
 
 #include "engine/platform/Random.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kPistasComunes = {"RATING", "POSITION", "NATION", "CLUB"};
-constexpr std::array<std::string_view, 6> kPistasCampo = {"PACE",      "SHOOTING", "PASSING",
-                                                          "DRIBBLING", "DEFENSE",  "PHYSICAL"};
-constexpr std::array<std::string_view, 6> kPistasPortero = {"DIVING",   "HANDLING", "KICKING",
-                                                            "REFLEXES", "SPEED",    "POSITIONING"};
+constexpr std::array<std::string_view, 4> kPistasComunes = {N_("RATING"), N_("POSITION"), N_("NATION"),
+                                                            N_("CLUB")};
+constexpr std::array<std::string_view, 6> kPistasCampo = {N_("PACE"),      N_("SHOOTING"), N_("PASSING"),
+                                                          N_("DRIBBLING"), N_("DEFENSE"),  N_("PHYSICAL")};
+constexpr std::array<std::string_view, 6> kPistasPortero = {N_("DIVING"),   N_("HANDLING"), N_("KICKING"),
+                                                            N_("REFLEXES"), N_("SPEED"),    N_("POSITIONING")};
 // Hint i of the list uncovers this element.
 constexpr std::array<int, 10> kElementoDeIndice = {kElementoMedia,  kElementoPosicion, kElementoBandera,
                                                    kElementoEscudo, kElementoPac,      kElementoSho,

@@ -26,6 +26,9 @@
 #include "game/higherlower/PanelFin.h"
 #include "game/menu/PlayerScore.h"
 #include "game/ui/KeyPress.h"
+#include "game/cards/PositionNames.h"
+#include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -115,31 +118,30 @@ void HigherLowerManager::fillValues(std::vector<engine::Text*>& texts, const Jug
   if (withRating) texts[0]->text = std::to_string(jugador.media);
   const auto& abbr = hl::abbreviations(hl::isGoalkeeper(jugador));
   const auto values = hl::attributes(jugador);
-  for (std::size_t i = 0; i < 6; ++i) texts[2 + i]->text = std::to_string(values[i]) + std::string(abbr[i]);
+  for (std::size_t i = 0; i < 6; ++i) texts[2 + i]->text = std::to_string(values[i]) + tr(abbr[i]);
 }
 
 void HigherLowerManager::CargarStats() {
   std::vector<engine::Text*> texts1 = labels(view.carta1);
   if (texts1.size() >= 9) {
     fillValues(texts1, jugadorCarta1, true);
-    texts1[1]->text = jugadorCarta1.posicion;
-    texts1[8]->text = jugadorCarta1.nombre;
+    texts1[1]->text = cards::positionName(jugadorCarta1.posicion);
+    texts1[8]->text = displayName(jugadorCarta1.nombre);
     if (view.carta1Tipo) CargarTipoCartas(jugadorCarta1, *view.carta1Tipo, texts1);
   }
   std::vector<engine::Text*> texts2 = labels(view.carta2);
   if (texts2.size() >= 9) {
-    texts2[1]->text = jugadorCarta2.posicion;
-    if (hl::isGoalkeeper(jugadorCarta2)) {
-      const auto& abbr = hl::abbreviations(true);
-      for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + std::string(abbr[i]);
-    }
+    texts2[1]->text = cards::positionName(jugadorCarta2.posicion);
+    // Hidden values under the card's own abbreviations (a goalkeeper's differ).
+    const auto& abbr = hl::abbreviations(hl::isGoalkeeper(jugadorCarta2));
+    for (std::size_t i = 0; i < 6; ++i) texts2[2 + i]->text = "??" + tr(abbr[i]);
     if (view.carta2Tipo) CargarTipoCartas(jugadorCarta2, *view.carta2Tipo, texts2);
-    texts2[8]->text = jugadorCarta2.nombre;
+    texts2[8]->text = displayName(jugadorCarta2.nombre);
   }
   showPictures(view.carta1, jugadorCarta1);
   showPictures(view.carta2, jugadorCarta2);
-  setText(view.txtNameHas, jugadorCarta1.nombre + " HAS");
-  setText(view.txtThanName, "THAN " + jugadorCarta2.nombre);
+  setText(view.txtNameHas, ui::fill(tr("{} HAS"), displayName(jugadorCarta1.nombre)));
+  setText(view.txtThanName, ui::fill(tr("THAN {}"), displayName(jugadorCarta2.nombre)));
 }
 
 void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {
@@ -170,18 +172,18 @@ void HigherLowerManager::AtributoAlAzar() {
   if (AtributoDiario()) return;
   const int r = engine::random::range(0, 10);
   const bool goalkeeper = hl::isGoalkeeper(jugadorCarta1) || hl::isGoalkeeper(jugadorCarta2);
-  setText(view.txtAttribute, std::string(hl::attributeWord(r, goalkeeper)));
+  setText(view.txtAttribute, tr(hl::attributeWord(r, goalkeeper)));
 }
 
 void HigherLowerManager::AsignarPuntos() {
   const int s = engine::prefs::getInt(kScoreKey, 0);
-  setText(view.txtScore, "SCORE: " + std::to_string(s));
+  setText(view.txtScore, ui::fill(tr("SCORE: {}"), ui::number(s)));
   highscore = engine::prefs::getInt(kRecordKey, 0);
   engine::log::info("HIHG: " + std::to_string(highscore));
   if (highscore > s) {
-    if (highscore >= 1) setText(view.txtHighScore, "HIGHSCORE: " + std::to_string(highscore));
+    if (highscore >= 1) setText(view.txtHighScore, ui::fill(tr("HIGHSCORE: {}"), ui::number(highscore)));
   } else if (highscore != 0) {
-    setText(view.txtHighScore, "HIGHSCORE: " + std::to_string(s));
+    setText(view.txtHighScore, ui::fill(tr("HIGHSCORE: {}"), ui::number(s)));
     if (view.txtScore) view.txtScore->color = yellow();
   }
 }
@@ -219,10 +221,10 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   bankScore(e);
   if (view.btnSalir) view.btnSalir->setActive(false);
   if (view.pIncorrect) world().tweens().scale(*view.pIncorrect, {1, 1, 0}, 0.15f);
-  setText(view.txtScoreFin, std::to_string(e));
-  setText(view.txtRecord, std::to_string(e));
+  setText(view.txtScoreFin, ui::number(e));
+  setText(view.txtRecord, ui::number(e));
   if (e >= hl::kLeaderboardOfferFrom && !leaderboardLoadFailed()) {
-    setText(view.txtScoreRecord, "SCORE: " + std::to_string(e));
+    setText(view.txtScoreRecord, ui::fill(tr("SCORE: {}"), ui::number(e)));
     if (view.panelRecord) view.panelRecord->setActive(true);
     DataManager::AdMostrado = true;
   }
@@ -298,11 +300,12 @@ engine::Routine loadAndWait(engine::World& world) {
 
 void HigherLowerManager::CargarEscena() { startRoutine(loadAndWait(world())); }
 
-void HigherLowerManager::CopiarResultado() {
+bool HigherLowerManager::CopiarResultado() {
   const std::int32_t score = trailingNumber(view.txtScoreFin ? view.txtScoreFin->text : std::string()).value_or(0);
   const std::int32_t best = std::max(score, engine::prefs::getInt(kRecordKey, 0));
-  if (!engine::clipboard::copy(hl::resultLine(score, best)))
-    engine::log::warning("higher-or-lower: the result could not be copied");
+  if (engine::clipboard::copy(hl::resultLine(score, best))) return true;
+  engine::log::warning("higher-or-lower: the result could not be copied");
+  return false;
 }
 
 void HigherLowerManager::TeclaPulsada(engine::Key key) {

@@ -109,7 +109,7 @@ class HigherLowerManager : public engine::Component {
   // loads as the end panel's MENU loads it. After a loss: only the menu.
   void SalirDelJuego();
   // Puts the finished game's result line on the clipboard (nothing is sent anywhere).
-  void CopiarResultado();
+  bool CopiarResultado();  // false when the clipboard refused it
   // Up or H: HIGHER; Down or L: LOWER; Enter: CONTINUE or NEW GAME.
   void TeclaPulsada(engine::Key key);
 

@@ -5,15 +5,18 @@
 #include <cassert>
 
 #include "engine/platform/Random.h"
+#include "game/ui/Tr.h"
 
 namespace game::higherlower {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kWords = {"RATING",    "PACE",    "SHOOTING", "PASSING",
-                                                    "DRIBBLING", "DEFENSE", "PHYSICAL"};
-constexpr std::array<std::string_view, 6> kOutfield = {" PAC", " SHO", " PAS", " DRI", " DEF", " PHY"};
-constexpr std::array<std::string_view, 6> kGoalkeeper = {" DIV", " HAN", " KIC", " REF", " SPE", " POS"};
+constexpr std::array<std::string_view, 7> kWords = {N_("RATING"),    N_("PACE"),    N_("SHOOTING"), N_("PASSING"),
+                                                    N_("DRIBBLING"), N_("DEFENSE"), N_("PHYSICAL")};
+constexpr std::array<std::string_view, 6> kOutfield = {N_(" PAC"), N_(" SHO"), N_(" PAS"),
+                                                       N_(" DRI"), N_(" DEF"), N_(" PHY")};
+constexpr std::array<std::string_view, 6> kGoalkeeper = {N_(" DIV"), N_(" HAN"), N_(" KIC"),
+                                                         N_(" REF"), N_(" SPE"), N_(" POS")};
 
 }  // namespace
 
@@ -38,7 +41,7 @@ bool isRightAnswer(std::int32_t value1, std::int32_t value2, int selected) {
 
 std::string_view relationShown(int selected, bool right) {
   const bool higher = selected == kHigher;
-  return higher == right ? "HIGHER" : "LOWER";
+  return higher == right ? N_("HIGHER") : N_("LOWER");
 }
 
 int pointsFor(std::string_view word) { return word == kRating ? kPointsRating : kPointsAttribute; }
@@ -78,7 +81,9 @@ std::size_t drawOpponent(const std::vector<JugadorZan>& deck, const std::string&
 }
 
 std::string resultLine(std::int32_t score, std::int32_t best) {
-  return "Pitch Quiz · Higher or lower · " + std::to_string(score) + " points (best " + std::to_string(best) + ")";
+  return ui::fill(trn("Pitch Quiz · Higher or lower · {} point (best {})",
+                      "Pitch Quiz · Higher or lower · {} points (best {})", score),
+                  ui::number(score), ui::number(best));
 }
 
 std::optional<std::size_t> findCarried(const std::vector<JugadorZan>& deck, const JugadorZan& carried) {

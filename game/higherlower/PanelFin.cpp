@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -14,11 +15,11 @@ void PanelFin::start() {
   assert(ui::complete(view) && "higher-or-lower: the end panel left a part of its view unset");
   if (view.txtMensajeIncorrect) {
     if (sinCartas) {
-      view.txtMensajeIncorrect->text = kNotEnoughCards;
+      view.txtMensajeIncorrect->text = tr(kNotEnoughCards);
     } else {
       const std::string reference = view.txtMensajeReferencia ? view.txtMensajeReferencia->text : std::string();
       const std::string attribute = view.txtAtributoReferencia ? view.txtAtributoReferencia->text : std::string();
-      view.txtMensajeIncorrect->text = reference + " " + hl + " " + attribute;
+      view.txtMensajeIncorrect->text = reference + " " + tr(hl) + " " + attribute;
     }
   }
   world().tweens().moveLocalY(gameObject(), 0, 0.75f).setDelay(1);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/Tr.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class PanelFin : public engine::Component {
   static inline std::string hl;
 
   // Shown instead of the sentence when the deck cannot deal a round.
-  static constexpr const char* kNotEnoughCards = "Not enough different players in the card database to play.";
+  static constexpr const char* kNotEnoughCards = N_("Not enough different players in the card database to play.");
   bool sinCartas = false;
 
   void start() override;

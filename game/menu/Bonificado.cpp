@@ -52,7 +52,7 @@ void Bonificado::setState(bool interactable, const char* text) {
   button->interactable = interactable;
   std::vector<engine::Text*> labels = button->gameObject().getComponentsInChildren<engine::Text>(true);
   const std::size_t which = inGuessGame() ? 1 : 0;
-  if (which < labels.size()) labels[which]->text = text;
+  if (which < labels.size()) labels[which]->text = tr(text);
 }
 
 void Bonificado::VerAnuncioClicked() {

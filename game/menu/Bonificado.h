@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace engine {
@@ -18,10 +19,10 @@ namespace game {
 
 class Bonificado : public engine::Component {
  public:
-  static constexpr const char* kLoading = "LOADING...";
-  static constexpr const char* kWatch = "WATCH VIDEO";
+  static constexpr const char* kLoading = N_("LOADING...");
+  static constexpr const char* kWatch = N_("WATCH VIDEO");
   // Shown for a moment when no video could be had; then the button is ready again.
-  static constexpr const char* kNoVideo = "NO VIDEO";
+  static constexpr const char* kNoVideo = N_("NO VIDEO");
   static constexpr float kLoadTimeoutSeconds = 10;
 
   ads::RewardedVideo* rewardedAd = nullptr;  // the shared video, which outlives scenes

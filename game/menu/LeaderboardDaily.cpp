@@ -16,6 +16,7 @@
 #include "game/menu/User.h"
 #include "services/cloud/Settings.h"
 #include "services/dbpath/DateKey.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -120,7 +121,7 @@ void DailyBoard::HandleDaily(const cloud::DatabaseError* error, const cloud::Dat
 }
 
 void DailyBoard::sayOverRows(const char* text) {
-  const std::string line = game_ ? text : "";
+  const std::string line = game_ ? tr(text) : "";
   if (auto* empty = txtEmpty.get()) {
     empty->text = line;
     empty->gameObject().setActive(!line.empty());
@@ -140,12 +141,13 @@ void DailyBoard::paint() {
   const engine::clock::Date today = engine::clock::today();
   const long day = daily::dayNumber(today);
   if (auto* title = txtTitle.get()) {
-    title->text = !daily ? kAllTimeTitle : day > 0 ? "DAY " + std::to_string(day) : "TODAY";
+    title->text = !daily ? tr(kAllTimeTitle) : day > 0 ? ui::fill(tr("DAY {}"), ui::number(day)) : tr("TODAY");
   }
   if (auto* subtitle = txtSubtitle.get()) {
-    subtitle->text = !daily ? std::string(kAllTimeSubtitle)
-                            : "Best of today, " + daily::formatDate(today) + ", in " +
-                                  kDailyGames[static_cast<std::size_t>(*game_)].phrase;
+    subtitle->text = !daily
+                         ? std::string(tr(kAllTimeSubtitle))
+                         : ui::fill(tr("Best of today, {}, in {}"), ui::date(today.year, today.month, today.day),
+                                    tr(kDailyGames[static_cast<std::size_t>(*game_)].phrase));
   }
 }
 

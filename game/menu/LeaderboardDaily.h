@@ -19,6 +19,7 @@
 #include "game/menu/LeaderboardRules.h"
 #include "game/ui/View.h"
 #include "services/cloud/Database.h"
+#include "game/ui/Tr.h"
 
 namespace engine {
 class World;
@@ -37,9 +38,9 @@ struct DailyGame {
   const char* phrase;  // in a sentence
 };
 inline constexpr std::array<DailyGame, 3> kDailyGames{{
-    {"guess", "GUESS", "the guess game"},
-    {"higherlower", "HIGHER OR LOWER", "higher or lower"},
-    {"quiz", "QUIZ", "the league quiz"},
+    {"guess", N_("GUESS"), N_("the guess game")},
+    {"higherlower", N_("HIGHER OR LOWER"), N_("higher or lower")},
+    {"quiz", N_("QUIZ"), N_("the league quiz")},
 }};
 
 // "daily/DATE/GAME".
@@ -96,10 +97,10 @@ class DailyBoard : public engine::Component, public DailyBoardView {
   // The database used; null: the process's default instance. Tests set it.
   std::shared_ptr<cloud::Database> database;
 
-  static constexpr const char* kAllTimeTitle = "TOP 25";
-  static constexpr const char* kAllTimeSubtitle = "Best scores of every player";
-  static constexpr const char* kNoResults = "No results yet today: play the daily game";
-  static constexpr const char* kUnreachable = "The daily board cannot be reached";
+  static constexpr const char* kAllTimeTitle = N_("TOP 25");
+  static constexpr const char* kAllTimeSubtitle = N_("Best scores of every player");
+  static constexpr const char* kNoResults = N_("No results yet today: play the daily game");
+  static constexpr const char* kUnreachable = N_("The daily board cannot be reached");
 
   void start() override;
   void remapReferences(const engine::ObjectRemap& remap) override;

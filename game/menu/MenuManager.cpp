@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/Motion.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -189,7 +190,7 @@ void MenuManager::ButtonHome(std::int32_t scene) {
     return;
   }
   DesactivarBotones();
-  titulo("HOME");
+  titulo(tr("HOME"));
   if (RankingMostrado()) {
     panelRanking(0);
   } else if (PackOpenerMostrado()) {
@@ -243,7 +244,7 @@ void MenuManager::panelRanking(std::int32_t scene) {
   }
 
   DesactivarBotones();
-  titulo("LEADERBOARD");
+  titulo(tr("LEADERBOARD"));
   const bool pack = PackOpenerMostrado();
   const bool scores = ScoresMostrado();
   const bool items = ItemsMostrado();
@@ -267,7 +268,7 @@ void MenuManager::panelRanking(std::int32_t scene) {
     escalarFuera(pBottomRanking, kBarOut);
     reiniciarScroll();
     btnMenuPulsado = kHome;
-    titulo("HOME");
+    titulo(tr("HOME"));
     moverY(pRanking, kRankingHiddenY, kMove);
     mostrarPrincipal();
   }
@@ -292,7 +293,7 @@ void MenuManager::ButtonScores(std::int32_t scene) {
     return;
   }
 
-  titulo("SCORES");
+  titulo(tr("SCORES"));
   const bool pack = PackOpenerMostrado();
   const bool ranking = RankingMostrado();
   const bool items = ItemsMostrado();
@@ -311,7 +312,7 @@ void MenuManager::ButtonScores(std::int32_t scene) {
     moverX(pItems, kItemsHiddenX, kMove);
     abrirScores();
   } else {
-    titulo("HOME");
+    titulo(tr("HOME"));
     btnMenuPulsado = kHome;
     moverX(pScores, kScoresHiddenX, kMove);
     mostrarPrincipal();

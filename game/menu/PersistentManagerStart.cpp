@@ -23,6 +23,7 @@
 #include "game/menu/PlayerScore.h"
 #include "game/menu/MenuRules.h"
 #include "game/ui/PressDip.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -113,7 +114,7 @@ void PersistentManager::SetNomUsuario() {
 }
 
 void PersistentManager::MostrarMonedas() {
-  if (engine::Text* label = txtMonedas.get()) label->text = std::to_string(jugador ? jugador->puntos : 0);
+  if (engine::Text* label = txtMonedas.get()) label->text = ui::number(jugador ? jugador->puntos : 0);
 }
 
 bool PersistentManager::HayCartas() const { return d && !d->lJugadores.empty(); }

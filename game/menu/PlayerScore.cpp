@@ -7,15 +7,16 @@
 #include "game/data/SaveSystem.h"
 #include "game/menu/NameForm.h"
 #include "game/menu/User.h"
+#include "game/ui/Tr.h"
 #include "services/cloud/Settings.h"
 
 namespace game {
 
 const char* boardStateText(BoardState state) {
   switch (state) {
-    case BoardState::Connecting: return "CONNECTING";
-    case BoardState::Live: return "LIVE";
-    case BoardState::Offline: return "OFFLINE";
+    case BoardState::Connecting: return tr("CONNECTING");
+    case BoardState::Live: return tr("LIVE");
+    case BoardState::Offline: return tr("OFFLINE");
   }
   return "";
 }
@@ -112,7 +113,7 @@ void PlayerScore::fillRows() {
   std::size_t row = kLeaderboardRows - 1;
   for (const LeaderboardEntry& entry : shownEntries_) {
     // Names are the server's text: drawn safely, whatever bytes they hold.
-    if (auto* label = leaderScores[row].get()) label->text = std::to_string(entry.score);
+    if (auto* label = leaderScores[row].get()) label->text = ui::number(entry.score);
     if (auto* label = leaderUsuarios[row].get()) label->text = displayName(entry.username);
     if (row > 0) --row;
   }
@@ -171,7 +172,7 @@ void PlayerScore::EnviarPuntos() {
   if (*score == 0) {
     // Nothing to show on a board of best scores; the name is not fixed either.
     engine::log::info("leaderboard: a score of 0 is not sent");
-    say(kAvisoCero);
+    say(tr(kAvisoCero));
     return;
   }
   playerScore = *score;
@@ -200,7 +201,7 @@ void PlayerScore::WriteNewUser(const std::string& name, std::int32_t score) {
   send(entry);
   const bool online = database ? database->connected() : true;
   ultimoEnvio = online ? Envio::Enviando : Envio::Pendiente;
-  say(online ? "Sending..." : kAvisoPendiente);
+  say(online ? tr("Sending...") : tr(kAvisoPendiente));
 }
 
 void PlayerScore::send(const PendingScore& score) {
@@ -220,7 +221,7 @@ void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError
   const bool daily = !score.board.empty();
   if (error && error->code == 0) {
     // Not reached: kept, and sent when the connection is back.
-    if (!daily) say(kAvisoPendiente);
+    if (!daily) say(tr(kAvisoPendiente));
     return;
   }
   pending().remove(score);
@@ -233,10 +234,10 @@ void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError
   }
   if (error) {
     engine::log::warning("leaderboard: the score of " + score.name + " was refused: " + error->message);
-    say("Not sent: the server refused it (" + error->message + ")");
+    say(ui::fill(tr("Not sent: the server refused it ({})"), error->message));
     return;
   }
-  say(kAvisoEnviado);
+  say(tr(kAvisoEnviado));
   // Only a score the database took fixes the name in the profile.
   if (jugador == nullptr) jugador = &DataManager::jugador;
   jugador->nomUsuario = score.name + "_" + engine::device::uniqueIdentifier();

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/Tr.h"
 #include "game/ui/View.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -87,9 +88,9 @@ class PlayerScore : public engine::Component, public LeaderboardView {
   static inline Envio ultimoEnvio = Envio::Ninguno;
 
   // The messages of a sending.
-  static constexpr const char* kAvisoCero = "A score of 0 is not sent: play a game first";
-  static constexpr const char* kAvisoPendiente = "Saved: will be sent when online";
-  static constexpr const char* kAvisoEnviado = "Sent to the leaderboard";
+  static constexpr const char* kAvisoCero = N_("A score of 0 is not sent: play a game first");
+  static constexpr const char* kAvisoPendiente = N_("Saved: will be sent when online");
+  static constexpr const char* kAvisoEnviado = N_("Sent to the leaderboard");
 
   void start() override;
   void update(float deltaTime) override;

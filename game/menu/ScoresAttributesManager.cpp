@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/menu/MenuRules.h"
+#include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
@@ -28,11 +30,7 @@ void setText(const engine::Handle<engine::Text>& label, std::string text) {
   if (engine::Text* t = label.get()) t->text = std::move(text);
 }
 
-std::string segundosTexto(float seconds) {
-  char out[32];
-  std::snprintf(out, sizeof out, "%.1f s", static_cast<double>(seconds));
-  return out;
-}
+std::string segundosTexto(float seconds) { return ui::decimal(static_cast<double>(seconds), 1) + " s"; }
 
 }  // namespace
 
@@ -61,15 +59,15 @@ void ScoresAttributesManager::CargarScores() {
 
 void ScoresAttributesManager::CargarProgress() {
   const Player& jugador = DataManager::jugador;
-  setText(txtGuessedPlayers, std::to_string(jugador.aciertosTotalesJugador));
-  setText(txtWrongPlayers, std::to_string(jugador.fallosTotalesJugador));
-  setText(txtHighScoreProgress, std::to_string(jugador.highScore));
+  setText(txtGuessedPlayers, ui::number(jugador.aciertosTotalesJugador));
+  setText(txtWrongPlayers, ui::number(jugador.fallosTotalesJugador));
+  setText(txtHighScoreProgress, ui::number(jugador.highScore));
   const Attributos& a = atrib();
   if (!a.masAcertado.empty()) {
-    setText(txtMostGuessedPlayer, a.masAcertado + " (" + std::to_string(a.masAcertadoVeces) + ")");
+    setText(txtMostGuessedPlayer, displayName(a.masAcertado) + " (" + ui::number(a.masAcertadoVeces) + ")");
   }
-  setText(txtOpenPacksProgress, std::to_string(jugador.numPackAbiertos));
-  setText(txtHigherLower, std::to_string(engine::prefs::getInt("recordhl", 0)));
+  setText(txtOpenPacksProgress, ui::number(jugador.numPackAbiertos));
+  setText(txtHigherLower, ui::number(engine::prefs::getInt("recordhl", 0)));
 }
 
 void ScoresAttributesManager::llenarPanel(const engine::Handle<engine::GameObject>& panel, std::int32_t cuenta) {
@@ -102,11 +100,11 @@ void ScoresAttributesManager::CargarAtributos() {
   llenarPanel(pDefense, a.defensaMasOchenta);
   llenarPanel(pPhysical, a.fisicoMasOchenta);
   setText(txtContadores[0], a.AciertoMasRapido >= 99.0f ? std::string("-") : segundosTexto(a.AciertoMasRapido));
-  setText(txtContadores[1], std::to_string(a.jugadoresSeguidos));
-  setText(txtContadores[2], std::to_string(a.cartasEspeciales));
-  setText(txtContadores[3], std::to_string(a.SinPistas));
-  setText(txtContadores[4], std::to_string(a.cincoMinutos));
-  setText(txtContadores[5], std::to_string(a.puntosTotalesAcumulados));
+  setText(txtContadores[1], ui::number(a.jugadoresSeguidos));
+  setText(txtContadores[2], ui::number(a.cartasEspeciales));
+  setText(txtContadores[3], ui::number(a.SinPistas));
+  setText(txtContadores[4], ui::number(a.cincoMinutos));
+  setText(txtContadores[5], ui::number(a.puntosTotalesAcumulados));
 }
 
 void ScoresAttributesManager::ComprobacionesAciertoAtributos(const JugadorZan& player, std::int32_t pistas,

@@ -21,6 +21,8 @@
 #include "game/menu/PlayerScore.h"
 #include "game/menu/SettingsRules.h"
 #include "game/ui/Accessibility.h"
+#include "game/ui/Language.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 #include "services/cloud/App.h"
 #include "services/cloud/Database.h"
@@ -48,6 +50,7 @@ void SettingsPanel::start() {
   refreshSwitches();
   refreshChoices();
   showInUse();
+  if (std::exchange(reopenAfterReload_, false)) open();
   if (noticeAfterReload_) {
     open();
     showResult(*std::exchange(noticeAfterReload_, std::nullopt), goodColour);
@@ -138,14 +141,15 @@ void SettingsPanel::refreshSwitches() {
 }
 
 void SettingsPanel::refreshChoices() {
-  if (engine::Text* t = txtPalette.get()) t->text = std::string(ui::wordsFor(ui::palette()));
+  if (engine::Text* t = txtPalette.get()) t->text = tr(ui::wordsFor(ui::palette()));
   if (engine::Text* t = txtTextScale.get()) t->text = std::to_string(ui::textScalePercent()) + " %";
-  if (engine::Text* t = txtLanguage.get()) t->text = std::string(ui::wordsForLanguage(ui::language()));
+  if (engine::Text* t = txtLanguage.get()) t->text = tr(ui::wordsForLanguage(ui::language()));
 }
 
 void SettingsPanel::openDisplay() {
   if (!display) return;
   display->setActive(true);
+  languageShown_ = language::current();
   refreshChoices();
   refreshSwitches();
 }
@@ -153,6 +157,10 @@ void SettingsPanel::openDisplay() {
 void SettingsPanel::closeDisplay() {
   if (display) display->setActive(false);
   world().events().setFocus(nullptr);
+  if (!languageShown_.empty() && std::exchange(languageShown_, "") != language::current()) {
+    reopenAfterReload_ = true;
+    world().scenes().loadScene(kMenuScene);
+  }
 }
 
 void SettingsPanel::nextPalette() {
@@ -174,6 +182,7 @@ void SettingsPanel::nextLanguage() {
   const auto at = std::find(codes.begin(), codes.end(), ui::language());
   const auto next = at == codes.end() || at + 1 == codes.end() ? codes.begin() : at + 1;
   ui::setLanguage(*next);
+  language::useSetting(ui::language());
   refreshChoices();
 }
 
@@ -200,8 +209,9 @@ void SettingsPanel::showInUse() {
   if (!t) return;
   const std::shared_ptr<cloud::App> app = cloud::App::defaultInstance();
   const std::string inUse = app ? app->options().databaseUrl : cloud::settings::databaseUrl();
-  std::string text = "In use: " + (inUse.empty() ? std::string("this device's leaderboard") : inUse);
-  if (!cloud::settings::fixedDatabaseUrl().empty()) text += " (given at start-up)";
+  std::string text =
+      ui::fill(tr("In use: {}"), inUse.empty() ? std::string(tr("this device's leaderboard")) : inUse);
+  if (!cloud::settings::fixedDatabaseUrl().empty()) text += tr(" (given at start-up)");
   t->text = text;
 }
 
@@ -209,7 +219,7 @@ void SettingsPanel::testUrl() {
   if (testing()) return;
   const std::string address = typedUrl();
   if (address.empty()) {
-    showResult("Connected: this device's leaderboard", goodColour);
+    showResult(tr("Connected: this device's leaderboard"), goodColour);
     return;
   }
   const settingsrules::UrlCheck check = settingsrules::checkUrl(address);
@@ -223,7 +233,7 @@ void SettingsPanel::testUrl() {
   options.loadTimeout = std::chrono::seconds(kTestSeconds);
   options.requestTimeout = std::chrono::seconds(kTestSeconds);
   probe_ = cloud::Database::remote(options);
-  showResult("Testing...", plainColour);
+  showResult(tr("Testing..."), plainColour);
   // The leaderboard's own query, as the game will ask it: its first answer (or
   // failure, or the load time-out) is the result.
   const cloud::Query query =
@@ -232,7 +242,7 @@ void SettingsPanel::testUrl() {
       query.onValueChanged(*this, [this](const cloud::DatabaseError* error, const cloud::DataSnapshot&) {
         if (probeResult_ || !probe_) return;
         if (error) probeResult_.emplace(settingsrules::testFailure(*error), false);
-        else probeResult_.emplace("Connected", true);
+        else probeResult_.emplace(tr("Connected"), true);
       });
 }
 
@@ -251,22 +261,23 @@ void SettingsPanel::saveUrl() {
     if (check.plainRemote)
       engine::log::warning("leaderboard: " + check.host +
                            " over plain http: this install's secret would travel unencrypted with every score");
-    const std::string why = failed && check.plainRemote ? "Its test failed and http:// is unencrypted"
-                            : failed                    ? "Its test failed"
-                                                        : "Unencrypted: http:// shows your secret";
-    showResult(why + ". SAVE again to keep it", badColour);
+    const char* why = failed && check.plainRemote
+                          ? N_("Its test failed and http:// is unencrypted. SAVE again to keep it")
+                      : failed ? N_("Its test failed. SAVE again to keep it")
+                               : N_("Unencrypted: http:// shows your secret. SAVE again to keep it");
+    showResult(tr(why), badColour);
     return;
   }
   warnedUrl_.reset();
   if (address.empty()) engine::prefs::deleteKey(cloud::settings::kStoredUrlKey);
   else engine::prefs::setString(cloud::settings::kStoredUrlKey, address);
   if (!cloud::settings::fixedDatabaseUrl().empty()) {
-    showResult("Saved: used when the game starts without an address", goodColour);
+    showResult(tr("Saved: used when the game starts without an address"), goodColour);
     return;
   }
   const std::shared_ptr<cloud::App> app = cloud::App::defaultInstance();
   if (app && app->options().databaseUrl == address) {
-    showResult("Saved", goodColour);
+    showResult(tr("Saved"), goodColour);
     return;
   }
   // The new leaderboard at once: a database for the address, and the menu
@@ -275,7 +286,7 @@ void SettingsPanel::saveUrl() {
   cloud::Database::setDefaultInstance(nullptr);
   PlayerScore::resetLoadState();
   engine::log::info(address.empty() ? "leaderboard: now this device's" : "leaderboard: now " + address);
-  noticeAfterReload_ = "Saved: the leaderboard is switched";
+  noticeAfterReload_ = tr("Saved: the leaderboard is switched");
   world().scenes().loadScene(kMenuScene);
 }
 

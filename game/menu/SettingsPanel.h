@@ -19,6 +19,7 @@
 #include "engine/platform/Colour.h"
 #include "engine/ui/Events.h"
 #include "services/cloud/Subscription.h"
+#include "game/ui/Tr.h"
 
 namespace cloud {
 class Database;
@@ -126,6 +127,10 @@ class SettingsPanel : public engine::Component, public SettingsView {
   std::optional<std::string> warnedUrl_;                     // SAVE warned about this one: next SAVE keeps it
   // What the panel shows again after the menu is rebuilt for a new leaderboard.
   static inline std::optional<std::string> noticeAfterReload_;
+  // The language the menu was built in when the choices opened: closing them
+  // after a change builds the menu again in the new one, the settings open.
+  std::string languageShown_;
+  static inline bool reopenAfterReload_ = false;
 };
 
 // Tapping or dragging along a slider's track sets its value; the value is

@@ -14,6 +14,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/menu/Attributos.h"
 #include "game/menu/ScoresAttributesManager.h"
+#include "game/ui/Tr.h"
 #include "services/cloud/Snapshot.h"
 
 namespace game::settingsrules {
@@ -38,57 +39,57 @@ UrlCheck checkUrl(std::string_view url) {
   };
   if (url.empty()) return out;
   if (url.size() > kMaxUrlLength)
-    return refuse("The address is longer than " + std::to_string(kMaxUrlLength) + " characters");
+    return refuse(ui::fill(tr("The address is longer than {} characters"), std::to_string(kMaxUrlLength)));
   for (char c : url) {
     if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c)))
-      return refuse("No spaces in the address");
+      return refuse(tr("No spaces in the address"));
   }
   const std::size_t mark = url.find("://");
   std::string scheme(url.substr(0, mark == std::string_view::npos ? 0 : mark));
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (mark == std::string_view::npos || (scheme != "http" && scheme != "https"))
-    return refuse("Only http:// and https:// addresses");
+    return refuse(tr("Only http:// and https:// addresses"));
   const std::string_view rest = url.substr(mark + 3);
   if (rest.find_first_of("?#") != std::string_view::npos)
-    return refuse("No ? or # in the address: the leaderboard adds its own");
+    return refuse(tr("No ? or # in the address: the leaderboard adds its own"));
   const std::string_view authority = rest.substr(0, rest.find('/'));
   if (authority.empty() || authority.front() == ':' || authority.front() == '@')
-    return refuse("The address has no server name");
-  if (authority.find('@') != std::string_view::npos) return refuse("No user names in the address");
+    return refuse(tr("The address has no server name"));
+  if (authority.find('@') != std::string_view::npos) return refuse(tr("No user names in the address"));
   std::string_view host;
   std::string_view port;
   if (authority.front() == '[') {
     const std::size_t close = authority.find(']');
-    if (close == std::string_view::npos || close == 1) return refuse("The server name is not valid");
+    if (close == std::string_view::npos || close == 1) return refuse(tr("The server name is not valid"));
     host = authority.substr(0, close + 1);
     for (char c : host.substr(1, host.size() - 2)) {
       if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.')
-        return refuse("The server name is not valid");
+        return refuse(tr("The server name is not valid"));
     }
     const std::string_view after = authority.substr(close + 1);
-    if (!after.empty() && after.front() != ':') return refuse("The server name is not valid");
+    if (!after.empty() && after.front() != ':') return refuse(tr("The server name is not valid"));
     port = after.empty() ? after : after.substr(1);
-    if (!after.empty() && port.empty()) return refuse("The port must be a number from 1 to 65535");
+    if (!after.empty() && port.empty()) return refuse(tr("The port must be a number from 1 to 65535"));
   } else {
     const std::size_t colon = authority.find(':');
     host = authority.substr(0, colon);
     if (colon != std::string_view::npos) {
       port = authority.substr(colon + 1);
-      if (port.empty()) return refuse("The port must be a number from 1 to 65535");
+      if (port.empty()) return refuse(tr("The port must be a number from 1 to 65535"));
     }
     for (char c : host) {
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_')
-        return refuse("The server name is not valid");
+        return refuse(tr("The server name is not valid"));
     }
   }
   if (!port.empty()) {
     long value = 0;
     for (char c : port) {
       if (!std::isdigit(static_cast<unsigned char>(c)) || value > 65535)
-        return refuse("The port must be a number from 1 to 65535");
+        return refuse(tr("The port must be a number from 1 to 65535"));
       value = value * 10 + (c - '0');
     }
-    if (value < 1 || value > 65535) return refuse("The port must be a number from 1 to 65535");
+    if (value < 1 || value > 65535) return refuse(tr("The port must be a number from 1 to 65535"));
   }
   out.url = scheme + std::string(url.substr(mark));
   out.host = std::string(host);
@@ -103,15 +104,15 @@ std::string urlProblem(std::string_view url) { return checkUrl(url).problem; }
 
 std::string testFailure(const cloud::DatabaseError& error) {
   const std::string& m = error.message;
-  if (error.code >= 300) return "Not a leaderboard server (HTTP " + std::to_string(error.code) + ")";
-  if (m == "Couldn't connect to server") return "No server answers at that address";
+  if (error.code >= 300) return ui::fill(tr("Not a leaderboard server (HTTP {})"), std::to_string(error.code));
+  if (m == "Couldn't connect to server") return tr("No server answers at that address");
   if (m == "Timeout was reached" || m.rfind("no answer from the leaderboard server", 0) == 0)
-    return "The server did not answer in time";
-  if (m.rfind("Couldn't resolve host", 0) == 0) return "Unknown server name";
-  if (m == "the server's answer is not JSON") return "Not a leaderboard server";
+    return tr("The server did not answer in time");
+  if (m.rfind("Couldn't resolve host", 0) == 0) return tr("Unknown server name");
+  if (m == "the server's answer is not JSON") return tr("Not a leaderboard server");
   if (m.find("SSL") != std::string::npos || m.find("certificate") != std::string::npos)
-    return "Secure connection failed";
-  return "Failed: " + m;
+    return tr("Secure connection failed");
+  return ui::fill(tr("Failed: {}"), m);
 }
 
 ResetResult resetProgress(const std::function<void(std::string_view step)>& afterStep) {
@@ -123,7 +124,7 @@ ResetResult resetProgress(const std::function<void(std::string_view step)>& afte
   std::error_code ec;
   const bool exists = std::filesystem::exists(save, ec);
   if (ec) {
-    result.error = "Cannot reach the save file: " + ec.message();
+    result.error = ui::fill(tr("Cannot reach the save file: {}"), ec.message());
     return result;
   }
   // The order makes a reset cut short by a kill harmless: the starting-coins
@@ -144,7 +145,7 @@ ResetResult resetProgress(const std::function<void(std::string_view step)>& afte
     if (!result.movedTo) {
       // Nothing is reset: the marks come back as they were.
       for (const auto& [key, value] : forgotten) engine::prefs::setInt(key, value);
-      result.error = "The profile could not be moved aside: " + ec.message();
+      result.error = ui::fill(tr("The profile could not be moved aside: {}"), ec.message());
       engine::log::error("progress reset refused: " + save.string() + ": " + ec.message());
       return result;
     }

@@ -16,6 +16,7 @@
 #include "game/data/Player.h"
 #include "game/menu/MenuManager.h"
 #include "game/packs/PackOpenerManager.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -165,14 +166,14 @@ void PackOpenerManager::MostrarColeccion() {
   const int n = static_cast<int>(jugadoresColeccion.size());
   if (n >= 1) {
     numPaginas = packs::pageCount(n);
-    if (view.txtTotalItems) view.txtTotalItems->text = std::to_string(n) + " ITEMS";
+    if (view.txtTotalItems) view.txtTotalItems->text = ui::fill(trn("{} ITEM", "{} ITEMS", n), ui::number(n));
     if (view.txtEmptyGrid) view.txtEmptyGrid->setActive(false);
     showPaging(true);
     ActualizarColeccion();
     return;
   }
   numPaginas = 0;
-  if (view.txtTotalItems) view.txtTotalItems->text = "0 ITEMS";
+  if (view.txtTotalItems) view.txtTotalItems->text = tr("0 ITEMS");
   for (auto& slot : view.itemsColeccion) {
     if (slot) slot->setActive(false);
   }
@@ -184,7 +185,7 @@ void PackOpenerManager::MostrarColeccion() {
     view.txtEmptyGrid->setActive(true);
     if (auto* button = view.txtEmptyGrid->getComponentInChildren<engine::Button>(true))
       setScale(&button->gameObject(), 1);
-    if (auto* label = view.txtEmptyGrid->getComponent<engine::Text>()) label->text = kEmptyCollection;
+    if (auto* label = view.txtEmptyGrid->getComponent<engine::Text>()) label->text = tr(kEmptyCollection);
   }
 }
 
@@ -215,7 +216,7 @@ void PackOpenerManager::ActualizarColeccion() {
   CalcularPuntosDuplicadosColeccion();
   if (view.pItemDuplicated) {
     if (engine::Text* amount = secondLabel(*view.pItemDuplicated))
-      amount->text = "+" + std::to_string(puntosPorDuplicadas);
+      amount->text = "+" + ui::number(puntosPorDuplicadas);
   }
 }
 
@@ -246,7 +247,7 @@ void PackOpenerManager::MostrarPanelMyItems() {
   if (menuM && menuM->ItemsMostrado()) return;  // already there
   leaveOtherPanels(false);
   if (menuM) menuM->DesactivarBotones();
-  if (txtTopTitle) txtTopTitle->text = "MY ITEMS";
+  if (txtTopTitle) txtTopTitle->text = tr("MY ITEMS");
   if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
   if (view.pItems) {
     engine::TweenBuilder move =

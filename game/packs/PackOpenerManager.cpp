@@ -21,6 +21,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/packs/ReducedMotion.h"
 #include "game/packs/pEspecialPlayerPaneles.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void PackOpenerManager::showOddsTable(int pack) {
   for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
     auto& name = view.txtOddsNames[i];
     auto& value = view.txtOddsValues[i];
-    if (name) name->text = i < rows.size() ? rows[i].name : (i == 0 ? "NO CARDS" : "");
+    if (name) name->text = i < rows.size() ? rows[i].name : (i == 0 ? tr("NO CARDS") : "");
     if (value) value->text = i < rows.size() ? rows[i].value : "";
   }
 }
@@ -104,7 +105,7 @@ packs::PositionFilter PackOpenerManager::filter() const {
 }
 
 void PackOpenerManager::writeCoins() {
-  if (view.txtMonedas && jugadorData) view.txtMonedas->text = std::to_string(jugadorData->puntos);
+  if (view.txtMonedas && jugadorData) view.txtMonedas->text = ui::number(jugadorData->puntos);
 }
 
 void PackOpenerManager::pulseCoins() {
@@ -140,7 +141,7 @@ void PackOpenerManager::NumPackElegido(std::int32_t numPack) {
     const int many = packsAtOnce();
     view.btnAbrirVarios->gameObject().setActive(many >= 2);
     if (auto* label = view.btnAbrirVarios->gameObject().getComponentInChildren<engine::Text>(true))
-      label->text = "OPEN " + std::to_string(many) + " PACKS";
+      label->text = ui::fill(trn("OPEN {} PACK", "OPEN {} PACKS", many), ui::number(many));
   }
   if (view.txtMensaje) view.txtMensaje->gameObject().setActive(false);
   if (view.panelAnuncio) world().tweens().scale(*view.panelAnuncio, {1, 1, 0}, 0.5f);
@@ -217,7 +218,7 @@ void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
   if (menuM) menuM->DesactivarBotones();
   engine::TweenBuilder move = [&] {
     if (p) {
-      if (txtTopTitle) txtTopTitle->text = "Pack Opener";
+      if (txtTopTitle) txtTopTitle->text = tr("Pack Opener");
       if (panelPrincipal) world().tweens().scale(*panelPrincipal, {0, 0, 0}, 0.45f);
       return world()
           .tweens()
@@ -263,12 +264,12 @@ bool PackOpenerManager::mayOpen() {
   // Every opening, the advert pack's too, needs a chosen pack and its price.
   if (!chosen_ || !jugadorData) {
     refused_ = true;
-    refuse(kChooseFirst);
+    refuse(tr(kChooseFirst));
     return false;
   }
   if (jugadorData->puntos < valorSobre) {
     refused_ = true;
-    refuse(kNotEnoughCoins);
+    refuse(tr(kNotEnoughCoins));
     return false;
   }
   return true;
@@ -285,7 +286,7 @@ bool PackOpenerManager::drawSlots() {
   if (!result.ok) {
     engine::log::warning("pack opener: pack " + std::to_string(ultimoPackAbierto) + " not opened: " + result.why);
     refused_ = true;
-    refuse(kCannotOpen);
+    refuse(tr(kCannotOpen));
     return false;
   }
   return true;
@@ -357,9 +358,10 @@ void PackOpenerManager::AbrirVarios() {
   for (int i : opened) cartaJugador.push_back(database()[static_cast<std::size_t>(i)]);
   const int shown = std::min(static_cast<int>(opened.size()), kMaxGridCards);
   if (view.txtTituloCartas) {
-    view.txtTituloCartas->text = shown < static_cast<int>(opened.size())
-                                     ? "BEST " + std::to_string(shown) + " OF " + std::to_string(opened.size())
-                                     : std::string(kGridTitle);
+    view.txtTituloCartas->text =
+        shown < static_cast<int>(opened.size())
+            ? ui::fill(tr("BEST {} OF {}"), ui::number(shown), ui::number(static_cast<long long>(opened.size())))
+            : std::string(tr(kGridTitle));
   }
   CargarStats(shown);
   showCards();
@@ -507,7 +509,7 @@ void PackOpenerManager::onCompleteFunc() {
     view.sellDuplicateItemsPackOpener->transform().localScale = {1, 1, 1};
     std::vector<engine::Text*> labels =
         view.sellDuplicateItemsPackOpener->getComponentsInChildren<engine::Text>(true);
-    if (labels.size() >= 2) labels[1]->text = "+" + std::to_string(puntosPorDuplicadas);
+    if (labels.size() >= 2) labels[1]->text = "+" + ui::number(puntosPorDuplicadas);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/Colour.h"
 #include "game/data/JugadorZan.h"
 #include "game/packs/PackRules.h"
+#include "game/ui/Tr.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -100,12 +101,12 @@ class PackOpenerManager : public engine::Component {
 
   static constexpr const char* kDayKey = "day";    // day of the month the free pack was last taken
   static constexpr const char* kDateKey = "date";  // and its whole local date, YYYYMMDD
-  static constexpr const char* kEmptyCollection = "Open packs and collect all the cards!";
+  static constexpr const char* kEmptyCollection = N_("Open packs and collect all the cards!");
   static constexpr const char* kNameColour = "#42D2D3";
-  static constexpr const char* kChooseFirst = "CHOOSE A PACK FIRST";
-  static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
-  static constexpr const char* kCannotOpen = "THIS PACK CANNOT BE OPENED";
-  static constexpr const char* kGridTitle = "YOUR CARDS";
+  static constexpr const char* kChooseFirst = N_("CHOOSE A PACK FIRST");
+  static constexpr const char* kNotEnoughCoins = N_("NOT ENOUGH COINS");
+  static constexpr const char* kCannotOpen = N_("THIS PACK CANNOT BE OPENED");
+  static constexpr const char* kGridTitle = N_("YOUR CARDS");
   // Packs opened at once at most, and the cards of them the grid shows (best first).
   static constexpr int kMaxAtOnce = 5;
   static constexpr int kMaxGridCards = 30;

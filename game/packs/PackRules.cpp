@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/platform/Random.h"
+#include "game/ui/Tr.h"
 
 namespace game::packs {
 
@@ -266,39 +267,31 @@ Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool espe
 }
 
 std::string describeOdds(const Odds& odds) {
-  if (!odds.drawable) return "NO CARDS";
+  if (!odds.drawable) return tr("NO CARDS");
   static constexpr const char* kBands[5] = {"<=64", "65-74", "75-82", "83-85", "86+"};
   std::string out;
   char buffer[32];
   for (std::size_t b = 0; b < 5; ++b) {
-    std::snprintf(buffer, sizeof buffer, "%s%s %.1f%%", out.empty() ? "" : "  ", kBands[b],
-                  odds.byRating[b] * 100);
-    out += buffer;
+    std::snprintf(buffer, sizeof buffer, "%s%s ", out.empty() ? "" : "  ", kBands[b]);
+    out += buffer + ui::decimal(odds.byRating[b] * 100, 1) + "%";
   }
-  std::snprintf(buffer, sizeof buffer, "  SPECIAL %.1f%%", odds.special * 100);
-  out += buffer;
+  out += "  " + std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
   return out;
 }
 
 std::vector<OddsRow> oddsTable(const Odds& odds) {
   std::vector<OddsRow> rows;
   if (!odds.drawable) return rows;
-  static constexpr const char* kBands[5] = {"64 or less", "65-74", "75-82", "83-85", "86+"};
-  char buffer[32];
-  for (std::size_t b = 0; b < 5; ++b) {
-    std::snprintf(buffer, sizeof buffer, "%.1f%%", odds.byRating[b] * 100);
-    rows.push_back({kBands[b], buffer});
-  }
-  std::snprintf(buffer, sizeof buffer, "%.1f%%", odds.special * 100);
-  rows.push_back({"SPECIAL", buffer});
+  static constexpr const char* kBands[5] = {N_("64 or less"), "65-74", "75-82", "83-85", "86+"};
+  for (std::size_t b = 0; b < 5; ++b)
+    rows.push_back({tr(kBands[b]), ui::decimal(odds.byRating[b] * 100, 1) + "%"});
+  rows.push_back({tr("SPECIAL"), ui::decimal(odds.special * 100, 1) + "%"});
   return rows;
 }
 
 std::string oddsSummary(const Odds& odds) {
-  if (!odds.drawable) return "NO CARDS";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "SPECIAL %.1f%%", odds.special * 100);
-  return buffer;
+  if (!odds.drawable) return tr("NO CARDS");
+  return std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
 }
 
 std::string nextFreePackIn(int secondsIntoDay) {
@@ -306,8 +299,8 @@ std::string nextFreePackIn(int secondsIntoDay) {
   const int left = kDay - std::clamp(secondsIntoDay, 0, kDay - 1);
   const int minutes = (left + 59) / 60;
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "Next free pack in %02d:%02d", minutes / 60, minutes % 60);
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes / 60, minutes % 60);
+  return ui::fill(tr("Next free pack in {}"), buffer);
 }
 
 std::string entryFor(const JugadorZan& card) { return card.playerId + "_" + std::to_string(card.tipo); }

@@ -3,17 +3,22 @@
 
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
+#include "game/cards/PositionNames.h"
 #include "game/packs/PackOpenerManager.h"
+#include "game/ui/Tr.h"
+#include "game/cards/DisplayName.h"
 
 namespace game {
 
 std::string packs::resultLine(const std::vector<JugadorZan>& bestFirst) {
-  if (bestFirst.empty() || bestFirst.front().nombre.empty()) return "Pitch Quiz · No pack opened yet";
-  const std::string head = "Pitch Quiz · Pack of " + std::to_string(bestFirst.size()) + " cards";
+  if (bestFirst.empty() || bestFirst.front().nombre.empty()) return tr("Pitch Quiz · No pack opened yet");
+  const auto count = static_cast<long long>(bestFirst.size());
+  const std::string head =
+      ui::fill(trn("Pitch Quiz · Pack of {} card", "Pitch Quiz · Pack of {} cards", count), ui::number(count));
   const JugadorZan& best = bestFirst.front();
-  std::string card = best.nombre + " (" + std::to_string(best.media);
-  if (!best.posicion.empty()) card += " " + best.posicion;
-  return head + " · best card: " + card + ")";
+  std::string card = displayName(best.nombre) + " (" + std::to_string(best.media);
+  if (!best.posicion.empty()) card += " " + cards::positionName(best.posicion);
+  return ui::fill(tr("{} · best card: {}"), head, card + ")");
 }
 
 void PackOpenerManager::CopiarResultado() {

@@ -18,6 +18,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/quiz/QuizChallengeManager.h"
 #include "game/quiz/QuizRules.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void QuizChallengeManager::LoadPuntosTotalesChallenge() {
 }
 
 void QuizChallengeManager::CargarPanelTop() {
-  if (view.txtPuntosPlayer) view.txtPuntosPlayer->text = std::to_string(jug().puntos);
+  if (view.txtPuntosPlayer) view.txtPuntosPlayer->text = ui::number(jug().puntos);
   if (view.txtPuntosChallenge) {
     view.txtPuntosChallenge->text = std::to_string(jug().challengeCodes.size()) + "/" +
                                     std::to_string(puntosTotales);

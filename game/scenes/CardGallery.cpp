@@ -27,6 +27,7 @@
 #include "game/ui/ScrollSnapRect.h"
 #include "game/scenes/CardGalleryLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -160,8 +161,8 @@ GameObject& noDataNotice(GameObject& root) {
   ui::PanelView notice = ui::panel(root, layout::kNoData);
   GameObject& p = *notice.root;
   ui::icon(p, layout::kNoDataIcon, "cross", ui::colour::kWrong);
-  ui::label(p, layout::kNoDataHeadline, layout::kNoDataHeadlineText, ui::text::kBodyBold);
-  ui::label(p, layout::kNoDataDetail, layout::kNoDataDetailText, ui::text::kSmallBody.wrapping());
+  ui::label(p, layout::kNoDataHeadline, tr(layout::kNoDataHeadlineText), ui::text::kBodyBold);
+  ui::label(p, layout::kNoDataDetail, tr(layout::kNoDataDetailText), ui::text::kSmallBody.wrapping());
   return p;
 }
 
@@ -179,9 +180,10 @@ void buildGallery(engine::World& world) {
   view.root = &root;
 
   const bool sample = data.lJugadores.empty();
-  view.titulo = &ui::label(root, layout::kTitle, layout::kTitleText, ui::text::kTitle);
+  view.titulo = &ui::label(root, layout::kTitle, tr(layout::kTitleText), ui::text::kTitle);
   view.subtitulo = &ui::label(root, layout::kSubtitle,
-                              sample ? layout::kSubtitleSampleText : layout::kSubtitleText, ui::text::kSmallBody);
+                              tr(sample ? layout::kSubtitleSampleText : layout::kSubtitleText),
+                              ui::text::kSmallBody);
 
   // The templates the pages copy, kept out of sight.
   GameObject& templates = root.addChild(layout::kTemplates);
@@ -217,7 +219,7 @@ void buildGallery(engine::World& world) {
   ui::pageIcons(root, layout::kPageIcons, view.cartas, fullPages);
 
   // Mini cards from the database: a grid of five by two to a page, a card slot per cell.
-  ui::label(root, layout::kCollectionTitle, layout::kCollectionTitleText, layout::kCollectionText);
+  ui::label(root, layout::kCollectionTitle, tr(layout::kCollectionTitleText), layout::kCollectionText);
   view.minis = ui::carousel(root, layout::kMiniCarousel);
   const Vec2 miniSize = ui::metric::kMiniCard;
   const int miniPages = std::max(1, static_cast<int>((chosen.mini.size() + perMiniPage - 1) / perMiniPage));
@@ -253,7 +255,7 @@ void buildGallery(engine::World& world) {
                           layout::kCounterText.aligned(engine::TextAlign::Left).in(ui::colour::kSecondaryText));
   ui::pageControls(view.minis, *view.anterior.root, *view.siguiente.root, *view.numero, *view.total, miniPages);
 
-  ui::label(root, layout::kHelp, layout::kHelpText, ui::text::kSmallBody);
+  ui::label(root, layout::kHelp, tr(layout::kHelpText), ui::text::kSmallBody);
 }
 
 }  // namespace

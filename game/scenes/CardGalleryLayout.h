@@ -6,6 +6,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::gallerylayout {
 
@@ -58,12 +59,13 @@ inline constexpr Box kNoDataIcon = centred("Icono", {0, 52}, {48, 48});
 inline constexpr Box kNoDataHeadline = centred("Aviso", {0, -4}, {576, 40});
 inline constexpr Box kNoDataDetail = centred("Detalle", {0, -52}, {576, 56});
 
-inline constexpr const char* kTitleText = "CARD GALLERY";
-inline constexpr const char* kSubtitleText = "Every look of the game, drawn from the player database";
-inline constexpr const char* kSubtitleSampleText = "Every look of the game, on sample cards";
-inline constexpr const char* kCollectionTitleText = "TOP RATED";
-inline constexpr const char* kHelpText = "Swipe to turn the pages. Tap a card: press, shrink, shake.";
-inline constexpr const char* kNoDataHeadlineText = "The player database could not be read";
-inline constexpr const char* kNoDataDetailText = "Its file is missing or damaged: the cards above are samples.";
+inline constexpr const char* kTitleText = N_("CARD GALLERY");
+inline constexpr const char* kSubtitleText = N_("Every look of the game, drawn from the player database");
+inline constexpr const char* kSubtitleSampleText = N_("Every look of the game, on sample cards");
+inline constexpr const char* kCollectionTitleText = N_("TOP RATED");
+inline constexpr const char* kHelpText = N_("Swipe to turn the pages. Tap a card: press, shrink, shake.");
+inline constexpr const char* kNoDataHeadlineText = N_("The player database could not be read");
+inline constexpr const char* kNoDataDetailText =
+    N_("Its file is missing or damaged: the cards above are samples.");
 
 }  // namespace game::gallerylayout

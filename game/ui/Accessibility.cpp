@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "game/ui/Tr.h"
 #include "engine/tween/Tween.h"
 
 namespace game::ui {
@@ -39,11 +40,11 @@ std::optional<Palette> paletteNamed(std::string_view name) {
 
 std::string_view wordsFor(Palette palette) {
   switch (palette) {
-    case Palette::Standard: return "STANDARD";
-    case Palette::ColourBlind: return "COLOUR-BLIND SAFE";
-    case Palette::HighContrast: return "HIGH CONTRAST";
+    case Palette::Standard: return N_("STANDARD");
+    case Palette::ColourBlind: return N_("COLOUR-BLIND SAFE");
+    case Palette::HighContrast: return N_("HIGH CONTRAST");
   }
-  return "STANDARD";
+  return N_("STANDARD");
 }
 
 std::string_view wordsForLanguage(std::string_view code) {
@@ -53,7 +54,7 @@ std::string_view wordsForLanguage(std::string_view code) {
   if (code == "fr") return "Français";
   if (code == "de") return "Deutsch";
   if (code == "it") return "Italiano";
-  return "SYSTEM";
+  return N_("SYSTEM");
 }
 
 Palette palette() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Contrast.h"
 #include "game/ui/Label.h"
 #include "game/ui/Picture.h"
 
@@ -96,6 +97,30 @@ ButtonView makeButton(engine::GameObject& object, engine::Color colour, float ra
   return view;
 }
 
+void CaptionLook::update(float /*deltaTime*/) {
+  engine::Text* text = label.get();
+  const engine::Button* b = button.get();
+  if (text && b) text->color = b->interactable ? onFace : onDisabled;
+}
+
+void CaptionLook::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(label);
+  remap.apply(button);
+}
+
+namespace {
+
+// The caption follows the button's state (see CaptionLook).
+void followState(const ButtonView& view, engine::Color face, engine::Color preferred) {
+  auto& look = view.root->addComponent<CaptionLook>();
+  look.label = view.label;
+  look.button = view.button;
+  look.onFace = readableOn(face, preferred);
+  look.onDisabled = readableOn(colour::kDisabledLook, preferred);
+}
+
+}  // namespace
+
 ButtonView pillButton(engine::GameObject& parent, const Box& box, std::string text, engine::Color colour,
                       std::string_view iconName, engine::Color textColour) {
   engine::GameObject& b = node(parent, box);
@@ -107,7 +132,8 @@ ButtonView pillButton(engine::GameObject& parent, const Box& box, std::string te
   }
   if (!text.empty()) {
     view.label = &label(b, centred("label", {textX, 0}, {box.size.x - 32, box.size.y}), std::move(text),
-                        text::kButton.in(textColour));
+                        text::kButton.in(readableOn(colour, textColour)));
+    followState(view, colour, textColour);
   }
   return view;
 }
@@ -124,7 +150,8 @@ ButtonView tileButton(engine::GameObject& parent, const Box& box, std::string te
   if (!text.empty()) {
     const float height = both ? box.size.y * 0.34f : box.size.y;
     view.label = &label(b, centred("label", {0, both ? -box.size.y * 0.26f : 0}, {box.size.x - 16, height}),
-                        std::move(text), (both ? text::kSmall : text::kButton).in(textColour));
+                        std::move(text), (both ? text::kSmall : text::kButton).in(readableOn(colour, textColour)));
+    followState(view, colour, textColour);
   }
   return view;
 }
@@ -146,6 +173,9 @@ void setEnabled(const ButtonView& view, bool enabled) {
 
 void setColour(const ButtonView& view, engine::Color colour) {
   if (engine::Button* b = view.button.get()) b->normalColor = colour;
+  if (engine::GameObject* o = view.root.get()) {
+    if (auto* look = o->getComponent<CaptionLook>()) look->onFace = readableOn(colour, look->onFace);
+  }
 }
 
 }  // namespace game::ui

@@ -35,6 +35,18 @@ namespace game::ui {
 // whole shrink press). Ignores presses while the object's button is not
 // interactable. Plays `clip` on press (none when empty). Hidden mid-press, it
 // is at rest again from its first frame back on screen.
+// A text button's caption in a colour that reads on what the button shows: its
+// face while it can be pressed, the disabled look while it cannot.
+class CaptionLook : public engine::Component {
+ public:
+  engine::Handle<engine::Text> label;
+  engine::Handle<engine::Button> button;
+  engine::Color onFace, onDisabled;
+
+  void update(float deltaTime) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
+};
+
 class PressLook : public engine::Component, public engine::PointerHandler {
  public:
   engine::Vec2 restScale{1, 1};

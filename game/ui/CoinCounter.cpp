@@ -9,21 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/ui/Label.h"
 #include "game/ui/Picture.h"
+#include "game/ui/Tr.h"
 
 namespace game::ui {
 
-std::string formatCoins(std::int64_t amount) {
-  const bool negative = amount < 0;
-  // Digits of the magnitude without overflowing on the most negative value.
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-  std::string digits = std::to_string(magnitude);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
+std::string formatCoins(std::int64_t amount) { return number(amount); }
 
 void CoinCounter::show(std::int64_t value) {
   shown_ = value;

@@ -17,7 +17,7 @@ class Text;
 
 namespace game::ui {
 
-// "1,250", "-40", "0".
+// "1,250", "-40", "0": grouped as the current language groups (ui::number).
 std::string formatCoins(std::int64_t amount);
 
 // On the counter's object: keeps the amount label in step with the amount.

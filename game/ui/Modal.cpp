@@ -99,7 +99,7 @@ ModalView modal(engine::GameObject& parent, std::string_view name, const Box& pa
   view.root = &root;
   engine::GameObject& backdrop = node(root, {"backdrop", Anchor::Stretch, {}, {}});
   view.backdrop = &setShape(backdrop, colour::kBackdropDim, 0, Hits::Take);
-  view.panel = panel(root, panelBox);
+  view.panel = panel(root, panelBox, kDialogPanel);
   view.panel.face->raycastTarget = true;  // a tap on the panel is not a tap on the backdrop
   if (!title.empty()) {
     view.title = &label(*view.panel.root, {"title", Anchor::Top, {0, -28}, {panelBox.size.x - 48, 56}},

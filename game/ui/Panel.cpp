@@ -22,7 +22,7 @@ PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& st
   return view;
 }
 
-engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius) {
+engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius, engine::Color faceColour) {
   // The shadow: the box grown by the blur's reach (16 past every edge) and dropped;
   // its sprite is painted at the size the box comes to in the parent.
   constexpr float kBlur = 32;
@@ -35,7 +35,7 @@ engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float r
   setSprite(shadow, std::to_string(static_cast<int>(std::lround(radius))), "shadow",
             {shadowRect.width, shadowRect.height}, colour::kShadow);
   engine::GameObject& face = node(parent, box);
-  setShape(face, colour::kPanel, radius, Hits::Take);
+  setShape(face, faceColour, radius, Hits::Take);
   const engine::Rect rect = face.getComponent<engine::RectTransform>()->rect();
   separator(face, centred("Borde", {0, rect.height / 2 - metric::kBorderWidth / 2},
                           {rect.width - 2 * radius, metric::kBorderWidth}));

@@ -23,6 +23,9 @@ struct PanelStyle {
   bool border = true;
 };
 
+// A dialog's or modal's card: opaque, so what is behind (dimmed) never reads through it.
+inline constexpr PanelStyle kDialogPanel{.colour = colour::kDialog};
+
 struct PanelView {
   engine::Handle<engine::GameObject> root;  // put the content here
   engine::Handle<engine::Image> face;
@@ -35,7 +38,9 @@ PanelView panel(engine::GameObject& parent, const Box& box, const PanelStyle& st
 // The menu's panel: a soft shadow "Sombra" as a sibling drawn first, then the
 // face itself (the box, in the panel colour, taking the taps that land on it)
 // with a 2-unit rim "Borde" (white at 12 %) along its top between the corners.
-engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius = metric::kPanelRadius);
+// A dialog's card passes colour::kDialog.
+engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float radius = metric::kPanelRadius,
+                             engine::Color face = colour::kPanel);
 
 // A 2-unit separator line (white at 12 %).
 engine::GameObject& separator(engine::GameObject& parent, const Box& box);

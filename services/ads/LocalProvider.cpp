@@ -23,6 +23,13 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+// Marks a table's text for the game's catalogue; tr() translates it when shown.
+#define N_(text) text
+
+Translate gTranslate = nullptr;
+
+const char* tr(const char* text) { return gTranslate ? gTranslate(text) : text; }
+
 constexpr float kPromoSeconds = 6;
 
 struct Promo {
@@ -31,9 +38,9 @@ struct Promo {
   const char* line;
 };
 constexpr std::array<Promo, 3> kPromos = {{
-    {"pack", "OPEN A PACK", "New cards every day: the free pack is waiting"},
-    {"question", "LEAGUE QUIZ", "Spell the stars of six leagues"},
-    {"trophy", "LEADERBOARD", "Are you in the top 25?"},
+    {"pack", N_("OPEN A PACK"), N_("New cards every day: the free pack is waiting")},
+    {"question", N_("LEAGUE QUIZ"), N_("Spell the stars of six leagues")},
+    {"trophy", N_("LEADERBOARD"), N_("Are you in the top 25?")},
 }};
 
 GameObject& box(GameObject& parent, const char* name, Vec2 size, Vec2 at) {
@@ -107,8 +114,8 @@ class PromoRotator : public engine::Component {
     shown = index % kPromos.size();
     const Promo& promo = kPromos[shown];
     if (picture) picture->sprite = engine::Sprite{promo.icon, "icon", 48, 48};
-    if (title) title->text = promo.title;
-    if (line) line->text = promo.line;
+    if (title) title->text = tr(promo.title);
+    if (line) line->text = tr(promo.line);
   }
   void update(float) override {
     elapsed += world().time().unscaledDeltaTime;
@@ -153,7 +160,7 @@ class LocalBanner : public BannerStrip {
     rotator.title = &title;
     rotator.line = &line;
     auto& tag = label(root, "Anuncio", {90, 30}, {300, 0}, 18, engine::htmlColor("#FFC83D"));
-    tag.text = "AD";
+    tag.text = tr("AD");
     rotator.show(0);
     strip_ = &root;
   }
@@ -202,7 +209,7 @@ class VideoPanel : public engine::Component {
     if (countdown) countdown->text = std::to_string(static_cast<int>(left + 0.999f));
     if (left > 0) return;
     rewarded = true;
-    if (countdown) countdown->text = "REWARD EARNED";
+    if (countdown) countdown->text = tr("REWARD EARNED");
     if (skipButton) skipButton->setActive(false);
     if (closeButton) closeButton->setActive(true);
     RewardedVideo::shared().reportRewarded(Reward{});
@@ -249,6 +256,8 @@ GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 si
 
 }  // namespace
 
+void setTranslator(Translate translate) { gTranslate = translate; }
+
 void LocalProvider::initialize(std::function<void()> onComplete) {
   initialized_ = true;
   if (onComplete) onComplete();
@@ -282,10 +291,10 @@ void LocalProvider::show(RewardedVideo&) {
   screenBack.sprite = engine::Sprite{"pitch", "backdrop", 640, 820};
   screenBack.cornerRadius = 28;
   screenBack.raycastTarget = false;
-  label(screen, "Patrocinado", {300, 30}, {-150, 370}, 20, engine::htmlColor("#FFC83D")).text = "SPONSORED";
-  label(screen, "Titulo", {560, 60}, {0, 250}, 44, Color::white()).text = "PITCH QUIZ PACKS";
+  label(screen, "Patrocinado", {300, 30}, {-150, 370}, 20, engine::htmlColor("#FFC83D")).text = tr("SPONSORED");
+  label(screen, "Titulo", {560, 60}, {0, 250}, 44, Color::white()).text = tr("PITCH QUIZ PACKS");
   auto& body = label(screen, "Texto", {560, 40}, {0, 190}, 26, engine::htmlColor("#B8C4CE"));
-  body.text = "Rare cards, heroes and rising stars";
+  body.text = tr("Rare cards, heroes and rising stars");
   body.fontStyle = engine::FontStyle::Body;
   GameObject& ball = icon(screen, "Balon", "ball", {150, 150}, {0, -20}, Color::white()).gameObject();
   panel.ball = &ball;
@@ -293,7 +302,8 @@ void LocalProvider::show(RewardedVideo&) {
   count.text = std::to_string(static_cast<int>(settings().videoSeconds + 0.999f));
   panel.countdown = &count;
 
-  GameObject& skip = pill(root, "Saltar", "SKIP (NO REWARD)", {360, 72}, {0, -480}, engine::htmlColor("#2A3F57"));
+  GameObject& skip =
+      pill(root, "Saltar", tr("SKIP (NO REWARD)"), {360, 72}, {0, -480}, engine::htmlColor("#2A3F57"));
   skip.getComponent<engine::Button>()->onClick.connect(panel, [](VideoPanel& p) { p.close(); });
   panel.skipButton = &skip;
   GameObject& close = pill(root, "Cerrar", "CLOSE", {360, 96}, {0, -480}, engine::htmlColor("#3DDC84"));

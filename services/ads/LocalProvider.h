@@ -17,6 +17,12 @@ class World;
 
 namespace ads {
 
+// The adverts' texts in the game's language: the game gives its catalogue's
+// lookup (the texts are written in English and marked for it); until then they
+// show as written.
+using Translate = const char* (*)(const char* text);
+void setTranslator(Translate translate);
+
 class LocalProvider : public Provider {
  public:
   explicit LocalProvider(engine::World& world) : world_(world) {}

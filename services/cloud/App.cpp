@@ -1,7 +1,9 @@
 // The application object and its dependency check.
 #include "services/cloud/App.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <mutex>
 
@@ -42,9 +44,13 @@ DependencyCheck App::checkAndFixDependenciesAsync() {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
       return DependencyCheck(DependencyStatus::UnavailableInvalid);
     }
+#ifdef __EMSCRIPTEN__
+    return DependencyCheck(DependencyStatus::Available);  // the browser's fetch is always there
+#else
     static const CURLcode curlReady = curl_global_init(CURL_GLOBAL_DEFAULT);
     return DependencyCheck(curlReady == CURLE_OK ? DependencyStatus::Available
                                                  : DependencyStatus::UnavailableDisabled);
+#endif
   }
   std::error_code ec;
   const auto dir = engine::paths::persistentDataDir();

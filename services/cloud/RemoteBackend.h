@@ -45,6 +45,7 @@ class RemoteBackend : public Backend {
   // What the worker thread uses: shared with it, so that a worker left behind
   // at close (stuck in the network) never touches a destroyed backend.
   struct Shared;
+  friend struct RemoteBackendPage;  // the browser's callbacks (RemoteBackendWeb.cpp)
   static void run(const std::shared_ptr<Shared>& shared);
   void post(std::unique_ptr<Request> request);
 

@@ -6,12 +6,14 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardPrefabs.h"
 #include "game/cards/CardSprites.h"
+#include "game/cards/DisplayName.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 #include "game/data/JugadorZan.h"
@@ -92,6 +94,28 @@ TEST_F(Cards, FullCardGetsEveryPartInItsPlace) {
   const char* expected[6] = {"87 PAC", "81 SHO", "70 PAS", "79 DRI", "40 DEF", "75 PHY"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tx[3 + i]->text, expected[i]);
   for (auto* text : tx) EXPECT_EQ(text->color, kDarkGrey);
+}
+
+// A league's roster spells names with "_" between the words; cards show the
+// words apart and the record keeps its spelling (the quiz spells the answer from it).
+TEST_F(Cards, ARosterSpeltNameIsShownWithSpacesAndKeptAsStored) {
+  JugadorZan rostered = striker();
+  rostered.nombre = "JACK_ROWE";
+  GameObject& full = buildFullCard(h.world(), nullptr);
+  GameObject& mini = buildMiniCard(h.world(), nullptr);
+  f.CargarCarta(full, rostered);
+  f.CargarCartaMini(mini, rostered);
+  EXPECT_EQ(texts(full)[0]->text, "JACK ROWE");
+  EXPECT_EQ(texts(mini)[0]->text, "JACK ROWE");
+  EXPECT_EQ(rostered.nombre, "JACK_ROWE");
+}
+
+TEST(DisplayName, ShowsEveryUnderscoreAsASpaceAndLeavesTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"JACK_ROWE", "JACK ROWE"},         {"A_B_C", "A B C"}, {"T. Pearce", "T. Pearce"}, {"_", " "}, {"", ""},
+      {"Émile_Laurent", "Émile Laurent"},
+  };
+  for (const auto& [stored, shown] : cases) EXPECT_EQ(displayName(stored), shown) << stored;
 }
 
 struct PositionCase {

@@ -100,6 +100,34 @@ TEST(Preferences, EveryUnreadableFileIsSetAsideUnderItsOwnName) {
   EXPECT_EQ(kept, expected);
 }
 
+// What the hook after a flushed replace saw: the page persists its storage there.
+struct SeenAfterWrite {
+  static inline int calls = 0;
+  static inline std::filesystem::path file;
+  static inline std::string content;
+  static void note() {
+    ++calls;
+    content = engine::readFileIfPresent(file).value_or("(missing)");
+  }
+};
+
+TEST(AtomicFile, TheHookRunsAfterEachFlushedReplaceWithTheNewFileInPlace) {
+  pqtest::Harness h;
+  SeenAfterWrite::calls = 0;
+  SeenAfterWrite::file = h.dataDir() / "counters.json";
+  engine::setAfterFlushedWrite(&SeenAfterWrite::note);
+  engine::writeFileAtomically(SeenAfterWrite::file, "first");
+  EXPECT_EQ(SeenAfterWrite::calls, 1);
+  EXPECT_EQ(SeenAfterWrite::content, "first") << "the new content is in place when the hook runs";
+  engine::writeFileAtomically(SeenAfterWrite::file, "second");
+  EXPECT_EQ(SeenAfterWrite::content, "second");
+  engine::writeFileAtomically(SeenAfterWrite::file, "scratch", engine::Durability::Cached);
+  EXPECT_EQ(SeenAfterWrite::calls, 2) << "a cached write is not a save";
+  EXPECT_THROW(engine::writeFileAtomically(h.dataDir() / "no-such-folder" / "x", "lost"), std::system_error);
+  EXPECT_EQ(SeenAfterWrite::calls, 2) << "a failed write has nothing to persist";
+  engine::setAfterFlushedWrite(nullptr);
+}
+
 TEST(SetAside, ANameTakenAlreadyIsNeverReplaced) {
   pqtest::Harness h;
   const auto file = h.dataDir() / "player21.qdb";

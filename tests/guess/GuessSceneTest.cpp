@@ -465,6 +465,7 @@ TEST_F(GuessScene, NewBestOffersTheLeaderboardOnlyWhenItCanTakeIt) {
     EXPECT_EQ(at("panelBottom/btnLeaderBoard")->activeSelf(), !c.failed) << c.what;
     EXPECT_EQ(DataManager::jugador.highScore, 50);
     EXPECT_EQ(manager().view.txtRecord->color, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
+    EXPECT_EQ(manager().view.txtHighScore->text, "HIGHSCORE: 50") << "the top bar agrees with BEST";
     if (c.offer) {
       EXPECT_EQ(text("panelFin/pFinInsider/panelRecord/txtScoreRecord"), "SCORE: 50");
     }

@@ -4,6 +4,7 @@
 // carried card across rounds, coins credited once, a deck that cannot deal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/ui/Audio.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -466,6 +468,65 @@ TEST_F(HigherLower, CopyResultPutsTheGameOnTheClipboard) {
   ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/CopiarResultado"));
   h.frames(1);
   EXPECT_EQ(engine::clipboard::lastCopied(), "Pitch Quiz · Higher or lower · 37 points (best 52)");
+}
+
+// Where an object is on the canvas: its rectangle's corners as drawn (scale included).
+struct Bounds {
+  float left, bottom, right, top;
+  bool overlaps(const Bounds& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+};
+Bounds boundsOf(const GameObject& o) {
+  const engine::ObjectGeometry g = engine::geometryOf(o);
+  const engine::Vec2 a = g.toCanvas.apply({g.rect.x, g.rect.y});
+  const engine::Vec2 b = g.toCanvas.apply({g.rect.x + g.rect.width, g.rect.y + g.rect.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The result panels sit under card 2, so its bottom row (the value asked on
+// PASSING and PHYSICAL) stays in sight, right or wrong.
+TEST_F(HigherLower, TheResultPanelsLeaveCard2Whole) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    deal({card("1", "GK", 80, 70), card("2", "GK", 70, 60)}, card("1", "GK", 80, 70));
+    answer(right);  // 80 > 70: HIGHER is right
+    const char* panel = right ? "HigherLower/Correct" : "HigherLower/Incorrect";
+    ASSERT_FLOAT_EQ(h.object(panel)->transform().localScale.x, 1);
+    EXPECT_FALSE(boundsOf(*h.object(panel)).overlaps(boundsOf(*h.object("HigherLower/Carta2"))));
+  }
+}
+
+// The record offer opens over the end panel's buttons, never over GAME OVER,
+// the end sentence, the score or COPY RESULT; COPY RESULT says it copied.
+TEST_F(HigherLower, TheRecordOfferHidesNoneOfTheEndAndCopyResultSaysCopied) {
+  engine::prefs::setInt("score", 80);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);
+  h.wait(2.2);
+  GameObject& offer = *h.object("HigherLower/panelRecord");
+  ASSERT_TRUE(offer.activeSelf());
+  for (const char* part : {"Titulo", "Mensaje", "ScoreFin", "Menu/CopiarResultado"}) {
+    const std::string path = std::string("HigherLower/Fin/pFinInsider/") + part;
+    EXPECT_FALSE(boundsOf(offer).overlaps(boundsOf(*h.object(path)))) << part;
+  }
+  const std::string copy = "HigherLower/Fin/pFinInsider/Menu/CopiarResultado";
+  ASSERT_TRUE(h.tap(copy));
+  EXPECT_EQ(text("Fin/pFinInsider/Menu/CopiarResultado/label"), "COPIED");
+  h.wait(2.5);
+  EXPECT_EQ(text("Fin/pFinInsider/Menu/CopiarResultado/label"), "COPY RESULT");
+}
+
+// SCORES opens on the progress figures, this game's best among them.
+TEST_F(HigherLower, TheScoresOverlayShowsTheProgressFigures) {
+  engine::prefs::setInt("recordhl", 45);
+  deal({card("1", "GK", 70, 70), card("2", "GK", 80, 60)}, card("1", "GK", 70, 70));
+  answer(true);
+  h.wait(2.2);
+  ASSERT_TRUE(h.tap("HigherLower/Fin/pFinInsider/Menu/Scores"));
+  h.wait(1.2);
+  EXPECT_EQ(text("Fin/pScores/pProgress/HigherLower/Valor"), "45");
+  EXPECT_FALSE(h.object("HigherLower/Fin/pScores/Texto")->activeSelf());
 }
 
 }  // namespace

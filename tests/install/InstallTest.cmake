@@ -38,7 +38,9 @@ foreach(file bin/pitchquiz bin/pitchquiz-db bin/pitchquiz-save bin/pitchquiz-sim
              share/doc/pitchquiz-leaderboard/copyright share/doc/pitchquiz-leaderboard/leaderboard-server.md
              lib/systemd/system/pitchquiz-leaderboard.service
              etc/pitchquiz-leaderboard/pitchquiz-leaderboard.conf etc/logrotate.d/pitchquiz-leaderboard
-             share/pitchquiz-leaderboard/house.json)
+             share/pitchquiz-leaderboard/house.json share/locale/de/LC_MESSAGES/pitchquiz.mo
+             share/locale/es/LC_MESSAGES/pitchquiz.mo share/locale/fr/LC_MESSAGES/pitchquiz.mo
+             share/locale/it/LC_MESSAGES/pitchquiz.mo share/locale/pt_BR/LC_MESSAGES/pitchquiz.mo)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install has no ${file}")
   endif()
@@ -81,6 +83,17 @@ if(NOT log MATCHES "^[0-9-]+T[0-9:.]+Z pitchquiz [0-9.]+ \\(build [^)]+\\) start
   message(FATAL_ERROR "the log does not start with the run's header:\n${log}")
 endif()
 message(STATUS "installed game ran from ${prefix}: ${shot} (${size} bytes)")
+
+# In German from its installed catalogues (share/locale), in the C locale.
+file(REMOVE_RECURSE ${data})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PITCHQUIZ_ASSETS --unset=LANGUAGE --unset=LC_ALL LANG=C
+                        ${prefix}/bin/pitchquiz --headless --mute --seed 1 --data-dir ${data} --lang de
+                        --script ${SOURCE_DIR}/tests/i18n/scripts/german.txt
+                WORKING_DIRECTORY ${WORK_DIR}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed game does not speak German from its catalogues (${rc}):\n${out}\n${err}")
+endif()
 
 # Every program: --version prints NAME VERSION (build ...) and exits 0; a bad
 # option or a missing command exits 2.

@@ -36,6 +36,7 @@ foreach(pair "game;${game_deb}" "server;${server_deb}")
 endforeach()
 foreach(file game/usr/games/pitchquiz game/usr/games/pitchquiz-db game/usr/games/pitchquiz-save
              game/usr/games/pitchquiz-sim game/usr/share/pitchquiz/players_21.csv
+             game/usr/share/locale/de/LC_MESSAGES/pitchquiz.mo
              game/usr/share/man/man6/pitchquiz.6.gz game/usr/share/doc/pitchquiz/copyright
              server/usr/bin/pitchquiz-leaderboard server/usr/lib/systemd/system/pitchquiz-leaderboard.service
              server/etc/pitchquiz-leaderboard/pitchquiz-leaderboard.conf server/etc/logrotate.d/pitchquiz-leaderboard

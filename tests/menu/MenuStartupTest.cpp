@@ -66,7 +66,7 @@ TEST_F(MenuStartup, AnEarlierEditionsCoinsAreCarriedOnce) {
   EXPECT_EQ(DataManager::jugador.puntos, 2450);
   EXPECT_EQ(stored()->puntos, 2450);
   EXPECT_EQ(engine::prefs::getInt("20to21"), 1);
-  EXPECT_EQ(text(path::kCoins), "2450");
+  EXPECT_EQ(text(path::kCoins), "2,450");
 
   DataManager::jugador.puntos = 300;
   SaveSystem::SavePlayer(DataManager::jugador);
@@ -84,7 +84,7 @@ TEST_F(MenuStartup, LostPreferencesNeverOverwriteAStoredProfile) {
   startMenu();  // every preference missing, as after a reinstall that kept the files
   EXPECT_EQ(DataManager::jugador, kept);
   EXPECT_EQ(*stored(), kept);
-  EXPECT_EQ(text(path::kCoins), "1500");
+  EXPECT_EQ(text(path::kCoins), "1,500");
   EXPECT_EQ(text(path::kUserName), "Marta");
   EXPECT_EQ(engine::prefs::getInt("monedasinicio"), 1);
   EXPECT_EQ(engine::prefs::getInt("packcoins"), 600);
@@ -148,7 +148,7 @@ TEST_F(MenuStartup, AVotePaysOncePerPromptAndEveryCallPays) {
   EXPECT_EQ(engine::prefs::getInt("rate21"), 1);
   EXPECT_EQ(DataManager::jugador.puntos, 1100);
   EXPECT_EQ(stored()->puntos, 1100);
-  EXPECT_EQ(text(path::kCoins), "1100");
+  EXPECT_EQ(text(path::kCoins), "1,100");
   EXPECT_FALSE(active(path::kRating));
   EXPECT_FALSE(active(path::kMenuRating));
   ASSERT_EQ(openedLinks().size(), 1u);

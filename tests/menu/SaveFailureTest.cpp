@@ -103,7 +103,7 @@ TEST_P(SaveFailure, IsShownLoggedAndKeptUntilTheNextSaveWorks) {
   fault.lift(dir);
 
   EXPECT_EQ(game::DataManager::jugador.puntos, 1600) << "the game goes on with the coins";
-  EXPECT_EQ(text(path::kCoins), "1600");
+  EXPECT_EQ(text(path::kCoins), "1,600");
   bool logged = false;
   for (const auto& line : harness.log().lines()) {
     logged = logged ||

@@ -59,7 +59,7 @@ TEST_F(ScoresScreen, TheFiguresAreTheProfilesTotalsAndTheHigherOrLowerBest) {
   openScores();
   EXPECT_EQ(figure("Aciertos"), "321");
   EXPECT_EQ(figure("Fallos"), "17");
-  EXPECT_EQ(figure("Record"), "4890");
+  EXPECT_EQ(figure("Record"), "4,890");
   EXPECT_EQ(figure("Sobres"), "9");
   EXPECT_EQ(figure("RecordHL"), "23");
 
@@ -122,7 +122,7 @@ TEST_F(ScoresScreen, TheAttributePanelsCountTowardTheirGoalInColour) {
   EXPECT_EQ(at(panel + "/Progreso").getComponent<engine::Slider>()->value(), 40.0f);
   EXPECT_EQ(at(kAttributes + "/pPassing/Circulo").getComponent<engine::Image>()->color, s.red);
   EXPECT_EQ(text(kAttributes + "/Contadores/Contador4/Valor"), "40");  // without hints
-  EXPECT_EQ(text(kAttributes + "/Contadores/Contador6/Valor"), "4000");
+  EXPECT_EQ(text(kAttributes + "/Contadores/Contador6/Valor"), "4,000");
 }
 
 // The counter rules, without a scene.

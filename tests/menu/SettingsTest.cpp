@@ -25,6 +25,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/packs/PackScreens.h"
 #include "game/ui/Accessibility.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 #include "services/ads/LocalProvider.h"
 #include "services/cloud/App.h"
@@ -628,7 +629,7 @@ TEST_F(SettingsReset, AResetKilledAfterAnyStepLeavesTheOldProgressOrAFirstStart)
       EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
       EXPECT_EQ(game::DataManager::jugador.lMyItems.size(), 1u);
     }
-    EXPECT_EQ(text(path::kCoins), std::to_string(game::DataManager::jugador.puntos));
+    EXPECT_EQ(text(path::kCoins), game::ui::number(game::DataManager::jugador.puntos));
     // Whatever the kill left, the start after it is a steady one: another start
     // changes nothing.
     const int coins = game::DataManager::jugador.puntos;

@@ -67,7 +67,7 @@ TEST(TwoClients, AScoreSentByOneShowsInTheOthersRowsWithinASecond) {
   EXPECT_LT(took, 1s);
   RecordProperty("milliseconds",
                  static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-  EXPECT_EQ(b.rowScore(0), "4000");
+  EXPECT_EQ(b.rowScore(0), "4,000");
   EXPECT_EQ(b.rowName(1), "p24");
   EXPECT_EQ(b.dm->minPuntosRecord, 20);
   pqtest::resetLeaderboardState();

@@ -473,7 +473,7 @@ TEST(PackOpener, CollectionViewNeverSellsWhatWasAlreadySold) {
   Rig r;
   r.build(gold(12), 1000, {"1_3"});
   r.m->MostrarPanelMyItems();
-  EXPECT_EQ(r.m->view.txtTotalItems->text, "1 ITEMS");
+  EXPECT_EQ(r.m->view.txtTotalItems->text, "1 ITEM");
   r.open(3);
   r.m->QuitarDuplicados(true);  // sells the copy of card 1 this pack drew: +20
   EXPECT_EQ(r.player().puntos, 820);

@@ -23,6 +23,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Pictures.h"
 #include "engine/platform/Preferences.h"
+#include "game/ui/Language.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
@@ -373,6 +374,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   if (const std::optional<engine::clock::Date> day = game::daily::parseDate(options.date)) {
     engine::clock::setTodaySource([date = *day] { return date; });
   }
+  game::language::use(game::language::choose(options.language, game::language::stored()));
+  engine::log::info("language " + game::language::current());
   // The cloud layer reads its URL from the environment; the option overrides it.
   if (!options.leaderboardUrl.empty()) ::setenv("PITCHQUIZ_LEADERBOARD_URL", options.leaderboardUrl.c_str(), 1);
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Version.h"
 #include "game/daily/DailyDate.h"
 #include "game/menu/SettingsRules.h"
+#include "game/ui/Language.h"
 
 namespace front {
 
@@ -22,6 +23,7 @@ Environment:
   PITCHQUIZ_DATA_DIR         the data folder, as --data-dir
   PITCHQUIZ_ASSETS           the packaged assets, as --assets
   PITCHQUIZ_LEADERBOARD_URL  the leaderboard server, as --leaderboard-url
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the language, unless --lang or the setting gives one
   XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_STATE_HOME   the folders above
   SDL_VIDEODRIVER            SDL's video driver (offscreen: no display needed)
 
@@ -89,6 +91,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->type_name("YYYY-MM-DD")
       ->check([](const std::string& text) {
         return game::daily::parseDate(text) ? std::string() : "not a date YYYY-MM-DD: " + text;
+      });
+  std::string codes;
+  for (std::string_view code : game::language::kCodes) codes += (codes.empty() ? "" : ", ") + std::string(code);
+  app.add_option("--lang", o.language,
+                 "Language of this run: " + codes + " (default: the setting, else the system's locale, else en)")
+      ->type_name("CODE")
+      ->check([](const std::string& code) {
+        for (std::string_view known : game::language::kCodes)
+          if (code == known) return std::string();
+        return "no catalogue of the language '" + code + "'";
       });
   try {
     app.parse(argc, argv);

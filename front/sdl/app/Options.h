@@ -24,6 +24,7 @@ struct Options {
   std::string date;              // today's local date for this run (YYYY-MM-DD), for scripts; empty: the clock
   std::string palette;           // a palette's stored name, for this run only
   std::optional<int> textScale;  // per cent, for this run only
+  std::string language;          // --lang: this run's language, over the setting
   std::string commandLine;       // the arguments as given, for the log's run header
 };
 

@@ -1,7 +1,10 @@
 // Finding and opening the game's fonts.
 #include "front/sdl/render/Fonts.h"
 
+// A page in a browser has no fontconfig: its fonts are packed at Debian's paths.
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +19,7 @@ namespace front {
 
 namespace {
 
-std::string lower(std::string s) {
+[[maybe_unused]] std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -26,6 +29,10 @@ std::string lower(std::string s) {
 // (fontconfig always answers with something; a stand-in face is not wanted here).
 std::string fontconfigMatch(const char* pattern, const char* family, bool bold) {
   std::string result;
+#ifdef __EMSCRIPTEN__
+  (void)pattern, (void)family, (void)bold;
+  return result;
+#else
   if (!FcInit()) return result;
   FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (!query) return result;
@@ -47,6 +54,7 @@ std::string fontconfigMatch(const char* pattern, const char* family, bool bold) 
   }
   FcPatternDestroy(query);
   return result;
+#endif
 }
 
 bool exists(const std::string& file) {
@@ -91,7 +99,9 @@ FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOv
     }
     *target = findFace(bold);
   }
+#ifndef __EMSCRIPTEN__
   FcFini();  // nothing else uses fontconfig: give its caches back
+#endif
   if (files.bold.empty()) files.bold = files.body;
   if (files.body.empty()) files.body = files.bold;
   if (files.bold.empty()) {

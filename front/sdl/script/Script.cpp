@@ -2,6 +2,8 @@
 #include "front/sdl/script/Script.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -62,8 +64,18 @@ bool inTimeRange(double seconds) { return seconds >= 0 && seconds <= kLongestScr
 // A finite number, the whole word.
 std::optional<double> number(const std::string& word) {
   double value = 0;
+#ifdef __EMSCRIPTEN__
+  // The web build's C++ library has no floating-point from_chars: strtod (the
+  // page's locale is always "C") without what from_chars would refuse.
+  if (word.empty() || word.find_first_of(" \t\n+xXpP") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(word.c_str(), &end);
+  if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+#else
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
 

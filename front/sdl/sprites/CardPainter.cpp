@@ -252,10 +252,13 @@ void paintPanels(Raster& r, const Look& look, bool mini) {
   const cardlayout::Box& photo = mini ? cardlayout::mini::kPhoto : cardlayout::full::kPhoto;
   const float lineWidth = std::max(1.0f, 1.5f * f.k);
 
-  // The photo's frame: a thin line a little outside the portrait, and a shadow under it.
+  // The photo's frame: a thin line a little outside the portrait, and a shadow under it
+  // (around the portrait only: the photo's ground is clear, the card's face shows through).
   const float m = 3 * f.k;
-  r.fill(Path().roundedRect(f.x(photo) - m, f.y(photo) - m + 2 * f.k, f.w(photo) + 2 * m, f.h(photo) + 2 * m,
-                            4 * f.k),
+  r.fill(Path()
+             .roundedRect(f.x(photo) - m, f.y(photo) - m + 2 * f.k, f.w(photo) + 2 * m, f.h(photo) + 2 * m,
+                          4 * f.k)
+             .rect(f.x(photo), f.y(photo), f.w(photo), f.h(photo), true),
          Color{0, 0, 0, 0.22f});
   r.fill(Path()
              .roundedRect(f.x(photo) - m, f.y(photo) - m, f.w(photo) + 2 * m, f.h(photo) + 2 * m, 4 * f.k)

@@ -18,6 +18,11 @@ PaintQueue::~PaintQueue() {
 }
 
 void PaintQueue::push(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+  // A page has one thread: the job is done at once, its future ready.
+  job();
+  return;
+#endif
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));

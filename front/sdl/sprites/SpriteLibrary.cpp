@@ -386,6 +386,11 @@ bool SpriteLibrary::knownOpaque(const engine::Sprite& sprite, int width, int hei
 }
 
 void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+#ifdef __EMSCRIPTEN__
+  // A page has one thread to paint on: a sprite is painted when first drawn.
+  (void)sprite, (void)width, (void)height, (void)tint;
+  return;
+#endif
   if (!paintsWithoutText(sprite.kind)) return;
   const SpritePainter* painter = painters_.find(sprite.kind);
   if (!painter) return;

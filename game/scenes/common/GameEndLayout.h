@@ -62,20 +62,36 @@ inline constexpr ui::TextStyle kRowPointsText =
 inline constexpr ui::TextStyle kRankingBarTextStyle = ui::text::kBodyBold.in(ui::colour::kGold);
 inline constexpr ui::TextStyle kScoresTextStyle = ui::text::kBody.in(ui::colour::kSecondaryText).wrapping();
 
-// The leaderboard offer: a solid panel placed by the scene.
-inline constexpr Box kOfferBox = centred(kOffer, {}, {620, 400});
-inline constexpr Box kOfferTitle = centred("Titulo", {0, 150}, {560, 56});
-inline constexpr Box kOfferScoreBox = centred(kOfferScore, {0, 98}, {560, 44});
-inline constexpr Box kOfferNote = centred("Nota", {0, 58}, {560, 30});  // also what became of a sent score
+// The scores overlay's progress figures (both games): six rows from the top,
+// filled each time it opens.
+inline constexpr Box kScoresProgress = centred("pProgress", {0, 20}, {600, 600});
+inline constexpr Box kFirstScoresRow = centred("GuessedPlayers", {0, 250}, {600, 84});
+inline constexpr float kScoresRowStep = 100;
+inline constexpr float kScoresRowRadius = 20;
+inline constexpr Box kScoresRowTitle = centred("Titulo", {-130, 0}, {300, 40});
+inline constexpr Box kScoresRowValue = centred("Valor", {150, 0}, {260, 44});
+inline constexpr engine::Color kScoresRow = ui::colour::kOptionFace;
+inline constexpr ui::TextStyle kScoresRowTitleText =
+    ui::text::kSmall.aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr ui::TextStyle kScoresRowValueText =
+    ui::text::kBodyBold.aligned(engine::TextAlign::Right).shrinkingToHalf();
+
+// The leaderboard offer: a solid panel placed by the scene, low enough to sit
+// between the end panel's score and its COPY RESULT, so that neither GAME OVER,
+// the end sentence nor the result is hidden while it is open.
+inline constexpr Box kOfferBox = centred(kOffer, {}, {620, 340});
+inline constexpr Box kOfferTitle = centred("Titulo", {0, 128}, {480, 56});
+inline constexpr Box kOfferScoreBox = centred(kOfferScore, {0, 78}, {560, 44});
+inline constexpr Box kOfferNote = centred("Nota", {0, 40}, {560, 30});  // also what became of a sent score
 // The count of typed characters ("12/16"), in the name field's right end.
 inline constexpr Box kOfferLength{"Longitud", ui::Anchor::Right, {-12, 0}, {70, 30}};
-inline constexpr Box kOfferStoredNameBox = centred(kOfferStoredName, {0, -12}, {520, 60});
-inline constexpr Box kOfferNameBox = centred(kOfferName, {-50, -12}, {420, 84});
-inline constexpr Box kOfferCheckBox = centred(kOfferCheck, {214, -12}, {84, 84});
+inline constexpr Box kOfferStoredNameBox = centred(kOfferStoredName, {0, -28}, {520, 60});
+inline constexpr Box kOfferNameBox = centred(kOfferName, {-50, -28}, {420, 84});
+inline constexpr Box kOfferCheckBox = centred(kOfferCheck, {214, -28}, {84, 84});
 inline constexpr Box kOfferCheckIcon = centred("Check", {}, {48, 48});
 inline constexpr Box kOfferCrossIcon = kOfferCheckIcon.named("Cross");
-inline constexpr Box kOfferSendBox = centred(kOfferSend, {0, -128}, {520, 96});
-inline constexpr Box kOfferCloseBox = centred(kOfferClose, {266, 156}, {64, 64});
+inline constexpr Box kOfferSendBox = centred(kOfferSend, {0, -118}, {520, 80});
+inline constexpr Box kOfferCloseBox = centred(kOfferClose, {266, 128}, {64, 64});
 inline constexpr float kOfferCheckRadius = 24;
 inline constexpr int kOfferNameLimit = 16;
 inline constexpr ui::TextStyle kOfferTitleText = ui::text::kTitle.in(ui::colour::kGold);

@@ -12,8 +12,10 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
 #include "game/menu/Record.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/ui/ScrollbarLink.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::gameend {
 
@@ -31,7 +33,7 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   GameObject& ranking = ui::node(end, rankingBox(endSize));
   auto& scorer = ranking.addComponent<PlayerScore>();
   if (data) scorer.dm = data;
-  ui::label(ranking, overlayTitleBox(endSize), "LEADERBOARD", kOverlayTitleText);
+  ui::label(ranking, overlayTitleBox(endSize), tr("LEADERBOARD"), kOverlayTitleText);
   ui::ScrollListView list = ui::scrollList(ranking, listBox(endSize), kRowHeight, kRowGap, false);
   for (int i = 0; i < kLeaderboardRows; ++i) {
     GameObject& row = ui::addRow(list, "Fila" + std::to_string(i + 1));
@@ -54,13 +56,13 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   link.handle = &thumb;
 
   GameObject& rankingBar = *ui::panel(end, rankingBarBox(endSize)).root;
-  scorer.txtEstado = &ui::label(rankingBar, kRankingBarText, "TOP 25 · CONNECTING", kRankingBarTextStyle);
-  scorer.prefijoEstado = "TOP 25 · ";
+  scorer.txtEstado = &ui::label(rankingBar, kRankingBarText, tr("TOP 25 · CONNECTING"), kRankingBarTextStyle);
+  scorer.prefijoEstado = tr("TOP 25 · ");
   rankingBar.transform().localScale = {0, 0, 0};
 
   GameObject& scores = ui::node(end, scoresBox(endSize));
-  ui::label(scores, overlayTitleBox(endSize), "SCORES", kOverlayTitleText);
-  ui::label(scores, kScoresText, "Your totals, records and counters are on the menu's SCORES screen.",
+  ui::label(scores, overlayTitleBox(endSize), tr("SCORES"), kOverlayTitleText);
+  ui::label(scores, kScoresText, tr("Your totals, records and counters are on the menu's SCORES screen."),
             kScoresTextStyle);
 
   menu.pFinInsider = &inside;
@@ -76,26 +78,54 @@ OverlaysView buildOverlays(GameObject& end, Vec2 endSize, GameObject& inside, Da
   return view;
 }
 
+ScoresAttributesManager& buildScoreFigures(GameObject& scores) {
+  // The figures take the place of the overlay's pointer to the menu.
+  if (GameObject* note = scores.find(kScoresText.name)) note->setActive(false);
+  auto& manager = scores.addComponent<ScoresAttributesManager>();
+  GameObject& progress = ui::node(scores, kScoresProgress);
+  manager.pProgress = &progress;
+  struct Row {
+    const char* name;
+    const char* caption;
+    engine::Handle<engine::Text>* field;
+  };
+  const Row rows[] = {{"GuessedPlayers", tr("PLAYERS GUESSED"), &manager.txtGuessedPlayers},
+                      {"WrongPlayers", tr("GAMES LOST"), &manager.txtWrongPlayers},
+                      {"HighScore", tr("BEST SCORE"), &manager.txtHighScoreProgress},
+                      {"MostGuessedPlayer", tr("MOST GUESSED"), &manager.txtMostGuessedPlayer},
+                      {"OpenPacks", tr("PACKS OPENED"), &manager.txtOpenPacksProgress},
+                      {"HigherLower", tr("HIGHER OR LOWER BEST"), &manager.txtHigherLower}};
+  float y = kFirstScoresRow.at.y;
+  for (const Row& row : rows) {
+    GameObject& line = ui::node(progress, kFirstScoresRow.named(row.name).movedTo({0, y}));
+    ui::setShape(line, kScoresRow, kScoresRowRadius, ui::Hits::Pass);
+    ui::label(line, kScoresRowTitle, row.caption, kScoresRowTitleText);
+    *row.field = &ui::label(line, kScoresRowValue, "-", kScoresRowValueText);
+    y -= kScoresRowStep;
+  }
+  return manager;
+}
+
 OfferView buildOffer(GameObject& parent, const ui::Box& box, PlayerScore& scorer, engine::Color accent) {
   OfferView view;
-  ui::PanelStyle style;
-  style.colour = ui::colour::kPanelSolid;
-  GameObject& offer = *ui::panel(parent, box, style).root;
+  ui::PanelView card = ui::panel(parent, box, ui::kDialogPanel);
+  card.face->raycastTarget = true;  // a tap on the offer never reaches the buttons under it
+  GameObject& offer = *card.root;
   offer.setActive(false);
-  ui::label(offer, kOfferTitle, "NEW RECORD!", kOfferTitleText);
-  engine::Text& score = ui::label(offer, kOfferScoreBox, "SCORE: 0", ui::text::kBodyBold);
+  ui::label(offer, kOfferTitle, tr("NEW RECORD!"), kOfferTitleText);
+  engine::Text& score = ui::label(offer, kOfferScoreBox, tr("SCORE: 0"), ui::text::kBodyBold);
   // Also where the sending says what became of the score.
   engine::Text& note =
-      ui::label(offer, kOfferNote, "Put your score on the online leaderboard", ui::text::kSmallBody);
+      ui::label(offer, kOfferNote, tr("Put your score on the online leaderboard"), ui::text::kSmallBody);
   engine::Text& stored = ui::label(offer, kOfferStoredNameBox, "", kOfferStoredNameText);
-  ui::TextFieldView field = ui::textField(offer, kOfferNameBox, "YOUR NAME", kOfferNameLimit);
+  ui::TextFieldView field = ui::textField(offer, kOfferNameBox, tr("YOUR NAME"), kOfferNameLimit);
   // The check/edit toggle: a check to accept the typed name, a cross to edit it again.
   GameObject& toggle = ui::node(offer, kOfferCheckBox);
   engine::Button& check = *ui::makeButton(toggle, accent, kOfferCheckRadius).button;
   engine::Image& checkIcon = ui::icon(toggle, kOfferCheckIcon, "check", ui::colour::kPrimaryText);
   engine::Image& crossIcon = ui::icon(toggle, kOfferCrossIcon, "cross", ui::colour::kPrimaryText);
   crossIcon.gameObject().transform().localScale = {0, 0, 0};
-  ui::ButtonView send = ui::pillButton(offer, kOfferSendBox, "SEND", ui::colour::kRightButton);
+  ui::ButtonView send = ui::pillButton(offer, kOfferSendBox, tr("SEND"), ui::colour::kRightButton);
   ui::ButtonView close = ui::iconButton(offer, kOfferCloseBox, "cross");
 
   auto& record = offer.addComponent<Record>();

@@ -24,6 +24,7 @@ class DataManager;
 class MenuManager;
 class PlayerScore;
 class Record;
+class ScoresAttributesManager;
 
 namespace gameend {
 
@@ -41,6 +42,11 @@ struct OverlaysView {
 // pScores.
 OverlaysView buildOverlays(engine::GameObject& end, engine::Vec2 endSize, engine::GameObject& inside,
                            DataManager* data, MenuManager& menu);
+
+// The progress figures on the scores overlay `scores` (pProgress with six rows,
+// each Titulo and Valor), with their component; it fills them when asked
+// (CargarScores), as the overlay opens.
+ScoresAttributesManager& buildScoreFigures(engine::GameObject& scores);
 
 struct OfferView {
   engine::Handle<engine::GameObject> root;  // inactive until the game makes the offer

@@ -10,6 +10,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::guesslayout {
 
@@ -73,7 +74,7 @@ inline constexpr Box kPoints = centred("txtPuntosGanados", {0, 90}, {600, 140});
 inline constexpr Box kRightWord = centred("txtAcierto", {0, 184}, {560, 44});
 inline constexpr Box kRightWordIcon = centred("Icono", {-110, 0}, {40, 40});
 inline constexpr Box kRightWordText = centred("Texto", {30, 0}, {220, 44});
-inline constexpr const char* kRightWordCaption = "RIGHT!";
+inline constexpr const char* kRightWordCaption = N_("RIGHT!");
 inline constexpr Box kNextRound = centred("btnContinuar", {0, -110}, {560, 96});
 inline constexpr const char* kRightSound = "sonidoAcierto";
 inline constexpr const char* kWrongSound = "sonidoFallo";
@@ -94,16 +95,10 @@ inline constexpr Box kRewardIcon = centred("Icono", {-210, 0}, {64, 64});
 inline constexpr Box kRewardCaption = centred("Texto", {40, 28}, {380, 48});
 inline constexpr Box kRewardState = centred("Estado", {40, -28}, {380, 34});
 inline constexpr float kRewardRadius = 32;
-inline constexpr Box kCopyResult = centred("btnCopiar", {0, -350}, {300, 64});
-inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, -225});
-
-// The scores overlay's progress figures: six rows from the top.
-inline constexpr Box kScoresProgress = centred("pProgress", {0, 20}, {600, 600});
-inline constexpr Box kFirstScoresRow = centred("GuessedPlayers", {0, 250}, {600, 84});
-inline constexpr float kScoresRowStep = 100;
-inline constexpr float kScoresRowRadius = 20;
-inline constexpr Box kScoresRowTitle = centred("Titulo", {-130, 0}, {300, 40});
-inline constexpr Box kScoresRowValue = centred("Valor", {150, 0}, {260, 44});
+// The leaderboard offer (shown instead of the video offer) sits under the best
+// score, COPY RESULT under both.
+inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, -188});
+inline constexpr Box kCopyResult = centred("btnCopiar", {0, -410}, {300, 64});
 
 // The end screen's bottom bar at the screen's foot (the banner lifts it onto its strip).
 inline constexpr Box kBottom = centred("panelBottom", {0, -metric::kCanvasHeight / 2 + 64}, {720, 128});
@@ -119,7 +114,7 @@ inline constexpr TextStyle kScoreText =
     text::kTitle.sized(ui::type::kTitle * 0.8f).aligned(engine::TextAlign::Left).shrinkingToHalf();
 inline constexpr TextStyle kHighScoreText =
     text::kBodyBold.in(colour::kGold).aligned(engine::TextAlign::Right).shrinkingToHalf();
-inline constexpr TextStyle kTitleText = text::kSmall.in(colour::kGuessAccent).shrinkingToHalf();
+inline constexpr TextStyle kTitleText = text::kSmall.in(colour::kGuessAccentText).shrinkingToHalf();
 inline constexpr TextStyle kCaptionText = text::kButton.shrinkingToHalf();
 inline constexpr TextStyle kSmallCaptionText = text::kBodyBold.shrinkingToHalf();
 // The options' names, a little smaller than a button's caption (shrinking as far as one).
@@ -131,18 +126,16 @@ inline constexpr TextStyle kPointsText = text::kTitle.sized(110).shrinkingToHalf
 // Dark on the right answer's light panel.
 inline constexpr TextStyle kRightWordStyle =
     text::kTitle.sized(40).in(colour::kPanelSolid).aligned(engine::TextAlign::Left);
-inline constexpr TextStyle kEndTitleText = text::kTitle.sized(56).in(colour::kWrong).shrinkingToHalf();
+inline constexpr TextStyle kEndTitleText = text::kTitle.sized(56).in(colour::kWrongText).shrinkingToHalf();
 inline constexpr TextStyle kEndCaptionText = text::kSmall.shrinkingToHalf();
 inline constexpr TextStyle kFinalScoreText = text::kTitle.sized(120).in(colour::kGold).shrinkingToHalf();
 inline constexpr TextStyle kBestText = text::kTitle.sized(64).shrinkingToHalf();
 inline constexpr TextStyle kRewardStateText = text::kSmall.in(colour::kGold).shrinkingToHalf();
-inline constexpr TextStyle kScoresRowTitleText = text::kSmall.aligned(engine::TextAlign::Left).shrinkingToHalf();
-inline constexpr TextStyle kScoresRowValueText =
-    text::kBodyBold.aligned(engine::TextAlign::Right).shrinkingToHalf();
 
 // Colours.
 inline constexpr engine::Color kAccent = colour::kGuessAccent;
-inline constexpr engine::Color kBar = colour::kPanel;  // the top bar
+inline constexpr engine::Color kAccentButton = colour::kGuessAccentDeep;  // under white captions
+inline constexpr engine::Color kBar = colour::kPanel;                     // the top bar
 inline constexpr engine::Color kEndPanel = colour::kPanelSolid;
 inline constexpr engine::Color kOption = colour::kOptionFace;
 inline constexpr engine::Color kLine = colour::kBorder;

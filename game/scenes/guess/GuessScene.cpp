@@ -37,10 +37,14 @@
 #include "game/ui/Back.h"
 #include "game/ui/Box.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClosingRow.h"
+#include "game/ui/Contrast.h"
+#include "game/ui/CopyNote.h"
 #include "game/ui/Label.h"
 #include "game/ui/NoticeStrip.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Picture.h"
+#include "game/ui/Tr.h"
 #include "game/ui/Wiring.h"
 
 namespace game {
@@ -63,7 +67,7 @@ engine::Button& button(GameObject& parent, const ui::Box& box, const std::string
   GameObject& o = ui::node(parent, box);
   ui::ButtonView view = ui::makeButton(o, colour, radius);
   const ui::Box caption = ui::centred(layout::kOptionText, {}, {box.size.x - layout::kCaptionInset, box.size.y});
-  ui::label(o, caption, text, layout::kCaptionText);
+  ui::label(o, caption, text, layout::kCaptionText.in(ui::readableOn(colour)));
   return *view.button;
 }
 
@@ -80,9 +84,9 @@ void buildTopBar(GameObject& root, GuessView& view) {
   panel(bar, layout::kBar, 0);
   ui::node(bar, layout::kTopBarLine).addComponent<engine::Image>().color = layout::kLine;
   view.btnSalir = ui::iconButton(bar, layout::kExitButton, "back").root;
-  view.txtScore = &ui::label(bar, layout::kScore, "SCORE: 0", layout::kScoreText);
-  view.txtHighScore = &ui::label(bar, layout::kHighScore, "HIGHSCORE: 0", layout::kHighScoreText);
-  ui::label(bar, layout::kTitle, "GUESS THE PLAYER", layout::kTitleText);
+  view.txtScore = &ui::label(bar, layout::kScore, tr("SCORE: 0"), layout::kScoreText);
+  view.txtHighScore = &ui::label(bar, layout::kHighScore, tr("HIGHSCORE: 0"), layout::kHighScoreText);
+  ui::label(bar, layout::kTitle, tr("GUESS THE PLAYER"), layout::kTitleText);
 }
 
 // The carrier, its shadow and the guess card; every element but the photo
@@ -108,7 +112,7 @@ void buildCard(engine::World& world, GameObject& root, GuessView& view) {
 
 void buildHint(GameObject& root, GuessView& view) {
   GameObject& hint = *ui::panel(root, layout::kHintPanel).root;
-  ui::label(hint, layout::kHintTitle, "NEXT HINT", layout::kHintTitleText);
+  ui::label(hint, layout::kHintTitle, tr("NEXT HINT"), layout::kHintTitleText);
   engine::Text& name = ui::label(hint, layout::kHintName, "", layout::kHintNameText);
   view.txtPista = &name;
 
@@ -131,9 +135,9 @@ void buildHint(GameObject& root, GuessView& view) {
   view.cargarPista = &pista;
 
   GameObject& hintButton = ui::node(root, layout::kHintButton);
-  engine::Button& b = *ui::makeButton(hintButton, layout::kAccent, layout::kTileRadius).button;
+  engine::Button& b = *ui::makeButton(hintButton, layout::kAccentButton, layout::kTileRadius).button;
   ui::icon(hintButton, layout::kHintIcon, "hint", ui::colour::kPrimaryText);
-  ui::label(hintButton, layout::kHintCaption, "HINT", layout::kSmallCaptionText);
+  ui::label(hintButton, layout::kHintCaption, tr("HINT"), layout::kSmallCaptionText);
   view.btnPista = &b;
   ui::onClick(b, pista, [](CargarPista& p) { p.PistaClick(); });
 }
@@ -165,12 +169,12 @@ void buildResult(GameObject& root, GameManager& manager) {
   view.txtPuntosGanados = &points;
   GameObject& word = ui::node(result, layout::kRightWord);
   ui::icon(word, layout::kRightWordIcon, "check", ui::colour::kPanelSolid);
-  ui::label(word, layout::kRightWordText, layout::kRightWordCaption, layout::kRightWordStyle);
+  ui::label(word, layout::kRightWordText, tr(layout::kRightWordCaption), layout::kRightWordStyle);
   word.transform().localScale = {0, 0, 0};
   word.setActive(false);
   view.txtAcierto = &word;
   engine::Button& next =
-      button(result, layout::kNextRound, "NEXT ROUND", ui::colour::kRightButton, ui::metric::kPillRadius);
+      button(result, layout::kNextRound, tr("NEXT ROUND"), ui::colour::kRightButton, ui::metric::kPillRadius);
   next.gameObject().transform().localScale = {0, 0, 0};
   next.gameObject().setActive(false);
   view.btnContinuar = &next;
@@ -184,34 +188,6 @@ void buildResult(GameObject& root, GameManager& manager) {
   view.sonidoFallo = &wrong;
 }
 
-// The scores overlay: the progress figures, filled each time it opens.
-ScoresAttributesManager& buildScores(GameObject& scores) {
-  // The figures take the place of the shared overlay's pointer to the menu.
-  if (GameObject* note = scores.find(gameend::kScoresText.name)) note->setActive(false);
-  auto& manager = scores.addComponent<ScoresAttributesManager>();
-  GameObject& progress = ui::node(scores, layout::kScoresProgress);
-  manager.pProgress = &progress;
-  struct Row {
-    const char* name;
-    const char* caption;
-    engine::Handle<engine::Text>* field;
-  };
-  const Row rows[] = {{"GuessedPlayers", "PLAYERS GUESSED", &manager.txtGuessedPlayers},
-                      {"WrongPlayers", "GAMES LOST", &manager.txtWrongPlayers},
-                      {"HighScore", "BEST SCORE", &manager.txtHighScoreProgress},
-                      {"MostGuessedPlayer", "MOST GUESSED", &manager.txtMostGuessedPlayer},
-                      {"OpenPacks", "PACKS OPENED", &manager.txtOpenPacksProgress},
-                      {"HigherLower", "HIGHER OR LOWER BEST", &manager.txtHigherLower}};
-  float y = layout::kFirstScoresRow.at.y;
-  for (const Row& row : rows) {
-    GameObject& line = ui::node(progress, layout::kFirstScoresRow.named(row.name).movedTo({0, y}));
-    panel(line, layout::kOption, layout::kScoresRowRadius).raycastTarget = false;
-    ui::label(line, layout::kScoresRowTitle, row.caption, layout::kScoresRowTitleText);
-    *row.field = &ui::label(line, layout::kScoresRowValue, "-", layout::kScoresRowValueText);
-    y -= layout::kScoresRowStep;
-  }
-  return manager;
-}
 
 void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   GuessView& view = manager.view;
@@ -222,32 +198,35 @@ void buildEnd(GameObject& root, GameManager& manager, DataManager& data) {
   ui::shape(end, layout::kEndSkirt, layout::kEndPanel);
 
   GameObject& inside = ui::node(end, layout::kEndInside);
-  ui::label(inside, layout::kEndTitle, "GAME OVER", layout::kEndTitleText);
-  ui::label(inside, layout::kFinalScoreTitle, "FINAL SCORE", layout::kEndCaptionText);
+  ui::label(inside, layout::kEndTitle, tr("GAME OVER"), layout::kEndTitleText);
+  ui::label(inside, layout::kFinalScoreTitle, tr("FINAL SCORE"), layout::kEndCaptionText);
   view.txtScoreFin = &ui::label(inside, layout::kFinalScore, "0", layout::kFinalScoreText);
   ui::node(inside, layout::kEndLine).addComponent<engine::Image>().color = layout::kLine;
-  ui::label(inside, layout::kBestTitle, "BEST", layout::kEndCaptionText);
+  ui::label(inside, layout::kBestTitle, tr("BEST"), layout::kEndCaptionText);
   view.txtRecord = &ui::label(inside, layout::kBest, "0", layout::kBestText);
 
   // The rewarded-video offer: its second label carries the video's state.
   GameObject& reward = ui::node(inside, layout::kRewardButton);
-  engine::Button& rewardButton = *ui::makeButton(reward, layout::kAccent, layout::kRewardRadius).button;
+  engine::Button& rewardButton = *ui::makeButton(reward, layout::kAccentButton, layout::kRewardRadius).button;
   ui::icon(reward, layout::kRewardIcon, "video", ui::colour::kPrimaryText);
-  ui::label(reward, layout::kRewardCaption, "KEEP PLAYING", layout::kCaptionText);
-  ui::label(reward, layout::kRewardState, Bonificado::kWatch, layout::kRewardStateText);
+  ui::label(reward, layout::kRewardCaption, tr("KEEP PLAYING"), layout::kCaptionText);
+  ui::label(reward, layout::kRewardState, tr(Bonificado::kWatch), layout::kRewardStateText);
   reward.setActive(false);
   view.btnAdBonificado = &rewardButton;
   auto& bonificado = reward.addComponent<Bonificado>();
   bonificado.btnRewardGame = &rewardButton;
   ui::onClick(rewardButton, bonificado, [](Bonificado& b) { b.VerAnuncioClicked(); });
 
-  ui::ButtonView copy = ui::pillButton(inside, layout::kCopyResult, "COPY RESULT", ui::colour::kQuietButton);
-  ui::onClick(copy.button, manager, [](GameManager& m) { m.CopiarResultado(); });
+  ui::ButtonView copy = ui::pillButton(inside, layout::kCopyResult, tr("COPY RESULT"), ui::colour::kQuietButton);
+  ui::onClick(copy.button, manager, [note = engine::Handle<ui::CopyNote>(ui::copyNote(copy))](GameManager& m) {
+    const bool copied = m.CopiarResultado();
+    if (ui::CopyNote* n = note.get()) n->report(copied);
+  });
 
   // The game-scene navigation: the leaderboard and scores overlays over the content.
   auto& menu = end.addComponent<MenuManager>();
   const gameend::OverlaysView overlays = gameend::buildOverlays(end, layout::kEnd.size, inside, &data, menu);
-  ScoresAttributesManager& scores = buildScores(*overlays.scores);
+  ScoresAttributesManager& scores = gameend::buildScoreFigures(*overlays.scores);
   view.scoresAttributes = &scores;
 
   // Inside the end panel's content, so the overlays slide over it too.
@@ -273,7 +252,7 @@ void buildBottom(GameObject& root, GameManager& manager) {
   view.panelBottom = &bottom;
   if (auto* banner = root.getComponent<Banner>()) banner->barAbove = bottom.getComponent<engine::RectTransform>();
   engine::Button& again =
-      button(bottom, layout::kPlayAgain, "PLAY AGAIN", ui::colour::kRightButton, ui::metric::kPillRadius);
+      button(bottom, layout::kPlayAgain, tr("PLAY AGAIN"), ui::colour::kRightButton, ui::metric::kPillRadius);
   ui::onClick(again, manager, [](GameManager& m) { m.ReiniciarJuego(); });
   view.btnReiniciar = &again;
   engine::Button& menu = tile(bottom, layout::kMenu, "home");
@@ -281,6 +260,11 @@ void buildBottom(GameObject& root, GameManager& manager) {
   engine::Button& leaderboard = tile(bottom, layout::kLeaderboardButton, "trophy");
   view.btnLeaderBoard = &leaderboard;
   engine::Button& scores = tile(bottom, layout::kScoresButton, "chart");
+  // The leaderboard tile hides while the board cannot be reached: the tiles close up.
+  auto& row = bottom.addComponent<ui::ClosingRow>();
+  row.entries = {&menu.gameObject(), &leaderboard.gameObject(), &scores.gameObject()};
+  row.centreX = layout::kLeaderboardButton.at.x;
+  row.step = layout::kLeaderboardButton.at.x - layout::kMenu.at.x;
   GameObject* end = view.panelFin.get();
   MenuManager& navigation = *end->getComponent<MenuManager>();
   ui::onClick(leaderboard, navigation, [](MenuManager& m) { m.panelRanking(layout::kScene); });

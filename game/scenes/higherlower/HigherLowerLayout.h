@@ -8,6 +8,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 #include "services/ads/Ads.h"
 
 namespace game::higherlowerlayout {
@@ -39,20 +40,22 @@ inline constexpr Box kNameHas = centred("NameHas", {0, 46}, {672, 44});
 inline constexpr Box kAttribute = centred("Attribute", {0, -6}, {672, 56});
 inline constexpr Box kThanName = centred("ThanName", {0, -56}, {672, 44});
 
-// The answer buttons sit above the banner strip; the result panels cover them.
+// The answer buttons sit above the banner strip; the result panels cover them,
+// one row high, so that card 2 stays whole above them (its bottom row holds the
+// value asked on PASSING and PHYSICAL).
 inline constexpr float kBannerTop = -ui::metric::kCanvasHeight / 2 + ads::kBannerHeight;
 inline constexpr float kAnswerGap = 64;  // between the banner strip and the answer buttons
 inline constexpr engine::Vec2 kAnswerSize{312, 96};
 inline constexpr Box kHigher = centred("Higher", {-168, kBannerTop + kAnswerGap + kAnswerSize.y / 2}, kAnswerSize);
 inline constexpr Box kLower = kHigher.named("Lower").movedTo({168, kHigher.at.y});
-inline constexpr Box kCorrect = centred("Correct", {0, kHigher.at.y + 28}, {672, 196});
-inline constexpr Box kCorrectTitle = centred("Titulo", {-116, 46}, {400, 56});
-inline constexpr Box kCorrectScore = centred("Points", {200, 46}, {200, 56});
-inline constexpr Box kContinue = centred("Continue", {0, -40}, {600, 88});
+inline constexpr Box kCorrect = centred("Correct", {0, kHigher.at.y}, {672, 120});
+inline constexpr Box kCorrectTitle = centred("Titulo", {-216, 0}, {160, 56});
+inline constexpr Box kCorrectScore = centred("Points", {-80, 0}, {100, 56});
+inline constexpr Box kContinue = centred("Continue", {160, 0}, {320, 88});
 inline constexpr Box kIncorrect = kCorrect.named("Incorrect");
-inline constexpr Box kIncorrectTitle = centred("Titulo", {-116, 30}, {400, 56});
-inline constexpr Box kRecord = centred("Record", {200, 30}, {200, 56});
-inline constexpr Box kIncorrectNote = centred("Nota", {0, -40}, {600, 36});
+inline constexpr Box kIncorrectTitle = centred("Titulo", {-186, 0}, {260, 56});
+inline constexpr Box kIncorrectNote = centred("Nota", {150, 26}, {300, 32});
+inline constexpr Box kRecord = centred("Record", {150, -18}, {300, 52});
 
 // The end panel waits below the screen and slides up to 0; it covers the
 // result panels once it is up. Its inner part takes its whole size.
@@ -70,8 +73,9 @@ inline constexpr Box kScoresButton = kRankingButton.named("Scores").movedTo({144
 inline constexpr Box kCopyResult = centred("CopiarResultado", {0, -210}, {300, 64});
 // BACK, in the end panel's top right corner while an overlay is up.
 inline constexpr Box kOverlayBack = centred("Volver", {220, kEnd.size.y / 2 - 60}, {170, 64});
-// The leaderboard offer, above everything.
-inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, 330});
+// The leaderboard offer, above everything: over the end panel's buttons (it is
+// answered or closed first), below the score and above COPY RESULT.
+inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, kEndMenu.at.y});
 
 // Text styles: one-line labels shrink to half their size.
 inline constexpr TextStyle kScoreText =
@@ -85,10 +89,10 @@ inline constexpr TextStyle kRightText =
 inline constexpr TextStyle kPointsText =
     text::kTitle.in(colour::kGold).aligned(engine::TextAlign::Right).shrinkingToHalf();
 inline constexpr TextStyle kWrongText =
-    text::kTitle.in(colour::kWrong).aligned(engine::TextAlign::Left).shrinkingToHalf();
-inline constexpr TextStyle kRecordText = text::kTitle.aligned(engine::TextAlign::Right).shrinkingToHalf();
+    text::kTitle.in(colour::kWrongText).aligned(engine::TextAlign::Left).shrinkingToHalf();
+inline constexpr TextStyle kRecordText = text::kTitle.shrinkingToHalf();
 inline constexpr TextStyle kNoteText = text::kSmall.shrinkingToHalf();
-inline constexpr TextStyle kEndTitleText = text::kTitle.in(colour::kWrong).shrinkingToHalf();
+inline constexpr TextStyle kEndTitleText = text::kTitle.in(colour::kWrongText).shrinkingToHalf();
 inline constexpr TextStyle kEndMessageText = text::kBodyBold.shrinkingToHalf().wrapping();
 inline constexpr TextStyle kEndScoreText = text::kTitle.sized(72).in(colour::kGold).shrinkingToHalf();
 // The card views' labels, on the card's face.
@@ -96,11 +100,11 @@ inline constexpr engine::Color kCardText = colour::kCardText;
 
 // Colours of the buttons and panels.
 inline constexpr engine::Color kAccent = colour::kHigherLowerAccent;
-inline constexpr engine::Color kResultPanel = colour::kPanel;
+inline constexpr engine::Color kResultPanel = colour::kPanelSolid;  // over the answer buttons
 inline constexpr engine::Color kEndPanel = colour::kPanelSolid;
 
 // Texts.
-inline constexpr const char* kScoreStartText = "SCORE: 0";
-inline constexpr const char* kHighScoreStartText = "HIGHSCORE: -";
+inline constexpr const char* kScoreStartText = N_("SCORE: 0");
+inline constexpr const char* kHighScoreStartText = N_("HIGHSCORE: -");
 
 }  // namespace game::higherlowerlayout

@@ -4,6 +4,7 @@
 #include "game/scenes/higherlower/HigherLowerScene.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,10 +22,12 @@
 #include "game/menu/Banner.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerScore.h"
+#include "game/menu/ScoresAttributesManager.h"
 #include "game/scenes/common/GameEndPanels.h"
 #include "game/scenes/common/LeaveGame.h"
 #include "game/scenes/higherlower/HigherLowerLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -75,9 +78,9 @@ GameObject& cardView(GameObject& parent, const ui::Box& box, float scale) {
     image.color = Color::clear();  // shown once a picture is set
   }
   auto cardLabel = [&](GameObject& into, const char* part, const cardlayout::Box& b, Vec2 f, float size,
-                       const char* text) {
+                       std::string text) {
     auto& t = place(into, part, b, f).addComponent<engine::Text>();
-    t.text = text;
+    t.text = std::move(text);
     t.fontSize = size;
     t.color = layout::kCardText;
     t.wrap = false;
@@ -97,7 +100,8 @@ GameObject& cardView(GameObject& parent, const ui::Box& box, float scale) {
                             (panelFrame.y - 3 * card::kAttributeRowHeight) / 2 +
                                 card::kAttributeRowHeight * (row + 0.5f),
                             card::kAttributeColumnWidth, card::kAttributeRowHeight};
-    cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont, kHidden[i]);
+    cardLabel(attributes, kNames[i], b, panelFrame, card::kAttributeFont,
+              "??" + tr(std::string_view(kHidden[i]).substr(2)));
   }
   cardLabel(view, "Nombre", card::kName, frame, card::kNameFont, "");
   return view;
@@ -131,8 +135,9 @@ void buildHigherLower(engine::World& world) {
 // Makes each part from its box with the kit and fills the manager's view.
 void build(GameObject& root, HigherLowerManager& manager) {
   HigherLowerView& view = manager.view;
-  view.txtScore = &ui::label(root, layout::kScore, layout::kScoreStartText, layout::kScoreText);
-  view.txtHighScore = &ui::label(root, layout::kHighScore, layout::kHighScoreStartText, layout::kHighScoreText);
+  view.txtScore = &ui::label(root, layout::kScore, tr(layout::kScoreStartText), layout::kScoreText);
+  view.txtHighScore =
+      &ui::label(root, layout::kHighScore, tr(layout::kHighScoreStartText), layout::kHighScoreText);
   view.btnSalir = ui::iconButton(root, layout::kExitButton, "back").root;
 
   // Card 2 first, so that card 1 (coming down on top) and the panels draw over it.
@@ -148,8 +153,8 @@ void build(GameObject& root, HigherLowerManager& manager) {
   view.txtAttribute = &ui::label(question, layout::kAttribute, "", layout::kAttributeText);
   view.txtThanName = &ui::label(question, layout::kThanName, "", layout::kQuestionText);
 
-  view.btnHigher = ui::pillButton(root, layout::kHigher, "HIGHER", layout::kAccent).button;
-  view.btnLower = ui::pillButton(root, layout::kLower, "LOWER", layout::kAccent).button;
+  view.btnHigher = ui::pillButton(root, layout::kHigher, tr("HIGHER"), layout::kAccent).button;
+  view.btnLower = ui::pillButton(root, layout::kLower, tr("LOWER"), layout::kAccent).button;
   ui::onClick(view.btnHigher, manager, [](HigherLowerManager& m) { m.ComprobarAcierto(higherlower::kHigher); });
   ui::onClick(view.btnLower, manager, [](HigherLowerManager& m) { m.ComprobarAcierto(0); });
 
@@ -163,17 +168,17 @@ void build(GameObject& root, HigherLowerManager& manager) {
   // The right-answer panel grows from nothing over the answer buttons.
   GameObject& correct = panel(root, layout::kCorrect, layout::kResultPanel);
   correct.transform().localScale = {0, 0, 0};
-  ui::label(correct, layout::kCorrectTitle, "RIGHT!", layout::kRightText);
+  ui::label(correct, layout::kCorrectTitle, tr("RIGHT!"), layout::kRightText);
   view.pCorrectScore = &ui::label(correct, layout::kCorrectScore, "+0", layout::kPointsText);
-  view.btnContinue = ui::pillButton(correct, layout::kContinue, "CONTINUE", ui::colour::kRightButton).button;
+  view.btnContinue = ui::pillButton(correct, layout::kContinue, tr("CONTINUE"), ui::colour::kRightButton).button;
   ui::onClick(view.btnContinue, manager, [](HigherLowerManager& m) { m.Continue(); });
   view.pCorrect = &correct;
 
   GameObject& incorrect = panel(root, layout::kIncorrect, layout::kResultPanel);
   incorrect.transform().localScale = {0, 0, 0};
-  ui::label(incorrect, layout::kIncorrectTitle, "WRONG!", layout::kWrongText);
+  ui::label(incorrect, layout::kIncorrectTitle, tr("WRONG!"), layout::kWrongText);
   view.txtRecord = &ui::label(incorrect, layout::kRecord, "0", layout::kRecordText);
-  ui::label(incorrect, layout::kIncorrectNote, "FINAL SCORE", layout::kNoteText);
+  ui::label(incorrect, layout::kIncorrectNote, tr("FINAL SCORE"), layout::kNoteText);
   view.pIncorrect = &incorrect;
 
   // The end panel waits below the screen, inactive, until the game is lost.
@@ -181,24 +186,28 @@ void build(GameObject& root, HigherLowerManager& manager) {
   fin.setActive(false);
   // The end panel's inner part; the leaderboard and scores overlays slide over it.
   GameObject& inside = ui::node(fin, layout::kEndInside);
-  ui::label(inside, layout::kEndTitle, "GAME OVER", layout::kEndTitleText);
+  ui::label(inside, layout::kEndTitle, tr("GAME OVER"), layout::kEndTitleText);
   auto& mensaje = ui::label(inside, layout::kEndMessage, "", layout::kEndMessageText);
   mensaje.shrinkToFit = true;  // wraps, and shrinks a long sentence too
-  ui::label(inside, layout::kEndScoreTitle, "SCORE", layout::kNoteText);
+  ui::label(inside, layout::kEndScoreTitle, tr("SCORE"), layout::kNoteText);
   view.txtScoreFin = &ui::label(inside, layout::kEndScore, "0", layout::kEndScoreText);
   GameObject& menu = ui::node(inside, layout::kEndMenu);
   menu.transform().localScale = {0, 0, 0};
-  view.btnNewGame = ui::pillButton(menu, layout::kNewGame, "NEW GAME", ui::colour::kRightButton).button;
+  view.btnNewGame = ui::pillButton(menu, layout::kNewGame, tr("NEW GAME"), ui::colour::kRightButton).button;
   ui::onClick(view.btnNewGame, manager, [](HigherLowerManager& m) { m.ReiniciarJuego(); });
   auto& navigation = root.addComponent<MenuManager>();
-  ui::ButtonView goMenu = ui::pillButton(menu, layout::kGoMenu, "MENU", ui::colour::kQuietButton);
+  ui::ButtonView goMenu = ui::pillButton(menu, layout::kGoMenu, tr("MENU"), ui::colour::kQuietButton);
   ui::onClick(goMenu.button, navigation, [](MenuManager& n) { n.ButtonHome(1); });
-  ui::ButtonView ranking = ui::pillButton(menu, layout::kRankingButton, "TOP 25", layout::kAccent);
+  ui::ButtonView ranking = ui::pillButton(menu, layout::kRankingButton, tr("TOP 25"), layout::kAccent);
   ui::onClick(ranking.button, navigation, [](MenuManager& n) { n.panelRanking(1); });
-  ui::ButtonView scores = ui::pillButton(menu, layout::kScoresButton, "SCORES", layout::kAccent);
+  ui::ButtonView scores = ui::pillButton(menu, layout::kScoresButton, tr("SCORES"), layout::kAccent);
   ui::onClick(scores.button, navigation, [](MenuManager& n) { n.ButtonScores(1); });
-  ui::ButtonView copy = ui::pillButton(menu, layout::kCopyResult, "COPY RESULT", ui::colour::kQuietButton);
-  ui::onClick(copy.button, manager, [](HigherLowerManager& m) { m.CopiarResultado(); });
+  ui::ButtonView copy = ui::pillButton(menu, layout::kCopyResult, tr("COPY RESULT"), ui::colour::kQuietButton);
+  ui::onClick(copy.button, manager,
+              [note = engine::Handle<ui::CopyNote>(ui::copyNote(copy))](HigherLowerManager& m) {
+                const bool copied = m.CopiarResultado();
+                if (ui::CopyNote* n = note.get()) n->report(copied);
+              });
   auto& panelFin = fin.addComponent<PanelFin>();
   panelFin.view.txtMensajeIncorrect = &mensaje;
   panelFin.view.txtMensajeReferencia = view.txtNameHas;
@@ -209,7 +218,10 @@ void build(GameObject& root, HigherLowerManager& manager) {
   // The overlays over the end panel (with the leaderboard, whose component also
   // sends the offer's score) and their way back, then the offer above all.
   gameend::OverlaysView overlays = gameend::buildOverlays(fin, layout::kEnd.size, inside, nullptr, navigation);
-  ui::ButtonView back = ui::pillButton(fin, layout::kOverlayBack, "BACK", ui::colour::kQuietButton);
+  // SCORES fills the overlay's figures as it opens it.
+  ScoresAttributesManager& figures = gameend::buildScoreFigures(*overlays.scores);
+  ui::onClick(scores.button, figures, [](ScoresAttributesManager& f) { f.CargarScores(); });
+  ui::ButtonView back = ui::pillButton(fin, layout::kOverlayBack, tr("BACK"), ui::colour::kQuietButton);
   back.root->setActive(false);
   ui::onClick(back.button, navigation, [](MenuManager& n) {
     // Whichever overlay is up closes; the end panel's inner part comes back.

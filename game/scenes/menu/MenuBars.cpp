@@ -16,6 +16,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Back.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -39,7 +40,7 @@ void buildTopBar(Context& c) {
 
   engine::Text& name = ui::label(bar, bars::kUserName, "", bars::kUserText);
   c.hub.txtNameUsuario = &name;
-  engine::Text& title = ui::label(bar, bars::kTitle, "HOME", bars::kTitleText);
+  engine::Text& title = ui::label(bar, bars::kTitle, tr("HOME"), bars::kTitleText);
   c.menu.txtTopTitle = &title;
   c.places.txtTopTitle = &title;
 
@@ -71,11 +72,11 @@ void buildBottomMenu(Context& c) {
     const char* text;
   };
   const std::array<Entry, 5> entries = {{
-      {"btnHome", "home", "HOME"},
-      {"btnRanking", "trophy", "RANKING"},
-      {"btnPacks", "pack", "PACKS"},
-      {"btnScores", "chart", "SCORES"},
-      {"btnItems", "cards", "ITEMS"},
+      {"btnHome", "home", tr("HOME")},
+      {"btnRanking", "trophy", tr("RANKING")},
+      {"btnPacks", "pack", tr("PACKS")},
+      {"btnScores", "chart", tr("SCORES")},
+      {"btnItems", "cards", tr("ITEMS")},
   }};
   std::array<GameObject*, 5> made{};
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -105,6 +106,11 @@ void buildBottomMenu(Context& c) {
     button->disabledColor = ui::colour::kWhite;
   }
   c.hub.btnRanking = made[1];
+  // RANKING hides while the board cannot be reached: the others close up.
+  auto& row = bar.addComponent<ui::ClosingRow>();
+  for (GameObject* entry : made) row.entries.emplace_back(entry);
+  row.centreX = bars::kEntry.at.x + bars::kEntryStep * static_cast<float>(made.size() - 1) / 2;
+  row.step = bars::kEntryStep;
   // Back from a full-screen panel goes home as the home entry does (locked
   // during a move, so back waits for it to end).
   for (const char* name : {kRanking, kScores}) {

@@ -13,6 +13,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -27,6 +28,7 @@ namespace {
 // A play tile: accent background, icon disc, title and a line of text.
 GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std::string& iconName,
                  const std::string& title, const std::string& line, Color textColour) {
+  textColour = ui::readableOn(accent, textColour);
   ui::softShadow(parent, box.size, box.at, ui::metric::kTileRadius, "Sombra");
   GameObject& o = ui::node(parent, box);
   ui::setShape(o, accent, ui::metric::kTileRadius, ui::Hits::Take);
@@ -41,8 +43,7 @@ GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std
     return wide ? b.growingWithText(home::kBesidePeekGrowth).movingWithText(home::kBesidePeekShift) : b;
   };
   ui::label(o, besidePeek(home::kTileTitle), title, titleStyle.in(textColour));
-  ui::label(o, besidePeek(home::kTileLine), line,
-            home::kTileLineText.in(textColour.withAlpha(home::kTileLineAlpha)));
+  ui::label(o, besidePeek(home::kTileLine), line, home::kTileLineText.in(textColour));
   return o;
 }
 
@@ -61,8 +62,8 @@ void buildHome(Context& c, GameObject& panels) {
   PersistentManager& hub = c.hub;
 
   // The guess game, the main entry.
-  GameObject& guess = tile(home, home::kGuess, kGuessAccent, "play", "GUESS THE PLAYER",
-                           "Name the footballer before the card gives him away", kPrimary);
+  GameObject& guess = tile(home, home::kGuess, kGuessAccent, "play", tr("GUESS THE PLAYER"),
+                           tr("Name the footballer before the card gives him away"), kPrimary);
   ui::onClick(guess, hub, [](PersistentManager& p) { p.Jugar(); });
   // A card peeks out of the tile.
   GameObject& peek = ui::node(guess, home::kPeek);
@@ -71,19 +72,20 @@ void buildHome(Context& c, GameObject& panels) {
   ui::ButtonView how = ui::flatRoundButton(guess, home::kHowTo, kShadeButton, "question", kPrimary);
   ui::onClick(how.button, hub, [](PersistentManager& p) { p.ButtonGuess(true); });
 
-  GameObject& higherLower =
-      tile(home, home::kHigherLower, kHigherLowerAccent, "up", "HIGHER OR LOWER", "Call the next card", kPrimary);
+  GameObject& higherLower = tile(home, home::kHigherLower, kHigherLowerAccent, "up", tr("HIGHER OR LOWER"),
+                                 tr("Call the next card"), kPrimary);
   ui::onClick(higherLower, hub, [](PersistentManager& p) { p.CargarNuevaEscena(2); });
-  GameObject& quiz = tile(home, home::kQuiz, kQuizAccent, "hint", "LEAGUE QUIZ", "Spell six leagues", kPrimary);
+  GameObject& quiz =
+      tile(home, home::kQuiz, kQuizAccent, "hint", tr("LEAGUE QUIZ"), tr("Spell six leagues"), kPrimary);
   c.places.btnQuiz = &quiz;
-  GameObject& packs =
-      tile(home, home::kPackOpener, kPacksAccent, "pack", "PACK OPENER", "Spend your coins on packs", kPanelSolid);
+  GameObject& packs = tile(home, home::kPackOpener, kPacksAccent, "pack", tr("PACK OPENER"),
+                           tr("Spend your coins on packs"), kPanelSolid);
   c.places.btnPackOpener = &packs;
   GameObject& items =
-      tile(home, home::kCollection, kItemsAccent, "cards", "MY ITEMS", "Your card collection", kPrimary);
+      tile(home, home::kCollection, kItemsAccent, "cards", tr("MY ITEMS"), tr("Your card collection"), kPrimary);
   c.places.btnCollection = &items;
   // The daily challenge: its panel's builder binds the entry.
-  ui::ButtonView daily = ui::flatPill(home, home::kDaily, "DAILY", kGold, kPanelSolid, "clock");
+  ui::ButtonView daily = ui::flatPill(home, home::kDaily, tr("DAILY"), kGold, kPanelSolid, "clock");
   c.places.btnDaily = daily.root.get();
   for (GameObject* entry : {&guess, &higherLower, &quiz, &packs, &items, daily.root.get()}) {
     hub.btnsJugar.push_back(entry->getComponent<engine::Button>());
@@ -91,12 +93,12 @@ void buildHome(Context& c, GameObject& panels) {
 
   // The card categories: each button's own image, its swatch (second image) and
   // its check mark (third) are what CambiarCartas changes.
-  ui::label(home, home::kCategoriesTitle, "CARD CATEGORIES", home::kCategoryTitle);
+  ui::label(home, home::kCategoriesTitle, tr("CARD CATEGORIES"), home::kCategoryTitle);
   const std::array<Category, 4> categories = {{
-      {"btnOro", "GOLD", kGold, 0},
-      {"btnPlata", "SILVER", kSilverMedal, 1},
-      {"btnBronce", "BRONZE", kBronzeMedal, 2},
-      {"btnEspecial", "SPECIAL", kQuizAccent, 7},
+      {"btnOro", tr("GOLD"), kGold, 0},
+      {"btnPlata", tr("SILVER"), kSilverMedal, 1},
+      {"btnBronce", tr("BRONZE"), kBronzeMedal, 2},
+      {"btnEspecial", tr("SPECIAL"), kQuizAccent, 7},
   }};
   for (std::size_t i = 0; i < categories.size(); ++i) {
     const Category& cat = categories[i];
@@ -108,7 +110,9 @@ void buildHome(Context& c, GameObject& panels) {
                   cardsprites::kBackgroundNames[static_cast<std::size_t>(cat.look)], cardsprites::kMiniCardKind,
                   home::kSwatch.size);
     ui::icon(button, home::kMark, "check", kPrimary);
-    ui::label(button, home::kCategoryText, cat.text, home::kCategoryLabel);
+    // On a dark chip, so the name reads on the see-through face, on or off.
+    GameObject& name = ui::label(button, home::kCategoryText, cat.text, home::kCategoryLabel).gameObject();
+    ui::setShape(name, home::kCategoryTextChip, home::kCategoryTextChipRadius, ui::Hits::Pass);
     const auto n = static_cast<std::int32_t>(i);
     ui::onClick(ui::dipButton(button).button, hub, [n](PersistentManager& p) { p.CambiarCartas(n); });
     hub.btnCartas.push_back(button.getComponent<engine::Image>());
@@ -117,23 +121,24 @@ void buildHome(Context& c, GameObject& panels) {
   // Links: always the privacy page; the rating and games buttons appear after
   // enough right answers (the hub's rating check).
   const Color linkColour = home::kLinkFace;
-  ui::ButtonView privacy = ui::flatPill(home, home::kPrivacy, "PRIVACY", linkColour, kPrimary, "lock");
+  ui::ButtonView privacy = ui::flatPill(home, home::kPrivacy, tr("PRIVACY"), linkColour, kPrimary, "lock");
   ui::onClick(privacy.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kPrivacy); });
-  ui::ButtonView rate = ui::flatPill(home, home::kRate, "RATE US", linkColour, kGold, "star");
+  ui::ButtonView rate = ui::flatPill(home, home::kRate, tr("RATE US"), linkColour, kGold, "star");
   ui::onClick(rate.button, hub, [](PersistentManager& p) {
     p.VotarJuego();
     p.IraLink(menulinks::kRate);
   });
   rate.root->setActive(false);
   hub.btnMenuRating = rate.root;
-  ui::ButtonView games = ui::flatPill(home, home::kMoreGames, "MORE GAMES", linkColour, kPrimary, "play");
+  ui::ButtonView games = ui::flatPill(home, home::kMoreGames, tr("MORE GAMES"), linkColour, kPrimary, "play");
   ui::onClick(games.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kMoreGames); });
   games.root->setActive(false);
   hub.btnMenuGames = games.root;
 
   // Shown instead of a game when the database holds no card, above the links.
   engine::Text& none = ui::label(home, home::kNoData,
-                                 "The player database could not be read: the games are closed", home::kNoDataText);
+                                 tr("The player database could not be read: the games are closed"),
+                                 home::kNoDataText);
   none.gameObject().setActive(false);
   hub.txtSinDatos = &none.gameObject();
 }

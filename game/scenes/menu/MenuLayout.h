@@ -165,7 +165,7 @@ inline constexpr ui::Box kProgressTab{"btnTabProgreso", ui::Anchor::Top, {-158, 
 inline constexpr ui::Box kAttributesTab{"btnTabAtributos", ui::Anchor::Top, {158, -24}, {300, 76}};
 // Each tab's page: the table card under the tabs.
 inline constexpr ui::Box kPage{"", ui::Anchor::Stretch, {0, -58}, {0, -130}};
-inline constexpr engine::Color kTabShown = colours::kGuessAccent;
+inline constexpr engine::Color kTabShown = colours::kGuessAccentDeep;  // white reads on it
 inline constexpr engine::Color kTabHidden = kVeil;
 
 // The progress figures, two columns, and the note under them.
@@ -195,7 +195,7 @@ inline constexpr ui::Box kCircleNumber = ui::centred("Numero", {}, {64, 40});
 inline constexpr ui::Box kAttributeTitle = ui::centred("Titulo", {54, 36}, {180, 34});
 inline constexpr ui::Box kAttributeLine = ui::centred("Texto", {54, 2}, {180, 26});
 inline constexpr ui::Box kAttributeProgress = ui::centred("Progreso", {54, -34}, {180, 12});
-inline constexpr ui::TextStyle kCircleText = ui::text::kBodyBold.sized(32).in(colours::kWrong);
+inline constexpr ui::TextStyle kCircleText = ui::text::kBodyBold.sized(32).in(colours::kWrongText);
 inline constexpr ui::TextStyle kAttributeTitleText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kAttributeLineText =
     ui::text::kBody.sized(18).in(colours::kSecondaryText).aligned(engine::TextAlign::Left);
@@ -394,7 +394,7 @@ inline constexpr engine::Color kTrack = kVeil;
 inline constexpr engine::Color kThumbColour = colours::kSecondaryText.withAlpha(0.8f);
 inline constexpr engine::Color kBarColour = colours::kInset;
 inline constexpr engine::Color kToggleFace = kVeilStrong;
-inline constexpr engine::Color kTabShown = colours::kGuessAccent;
+inline constexpr engine::Color kTabShown = colours::kGuessAccentDeep;  // white reads on it
 inline constexpr engine::Color kTabHidden = kVeil;
 inline constexpr float kTabRadius = 21;
 }  // namespace leaderboard
@@ -443,7 +443,7 @@ inline constexpr ui::Box kCategory = ui::centred("", {-252, -284}, {156, 100});
 inline constexpr float kCategoryStep = 168;
 inline constexpr ui::Box kSwatch = ui::centred("Muestra", {-46, 0}, {40, 56});
 inline constexpr ui::Box kMark = ui::centred("Marca", {58, 30}, {30, 30});
-inline constexpr ui::Box kCategoryText = ui::centred("Texto", {22, -4}, {86, 40});
+inline constexpr ui::Box kCategoryText = ui::centred("Texto", {26, -4}, {96, 40});
 
 inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
@@ -459,6 +459,8 @@ inline constexpr ui::TextStyle kCategoryTitle = ui::text::kSmall.aligned(engine:
 inline constexpr ui::TextStyle kCategoryLabel = ui::text::kBodyBold.sized(24);
 inline constexpr ui::TextStyle kNoDataText = ui::text::kSmallBody.in(colours::kWrong);
 inline constexpr engine::Color kLinkFace = kVeilLink;
+inline constexpr engine::Color kCategoryTextChip = colours::kBlack.withAlpha(0.45f);
+inline constexpr float kCategoryTextChipRadius = 10;
 inline constexpr float kCategoryOnAlpha = 0.5f;  // a category shown on (CambiarCartas reads it)
 }  // namespace home
 

@@ -18,6 +18,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
 #include "game/ui/ScrollbarLink.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -34,13 +35,13 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   GameObject& face = ui::rimPanel(ranking, kTable);
 
   ui::icon(face, kTrophy, "trophy", kGold);
-  engine::Text& title = ui::label(face, kTitle, DailyBoard::kAllTimeTitle, kTitleText);
-  engine::Text& state = ui::label(face, kRankingState, "CONNECTING", kStateText);
-  engine::Text& subtitle = ui::label(face, kSubtitle, DailyBoard::kAllTimeSubtitle, kSubtitleText);
+  engine::Text& title = ui::label(face, kTitle, tr(DailyBoard::kAllTimeTitle), kTitleText);
+  engine::Text& state = ui::label(face, kRankingState, tr("CONNECTING"), kStateText);
+  engine::Text& subtitle = ui::label(face, kSubtitle, tr(DailyBoard::kAllTimeSubtitle), kSubtitleText);
   GameObject& header = ui::node(face, kHeader);
   ui::label(header, kHeaderPlace, "#", kHeaderText);
-  ui::label(header, kHeaderName, "PLAYER", kHeaderText.aligned(TextAlign::Left));
-  ui::label(header, kHeaderScore, "SCORE", kHeaderText.aligned(TextAlign::Right));
+  ui::label(header, kHeaderName, tr("PLAYER"), kHeaderText.aligned(TextAlign::Left));
+  ui::label(header, kHeaderScore, tr("SCORE"), kHeaderText.aligned(TextAlign::Right));
   ui::separator(face, kRule);
 
   GameObject& viewport = ui::node(face, kList);
@@ -84,16 +85,16 @@ void buildLeaderboard(Context& c, GameObject& panels) {
     ui::label(face, kTabText.resized(box.size), text, kTabTextStyle);
     return face;
   };
-  GameObject& allTime = tab(face, kAllTimeTab, "ALL TIME");
+  GameObject& allTime = tab(face, kAllTimeTab, tr("ALL TIME"));
   daily.btnAllTime = allTime.getComponent<engine::Image>();
   ui::onClick(ui::dipButton(allTime).button, daily, [](DailyBoard& d) { d.ShowAllTime(); });
-  GameObject& dailyTab = tab(face, kDailyTab, "DAILY");
+  GameObject& dailyTab = tab(face, kDailyTab, tr("DAILY"));
   daily.btnDaily = dailyTab.getComponent<engine::Image>();
   ui::onClick(ui::dipButton(dailyTab).button, daily, [](DailyBoard& d) { d.ShowDaily(d.lastShownGame()); });
   GameObject& games = ui::node(face, kGames);
   daily.pGames = &games;
   for (std::size_t k = 0; k < kDailyGames.size(); ++k) {
-    GameObject& chip = tab(games, kGameChips[k], kDailyGames[k].label);
+    GameObject& chip = tab(games, kGameChips[k], tr(kDailyGames[k].label));
     daily.btnGames[k] = chip.getComponent<engine::Image>();
     const int game = static_cast<int>(k);
     ui::onClick(ui::dipButton(chip).button, daily, [game](DailyBoard& d) { d.ShowDaily(game); });
@@ -119,16 +120,16 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   bottom.transform().localScale = {0, 0, 0};
   c.menu.pBottomRanking = &bottom;
   ui::shape(bottom, kBarFace, kBarColour, ui::metric::kTileRadius, ui::Hits::Take);
-  scorer.txtScore = &ui::label(bottom, kBest, "SCORE: 0", kBestText);
+  scorer.txtScore = &ui::label(bottom, kBest, tr("SCORE: 0"), kBestText);
   // Also where the sending says what became of the score.
-  scorer.txtAviso = &ui::label(bottom, kHelp, "Your best guess game score", kHelpText);
+  scorer.txtAviso = &ui::label(bottom, kHelp, tr("Your best guess game score"), kHelpText);
   // The stored name (shown when the profile has one), else the field to type it.
   engine::Text& stored = ui::label(bottom, kStoredName, "", kStoredNameText);
   stored.gameObject().setActive(false);
   GameObject& field = ui::node(bottom, kField);
   ui::setShape(field, ui::colour::kWhite, kFieldRadius, ui::Hits::Take);
   engine::Text& typed = ui::label(field, kFieldText, "", kFieldTextStyle);
-  engine::Text& hint = ui::label(field, kFieldHint, "Your name", kFieldHintStyle);
+  engine::Text& hint = ui::label(field, kFieldHint, tr("Your name"), kFieldHintStyle);
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
@@ -138,7 +139,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   ui::icon(toggle, kCheck, "check", kPositive);
   GameObject& cross = ui::icon(toggle, kCross, "cross", kNegative).gameObject();
   cross.transform().localScale = {0, 0, 0};
-  ui::ButtonView send = ui::flatPill(bottom, kSend, "SEND", kPositive, kPanelSolid, "up");
+  ui::ButtonView send = ui::flatPill(bottom, kSend, tr("SEND"), kPositive, kPanelSolid, "up");
   engine::Button& sendButton = *send.button;
   sendButton.interactable = false;
 

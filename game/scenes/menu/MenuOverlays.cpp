@@ -18,6 +18,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Back.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -31,7 +32,7 @@ namespace {
 GameObject& modal(GameObject& parent, std::string_view name, engine::Vec2 card, GameObject*& face) {
   GameObject& layer = ui::node(parent, overlays::kLayer.named(name));
   ui::setShape(layer, kDim, 0, ui::Hits::Take);
-  face = &ui::rimPanel(layer, overlays::kCard.resized(card));
+  face = &ui::rimPanel(layer, overlays::kCard.resized(card), ui::metric::kPanelRadius, ui::colour::kDialog);
   return layer;
 }
 
@@ -53,14 +54,14 @@ void buildOverlays(Context& c) {
   GameObject* face = nullptr;
   GameObject& guessInfo = modal(c.root, kGuessInfo, kGuessCard, face);
   ui::icon(*face, kGuessIcon, "question", kGuessAccent);
-  ui::label(*face, kGuessTitle, "GUESS THE PLAYER", kTitleText);
+  ui::label(*face, kGuessTitle, tr("GUESS THE PLAYER"), kTitleText);
   ui::label(*face, kGuessBody,
-            "A card uncovers itself hint by hint. Pick the footballer's name among four: the fewer hints you "
-            "needed "
-            "and the lower the card's rating, the more points. One wrong answer ends the game, and your score "
-            "becomes coins.",
+            tr("A card uncovers itself hint by hint. Pick the footballer's name among four: the fewer hints you "
+               "needed "
+               "and the lower the card's rating, the more points. One wrong answer ends the game, and your score "
+               "becomes coins."),
             kBodyText);
-  ui::ButtonView play = ui::flatPill(*face, kPlay, "PLAY", kPositive, kPanelSolid, "play");
+  ui::ButtonView play = ui::flatPill(*face, kPlay, tr("PLAY"), kPositive, kPanelSolid, "play");
   ui::onClick(play.button, hub, [](PersistentManager& p) { p.Jugar(); });
   ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, hub, [](PersistentManager& p) { p.ButtonGuess(false); });
@@ -76,18 +77,19 @@ void buildOverlays(Context& c) {
     ui::icon(stars, kStar.named(name).movedTo({kStar.at.x + kStarStep * static_cast<float>(i), kStar.at.y}),
              "star", kGold);
   }
-  ui::label(*face, kRatingTitle, "ENJOYING PITCH QUIZ?", kRatingTitleText);
-  ui::label(*face, kRatingBody, "Rate the game and 1000 coins are yours.", kBodyText);
+  ui::label(*face, kRatingTitle, tr("ENJOYING PITCH QUIZ?"), kRatingTitleText);
+  ui::label(*face, kRatingBody, ui::fill(tr("Rate the game and {} coins are yours."), ui::number(1000)),
+            kBodyText);
   GameObject& coinsChip = ui::node(*face, kReward);
   ui::setShape(coinsChip, kShadeChip, kReward.size.y / 2, ui::Hits::Pass);
   ui::icon(coinsChip, kRewardIcon, "coin");
-  ui::label(coinsChip, kRewardValue, "+1000", kRewardText);
-  ui::ButtonView rate = ui::flatPill(*face, kRate, "RATE", kGold, kPanelSolid, "star");
+  ui::label(coinsChip, kRewardValue, ui::fill("+{}", ui::number(1000)), kRewardText);
+  ui::ButtonView rate = ui::flatPill(*face, kRate, tr("RATE"), kGold, kPanelSolid, "star");
   ui::onClick(rate.button, hub, [](PersistentManager& p) {
     p.VotarJuego();
     p.IraLink(menulinks::kRate);
   });
-  ui::ButtonView later = ui::flatPill(*face, kLater, "NOT NOW", kLaterFace, kSecondary);
+  ui::ButtonView later = ui::flatPill(*face, kLater, tr("NOT NOW"), kLaterFace, kSecondary);
   ui::onClick(later.button, hub, [](PersistentManager& p) {
     p.RatingCanceled();
     if (engine::GameObject* prompt = p.imageRate.get()) PersistentManager::CerrarPanel(*prompt);
@@ -99,17 +101,18 @@ void buildOverlays(Context& c) {
   // The consent panel.
   GameObject& consent = modal(c.root, kConsent, kConsentCard, face);
   ui::icon(*face, kConsentIcon, "lock", kGold);
-  ui::label(*face, kConsentTitle, "YOUR DATA", kTitleText);
+  ui::label(*face, kConsentTitle, tr("YOUR DATA"), kTitleText);
   ui::label(*face, kConsentBody,
-            "Your progress stays on this device. When you send a score, the name you choose and the score are "
-            "kept "
-            "on the online leaderboard with an identifier of this install. Adverts may be shown between games.",
+            tr("Your progress stays on this device. When you send a score, the name you choose and the score are "
+               "kept "
+               "on the online leaderboard with an identifier of this install. Adverts may be shown between "
+               "games."),
             kBodyText);
-  ui::ButtonView policy = ui::flatPill(*face, kPolicy, "PRIVACY POLICY", kPolicyFace, kPrimary, "lock");
+  ui::ButtonView policy = ui::flatPill(*face, kPolicy, tr("PRIVACY POLICY"), kPolicyFace, kPrimary, "lock");
   ui::onClick(policy.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kPrivacy); });
   // SetGDPR plays its own press animation and click.
   ui::ButtonView accept =
-      ui::flatPill(*face, kAccept, "ACCEPT", kPositive, kPanelSolid, "check", ui::Feedback::Own);
+      ui::flatPill(*face, kAccept, tr("ACCEPT"), kPositive, kPanelSolid, "check", ui::Feedback::Own);
   // The button lives on its object, so the object is there whenever it is clicked.
   GameObject& acceptObject = *accept.root;
   ui::onClick(accept.button, hub, [&acceptObject](PersistentManager& p) { p.SetGDPR(acceptObject); });
@@ -123,10 +126,10 @@ void buildOverlays(Context& c) {
   ui::setShape(loading, kPitchBottom, 0, ui::Hits::Take);
   ui::shape(loading, kGlow, kPitchTop, kGlow.size.x / 2);
   ui::label(loading, kLoadingTitle, "PITCH QUIZ", kLoadingTitleText);
-  ui::label(loading, kMotto, "Football trivia and cards", kMottoText);
+  ui::label(loading, kMotto, tr("Football trivia and cards"), kMottoText);
   ui::icon(loading, kSpinner, "ball").gameObject().addComponent<LoadingRotate>();
-  ui::label(loading, kLoadingText, "LOADING", kLoadingLabel);
-  ui::label(loading, kDetail, "Reading the cards and the leaderboard", kDetailText);
+  ui::label(loading, kLoadingText, tr("LOADING"), kLoadingLabel);
+  ui::label(loading, kDetail, tr("Reading the cards and the leaderboard"), kDetailText);
   hub.panelLoading = &loading;
   ui::holdBack(loading);  // gone by itself within a few frames
 }

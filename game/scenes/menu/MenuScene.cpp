@@ -29,6 +29,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
 #include "game/ui/NoticeStrip.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ class EtiquetaRecord : public engine::Component {
   void update(float) override {
     const std::int32_t best = DataManager::jugador.highScore;
     if (best == shown_) return;
-    if (engine::Text* t = txtScore.get()) t->text = "SCORE: " + std::to_string(best);
+    if (engine::Text* t = txtScore.get()) t->text = ui::fill(tr("SCORE: {}"), ui::number(best));
     shown_ = best;
   }
   void remapReferences(const engine::ObjectRemap& remap) override { remap.apply(txtScore); }

@@ -13,6 +13,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -65,10 +66,10 @@ void buildScores(Context& c, GameObject& panels) {
   // Tabs.
   s.tabSelected = kTabShown;
   s.tabUnselected = kTabHidden;
-  ui::ButtonView progressTab = ui::flatPill(face, kProgressTab, "PROGRESS", s.tabSelected, kPrimary, "chart");
+  ui::ButtonView progressTab = ui::flatPill(face, kProgressTab, tr("PROGRESS"), s.tabSelected, kPrimary, "chart");
   ui::onClick(progressTab.button, s, [](ScoresAttributesManager& m) { m.TabScores(0); });
   ui::ButtonView attributesTab =
-      ui::flatPill(face, kAttributesTab, "ATTRIBUTES", s.tabUnselected, kPrimary, "star");
+      ui::flatPill(face, kAttributesTab, tr("ATTRIBUTES"), s.tabUnselected, kPrimary, "star");
   ui::onClick(attributesTab.button, s, [](ScoresAttributesManager& m) { m.TabScores(1); });
   s.btnTabProgress = progressTab.background;
   s.btnTabAttributes = attributesTab.background;
@@ -76,28 +77,28 @@ void buildScores(Context& c, GameObject& panels) {
   // Progress tab.
   GameObject& progress = ui::node(face, kPage.named("pProgress"));
   s.pProgress = &progress;
-  s.txtGuessedPlayers = &figure(progress, "Aciertos", kGuessed, "check", "PLAYERS GUESSED", "0", kFigureText);
-  s.txtWrongPlayers = &figure(progress, "Fallos", kLost, "cross", "GAMES LOST", "0", kFigureText);
-  s.txtHighScoreProgress = &figure(progress, "Record", kBest, "trophy", "BEST SCORE", "0", kFigureText);
+  s.txtGuessedPlayers = &figure(progress, "Aciertos", kGuessed, "check", tr("PLAYERS GUESSED"), "0", kFigureText);
+  s.txtWrongPlayers = &figure(progress, "Fallos", kLost, "cross", tr("GAMES LOST"), "0", kFigureText);
+  s.txtHighScoreProgress = &figure(progress, "Record", kBest, "trophy", tr("BEST SCORE"), "0", kFigureText);
   s.txtHigherLower =
-      &figure(progress, "RecordHL", kHigherLowerBest, "up", "HIGHER OR LOWER BEST", "0", kFigureText);
-  s.txtOpenPacksProgress = &figure(progress, "Sobres", kPacks, "pack", "PACKS OPENED", "0", kFigureText);
+      &figure(progress, "RecordHL", kHigherLowerBest, "up", tr("HIGHER OR LOWER BEST"), "0", kFigureText);
+  s.txtOpenPacksProgress = &figure(progress, "Sobres", kPacks, "pack", tr("PACKS OPENED"), "0", kFigureText);
   s.txtMostGuessedPlayer =
-      &figure(progress, "MasAcertado", kMostGuessed, "star", "MOST GUESSED PLAYER", "-", kFigureNameText);
-  ui::label(progress, kNote, "Play the guess game to fill your figures", kNoteText);
+      &figure(progress, "MasAcertado", kMostGuessed, "star", tr("MOST GUESSED PLAYER"), "-", kFigureNameText);
+  ui::label(progress, kNote, tr("Play the guess game to fill your figures"), kNoteText);
 
   // Attributes tab.
   GameObject& attributes = ui::node(face, kPage.named("pAttributes"));
   s.pAttributes = &attributes;
-  s.pPace = &attributePanel(attributes, "pPace", kPace, "PACE", "Guessed within 5 s");
-  s.pShooting = &attributePanel(attributes, "pShooting", kShooting, "SHOOTING", "Shooting 80+");
-  s.pPassing = &attributePanel(attributes, "pPassing", kPassing, "PASSING", "Passing 80+");
-  s.pDribbling = &attributePanel(attributes, "pDribbling", kDribbling, "DRIBBLING", "Dribbling 80+");
-  s.pDefense = &attributePanel(attributes, "pDefense", kDefense, "DEFENCE", "Defending 80+");
-  s.pPhysical = &attributePanel(attributes, "pPhysical", kPhysical, "PHYSICAL", "Physical 80+");
+  s.pPace = &attributePanel(attributes, "pPace", kPace, tr("PACE"), tr("Guessed within 5 s"));
+  s.pShooting = &attributePanel(attributes, "pShooting", kShooting, tr("SHOOTING"), tr("Shooting 80+"));
+  s.pPassing = &attributePanel(attributes, "pPassing", kPassing, tr("PASSING"), tr("Passing 80+"));
+  s.pDribbling = &attributePanel(attributes, "pDribbling", kDribbling, tr("DRIBBLING"), tr("Dribbling 80+"));
+  s.pDefense = &attributePanel(attributes, "pDefense", kDefense, tr("DEFENCE"), tr("Defending 80+"));
+  s.pPhysical = &attributePanel(attributes, "pPhysical", kPhysical, tr("PHYSICAL"), tr("Physical 80+"));
   const std::array<const char*, 6> names = {
-      "FASTEST GUESS",         "RIGHT ANSWERS COUNTED",        "SPECIAL CARDS GUESSED",
-      "GUESSED WITHOUT HINTS", "RIGHT IN THE FIRST 5 MINUTES", "POINTS EARNED"};
+      tr("FASTEST GUESS"),         tr("RIGHT ANSWERS COUNTED"),        tr("SPECIAL CARDS GUESSED"),
+      tr("GUESSED WITHOUT HINTS"), tr("RIGHT IN THE FIRST 5 MINUTES"), tr("POINTS EARNED")};
   GameObject& table = ui::node(attributes, kCounters);
   ui::setShape(table, kVeilTable, kCountersRadius, ui::Hits::Pass);
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -109,7 +110,7 @@ void buildScores(Context& c, GameObject& panels) {
   }
   s.green = kPositive;
   s.yellow = kYellow;
-  s.red = kNegative;
+  s.red = ui::colour::kWrongText;  // also the number's colour, on the circle's dark centre
   attributes.setActive(false);
 }
 

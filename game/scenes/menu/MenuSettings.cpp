@@ -18,6 +18,7 @@
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/ui/Back.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game::menubuild {
 
@@ -33,7 +34,7 @@ constexpr const char* kConfirm = "panelConfirmar";
 GameObject& layer(GameObject& parent, std::string_view name, const ui::Box& card, GameObject*& face) {
   GameObject& l = ui::node(parent, overlays::kLayer.named(name));
   ui::setShape(l, kDim, 0, ui::Hits::Take);
-  face = &ui::rimPanel(l, card);
+  face = &ui::rimPanel(l, card, ui::metric::kPanelRadius, ui::colour::kDialog);
   return l;
 }
 
@@ -73,18 +74,18 @@ void buildDisplay(GameObject& panel, SettingsPanel& settings) {
   GameObject& display = layer(panel, "panelPantalla", kDisplayCard, face);
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.display = &display;
-  ui::label(*face, kDisplayTitle, "DISPLAY AND LANGUAGE", overlays::kTitleText);
+  ui::label(*face, kDisplayTitle, tr("DISPLAY AND LANGUAGE"), overlays::kTitleText);
   ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, settings, [](SettingsPanel& p) { p.closeDisplay(); });
   ui::separator(*face, kDisplayRule.movedTo({0, kDisplayRuleUnderTitle}));
-  settings.txtPalette = &choiceRow(*face, "txtPaleta", "COLOURS", "btnPaleta", kPaletteRow, settings,
+  settings.txtPalette = &choiceRow(*face, "txtPaleta", tr("COLOURS"), "btnPaleta", kPaletteRow, settings,
                                    [](SettingsPanel& p) { p.nextPalette(); });
-  settings.txtTextScale = &choiceRow(*face, "txtTamano", "TEXT SIZE", "btnTamano", kTextScaleRow, settings,
+  settings.txtTextScale = &choiceRow(*face, "txtTamano", tr("TEXT SIZE"), "btnTamano", kTextScaleRow, settings,
                                      [](SettingsPanel& p) { p.nextTextScale(); });
-  settings.switches[SettingsPanel::kReducedMotion] = switchRow(*face, "txtMovimiento", "REDUCED MOTION",
+  settings.switches[SettingsPanel::kReducedMotion] = switchRow(*face, "txtMovimiento", tr("REDUCED MOTION"),
                                                                "swMovimiento", kMotionRow, settings,
                                                                SettingsPanel::kReducedMotion, kChoiceLabel);
-  settings.txtLanguage = &choiceRow(*face, "txtIdioma", "LANGUAGE", "btnIdioma", kLanguageRow, settings,
+  settings.txtLanguage = &choiceRow(*face, "txtIdioma", tr("LANGUAGE"), "btnIdioma", kLanguageRow, settings,
                                     [](SettingsPanel& p) { p.nextLanguage(); });
   display.setActive(false);
   ui::closeOnBack(display, *close.root);
@@ -105,16 +106,16 @@ void buildSettings(Context& c) {
   settings.plainColour = kSecondary;
 
   ui::icon(*face, kIcon, "settings", kGold);
-  ui::label(*face, kTitle, "SETTINGS", overlays::kTitleText);
+  ui::label(*face, kTitle, tr("SETTINGS"), overlays::kTitleText);
   ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, settings, [](SettingsPanel& p) { p.close(); });
   ui::separator(*face, kRule.movedTo({0, kRuleUnderTitle}));
 
   // Sound and its volume.
   settings.switches[SettingsPanel::kSound] =
-      switchRow(*face, "txtSonido", "SOUND", "swSonido", kSoundRow, settings, SettingsPanel::kSound);
+      switchRow(*face, "txtSonido", tr("SOUND"), "swSonido", kSoundRow, settings, SettingsPanel::kSound);
   GameObject& volume = ui::node(*face, kVolume);
-  ui::label(volume, kVolumeLabel, "VOLUME", kRowText);
+  ui::label(volume, kVolumeLabel, tr("VOLUME"), kRowText);
   ui::ButtonView minus = ui::flatRoundButton(volume, kMinus, kQuiet, "minus");
   ui::onClick(minus.button, settings, [](SettingsPanel& p) {
     p.setVolume(p.volume ? p.volume->value() - SettingsPanel::kVolumeStep : 0);
@@ -132,52 +133,53 @@ void buildSettings(Context& c) {
   settings.txtVolume = &ui::label(volume, kVolumeValue, "100 %", kVolumeText);
 
   // Adverts and the window.
-  settings.switches[SettingsPanel::kAdverts] =
-      switchRow(*face, "txtAnuncios", "NO ADVERTS", "swAnuncios", kAdvertsRow, settings, SettingsPanel::kAdverts);
-  settings.switches[SettingsPanel::kFullscreen] = switchRow(*face, "txtPantalla", "FULL SCREEN", "swPantalla",
+  settings.switches[SettingsPanel::kAdverts] = switchRow(*face, "txtAnuncios", tr("NO ADVERTS"), "swAnuncios",
+                                                         kAdvertsRow, settings, SettingsPanel::kAdverts);
+  settings.switches[SettingsPanel::kFullscreen] = switchRow(*face, "txtPantalla", tr("FULL SCREEN"), "swPantalla",
                                                             kFullscreenRow, settings, SettingsPanel::kFullscreen);
   ui::separator(*face, kRule.movedTo({0, kRuleUnderSwitches}));
 
   // The leaderboard's server.
-  ui::label(*face, kServer, "LEADERBOARD SERVER", kRowText);
+  ui::label(*face, kServer, tr("LEADERBOARD SERVER"), kRowText);
   settings.txtInUse = &ui::label(*face, kInUse, "", kInUseText);
   GameObject& field = ui::node(*face, kUrl);
   ui::setShape(field, ui::colour::kWhite, kFieldRadius, ui::Hits::Take);
   engine::Text& typed = ui::label(field, kUrlText, "", kUrlStyle);
-  engine::Text& hint = ui::label(field, kUrlHint, "http://server:port  (empty: this device's)", kUrlHintStyle);
+  engine::Text& hint = ui::label(field, kUrlHint, tr("http://server:port  (empty: this device's)"), kUrlHintStyle);
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = &typed;
   input.placeholder = &hint;
   input.characterLimit = kUrlLimit;
   settings.url = &input;
-  ui::ButtonView test = ui::flatPill(*face, kTest, "TEST", kGuessAccent, kPrimary);
+  ui::ButtonView test = ui::flatPill(*face, kTest, tr("TEST"), ui::colour::kGuessAccentDeep, kPrimary);
   ui::onClick(test.button, settings, [](SettingsPanel& p) { p.testUrl(); });
-  ui::ButtonView save = ui::flatPill(*face, kSave, "SAVE", kPositive, kPanelSolid, "check");
+  ui::ButtonView save = ui::flatPill(*face, kSave, tr("SAVE"), kPositive, kPanelSolid, "check");
   ui::onClick(save.button, settings, [](SettingsPanel& p) { p.saveUrl(); });
   settings.txtResult = &ui::label(*face, kResult, "", kResultText);
   ui::separator(*face, kRule.movedTo({0, kRuleUnderServer}));
 
   // The reset, behind its confirmation.
-  ui::ButtonView reset = ui::flatPill(*face, kReset, "RESET PROGRESS", kQuiet, kNegative);
+  ui::ButtonView reset = ui::flatPill(*face, kReset, tr("RESET PROGRESS"), kQuiet, ui::colour::kWrongText);
   ui::onClick(reset.button, settings, [](SettingsPanel& p) { p.askReset(); });
-  ui::ButtonView displayButton = ui::flatPill(*face, kDisplay, "DISPLAY", kQuiet, kPrimary);
+  ui::ButtonView displayButton = ui::flatPill(*face, kDisplay, tr("DISPLAY"), kQuiet, kPrimary);
   ui::onClick(displayButton.button, settings, [](SettingsPanel& p) { p.openDisplay(); });
 
   GameObject& confirm = layer(panel, kConfirm, kConfirmCard, face);
   face->getComponent<engine::Image>()->color = kPanelSolid;  // over the settings card: nothing shows through
   settings.confirm = &confirm;
   ui::icon(*face, kConfirmIcon, "cross", kNegative);
-  ui::label(*face, kConfirmTitle, "RESET PROGRESS?", overlays::kTitleText);
+  ui::label(*face, kConfirmTitle, tr("RESET PROGRESS?"), overlays::kTitleText);
   ui::label(*face, kConfirmBody,
-            "Your profile is moved aside, not deleted. Coins, cards and records start again; your settings stay.",
+            tr("Your profile is moved aside, not deleted. Coins, cards and records start again; your settings "
+               "stay."),
             overlays::kBodyText);
   // A long reason wraps, and still shrinks to fit.
   engine::Text& error = ui::label(*face, kError, "", kErrorText);
   error.wrap = true;
   settings.txtResetError = &error;
-  ui::ButtonView cancel = ui::flatPill(*face, kCancel, "CANCEL", kQuiet, kPrimary);
+  ui::ButtonView cancel = ui::flatPill(*face, kCancel, tr("CANCEL"), kQuiet, kPrimary);
   ui::onClick(cancel.button, settings, [](SettingsPanel& p) { p.cancelReset(); });
-  ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, "RESET", kNegative, kPrimary);
+  ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, tr("RESET"), kNegative, kPrimary);
   ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
   buildDisplay(panel, settings);

@@ -11,6 +11,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::packlayout {
 
@@ -100,9 +101,10 @@ inline constexpr engine::Color kPackColours[packs::kPackCount * 2] = {
     ui::rgb(0xF2994A), ui::rgb(0x6B2F00), ui::rgb(0xE5484D), ui::rgb(0x4A0A0C), ui::rgb(0x2F80ED),
     ui::rgb(0x0A2A57), ui::rgb(0x3DDC84), ui::rgb(0x0A3D22), ui::rgb(0xE5484D), ui::rgb(0x3A0A0A),
     ui::rgb(0x9B51E0), ui::rgb(0x2E0B4F), ui::rgb(0x42D2D3), ui::rgb(0x0A3A3B)};
-inline constexpr const char* kPackNames[packs::kPackCount] = {"FREE",        "BRONZE",    "SILVER", "GOLD",
-                                                              "JUMBO GOLD",  "PREMIUM",   "RARE",   "DEFENDERS",
-                                                              "MIDFIELDERS", "ATTACKERS", "MEGA",   "ULTIMATE"};
+inline constexpr const char* kPackNames[packs::kPackCount] = {N_("FREE"),      N_("BRONZE"),     N_("SILVER"),
+                                                              N_("GOLD"),      N_("JUMBO GOLD"), N_("PREMIUM"),
+                                                              N_("RARE"),      N_("DEFENDERS"),  N_("MIDFIELDERS"),
+                                                              N_("ATTACKERS"), N_("MEGA"),       N_("ULTIMATE")};
 
 // The result view: the opened pack's artwork at its rest pose (above the
 // screen, enlarged), the glow and the featured card, the grid of the pack's

@@ -25,6 +25,7 @@
 #include "game/scenes/packs/PackLayout.h"
 #include "game/scenes/packs/PackLight.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -69,11 +70,11 @@ void enlargeParts(GameObject& card, float k) {
 
 // A sale's panel: what is sold, the coins it brings ("+N") and SELL, hidden (scale 0).
 GameObject& salePanel(GameObject& root, const ui::Box& box, const char* what, PackOpenerManager& m, bool pack) {
-  ui::PanelView sell = ui::panel(root, box);
+  ui::PanelView sell = ui::panel(root, box, ui::kDialogPanel);
   ui::label(*sell.root, layout::kSellText, what, ui::text::kBodyBold);
   ui::label(*sell.root, layout::kSellValue, "+0", ui::text::kNumber);
   ui::ButtonView sellButton =
-      ui::pillButton(*sell.root, layout::kSellButton, "SELL", ui::colour::kGold, {}, ui::colour::kPanelSolid);
+      ui::pillButton(*sell.root, layout::kSellButton, tr("SELL"), ui::colour::kGold, {}, ui::colour::kPanelSolid);
   ui::onClick(sellButton.button, m, [pack](PackOpenerManager& p) { p.QuitarDuplicados(pack); });
   sell.root->transform().localScale = {0, 0, 0};
   return *sell.root;
@@ -100,11 +101,12 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
         ui::tileButton(grid, ui::listed(layout::kFirstPack, name, n, layout::kPackColumns, layout::kPackStep), "",
                        ui::colour::kPanelSolid);
     packArt(*tile.root, layout::kPackArt, layout::kPackColours[2 * i], layout::kPackColours[2 * i + 1],
-            layout::kPackNames[i]);
-    ui::label(*tile.root, layout::kPackPrice, info.price == 0 ? std::string("FREE") : std::to_string(info.price),
+            tr(layout::kPackNames[i]));
+    ui::label(*tile.root, layout::kPackPrice, info.price == 0 ? std::string(tr("FREE")) : ui::number(info.price),
               layout::kPriceText);
-    ui::label(*tile.root, layout::kPackCards, std::to_string(info.cards) + " CARDS", layout::kCardsText);
-    ui::label(*tile.root, layout::kPackType, layout::kPackNames[i], layout::kTypeText);
+    ui::label(*tile.root, layout::kPackCards,
+              ui::fill(trn("{} CARD", "{} CARDS", info.cards), ui::number(info.cards)), layout::kCardsText);
+    ui::label(*tile.root, layout::kPackType, tr(layout::kPackNames[i]), layout::kTypeText);
     engine::Text& odds = ui::label(*tile.root, layout::kPackOdds, "", layout::kOddsText);
     odds.shrinkToFit = true;  // wraps, and shrinks long shares too
     view.txtOdds[i] = &odds;
@@ -122,7 +124,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
       for (std::size_t b = 0; b < 2; ++b) {
         GameObject& badge = ui::node(*tile.root, b == 0 ? layout::kNewLeft : layout::kNewRight);
         ui::setShape(badge, ui::colour::kWrong, layout::kNewRadius);
-        ui::label(badge, layout::kNewText, "NEW", layout::kNewTextStyle);
+        ui::label(badge, layout::kNewText, tr("NEW"), layout::kNewTextStyle);
         badge.setActive(false);
         view.novedad[b] = &badge;
       }
@@ -140,9 +142,9 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
 
   // The offer once a pack is chosen: open it, watch a video for an advert pack, or leave.
   // No outline: painting one this large is what made the pack grid's first frame its dearest.
-  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.border = false});
+  ui::PanelView anuncio = ui::panel(root, layout::kAnuncio, {.colour = ui::colour::kDialog, .border = false});
   anuncio.root->transform().localScale = {0, 0, 0};
-  ui::label(*anuncio.root, layout::kAnuncioTitle, "OPEN PACK?", ui::text::kTitle);
+  ui::label(*anuncio.root, layout::kAnuncioTitle, tr("OPEN PACK?"), ui::text::kTitle);
   GameObject& table = ui::node(*anuncio.root, layout::kOddsTable);
   for (int i = 0; i < layout::kOddsRows; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -152,21 +154,23 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
     view.txtOddsValues[k] = &ui::label(row, layout::kOddsValue, "", layout::kOddsValueText);
   }
   engine::Text& note = ui::label(*anuncio.root, layout::kAnuncioNote,
-                                 "or watch a video to open it with better odds", ui::text::kSmallBody);
-  view.btnAbrir = ui::pillButton(*anuncio.root, layout::kOpen, "OPEN", ui::colour::kRightButton, "pack").button;
+                                 tr("or watch a video to open it with better odds"), ui::text::kSmallBody);
+  view.btnAbrir =
+      ui::pillButton(*anuncio.root, layout::kOpen, tr("OPEN"), ui::colour::kRightButton, "pack").button;
   ui::onClick(view.btnAbrir, m, [](PackOpenerManager& p) { p.AbrirPack(); });
-  ui::ButtonView many = ui::pillButton(*anuncio.root, layout::kOpenMany, "OPEN 2 PACKS", ui::colour::kGold, "pack",
-                                       ui::colour::kPanelSolid);
+  ui::ButtonView many = ui::pillButton(*anuncio.root, layout::kOpenMany,
+                                       ui::fill(trn("OPEN {} PACK", "OPEN {} PACKS", 2), ui::number(2)),
+                                       ui::colour::kGold, "pack", ui::colour::kPanelSolid);
   ui::onClick(many.button, m, [](PackOpenerManager& p) { p.AbrirVarios(); });
   many.root->setActive(false);
   view.btnAbrirVarios = many.button;
   ui::ButtonView reward =
-      ui::pillButton(*anuncio.root, layout::kReward, Bonificado::kWatch, ui::colour::kGuessAccent, "play");
+      ui::pillButton(*anuncio.root, layout::kReward, tr(Bonificado::kWatch), ui::colour::kGuessAccent, "play");
   auto& video = anuncio.root->addComponent<Bonificado>();
   video.btnRewardPack = reward.button.get();
   video.offerNote = &note.gameObject();
   ui::onClick(reward.button, video, [](Bonificado& b) { b.VerAnuncioClicked(); });
-  ui::ButtonView dismiss = ui::pillButton(*anuncio.root, layout::kDismiss, "CLOSE", ui::colour::kPanelSolid);
+  ui::ButtonView dismiss = ui::pillButton(*anuncio.root, layout::kDismiss, tr("CLOSE"), ui::colour::kPanelSolid);
   ui::onClick(dismiss.button, m, [](PackOpenerManager& p) { p.CerrarPanelAnuncio(); });
   view.panelAnuncio = anuncio.root;
 }
@@ -192,7 +196,8 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   // The pack artwork that drops in and turns, at its rest pose; it is drawn at
   // its shown size inside the enlarged pose.
   GameObject& opened = ui::node(result, layout::kOpenedPack);
-  GameObject& art = packArt(opened, layout::kOpenedArt, layout::kOpenedPackFace, layout::kOpenedPackTrim, "PACK");
+  GameObject& art =
+      packArt(opened, layout::kOpenedArt, layout::kOpenedPackFace, layout::kOpenedPackTrim, tr("PACK"));
   art.transform().localScale = {1 / layout::kOpenedPackScale, 1 / layout::kOpenedPackScale, 1};
   opened.transform().localScale = {layout::kOpenedPackScale, layout::kOpenedPackScale, 0};
   view.sobreAbierto = &opened;
@@ -219,8 +224,8 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   // The grid of mini cards, shown when the animation ends.
   GameObject& gridPanel = ui::node(result, layout::kGridPanel);
   view.txtTituloCartas =
-      &ui::label(gridPanel, layout::kGridTitle, PackOpenerManager::kGridTitle, ui::text::kTitle);
-  ui::ButtonView copy = ui::pillButton(gridPanel, layout::kCopyResult, "COPY", ui::colour::kPanelSolid);
+      &ui::label(gridPanel, layout::kGridTitle, tr(PackOpenerManager::kGridTitle), ui::text::kTitle);
+  ui::ButtonView copy = ui::pillButton(gridPanel, layout::kCopyResult, tr("COPY"), ui::colour::kPanelSolid);
   ui::onClick(copy.button, m, [](PackOpenerManager& p) { p.CopiarResultado(); });
   GameObject& grid = ui::node(gridPanel, layout::kGrid);
   auto& gridLayout = grid.addComponent<FlexibleGridLayout>();
@@ -241,19 +246,19 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
   view.celdaCarta = &cell;
 
   GameObject& buttons = ui::node(result, layout::kButtons);
-  ui::ButtonView back = ui::pillButton(buttons, layout::kBack, "BACK", ui::colour::kPanelSolid);
+  ui::ButtonView back = ui::pillButton(buttons, layout::kBack, tr("BACK"), ui::colour::kPanelSolid);
   ui::onClick(back.button, m, [](PackOpenerManager& p) { p.PackElegido(false); });
-  ui::ButtonView next = ui::pillButton(buttons, layout::kNextPack, "AGAIN", ui::colour::kRightButton);
+  ui::ButtonView next = ui::pillButton(buttons, layout::kNextPack, tr("AGAIN"), ui::colour::kRightButton);
   ui::onClick(next.button, m, [](PackOpenerManager& p) { p.NextPack(); });
-  ui::ButtonView items =
-      ui::pillButton(buttons, layout::kToItems, "MY ITEMS", ui::colour::kPacksAccent, {}, ui::colour::kPanelSolid);
+  ui::ButtonView items = ui::pillButton(buttons, layout::kToItems, tr("MY ITEMS"), ui::colour::kPacksAccent, {},
+                                        ui::colour::kPanelSolid);
   ui::onClick(items.button, m, [](PackOpenerManager& p) {
     p.MostrarPanelMyItems();  // closes the result view and moves the opener away
   });
   view.buttonsPanel = {back.button, next.button, items.button};
   for (auto& b : view.buttonsPanel) b->interactable = false;
 
-  view.sellDuplicateItemsPackOpener = &salePanel(result, layout::kSellPack, "SELL DUPLICATES", m, true);
+  view.sellDuplicateItemsPackOpener = &salePanel(result, layout::kSellPack, tr("SELL DUPLICATES"), m, true);
 
   // A tap anywhere while the opening plays skips to its result (the reveal, over it, has its own way on).
   GameObject& skip = ui::node(result, layout::kSkip);
@@ -286,7 +291,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
     columnParts[2] = &flag;
   }
   parts.txtRotuloCartaespecial = &ui::label(reveal, layout::kCaption, "", layout::kCaptionText);
-  ui::ButtonView cont = ui::pillButton(reveal, layout::kContinue, "CONTINUE", ui::colour::kRightButton);
+  ui::ButtonView cont = ui::pillButton(reveal, layout::kContinue, tr("CONTINUE"), ui::colour::kRightButton);
   ui::onClick(cont.button, paneles, [](pEspecialPlayerPaneles& p) { p.BotonContinuar(); });
   parts.btnContinuar = cont.root;
   paneles.CargarCartas({0, 0});  // the columns and the caption start hidden
@@ -298,7 +303,7 @@ void buildResult(engine::World& world, PackOpenerManager& m, const PackPlaces& p
 void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& places) {
   PackOpenerView& view = m.view;
   GameObject& root = *places.pItems;
-  view.txtTotalItems = &ui::label(root, layout::kTotal, "0 ITEMS", layout::kTotalText);
+  view.txtTotalItems = &ui::label(root, layout::kTotal, tr("0 ITEMS"), layout::kTotalText);
 
   GameObject& grid = ui::node(root, layout::kItemsGrid);
   for (int k = 0; k < packs::kPageSize; ++k) {
@@ -322,11 +327,12 @@ void buildItems(engine::World& world, PackOpenerManager& m, const PackPlaces& pl
   view.btnSiguienteColeccion = ui::iconButton(pages, layout::kNextPage, "next").button;
   ui::onClick(view.btnSiguienteColeccion, m, [](PackOpenerManager& p) { p.CambiarPaginaColeccion(1); });
 
-  view.pItemDuplicated = &salePanel(root, layout::kSellItems, "SELL ALL COPIES", m, false);
+  view.pItemDuplicated = &salePanel(root, layout::kSellItems, tr("SELL ALL COPIES"), m, false);
 
   GameObject& empty = ui::node(root, layout::kEmpty);
   ui::setLabel(empty, "", layout::kEmptyText);
-  ui::ButtonView openPacks = ui::pillButton(empty, layout::kEmptyButton, "OPEN PACKS", ui::colour::kRightButton);
+  ui::ButtonView openPacks =
+      ui::pillButton(empty, layout::kEmptyButton, tr("OPEN PACKS"), ui::colour::kRightButton);
   ui::onClick(openPacks.button, m, [](PackOpenerManager& p) { p.MostrarOcultarPanelOpener(true); });
   empty.setActive(false);
   view.txtEmptyGrid = &empty;

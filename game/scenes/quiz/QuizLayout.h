@@ -7,6 +7,7 @@
 #include "game/ui/Box.h"
 #include "game/ui/Label.h"
 #include "game/ui/Style.h"
+#include "game/ui/Tr.h"
 
 namespace game::quizlayout {
 
@@ -80,21 +81,12 @@ inline constexpr Box kMiniFrame = centred("Marco", {}, metric::kMiniCard);
 inline constexpr float kMiniFrameRadius = 10;
 inline constexpr Box kSolvedMark = centred("Resuelto", {44, 68}, {40, 40});
 
-// The puzzle: the card, "SOLVED!" under it, two rows of answer slots, the
-// letter buttons, CLEAR and the three hints.
+// The puzzle: the card, two rows of answer slots, the letter buttons, CLEAR
+// (and "SOLVED!" in its place) and the three hints.
 inline constexpr Box kPuzzle = centred("Puzzle", {}, {720, 1280});
 inline constexpr float kPuzzleCardScale = 0.72f;
 inline constexpr Box kPuzzleCard =
     centred("CartaQuiz", {0, 318}, {cardlayout::full::kWidth, cardlayout::full::kHeight});
-inline constexpr Box kCompleted = centred("Completado", {0, kPuzzleCard.at.y - 150}, {300, 80});
-inline constexpr float kCompletedRadius = kCompleted.size.y / 2;
-inline constexpr Box kCompletedText = centred("Texto", {}, {280, 70});
-// A refused name says so in a word, where "SOLVED!" would be (a shake and a buzz alone do not tell everyone).
-// White on a quiet face, with a cross in the wrong colour.
-inline constexpr Box kRefused = kCompleted.named("Rechazado").resized({360, 80});
-inline constexpr Box kRefusedIcon = centred("Icono", {-136, 0}, {40, 40});
-inline constexpr Box kRefusedCaption = centred("Texto", {24, 0}, {260, 70});
-inline constexpr const char* kRefusedText = "NOT THE NAME";
 inline constexpr Box kRow1 = centred("Fila1", {0, 100}, {720, 58});
 inline constexpr Box kRow2 = kRow1.named("Fila2").movedTo({0, 32});
 inline constexpr const char* kSlot = "Hueco";  // + 0..11
@@ -108,6 +100,18 @@ inline constexpr Box kFirstLetter = centred("Letra0", {0, 80}, {74, 70});
 inline constexpr float kLetterGap = 8;
 inline constexpr float kLetterRadius = 18;
 inline constexpr Box kClear = centred("Borrar", {0, -320}, {220, 72});
+// "SOLVED!" takes CLEAR's place once the name is spelt (nothing is left to
+// clear), so the card's stats and the answer stay in sight; it takes the taps
+// that would reach CLEAR under it.
+inline constexpr Box kCompleted = centred("Completado", {0, kClear.at.y}, {300, 80});
+inline constexpr float kCompletedRadius = kCompleted.size.y / 2;
+inline constexpr Box kCompletedText = centred("Texto", {}, {280, 70});
+// A refused name says so in a word, where "SOLVED!" would be (a shake and a buzz alone do not tell everyone).
+// White on a quiet face, with a cross in the wrong colour; taps reach CLEAR under it.
+inline constexpr Box kRefused = kCompleted.named("Rechazado").resized({360, 80});
+inline constexpr Box kRefusedIcon = centred("Icono", {-136, 0}, {40, 40});
+inline constexpr Box kRefusedCaption = centred("Texto", {24, 0}, {260, 70});
+inline constexpr const char* kRefusedText = N_("NOT THE NAME");
 inline constexpr Box kHintLetter = centred("PistaLetra", {-228, -440}, {208, 112});
 inline constexpr Box kHintDelete = kHintLetter.named("PistaDelete").movedTo({0, kHintLetter.at.y});
 inline constexpr Box kHintSolve = kHintLetter.named("PistaResultado").movedTo({228, kHintLetter.at.y});
@@ -126,6 +130,8 @@ inline constexpr TextStyle kBarCountText = text::kSmall.shrinkingToHalf();
 inline constexpr TextStyle kLockText = text::kSmall.in(colour::kPrimaryText).shrinkingToHalf();
 inline constexpr TextStyle kSlotText = text::kBodyBold.shrinkingToHalf();
 inline constexpr TextStyle kLetterText = text::kButton.shrinkingToHalf();
+// Dark on the right answer's light green, as the result panels read.
+inline constexpr TextStyle kSolvedText = kLetterText.in(colour::kCardText);
 inline constexpr TextStyle kHintNameText = text::kSmall.in(colour::kPrimaryText).shrinkingToHalf();
 inline constexpr TextStyle kHintPriceText = text::kBodyBold.in(colour::kGold).shrinkingToHalf();
 

@@ -19,6 +19,7 @@
 #include "game/ui/Back.h"
 #include "game/ui/CenteredRowLayout.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void buildHeader(GameObject& root, QuizChallengeManager& m) {
   });
   view.btnBack = back;
   view.btnHome = home;
-  ui::label(header, layout::kTitle, "LEAGUE QUIZ", layout::kTitleText);
+  ui::label(header, layout::kTitle, tr("LEAGUE QUIZ"), layout::kTitleText);
   view.txtPuntosChallenge = &ui::label(header, layout::kProgress, "0/0", layout::kProgressText);
   ui::icon(header, layout::kCoinIcon, "coin", ui::colour::kGold);
   view.txtPuntosPlayer = &ui::label(header, layout::kCoins, "0", layout::kCoinsText);
@@ -74,7 +75,7 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
     const std::string name = layout::kLeague + std::to_string(k);
     GameObject& entry = ui::node(leagues, ui::listed(layout::kFirstLeague, name, k, 1, layout::kLeagueStep));
     image(entry, layout::kPanel, ui::metric::kPanelRadius);
-    ui::label(entry, layout::kLeagueName, std::string(quiz::kLeagueTitles[static_cast<std::size_t>(k)]),
+    ui::label(entry, layout::kLeagueName, tr(quiz::kLeagueTitles[static_cast<std::size_t>(k)]),
               layout::kLeagueNameText);
 
     // The progress bar: its label is the first text, its completion mark the last image.
@@ -94,7 +95,7 @@ void buildLeagues(GameObject& root, QuizChallengeManager& m) {
     GameObject& mark = ui::icon(bar, layout::kBarComplete, "check", ui::colour::kGold).gameObject();
     mark.transform().localScale = {0, 0, 0};
 
-    ui::ButtonView open = ui::pillButton(entry, layout::kOpen, "PLAY", layout::kAccent);
+    ui::ButtonView open = ui::pillButton(entry, layout::kOpen, tr("PLAY"), layout::kAccent);
     ui::onClick(open.button, m, [k](QuizChallengeManager& self) { self.CargarLevel(k); });
     if (quiz::unlockThreshold(k) > 0) {
       GameObject& lock = ui::node(entry, layout::kLock);
@@ -176,18 +177,6 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   card.getComponentsInChildren<engine::Image>(true)[1]->color = layout::kUnsolvedPhoto;
   view.cartaQuizGame = &card;
 
-  GameObject& completed = ui::node(puzzle, layout::kCompleted);
-  completed.transform().localScale = {0, 0, 0};
-  image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = false;
-  ui::label(completed, layout::kCompletedText, "SOLVED!", layout::kLetterText);
-  view.panelCompleted = &completed;
-  GameObject& refused = ui::node(puzzle, layout::kRefused);
-  refused.transform().localScale = {0, 0, 0};
-  image(refused, layout::kRefusedFace, layout::kCompletedRadius).raycastTarget = false;
-  ui::icon(refused, layout::kRefusedIcon, "cross", layout::kRefusedMark);
-  ui::label(refused, layout::kRefusedCaption, layout::kRefusedText, layout::kLetterText);
-  view.panelRefused = &refused;
-
   view.gridLetrasRespuesta1 = &slotRow(puzzle, layout::kRow1, m);
   view.gridLetrasRespuesta2 = &slotRow(puzzle, layout::kRow2, m);
 
@@ -205,10 +194,23 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
   }
   view.gridLetrasRandom = &keys;
 
-  ui::ButtonView clear = ui::pillButton(puzzle, layout::kClear, "CLEAR", layout::kPanel);
+  ui::ButtonView clear = ui::pillButton(puzzle, layout::kClear, tr("CLEAR"), layout::kPanel);
   clear.root->setActive(false);
   ui::onClick(clear.button, m, [](QuizChallengeManager& q) { q.Borrar(); });
   view.btnRestart = clear.button;
+
+  // Over CLEAR, which it replaces once the name is spelt.
+  GameObject& completed = ui::node(puzzle, layout::kCompleted);
+  completed.transform().localScale = {0, 0, 0};
+  image(completed, layout::kSolved, layout::kCompletedRadius).raycastTarget = true;
+  ui::label(completed, layout::kCompletedText, tr("SOLVED!"), layout::kSolvedText);
+  view.panelCompleted = &completed;
+  GameObject& refused = ui::node(puzzle, layout::kRefused);
+  refused.transform().localScale = {0, 0, 0};
+  image(refused, layout::kRefusedFace, layout::kCompletedRadius).raycastTarget = false;
+  ui::icon(refused, layout::kRefusedIcon, "cross", layout::kRefusedMark);
+  ui::label(refused, layout::kRefusedCaption, tr(layout::kRefusedText), layout::kLetterText);
+  view.panelRefused = &refused;
 
   struct Hint {
     const ui::Box& box;
@@ -216,9 +218,9 @@ void buildPuzzle(engine::World& world, GameObject& root, QuizChallengeManager& m
     const char* caption;
     int price;
   };
-  const Hint hints[] = {{layout::kHintLetter, "hint", "LETTER", quiz::kPriceShowLetter},
-                        {layout::kHintDelete, "minus", "REMOVE", quiz::kPriceRemoveLetters},
-                        {layout::kHintSolve, "check", "SOLVE", quiz::kPriceSolve}};
+  const Hint hints[] = {{layout::kHintLetter, "hint", tr("LETTER"), quiz::kPriceShowLetter},
+                        {layout::kHintDelete, "minus", tr("REMOVE"), quiz::kPriceRemoveLetters},
+                        {layout::kHintSolve, "check", tr("SOLVE"), quiz::kPriceSolve}};
   for (const Hint& h : hints) {
     GameObject& tile = ui::node(puzzle, h.box);
     image(tile, layout::kPanel, ui::metric::kTileRadius);

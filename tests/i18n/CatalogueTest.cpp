@@ -1,0 +1,77 @@
+// The compiled catalogues as the game reads them: GNU gettext through the C
+// library, in the C locale of a machine with no locale generated.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "game/ui/Language.h"
+#include "game/ui/Tr.h"
+
+namespace {
+
+class Catalogue : public testing::Test {
+ protected:
+  void SetUp() override { std::setlocale(LC_ALL, "C"); }
+  void TearDown() override { game::language::use("en", PQ_TEST_LOCALEDIR); }
+  static void speak(const char* code) { game::language::use(code, PQ_TEST_LOCALEDIR); }
+};
+
+TEST_F(Catalogue, EveryLanguageTranslatesFromTheCLocale) {
+  const struct {
+    const char* code;
+    const char* settings;
+    const char* pace;
+  } cases[] = {
+      {"en", "SETTINGS", "PACE"},          {"de", "EINSTELLUNGEN", "TEMPO"}, {"es", "AJUSTES", "RITMO"},
+      {"pt_BR", "CONFIGURAÇÕES", "RITMO"}, {"fr", "RÉGLAGES", "VITESSE"},    {"it", "IMPOSTAZIONI", "VELOCITÀ"},
+  };
+  for (const auto& c : cases) {
+    speak(c.code);
+    EXPECT_EQ(game::language::current(), c.code);
+    EXPECT_STREQ(tr("SETTINGS"), c.settings) << c.code;
+    // A table's text, marked with N_ and translated when shown.
+    EXPECT_EQ(tr(std::string_view("PACE")), c.pace) << c.code;
+  }
+}
+
+TEST_F(Catalogue, PluralsFollowEachLanguagesRule) {
+  const struct {
+    const char* code;
+    long long n;
+    const char* shown;
+  } cases[] = {
+      {"en", 0, "0 ITEMS"},    {"en", 1, "1 ITEM"},          {"en", 2, "2 ITEMS"}, {"de", 1, "1 KARTE"},
+      {"de", 0, "0 KARTEN"},   {"de", 1234, "1.234 KARTEN"}, {"fr", 0, "0 CARTE"}, {"fr", 1, "1 CARTE"},
+      {"fr", 2, "2 CARTES"},  // French: 0 is singular
+      {"pt_BR", 1, "1 CARTA"}, {"pt_BR", 2, "2 CARTAS"},     {"it", 3, "3 CARTE"}, {"es", 1, "1 CARTA"},
+  };
+  for (const auto& c : cases) {
+    speak(c.code);
+    EXPECT_EQ(game::ui::fill(trn("{} ITEM", "{} ITEMS", c.n), game::ui::number(c.n)), c.shown)
+        << c.code << " " << c.n;
+  }
+}
+
+TEST_F(Catalogue, TextsWithoutATranslationAndUnknownLanguagesStayEnglish) {
+  speak("de");
+  EXPECT_STREQ(tr("a text no catalogue has"), "a text no catalogue has");
+  EXPECT_STREQ(tr(""), "");  // not the catalogue's header
+  speak("xx");
+  EXPECT_EQ(game::language::current(), "en");
+  EXPECT_STREQ(tr("SETTINGS"), "SETTINGS");
+  // A folder without catalogues: English texts, not a failure.
+  game::language::use("de", "/nonexistent");
+  EXPECT_STREQ(tr("SETTINGS"), "SETTINGS");
+}
+
+TEST_F(Catalogue, ChangingTheLanguageTakesEffectAtOnce) {
+  speak("de");
+  EXPECT_STREQ(tr("SOUND"), "TON");
+  speak("it");
+  EXPECT_STREQ(tr("SOUND"), "AUDIO");
+  speak("en");
+  EXPECT_STREQ(tr("SOUND"), "SOUND");
+}
+
+}  // namespace
