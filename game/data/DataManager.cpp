@@ -20,8 +20,9 @@ void DataManager::awake() {
 }
 
 void DataManager::start() {
-  // A running game score never survives a return to the menu.
-  engine::prefs::setInt("score", 0);
+  // A running game score never survives a return to the menu. Stored only when
+  // there is one to clear: each store is a durable write of the preferences.
+  if (engine::prefs::getInt("score", 0) != 0) engine::prefs::setInt("score", 0);
   gameObject().dontDestroyOnLoad();
 }
 

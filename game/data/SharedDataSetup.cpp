@@ -1,7 +1,10 @@
 // Making the shared-data holder and preparing it as the menu's start-up does.
 #include "game/data/SharedDataSetup.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,14 +16,52 @@
 
 namespace game {
 
+namespace {
+
+// What startSharedDataAhead began, until a holder takes it.
+struct SharedDataAhead {
+  std::vector<engine::Sprite> lTipoDeCartas, lTipoDeCartasMini, imgJugadores, banderas, escudos;
+  std::future<DatabaseRead> database;
+};
+
+std::unique_ptr<SharedDataAhead>& aheadSlot() {
+  static std::unique_ptr<SharedDataAhead> slot;
+  return slot;
+}
+
+}  // namespace
+
+void startSharedDataAhead() {
+  // The tables are loaded into a holder of their own, never part of a scene.
+  DataManager tables;
+  cardsprites::loadCardSprites(tables);
+  auto ahead = std::make_unique<SharedDataAhead>();
+  ahead->lTipoDeCartas = std::move(tables.lTipoDeCartas);
+  ahead->lTipoDeCartasMini = std::move(tables.lTipoDeCartasMini);
+  ahead->imgJugadores = std::move(tables.imgJugadores);
+  ahead->banderas = std::move(tables.banderas);
+  ahead->escudos = std::move(tables.escudos);
+  ahead->database = PersistentManager::ReadDatabaseAhead(ahead->escudos);
+  aheadSlot() = std::move(ahead);
+}
+
 DataManager& createSharedData(engine::World& world) {
   engine::GameObject& object = world.createObject(kSharedDataObject);
   DataManager& data = object.addComponent<DataManager>();
-  // A manifest that cannot be read has been logged; its cards go without
-  // photos, flags or crests rather than not at all.
-  cardsprites::loadCardSprites(data);
-  // The database is read meanwhile; the hub's start (or ensureSharedData) takes it.
-  data.databaseAhead = PersistentManager::ReadDatabaseAhead(data.escudos);
+  if (std::unique_ptr<SharedDataAhead> ahead = std::move(aheadSlot())) {
+    data.lTipoDeCartas = std::move(ahead->lTipoDeCartas);
+    data.lTipoDeCartasMini = std::move(ahead->lTipoDeCartasMini);
+    data.imgJugadores = std::move(ahead->imgJugadores);
+    data.banderas = std::move(ahead->banderas);
+    data.escudos = std::move(ahead->escudos);
+    data.databaseAhead = std::move(ahead->database);
+  } else {
+    // A manifest that cannot be read has been logged; its cards go without
+    // photos, flags or crests rather than not at all.
+    cardsprites::loadCardSprites(data);
+    // The database is read meanwhile; the hub's start (or ensureSharedData) takes it.
+    data.databaseAhead = PersistentManager::ReadDatabaseAhead(data.escudos);
+  }
   // Marked at once, not only at the holder's start, so that a load asked for in
   // the frame that builds it cannot take it away.
   object.dontDestroyOnLoad();

@@ -27,6 +27,14 @@ inline constexpr const char* kSharedDataObject = "DataManager";
 // the order of its start-up. A new holder releases any older one when it awakes.
 DataManager& createSharedData(engine::World& world);
 
+// Starts, before any scene is built, what createSharedData would start in the
+// first frame: the sprite tables are loaded here and the database's read begins
+// on its thread while the rest of the process starts (renderer, fonts, sounds).
+// The next createSharedData takes both, with the same tables, records and log
+// lines; later ones start their own. Called on the main thread once the assets
+// folder is known; a second call replaces what the first began.
+void startSharedDataAhead();
+
 // The live shared-data holder, created when there is none, as the menu would
 // leave it: createSharedData, the live profile (DataManager::jugador) refilled
 // from the save file, the starting coins of a first start (the menu's own rule,

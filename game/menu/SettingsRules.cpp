@@ -10,6 +10,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SetAside.h"
+#include "game/daily/DailySession.h"
+#include "game/daily/DailyStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveSystem.h"
 #include "game/menu/Attributos.h"
@@ -166,6 +168,17 @@ ResetResult resetProgress(const std::function<void(std::string_view step)>& afte
   done("counters");
   ScoresAttributesManager::OlvidarAtributos();
   ScoresAttributesManager::contadorTotal = 0;
+  // The daily history and its streak are progress too: aside in the same way.
+  const std::filesystem::path daily = daily::storePath();
+  if (std::filesystem::exists(daily, ec)) {
+    if (auto moved = engine::setAsideAs(daily, "reset", ec)) {
+      engine::log::info("progress reset: the daily history is now " + moved->string());
+    } else {
+      engine::log::error("progress reset: the daily history stays, not moved aside: " + ec.message());
+    }
+  }
+  daily::DailySession::forget();
+  done("daily");
   // The higher-or-lower record, logged before it goes so that it is not beyond recovery.
   if (engine::prefs::hasKey(kRecordKey)) {
     engine::log::info(std::string("progress reset: ") + kRecordKey + " was " +

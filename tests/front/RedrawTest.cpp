@@ -3,10 +3,12 @@
 // picture must be the one a fresh renderer draws of the same scene.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -205,6 +207,30 @@ TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
   front::SpriteLibrary::Texture ahead = running.sprites.get(backdrop, 720, 1280);
   EXPECT_FALSE(ahead.pending);
   EXPECT_TRUE(ahead.texture);
+}
+
+// A painting done ahead that nothing asks for again (its object went, or is
+// drawn at another size now) is freed; one still asked for is kept until taken.
+TEST_F(Redraw, APaintingDoneAheadAndNoLongerWantedIsFreed) {
+  Drawing d(*fonts);
+  const engine::Sprite coin{"coin", "icon", 80, 80}, shadowed{"28", "shadow", 532, 432};
+  d.sprites.prefetch(coin, 80, 80);
+  d.sprites.prefetch(shadowed, 532, 432);
+  EXPECT_EQ(d.sprites.paintingsWaiting(), 2u);
+  // Only the coin is asked for again, frame after frame.
+  for (int frame = 0; frame < 10000 && d.sprites.paintingsWaiting() > 1; ++frame) {
+    d.sprites.prefetch(coin, 80, 80);
+    d.sprites.endFrame();
+    if (frame > 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(d.sprites.paintingsWaiting(), 1u) << "the coin, asked for every frame, is kept";
+  for (int frame = 0; frame < 10000 && d.sprites.paintingsWaiting() > 0; ++frame) {
+    d.sprites.endFrame();
+    if (frame > 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(d.sprites.paintingsWaiting(), 0u);
+  // Asked for after all, it is painted again.
+  EXPECT_NE(d.sprites.get(coin, 80, 80).texture, nullptr);
 }
 
 }  // namespace

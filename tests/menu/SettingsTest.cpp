@@ -19,6 +19,9 @@
 #include <thread>
 
 #include "engine/ui/EventSystem.h"
+#include "game/daily/DailyDate.h"
+#include "game/daily/DailySession.h"
+#include "game/daily/DailyStore.h"
 #include "game/menu/Bonificado.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/menu/SettingsRules.h"
@@ -516,6 +519,10 @@ class SettingsReset : public Settings {
     game::contadores::guardar(counters);
     before = fileBytes(save());
     countersBefore = fileBytes(game::contadores::ruta());
+    game::daily::StoredDaily daily;
+    daily.history.record(*game::daily::parseDate("2026-12-20"), game::daily::Mode::Guess, true);
+    ASSERT_TRUE(game::daily::saveStore(daily));
+    dailyBefore = fileBytes(game::daily::storePath());
     startMenu();
     ASSERT_EQ(game::DataManager::jugador.puntos, 1234);
     openSettings();
@@ -536,8 +543,15 @@ class SettingsReset : public Settings {
       if (e.path().filename().string().rfind("counters.json.reset-", 0) == 0) out.push_back(e.path());
     return out;
   }
+  std::vector<fs::path> dailySetAside() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+      if (e.path().filename().string().rfind("daily.json.reset-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
   std::string before;
   std::string countersBefore;
+  std::string dailyBefore;
 };
 
 TEST_F(SettingsReset, CancelChangesNothing) {
@@ -551,6 +565,7 @@ TEST_F(SettingsReset, CancelChangesNothing) {
   EXPECT_EQ(game::DataManager::jugador.puntos, 1234);
   EXPECT_EQ(engine::prefs::getInt("recordhl"), 9);
   EXPECT_TRUE(countersSetAside().empty());
+  EXPECT_TRUE(dailySetAside().empty());
   EXPECT_EQ(game::ScoresAttributesManager::atrib().SinPistas, 12);
 }
 
@@ -565,6 +580,10 @@ TEST_F(SettingsReset, ResetMovesTheProfileAsideAndStartsAfreshKeepingTheSettings
   ASSERT_EQ(counters.size(), 1u);
   EXPECT_EQ(fileBytes(counters[0]), countersBefore) << "the scores screen's counters go aside with it";
   EXPECT_EQ(game::ScoresAttributesManager::atrib().SinPistas, 0);
+  const std::vector<fs::path> daily = dailySetAside();
+  ASSERT_EQ(daily.size(), 1u);
+  EXPECT_EQ(fileBytes(daily[0]), dailyBefore) << "the daily history and its streak go aside too";
+  EXPECT_TRUE(game::daily::DailySession::stored().history.played().empty()) << "no streak after a reset";
   // A first start: the starting coins, no record, no guesses.
   EXPECT_EQ(game::DataManager::jugador.puntos, game::PersistentManager::kStartingCoins);
   EXPECT_EQ(game::DataManager::jugador.highScore, 0);

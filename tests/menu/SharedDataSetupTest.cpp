@@ -75,6 +75,29 @@ TEST_F(SharedDataSetup, ASceneStartedDirectlyGetsTheProfileAndTheDatabase) {
   EXPECT_EQ(DataManager::jugador.puntos, 5);
 }
 
+// Started ahead (the game does so before its first frame), the first holder gets
+// the tables and records a holder made on the spot gets; the next one reads again.
+TEST_F(SharedDataSetup, DataStartedAheadGoToTheFirstHolderOnly) {
+  writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n"
+                "2,2,B. Dos,B Dos,Spain,Club,L,21,80,GK,1,,,,,,,70,71,72,73,74,75,Non-Rare\n");
+  startSharedDataAhead();
+  harness.loadScene(1);
+  auto holders = harness.world().findObjectsOfType<DataManager>();
+  ASSERT_EQ(holders.size(), 1u);
+  ASSERT_EQ(holders[0]->lJugadores.size(), 2u);
+  EXPECT_EQ(holders[0]->lTipoDeCartas.size(), 11u);
+  EXPECT_EQ(holders[0]->lTipoDeCartasMini.size(), 11u);
+  EXPECT_FALSE(holders[0]->databaseAhead.valid()) << "taken by the holder's read";
+
+  writeDatabase("3,3,C. Tres,C Tres,Spain,Club,L,22,75,ST,1,60,61,62,63,64,65,,,,,,,Rare\n");
+  holders[0]->gameObject().destroy();
+  harness.frames(1);
+  harness.loadScene(1);
+  holders = harness.world().findObjectsOfType<DataManager>();
+  ASSERT_EQ(holders.size(), 1u);
+  EXPECT_EQ(holders[0]->lJugadores.size(), 1u) << "a later holder reads the file as it is now";
+}
+
 TEST_F(SharedDataSetup, AnExistingHolderIsReturnedUntouched) {
   writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n");
   DataManager& made = createSharedData(harness.world());

@@ -3,6 +3,7 @@
 #include "front/sdl/app/Options.h"
 
 #ifdef PQ_HAS_GAME_SCENES
+#include "game/data/SharedDataSetup.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/Accessibility.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     if (!options.palette.empty()) ui::overridePalette(ui::paletteNamed(options.palette));
     if (options.textScale) ui::overrideTextScale(*options.textScale);
     registerGameScenes(world);
+    // The database is read while the renderer, fonts and sounds start.
+    startSharedDataAhead();
 #else
     (void)world;
 #endif

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 
@@ -396,7 +397,11 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
   if (!painter) return;
   const int w = bucket(width), h = bucket(height);
   const std::string key = textureKey(sprite, w, h, tint);
-  if (pending_.count(key) || cache_.count(key)) return;
+  if (auto it = pending_.find(key); it != pending_.end()) {
+    it->second.asked = frame_;  // still wanted: kept until taken
+    return;
+  }
+  if (cache_.count(key)) return;
   if (fromAsset(sprite.kind, sprite.name).texture) return;
   // These painters draw no text, so they need nothing of the main thread's
   // (fonts); the pixels come back ready for a texture.
@@ -418,7 +423,7 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
                                       if (bake) paintTint(raster, tint);
                                       return prepare(std::move(raster));
                                     }),
-                                state});
+                                state, frame_});
 }
 
 SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {
@@ -431,6 +436,11 @@ SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int wid
 
 void SpriteLibrary::endFrame(long maxAge) {
   ++frame_;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    const bool stale = frame_ - it->second.asked > kPendingKeptFrames &&
+                       it->second.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    it = stale ? pending_.erase(it) : std::next(it);
+  }
   // Full images of edge-kept textures are for animations (scaled, turned): not kept past them.
   for (auto& [texture, edges] : edges_) {
     if (edges.whole && frame_ - edges.used > kWholeKeptFrames) {

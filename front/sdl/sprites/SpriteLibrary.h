@@ -76,6 +76,9 @@ class SpriteLibrary {
   // for sprites that will be needed soon, under something that hides them now.
   // get() takes it (waiting for it to end, unless it may be shown late).
   void prefetch(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // Paintings asked ahead and not taken yet (done or under way). One not asked
+  // for again for kPendingKeptFrames frames is dropped once done.
+  std::size_t paintingsWaiting() const { return pending_.size(); }
 
   // While on, a sprite of the scenery (backdrops, shadows, outlines) not painted
   // yet is painted on another thread and get() comes back `pending` until it is done,
@@ -162,7 +165,11 @@ class SpriteLibrary {
   struct Pending {
     std::future<Prepared> result;
     std::shared_ptr<std::atomic<int>> state;
+    long asked = 0;  // the frame it was asked for
   };
+  // A painting done ahead but not asked for since (its object went, or is drawn
+  // at another size now) is dropped after this many frames, its pixels freed.
+  static constexpr long kPendingKeptFrames = 120;
   std::unordered_map<std::string, Pending> pending_;  // paintings under way, by texture key
   // Set when the library goes: paintings still under way stop early.
   std::shared_ptr<std::atomic<bool>> stopPainting_ = std::make_shared<std::atomic<bool>>(false);
