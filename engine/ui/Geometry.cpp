@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -30,11 +31,14 @@ namespace {
 // Anchors and size of an object; one without a RectTransform fills its parent.
 struct Layout {
   Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
+  Vec2 shift{0, 0};  // moved with the text scale
 };
 
 Layout layoutOf(const GameObject& object) {
   if (const auto* rt = object.getComponent<RectTransform>()) {
-    return {rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta};
+    const float extra = object.world().appearance().textScale - 1;
+    const Vec2 shift = extra > 0 ? rt->textShift * extra : Vec2{};
+    return {rt->anchorMin, rt->anchorMax, rt->pivot, rt->scaledSize(), shift};
   }
   return {};
 }
@@ -55,7 +59,7 @@ Vec2 pivotIn(const Rect& parent, const Layout& l, const GameObject& object) {
   const float y0 = parent.y + parent.height * l.anchorMin.y;
   const float y1 = parent.y + parent.height * l.anchorMax.y;
   const Vec3& p = object.transform().localPosition;
-  return {x0 + (x1 - x0) * l.pivot.x + p.x, y0 + (y1 - y0) * l.pivot.y + p.y};
+  return {x0 + (x1 - x0) * l.pivot.x + p.x + l.shift.x, y0 + (y1 - y0) * l.pivot.y + p.y + l.shift.y};
 }
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;

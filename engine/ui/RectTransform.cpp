@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
@@ -26,6 +27,20 @@ void RectTransform::setStretch(float inset) {
   pivot = {0.5f, 0.5f};
   sizeDelta = {-2 * inset, -2 * inset};
   setAnchoredPosition({0, 0});
+}
+
+namespace {
+float extraScale(const GameObject& object) { return object.world().appearance().textScale - 1; }
+}  // namespace
+
+Vec2 RectTransform::scaledSize() const {
+  const float extra = extraScale(gameObject());
+  return extra > 0 ? sizeDelta + textGrowth * extra : sizeDelta;
+}
+
+Vec2 RectTransform::scaledPosition() const {
+  const float extra = extraScale(gameObject());
+  return extra > 0 ? anchoredPosition() + textShift * extra : anchoredPosition();
 }
 
 Rect RectTransform::rect() const { return localRect(gameObject()); }

@@ -26,6 +26,12 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   // Size when anchors meet; growth beyond the anchored region when they are apart.
   Vec2 sizeDelta{100, 100};
+  // Growing with the world's text scale (Appearance::textScale): for each whole
+  // unit of scale above 1 the size grows by `textGrowth` and the pivot moves by
+  // `textShift`, so a box that holds text, and the parts laid out below it, make
+  // room for larger text. At a scale of 1 neither applies.
+  Vec2 textGrowth{};
+  Vec2 textShift{};
 
   // Anchored position (the owner's localPosition x, y).
   Vec2 anchoredPosition() const;
@@ -35,6 +41,10 @@ class RectTransform : public Component {
   void setCentered(Vec2 size, Vec2 position = {});
   // Stretch over the whole parent, inset by `inset` on every side.
   void setStretch(float inset = 0);
+
+  // The size and the anchored position as laid out at the world's text scale.
+  Vec2 scaledSize() const;
+  Vec2 scaledPosition() const;
 
   // The rectangle in the object's own space (relative to its pivot), resolved
   // against the parent's rectangle (the canvas for a root or a parent without a

@@ -31,10 +31,14 @@ engine::Vec2 anchorPoint(Anchor anchor) {
 }  // namespace
 
 Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step) {
-  const float column = static_cast<float>(i % columns);
+  const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
   const float line = static_cast<float>(i / columns);
-  return first.named(name).movedTo(
-      {first.at.x + (column - static_cast<float>(columns - 1) / 2.0f) * step.x, first.at.y - line * step.y});
+  // Boxes that grow with the text keep as far apart as at a scale of 1.
+  const engine::Vec2 shift{first.textShift.x + column * first.textGrowth.x,
+                           first.textShift.y - line * first.textGrowth.y};
+  return first.named(name)
+      .movedTo({first.at.x + column * step.x, first.at.y - line * step.y})
+      .movingWithText(shift);
 }
 
 void place(engine::RectTransform& rect, const Box& box) {
@@ -62,6 +66,8 @@ void place(engine::RectTransform& rect, const Box& box) {
   }
   if (box.centrePivot) rect.pivot = {0.5f, 0.5f};
   rect.sizeDelta = box.size;
+  rect.textGrowth = box.textGrowth;
+  rect.textShift = box.textShift;
   rect.setAnchoredPosition(box.at);
 }
 

@@ -45,12 +45,43 @@ struct Box {
   // A box that grows and shrinks about its centre whatever its anchor (a tile
   // of a list anchored to the list's top, say); otherwise the anchor is the pivot.
   bool centrePivot = false;
+  // With a larger text scale: what the size gains and how far the box moves for
+  // each whole unit of scale above 1 (engine::RectTransform::textGrowth). A part
+  // below a label that grows moves down with it: `.movingWithText({0, -12})`.
+  engine::Vec2 textGrowth{};
+  engine::Vec2 textShift{};
 
   // The same box under another name, or moved.
-  constexpr Box named(std::string_view other) const { return {other, anchor, at, size, centrePivot}; }
-  constexpr Box movedTo(engine::Vec2 position) const { return {name, anchor, position, size, centrePivot}; }
-  constexpr Box resized(engine::Vec2 other) const { return {name, anchor, at, other, centrePivot}; }
-  constexpr Box pivotingAtCentre() const { return {name, anchor, at, size, true}; }
+  constexpr Box named(std::string_view other) const {
+    Box b = *this;
+    b.name = other;
+    return b;
+  }
+  constexpr Box movedTo(engine::Vec2 position) const {
+    Box b = *this;
+    b.at = position;
+    return b;
+  }
+  constexpr Box resized(engine::Vec2 other) const {
+    Box b = *this;
+    b.size = other;
+    return b;
+  }
+  constexpr Box pivotingAtCentre() const {
+    Box b = *this;
+    b.centrePivot = true;
+    return b;
+  }
+  constexpr Box growingWithText(engine::Vec2 growth) const {
+    Box b = *this;
+    b.textGrowth = growth;
+    return b;
+  }
+  constexpr Box movingWithText(engine::Vec2 shift) const {
+    Box b = *this;
+    b.textShift = shift;
+    return b;
+  }
 };
 
 // A centred box (the most common kind).
@@ -65,7 +96,8 @@ constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
 
 // The i-th box of a grid laid out from its first box (`first`, named `name`):
 // `columns` to a row, each `step` from the last (x to the right, y down), each
-// row centred on the first box's x. The name is viewed, as with any box.
+// row centred on the first box's x. The name is viewed, as with any box. Where
+// the first box grows with the text, the others move with it to stay apart.
 Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step);
 
 // Sets the anchors, pivot, size and position of `rect` from the box.

@@ -271,3 +271,73 @@ TEST_F(KitParts, PanelsSlideInAndOutLandingExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextScaleBoxes : public pqtest::KitTest {
+ protected:
+  engine::Rect at(const GameObject& o, float scale) {
+    h.world().appearance().textScale = scale;
+    return canvasRectOf(o);
+  }
+};
+
+TEST_F(TextScaleBoxes, OneLineLabelsGetTheHeightTheirLineNeedsWithinTheirRoom) {
+  GameObject& row = ui::node(root, ui::centred("fila", {0, -300}, {400, 32}));
+  struct Case {
+    const char* what;
+    const GameObject& label;
+    float tallestAt150;  // at most (0: no limit)
+    float leastAt150;
+  };
+  const Case cases[] = {
+      {"small print in a tight box",
+       ui::label(root, ui::centred("letra", {0, 100}, {300, 28}), "Call the next card", ui::text::kSmallBody)
+           .gameObject(),
+       0, 22 * 1.5f * 1.2f},
+      {"a box already tall enough",
+       ui::label(root, ui::centred("alta", {0, 0}, {300, 80}), "TOP 25", ui::text::kBody).gameObject(), 80, 80},
+      {"a wrapping label",
+       ui::label(root, ui::centred("parrafo", {0, 200}, {300, 90}), "One two three four",
+                 ui::text::kBody.wrapping())
+           .gameObject(),
+       90, 90},
+      {"a display figure",
+       ui::label(root, ui::centred("cifra", {0, 400}, {300, 130}), "20", ui::text::kTitle.sized(120)).gameObject(),
+       130, 130},
+      {"a label in a row of fixed height",
+       ui::label(row, ui::centred("valor", {}, {160, 28}), "43.2%", ui::text::kBody).gameObject(), 32, 32},
+  };
+  for (const Case& c : cases) {
+    const engine::Rect built = at(c.label, 1);
+    const engine::Rect larger = at(c.label, 1.5f);
+    const engine::Rect between = at(c.label, 1.25f);
+    EXPECT_GE(larger.height, c.leastAt150) << c.what;
+    if (c.tallestAt150 > 0) {
+      EXPECT_LE(larger.height, c.tallestAt150 + 1e-3f) << c.what;
+    }
+    EXPECT_LE(between.height, larger.height) << c.what;
+    EXPECT_GE(between.height, built.height) << c.what;
+    EXPECT_FLOAT_EQ(larger.width, built.width) << c.what;
+    EXPECT_NEAR(larger.center().y, built.center().y, 1e-3) << c.what << ": grows about its centre";
+  }
+}
+
+TEST_F(TextScaleBoxes, BoxesMoveAndGrowAsTheirLayoutSaysAndAtOnce) {
+  const ui::Box first =
+      ui::centred("linea", {0, 100}, {300, 40}).growingWithText({0, 20}).movingWithText({-30, 0});
+  GameObject& a = ui::node(root, ui::listed(first, "a", 0, 1, {0, 50}));
+  GameObject& b = ui::node(root, ui::listed(first, "b", 1, 1, {0, 50}));
+  const float gap = at(a, 1).y - (at(b, 1).y + at(b, 1).height);
+  for (float scale : {1.0f, 1.25f, 1.5f}) {
+    const engine::Rect ra = at(a, scale), rb = at(b, scale);
+    EXPECT_FLOAT_EQ(ra.height, 40 + 20 * (scale - 1)) << scale;
+    EXPECT_FLOAT_EQ(ra.center().x, -30 * (scale - 1)) << scale;
+    EXPECT_NEAR(ra.y - (rb.y + rb.height), gap, 1e-3) << scale << ": the rows keep apart";
+  }
+  // Back at 100 % everything is where it was built.
+  EXPECT_FLOAT_EQ(at(a, 1).height, 40);
+  EXPECT_FLOAT_EQ(at(b, 1).center().y, 50);
+}
+
+}  // namespace

@@ -73,6 +73,32 @@ void walk(const engine::GameObject& object, const engine::ObjectGeometry& parent
   for (const auto& child : object.children()) walk(*child, g, mapping, out);
 }
 
+// The lines a label draws, in its own space (as the renderer places them), less
+// the leading above and below the glyphs.
+engine::Rect linesOf(const front::TextBlock& block, const engine::Text& text, const engine::Rect& r, float scale) {
+  using A = engine::TextAlign;
+  const A a = text.alignment;
+  const float lineSkip = static_cast<float>(block.lineSkip) / scale;
+  const float height = lineSkip * static_cast<float>(block.lines.size());
+  float top = r.y + r.height / 2 + height / 2;
+  if (a == A::TopLeft || a == A::Top || a == A::TopRight) top = r.y + r.height;
+  if (a == A::BottomLeft || a == A::Bottom || a == A::BottomRight) top = r.y + height;
+  int widest = 0;
+  for (int w : block.widths) widest = std::max(widest, w);
+  const float width = static_cast<float>(widest) / scale;
+  float x = r.x + (r.width - width) / 2;
+  if (a == A::TopLeft || a == A::Left || a == A::BottomLeft) x = r.x;
+  if (a == A::TopRight || a == A::Right || a == A::BottomRight) x = r.x + r.width - width;
+  const float leading = lineSkip * 0.15f;
+  return {x, top - height + leading, width, std::max(0.0f, height - 2 * leading)};
+}
+
+bool overlap(const PixelBox& a, const PixelBox& b) {
+  const int w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w >= 2 && h >= 2;
+}
+
 std::vector<Uint32> pixelsOf(const front::Offscreen& target) {
   const SDL_Surface* s = target.surface();
   std::vector<Uint32> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
@@ -90,6 +116,7 @@ std::string describe(const LabelProblem& p) {
   std::string out = p.path + " \"" + p.text + "\":";
   if (p.overflows) out += " runs out of its box";
   if (p.lowContrast) out += std::string(" contrast ") + ratio + " : 1";
+  if (!p.overlaps.empty()) out += " overlaps " + p.overlaps;
   return out;
 }
 
@@ -114,6 +141,11 @@ std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::Sc
   for (const auto& root : world.roots()) walk(*root, engine::rootGeometry(), mapping, drawn);
 
   std::vector<LabelProblem> problems;
+  struct Ink {
+    const engine::GameObject* object;
+    PixelBox box;  // around its glyphs
+  };
+  std::vector<Ink> inks;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const Drawn& d = drawn[i];
     if (!d.text || d.text->text.empty() || d.text->color.a < 0.05f || d.box.empty()) continue;
@@ -144,8 +176,26 @@ std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::Sc
     p.text = d.text->text;
     p.contrast = ratios[ratios.size() / 10];
     p.lowContrast = p.contrast < minContrast;
-    p.overflows = !renderer.layoutOf(world, *d.text, d.geometry, mapping).fits;
-    if (p.lowContrast || p.overflows) problems.push_back(std::move(p));
+    const front::TextBlock& block = renderer.layoutOf(world, *d.text, d.geometry, mapping);
+    p.overflows = !block.fits;
+    // Its glyphs: the pixels that changed within the lines it draws.
+    engine::ObjectGeometry lines = d.geometry;
+    lines.rect = linesOf(block, *d.text, d.geometry.rect, mapping.scale());
+    const PixelBox area = boxOf(lines, mapping);
+    PixelBox ink{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
+        if (withLabels[at] == ground[at]) continue;
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x + 1);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y + 1);
+      }
+    if (!ink.empty()) {
+      for (const Ink& other : inks)
+        if (overlap(ink, other.box)) p.overlaps = pathOf(*other.object);
+      inks.push_back({d.object, ink});
+    }
+    if (p.lowContrast || p.overflows || !p.overlaps.empty()) problems.push_back(std::move(p));
   }
   return problems;
 }

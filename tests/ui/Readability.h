@@ -5,6 +5,8 @@
 // ground is taken from a frame drawn without labels, at the pixels the label's
 // glyphs cover; 90 % of them must reach the ratio (engine::contrastRatio). Works on any world and any
 // palette: the colours compared are the ones drawn (the world's appearance).
+// Nor may two labels' glyphs overlap: the glyphs of each, found in the block of
+// lines it draws (less the lines' leading), must keep out of every other's.
 //
 //   for (const LabelProblem& p : unreadableLabels(world, renderer, target)) ADD_FAILURE() << describe(p);
 #pragma once
@@ -25,11 +27,12 @@ struct LabelProblem {
   bool overflows = false;  // runs out of its rectangle even at its least size
   float contrast = 0;      // the ratio 90 % of its glyphs' ground reaches
   bool lowContrast = false;
+  std::string overlaps;  // the path of a label drawn over this one, if any
 };
 std::string describe(const LabelProblem& problem);
 
 // Draws the world twice on `target` (with and without labels) and returns the
-// labels that show and overflow or stand out less than `minContrast`.
+// labels that show and overflow, stand out less than `minContrast` or overlap another.
 std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::SceneRenderer& renderer,
                                            front::Offscreen& target, float minContrast = 4.5f);
 

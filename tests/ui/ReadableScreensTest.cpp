@@ -27,6 +27,7 @@
 #include "front/sdl/sprites/SpriteLibrary.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/Accessibility.h"
+#include "game/ui/Kit.h"
 #include "tests/harness/Harness.h"
 #include "tests/ui/Readability.h"
 
@@ -169,7 +170,7 @@ std::string labelOf(const std::string& line) {
 // on the bars); in every palette, labels on sprites (pack art, the new cards'
 // names on mini cards, the cards' ratings, the home tiles' pictures), whose
 // colours the chosen palettes leave alone. A label not listed that falls short,
-// or any label that runs out of its box, fails the test; fixing one of these
+// or any label that runs out of its box or overlaps another, fails the test; fixing one of these
 // takes it off the list.
 const std::map<std::string, std::set<std::string>>& knownShort() {
   static const std::map<std::string, std::set<std::string>> known = {
@@ -235,15 +236,52 @@ TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGrou
     for (const std::string& line : playAndCheck(file, look)) {
       const std::string label = labelOf(line);
       const bool overflow = line.find("runs out of its box") != std::string::npos;
-      if (!overflow && !label.empty() && knownShort().contains(label) && knownShort().at(label).contains(palette))
+      const bool overlap = line.find(" overlaps ") != std::string::npos;
+      if (!overflow && !overlap && !label.empty() && knownShort().contains(label) &&
+          knownShort().at(label).contains(palette))
         continue;
       ADD_FAILURE() << nameOf(look) << ", " << file.filename().string() << ": " << line;
     }
   }
 }
 
+// Two labels on one face: apart, or one's lines over the other's glyphs.
+TEST(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
+  front::SdlSystem sdl;
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  front::Offscreen target;
+  ASSERT_TRUE(target.ok());
+  front::Fonts fonts(front::locateFonts());
+  if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed";
+  front::SpriteLibrary sprites(target.renderer(), fonts, engine::paths::assetsDir());
+  front::SceneRenderer renderer(target.renderer(), fonts, sprites);
+  struct Case {
+    const char* what;
+    float secondY;  // the second label's centre; the first's is 0, both 40 high
+    bool overlaps;
+  };
+  const Case cases[] = {{"one under the other", -44, false}, {"half over the other", -16, true}};
+  for (const Case& c : cases) {
+    Harness harness;
+    engine::World& world = harness.world();
+    engine::GameObject& face = world.createObject("cara");
+    face.addComponent<engine::RectTransform>().setStretch();
+    game::ui::setShape(face, game::ui::colour::kPanelSolid, 0);
+    game::ui::label(face, game::ui::centred("uno", {0, 0}, {400, 40}), "FIRST LINE", game::ui::text::kBody);
+    game::ui::label(face, game::ui::centred("dos", {0, c.secondY}, {400, 40}), "SECOND LINE",
+                    game::ui::text::kBody);
+    bool found = false;
+    for (const LabelProblem& p : unreadableLabels(world, renderer, target)) {
+      EXPECT_FALSE(p.lowContrast || p.overflows) << c.what << ": " << describe(p);
+      found = found || p.overlaps == "cara/uno";
+    }
+    EXPECT_EQ(found, c.overlaps) << c.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, ReadableScreens,
-                         ::testing::Values(Look{game::ui::Palette::Standard, 150},
+                         ::testing::Values(Look{game::ui::Palette::Standard, 125},
+                                           Look{game::ui::Palette::Standard, 150},
                                            Look{game::ui::Palette::ColourBlind, 150},
                                            Look{game::ui::Palette::HighContrast, 150}),
                          [](const ::testing::TestParamInfo<Look>& info) { return nameOf(info.param); });

@@ -37,9 +37,13 @@ GameObject& tile(GameObject& parent, const ui::Box& box, Color accent, const std
   ui::setShape(badge, kShadeBadge, home::kBadge.size.x / 2, ui::Hits::Pass);
   ui::icon(badge, home::kBadgeIcon, iconName, textColour);
   // The wide tile takes the title type, the others a smaller one.
-  const ui::TextStyle titleStyle = box.size.x > home::kWideTile ? home::kTileTitleText : home::kSmallTileTitleText;
-  ui::label(o, home::kTileTitle, title, titleStyle.in(textColour));
-  ui::label(o, home::kTileLine, line, home::kTileLineText.in(textColour));
+  const bool wide = box.size.x > home::kWideTile;
+  const ui::TextStyle titleStyle = wide ? home::kTileTitleText : home::kSmallTileTitleText;
+  auto besidePeek = [wide](const ui::Box& b) {
+    return wide ? b.growingWithText(home::kBesidePeekGrowth).movingWithText(home::kBesidePeekShift) : b;
+  };
+  ui::label(o, besidePeek(home::kTileTitle), title, titleStyle.in(textColour));
+  ui::label(o, besidePeek(home::kTileLine), line, home::kTileLineText.in(textColour));
   return o;
 }
 

@@ -430,6 +430,8 @@ inline constexpr ui::Box kTileLine{"Texto", ui::Anchor::StretchBottom, {0, 20}, 
 // Inside the guess tile: the card peeking out and the how-to-play button.
 inline constexpr ui::Box kPeek = ui::centred("Carta", {192, 16}, {104, 146});
 inline constexpr float kPeekTilt = -9;
+// With larger text the guess tile's title and line stop short of the card.
+inline constexpr engine::Vec2 kBesidePeekGrowth{-384, 0}, kBesidePeekShift{-192, 0};
 inline constexpr ui::Box kHowTo{"btnComoJugar", ui::Anchor::TopRight, {-20, -16}, {56, 56}};
 
 // The daily challenge's entry, at the right of the card categories' title line.

@@ -139,7 +139,8 @@ inline constexpr Box kSkip{"Saltar", Anchor::Stretch, {}, {}};
 inline constexpr float kFeaturedEnlarged = 1.4f;
 inline constexpr Box kFeatured = centred("cartaPrincipal", {0, 60}, metric::kFullCard* kFeaturedEnlarged);
 inline constexpr Box kGridPanel = centred("panelPackCartasSobre", {0, 120}, {672, 800});
-inline constexpr Box kGridTitle = centred("Titulo", {0, 350}, {672, 56});
+// With larger text the title narrows to keep clear of the copy button.
+inline constexpr Box kGridTitle = centred("Titulo", {0, 350}, {672, 56}).growingWithText({-600, 0});
 inline constexpr Box kCopyResult = centred("btnCopiar", {262, 350}, {148, 56});
 inline constexpr Box kGrid = centred("gridCartasPack", {0, -40}, {672, 716});
 inline constexpr Vec2 kGridSpacing{8, 4};
