@@ -33,6 +33,7 @@ inline constexpr engine::Color kRight = rgb(0x80BA83);  // the result panel of a
 inline constexpr engine::Color kRightButton = rgb(0x3DDC84);
 inline constexpr engine::Color kWrong = rgb(0xE5484D);
 inline constexpr engine::Color kWrongText = rgb(0xFF7A7D);    // wrong / negative as text on a panel (4.5 : 1)
+inline constexpr engine::Color kWrongDeep = rgb(0xC62D32);    // a red face under white text (5.5 : 1)
 inline constexpr engine::Color kQuietButton = rgb(0x2A3F57);  // a button beside the main action (MENU, COPY, BACK)
 inline constexpr engine::Color kCardText = rgb(0x212121);     // labels drawn on a card's light face
 inline constexpr engine::Color kOptionFace = rgb(0x1B3550);   // answer options, tiles and rows on a panel
@@ -81,6 +82,7 @@ inline constexpr PaletteEntry kColourBlind[] = {
     {colour::kRight, 0x6CB4EE},        // a right answer's panel: sky blue
     {colour::kRightButton, 0x56B4E9},  // right and accepted buttons
     {colour::kWrong, 0xF0894A},        // wrong and refused: orange, light enough for text on a panel
+    {colour::kWrongDeep, 0xB3561B},    // its deep face under white text
     {colour::kGuessAccent, 0x4A6FD8},  // the guess game's blue, darker than right
     {colour::kHigherLowerAccent, 0xE6A23C},
     {colour::kItemsAccent, 0x8C8CE8},  // off the right answer's blue and green

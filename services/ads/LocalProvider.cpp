@@ -244,13 +244,14 @@ class VideoPanel : public engine::Component {
   bool ended_ = false;
 };
 
-GameObject& pill(GameObject& parent, const char* name, const char* text, Vec2 size, Vec2 at, Color colour) {
+GameObject& pill(GameObject& parent, const char* name, const std::string& text, Vec2 size, Vec2 at, Color colour,
+                 Color textColour = Color::white()) {
   GameObject& o = box(parent, name, size, at);
   auto& back = o.addComponent<engine::Image>();
   back.color = colour;
   back.cornerRadius = size.y / 2;
   o.addComponent<engine::Button>();
-  label(o, "Texto", size, {}, 30, Color::white()).text = text;
+  label(o, "Texto", size, {}, 30, textColour).text = text;
   return o;
 }
 
@@ -306,7 +307,9 @@ void LocalProvider::show(RewardedVideo&) {
       pill(root, "Saltar", tr("SKIP (NO REWARD)"), {360, 72}, {0, -480}, engine::htmlColor("#2A3F57"));
   skip.getComponent<engine::Button>()->onClick.connect(panel, [](VideoPanel& p) { p.close(); });
   panel.skipButton = &skip;
-  GameObject& close = pill(root, "Cerrar", "CLOSE", {360, 96}, {0, -480}, engine::htmlColor("#3DDC84"));
+  // Dark on the light green: white on it reads at under 2 : 1.
+  GameObject& close = pill(root, "Cerrar", tr("CLOSE"), {360, 96}, {0, -480}, engine::htmlColor("#3DDC84"),
+                           engine::htmlColor("#0E1A26"));
   close.getComponent<engine::Button>()->onClick.connect(panel, [](VideoPanel& p) { p.close(); });
   close.setActive(false);
   panel.closeButton = &close;

@@ -165,64 +165,20 @@ std::string labelOf(const std::string& line) {
 }
 
 // Labels that fall short of 4.5 : 1 today, by palette, none of them by running
-// out of its box: in the standard palette, colours the standard look chose
-// (white on the lighter accents and on the right-answer green, accents as text
-// on the bars); in every palette, labels on sprites (pack art, the new cards'
-// names on mini cards, the cards' ratings, the home tiles' pictures), whose
-// colours the chosen palettes leave alone. A label not listed that falls short,
-// or any label that runs out of its box or overlaps another, fails the test; fixing one of these
-// takes it off the list.
+// out of its box: the cards' ratings on higher-or-lower's card faces (the card
+// looks' own colours, 4.0 : 1), the name field's placeholder on the record offer,
+// the leaderboard's SEND while it is disabled, and the advert's CLOSE, whose
+// dark caption on its light green face the survey measures against the dimmed
+// screen behind. A label not listed that falls short, or any label that runs out
+// of its box or overlaps another, fails the test; fixing one of these takes it
+// off the list.
 const std::map<std::string, std::set<std::string>>& knownShort() {
   static const std::map<std::string, std::set<std::string>> known = {
       {"AdVideo/Cerrar/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Guess/TopBar/Titulo", {"standard"}},
-      {"Guess/btnPista/Texto", {"standard"}},
-      {"Guess/panelBottom/btnReiniciar/Texto", {"standard"}},
-      {"Guess/panelFin/pFinInsider/Titulo", {"standard"}},
-      {"Guess/panelFin/pFinInsider/panelRecord/txtArea/placeholder", {"colourblind", "standard"}},
-      {"Guess/panelResultado/btnContinuar/Texto", {"standard"}},
-      {"Guess/panelResultado/txtPuntosGanados", {"standard"}},
+      {"Guess/panelFin/pFinInsider/panelRecord/txtArea/placeholder", {"standard"}},
       {"HigherLower/Carta1/Media", {"colourblind", "highcontrast", "standard"}},
       {"HigherLower/Carta2/Media", {"colourblind", "highcontrast", "standard"}},
-      {"HigherLower/Correct/Continue/label", {"standard"}},
-      {"HigherLower/Fin/pFinInsider/Menu/NewGame/label", {"standard"}},
-      {"HigherLower/Fin/pFinInsider/Menu/Scores/label", {"standard"}},
-      {"HigherLower/Fin/pFinInsider/Menu/TopRanking/label", {"standard"}},
-      {"HigherLower/Fin/pFinInsider/Titulo", {"standard"}},
-      {"HigherLower/Higher/label", {"standard"}},
-      {"HigherLower/Incorrect/Titulo", {"standard"}},
-      {"HigherLower/Lower/label", {"standard"}},
       {"Menu/Paneles/pBottomRanking/btnRecord/Texto", {"standard"}},
-      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Arte/Nombre", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Cartas", {"standard"}},
-      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Nuevo1/Texto", {"standard"}},
-      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Nuevo2/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPackOpener/Sobres/Sobre*/Precio", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPackOpener/pPackResultado/panelPackCartasSobre/gridCartasPack/Celda*/CartaMini/Nombre",
-       {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPackOpener/panelAnuncio/Abrir/label", {"standard"}},
-      {"Menu/Paneles/pPackOpener/panelAnuncio/btnRewardPack/label", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnCollection/Texto", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnCollection/Titulo", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnGuess/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPrincipal/btnGuess/Titulo", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnHigherLower/Texto", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnHigherLower/Titulo", {"standard"}},
-      {"Menu/Paneles/pPrincipal/btnOro/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPrincipal/btnPlata/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pPrincipal/btnQuiz/Texto", {"colourblind", "standard"}},
-      {"Menu/Paneles/pRanking/Tabla/btnTodos/Texto", {"standard"}},
-      {"Menu/Paneles/pScores/Tabla/btnTabAtributos/Texto", {"standard"}},
-      {"Menu/Paneles/pScores/Tabla/btnTabProgreso/Texto", {"standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pDefense/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pDribbling/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pPace/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pPassing/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pPhysical/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/Paneles/pScores/Tabla/pAttributes/pShooting/Circulo/Numero", {"colourblind", "standard"}},
-      {"Menu/panelAjustes/Tarjeta/btnProbar/Texto", {"standard"}},
-      {"Menu/panelAjustes/Tarjeta/btnReset/Texto", {"standard"}},
-      {"Menu/panelAjustes/panelConfirmar/Tarjeta/btnConfirmar/Texto", {"standard"}},
   };
   return known;
 }

@@ -122,7 +122,8 @@ inline constexpr TextStyle kOptionTextStyle = kCaptionText.sized(ui::type::kBody
 inline constexpr TextStyle kHintTitleText = text::kSmall.shrinkingToHalf();
 inline constexpr TextStyle kHintNameText = text::kTitle.sized(40).in(colour::kPrimaryText).shrinkingToHalf();
 inline constexpr TextStyle kSecondsText = text::kTitle.sized(32).in(colour::kGold).shrinkingToHalf();
-inline constexpr TextStyle kPointsText = text::kTitle.sized(110).shrinkingToHalf();
+// Dark on the right answer's light panel, as the word beside it.
+inline constexpr TextStyle kPointsText = text::kTitle.sized(110).in(colour::kPanelSolid).shrinkingToHalf();
 // Dark on the right answer's light panel.
 inline constexpr TextStyle kRightWordStyle =
     text::kTitle.sized(40).in(colour::kPanelSolid).aligned(engine::TextAlign::Left);

@@ -179,7 +179,7 @@ void buildSettings(Context& c) {
   settings.txtResetError = &error;
   ui::ButtonView cancel = ui::flatPill(*face, kCancel, tr("CANCEL"), kQuiet, kPrimary);
   ui::onClick(cancel.button, settings, [](SettingsPanel& p) { p.cancelReset(); });
-  ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, tr("RESET"), kNegative, kPrimary);
+  ui::ButtonView yes = ui::flatPill(*face, kConfirmButton, tr("RESET"), ui::colour::kWrongDeep, kPrimary);
   ui::onClick(yes.button, settings, [](SettingsPanel& p) { p.confirmReset(); });
   confirm.setActive(false);
   buildDisplay(panel, settings);

@@ -123,7 +123,7 @@ void buildOpener(PackOpenerManager& m, const PackPlaces& places) {
       tile.button->interactable = false;  // until preparation finds the free pack on offer
       for (std::size_t b = 0; b < 2; ++b) {
         GameObject& badge = ui::node(*tile.root, b == 0 ? layout::kNewLeft : layout::kNewRight);
-        ui::setShape(badge, ui::colour::kWrong, layout::kNewRadius);
+        ui::setShape(badge, ui::colour::kWrongDeep, layout::kNewRadius);
         ui::label(badge, layout::kNewText, tr("NEW"), layout::kNewTextStyle);
         badge.setActive(false);
         view.novedad[b] = &badge;
