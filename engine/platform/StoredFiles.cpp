@@ -27,6 +27,37 @@ std::string folderOf(const std::filesystem::path& file) {
   return dir.empty() ? std::string(".") : dir.string();
 }
 
+struct Words {
+  std::mutex mutex;
+  NoticeWords words;
+};
+
+Words& words() {
+  static Words w;
+  return w;
+}
+
+// The notice for `pattern`, its "{}" filled in order; `what` in the player's words.
+std::string notice(std::string NoticeWords::*pattern, std::string_view what, std::string_view folder,
+                   std::string_view detail) {
+  Words& w = words();
+  std::lock_guard lock(w.mutex);
+  const std::string name = w.words.name ? w.words.name(what) : std::string(what);
+  std::string out;
+  const std::string& text = w.words.*pattern;
+  const std::string_view parts[] = {name, folder, detail};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "{}") == 0 && next < std::size(parts)) {
+      out += parts[next++];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // What the player is told: the system's own words ("No space left on device")
 // rather than the whole technical line.
 std::string shortReason(const std::exception& error) {
@@ -57,11 +88,10 @@ std::optional<std::filesystem::path> setAside(std::string_view what, const std::
                            std::string(reason) + ")";
   if (copy) {
     log::warning(head + "; set aside as " + copy->string() + "; starting again");
-    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + ": the file is kept as " +
-                  copy->filename().string() + "; starting afresh.");
+    notices::post(notice(&NoticeWords::unusableKept, what, folderOf(file), copy->filename().string()));
   } else {
     log::error(head + " and could not be set aside (" + ec.message() + "); starting again");
-    notices::post("Could not use " + std::string(what) + " in " + folderOf(file) + " (" + ec.message() + ").");
+    notices::post(notice(&NoticeWords::unusable, what, folderOf(file), ec.message()));
   }
   return copy;
 }
@@ -89,8 +119,7 @@ void saveFailed(std::string_view what, const std::filesystem::path& file, const 
   }
   // One notice while the trouble lasts, not one per save.
   if (first) {
-    notices::post("Could not save " + std::string(what) + " in " + folderOf(file) + " (" + shortReason(error) +
-                  "). The game goes on and saves again at the next change.");
+    notices::post(notice(&NoticeWords::unsaved, what, folderOf(file), shortReason(error)));
   }
 }
 
@@ -113,6 +142,12 @@ void reset() {
   Failures& f = failures();
   std::lock_guard lock(f.mutex);
   f.unsaved.clear();
+}
+
+void setNoticeWords(NoticeWords given) {
+  Words& w = words();
+  std::lock_guard lock(w.mutex);
+  w.words = std::move(given);
 }
 
 }  // namespace engine::stored

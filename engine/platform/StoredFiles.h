@@ -48,4 +48,15 @@ bool unsaved(std::string_view what);
 // Forgets every failure (a test's fresh start).
 void reset();
 
+// The words of the notices, each "{}" filled in order (what, folder, then the
+// copy's name or the reason): English unless the game, which holds the
+// catalogues, gives its own; `name` words a store's `what` the same way.
+struct NoticeWords {
+  std::string unusableKept = "Could not use {} in {}: the file is kept as {}; starting afresh.";
+  std::string unusable = "Could not use {} in {} ({}).";
+  std::string unsaved = "Could not save {} in {} ({}). The game goes on and saves again at the next change.";
+  std::string (*name)(std::string_view what) = nullptr;
+};
+void setNoticeWords(NoticeWords words);
+
 }  // namespace engine::stored

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/Tr.h"
 #include "services/ads/LocalProvider.h"
@@ -82,11 +83,29 @@ fs::path catalogueDir() {
 
 void useSetting(std::string_view setting) { use(choose("", setting)); }
 
+// The stored files' names and notices, worded by the engine from these.
+void wordNotices() {
+  // The names the stores give themselves (engine, services and game), for the catalogue.
+  [[maybe_unused]] static constexpr const char* kStoreNames[] = {N_("the profile"), N_("the preferences"),
+                                                                 N_("the achievement counters"),
+                                                                 N_("the daily history"),
+                                                                 N_("the local leaderboard")};
+  engine::stored::NoticeWords words;
+  words.unusableKept = tr(N_("Could not use {} in {}: the file is kept as {}; starting afresh."));
+  words.unusable = tr(N_("Could not use {} in {} ({})."));
+  words.unsaved = tr(N_("Could not save {} in {} ({}). The game goes on and saves again at the next change."));
+  words.name = [](std::string_view what) { return ui::tr(what); };
+  engine::stored::setNoticeWords(std::move(words));
+}
+
 void use(std::string_view code, const fs::path& dir) {
   currentCode() = known(code) ? std::string(code) : "en";
   // The house adverts speak it too (their texts are in this catalogue).
   ads::setTranslator(static_cast<const char* (*)(const char*)>(&ui::tr));
-  if (currentCode() == "en") return;  // the texts themselves
+  if (currentCode() == "en") {
+    wordNotices();
+    return;  // the texts themselves
+  }
   // gettext follows LANGUAGE, but not while the messages' locale is "C", and a
   // machine may have no locale generated: C.UTF-8 is built into the C library.
   const char* messages = std::setlocale(LC_MESSAGES, "");
@@ -101,6 +120,7 @@ void use(std::string_view code, const fs::path& dir) {
   const fs::path catalogue = dir / currentCode() / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
   if (!fs::is_regular_file(catalogue, ec))
     engine::log::warning("no catalogue " + catalogue.string() + ": the texts stay in English");
+  wordNotices();
 }
 
 const std::string& current() { return currentCode(); }

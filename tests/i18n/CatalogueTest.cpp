@@ -4,7 +4,10 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
+#include "engine/platform/Notices.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/ui/Language.h"
 #include "game/ui/Tr.h"
 
@@ -72,6 +75,32 @@ TEST_F(Catalogue, ChangingTheLanguageTakesEffectAtOnce) {
   EXPECT_STREQ(tr("SOUND"), "AUDIO");
   speak("en");
   EXPECT_STREQ(tr("SOUND"), "SOUND");
+}
+
+// The notices the engine words for a stored file, in the language being played:
+// a save into a folder that is not there fails and says so.
+TEST_F(Catalogue, AStoredFilesNoticeSpeaksTheGamesLanguage) {
+  const struct {
+    const char* code;
+    const char* start;
+    const char* name;
+  } cases[] = {
+      {"en", "Could not save the profile in ", "the profile"},
+      {"de", "Nicht gespeichert: das Profil in ", "das Profil"},
+      {"fr", "Impossible d’enregistrer le profil dans ", "le profil"},
+  };
+  for (const auto& c : cases) {
+    speak(c.code);
+    engine::stored::reset();
+    engine::notices::clear();
+    EXPECT_FALSE(engine::stored::save("the profile", "/nonexistent/folder/player21.qdb", "x"));
+    const std::vector<engine::notices::Notice> posted = engine::notices::all();
+    ASSERT_EQ(posted.size(), 1u) << c.code;
+    EXPECT_EQ(posted[0].text.rfind(c.start, 0), 0u) << posted[0].text;
+    EXPECT_NE(posted[0].text.find("/nonexistent/folder"), std::string::npos) << posted[0].text;
+  }
+  engine::stored::reset();
+  engine::notices::clear();
 }
 
 }  // namespace
