@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "services/cloud/EventStream.h"
+#include "services/cloud/FollowedBoard.h"
 #include "services/dbpath/DbPath.h"
 
 namespace cloud {
@@ -94,91 +95,19 @@ struct RemoteBackend::Shared {
   }
 };
 
-struct RemoteBackend::Stream {
+struct RemoteBackend::Stream : FollowedBoard {
   std::uint64_t id = 0;
   const std::atomic<bool>* quit = nullptr;
-  StreamLimits limits;
-  QuerySpec querySpec;
-  ValueSink sink;
   std::string url;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   EventStreamParser parser;
-  Json cache;
-  std::size_t cacheEstimate = 0;  // bytes, from the events since it was last measured
   Answer errorBody;
   bool statusChecked = false;
   bool statusOk = false;
-  bool delivered = false;      // a snapshot was delivered since the subscription
-  bool errorReported = false;  // a load error was reported since the last snapshot
-  bool connectedOnce = false;  // this connection received an event
-  bool changed = false;        // the cache changed since the last snapshot was made
-  bool malformedLogged = false;
-  std::optional<DatabaseError> dropped;  // a bound was passed: the stream is closed for good
-  std::optional<DataSnapshot> last;
-  Clock::time_point lastDelivery{};
   Clock::time_point subscribedAt;
   Clock::time_point nextAttempt;
   milliseconds backoff{0};
-
-  void reportError(DatabaseError error) {
-    if (delivered || errorReported) return;
-    errorReported = true;
-    sink(ValueEvent{std::move(error), DataSnapshot()});
-  }
-
-  // A bound was passed: one error, whether or not a board was shown; the
-  // caller closes the connection and does not open it again.
-  void drop(const std::string& why) {
-    if (dropped) return;
-    dropped = DatabaseError{0, why + "; the leaderboard connection is dropped"};
-    sink(ValueEvent{*dropped, DataSnapshot()});
-  }
-
-  void onEvent(const StreamEvent& event) {
-    if (event.type == "keep-alive") return;
-    if (event.type == "cancel") {
-      // The rules no longer allow this stream: a failure, not silence.
-      delivered = false;
-      reportError(DatabaseError{401, "Permission denied"});
-      return;
-    }
-    if (event.type != "put" && event.type != "patch") return;
-    std::string problem;
-    if (!applyStreamEvent(cache, event, problem, limits.maxDepth)) {
-      if (problem.find("nested deeper") != std::string::npos) return drop("the server sent a " + problem);
-      // Logged once per connection: a server repeating itself must not flood the log.
-      if (!malformedLogged) engine::log::warning("leaderboard: " + problem + " (further ones not logged)");
-      malformedLogged = true;
-      return;
-    }
-    connectedOnce = true;
-    changed = true;
-    cacheEstimate += event.data.size();
-    if (cacheEstimate > limits.maxCacheBytes) {
-      cacheEstimate = approximateBytes(cache, limits.maxCacheBytes);
-      if (cacheEstimate > limits.maxCacheBytes) {
-        drop("the board the server sent is larger than " + std::to_string(limits.maxCacheBytes) + " bytes");
-      }
-    }
-  }
-
-  // The main thread gets at most one snapshot per delivery interval; the
-  // changes in between are merged. Returns how long until the next may go.
-  milliseconds deliverIfDue(Clock::time_point now) {
-    if (!changed || dropped) return milliseconds(1000);
-    const auto due = lastDelivery + limits.deliveryInterval;
-    if (now < due) return std::chrono::duration_cast<milliseconds>(due - now) + milliseconds(1);
-    changed = false;
-    DataSnapshot snapshot = makeSnapshot(querySpec, cache);
-    if (last && *last == snapshot) return milliseconds(1000);
-    last = snapshot;
-    lastDelivery = now;
-    delivered = true;
-    errorReported = false;
-    sink(ValueEvent{std::nullopt, std::move(snapshot)});
-    return milliseconds(1000);
-  }
 
   static std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user) {
     auto* self = static_cast<Stream*>(user);

@@ -16,6 +16,7 @@
 
 #include "engine/platform/Log.h"
 #include "services/cloud/EventStream.h"
+#include "services/cloud/FollowedBoard.h"
 #include "services/cloud/RemoteBackend.h"
 #include "services/dbpath/DbPath.h"
 
@@ -72,81 +73,17 @@ std::string errorText(long status, const std::string& body) {
 
 }  // namespace
 
-struct RemoteBackend::Stream {
+struct RemoteBackend::Stream : FollowedBoard {
   std::uint64_t id = 0;
-  StreamLimits limits;
-  QuerySpec querySpec;
-  ValueSink sink;
   std::string url;
   bool open = false;
   EventStreamParser parser;
-  Json cache;
-  std::size_t cacheEstimate = 0;
   std::string errorBody;
   bool errorTooLong = false;
   int status = 0;  // 0 until the answer's head arrives
-  bool delivered = false;
-  bool errorReported = false;
-  bool connectedOnce = false;
-  bool changed = false;
-  bool malformedLogged = false;
-  std::optional<DatabaseError> dropped;
-  std::optional<DataSnapshot> last;
-  Clock::time_point lastDelivery{};
   Clock::time_point subscribedAt;
   Clock::time_point nextAttempt;
   milliseconds backoff{0};
-
-  void reportError(DatabaseError error) {
-    if (delivered || errorReported) return;
-    errorReported = true;
-    sink(ValueEvent{std::move(error), DataSnapshot()});
-  }
-
-  void drop(const std::string& why) {
-    if (dropped) return;
-    dropped = DatabaseError{0, why + "; the leaderboard connection is dropped"};
-    sink(ValueEvent{*dropped, DataSnapshot()});
-  }
-
-  void onEvent(const StreamEvent& event) {
-    if (event.type == "keep-alive") return;
-    if (event.type == "cancel") {
-      delivered = false;
-      reportError(DatabaseError{401, "Permission denied"});
-      return;
-    }
-    if (event.type != "put" && event.type != "patch") return;
-    std::string problem;
-    if (!applyStreamEvent(cache, event, problem, limits.maxDepth)) {
-      if (problem.find("nested deeper") != std::string::npos) return drop("the server sent a " + problem);
-      if (!malformedLogged) engine::log::warning("leaderboard: " + problem + " (further ones not logged)");
-      malformedLogged = true;
-      return;
-    }
-    connectedOnce = true;
-    changed = true;
-    cacheEstimate += event.data.size();
-    if (cacheEstimate > limits.maxCacheBytes) {
-      cacheEstimate = approximateBytes(cache, limits.maxCacheBytes);
-      if (cacheEstimate > limits.maxCacheBytes) {
-        drop("the board the server sent is larger than " + std::to_string(limits.maxCacheBytes) + " bytes");
-      }
-    }
-  }
-
-  void deliverIfDue(Clock::time_point now) {
-    if (!changed || dropped) return;
-    if (now < lastDelivery + limits.deliveryInterval) return;
-    changed = false;
-    DataSnapshot snapshot = makeSnapshot(querySpec, cache);
-    if (last && *last == snapshot) return;
-    last = snapshot;
-    lastDelivery = now;
-    delivered = true;
-    errorReported = false;
-    sink(ValueEvent{std::nullopt, std::move(snapshot)});
-  }
 };
 
 struct RemoteBackend::Request {
