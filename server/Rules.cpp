@@ -229,12 +229,12 @@ Rule parseRule(const Json& j, std::size_t index) {
       }
     } else if (key == "keys") {
       if (!value.is_object()) fail(where, "keys is an object of captures");
-      for (const auto& [capture, spec] : value.items()) {
+      for (const auto& [capture, bound] : value.items()) {
         bool known = false;
         for (const auto& k : rule.pattern) known = known || k == capture;
         if (capture.empty() || capture[0] != '$' || !known)
           fail(where, "keys names a capture of the path, not " + capture);
-        rule.keys.emplace(capture, parseKeyRule(spec, where + " keys " + capture));
+        rule.keys.emplace(capture, parseKeyRule(bound, where + " keys " + capture));
       }
     } else if (key == "write") {
       if (value == "none") continue;

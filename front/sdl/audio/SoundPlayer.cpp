@@ -19,15 +19,16 @@ constexpr int kDeviceChannels = 2;
 }  // namespace
 
 std::vector<std::int16_t> readWavStereo(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &data, &bytes)) {
     error = SDL_GetError();
     return {};
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kDeviceChannels, kSynthRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, kFormat, kDeviceChannels, kSynthRate) <
+      0) {
     error = SDL_GetError();
     SDL_FreeWAV(data);
     return {};
