@@ -157,8 +157,8 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
     failed_[styleKey] = true;
   }
   if (faces.empty()) return nullptr;
-  Face& oldest = *std::min_element(faces.begin(), faces.end(),
-                                   [](const Face& a, const Face& b) { return a.used < b.used; });
+  Face& oldest =
+      *std::min_element(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.used < b.used; });
   if (TTF_SetFontSize(oldest.font, pixelSize) != 0) {
     engine::log::error(std::string("cannot set a font's size: ") + TTF_GetError());
     return nullptr;
