@@ -211,13 +211,13 @@ TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
 
 // While painting ahead, what a frame may show without until it is painted: the
 // scenery, a large pack picture (the opening's light, the opened pack), and a
-// sprite zooming in from nothing whose painter draws no text; the rest is
+// sprite barely shown yet whose painter draws no text; the rest is
 // painted at once, so it shows in the frame that first draws it.
 TEST_F(Redraw, WhatMayShowLateWhilePaintingAhead) {
   struct Case {
     engine::Sprite sprite;
     int width, height;
-    bool smallNow;
+    bool barelyShown;
     bool late;
   };
   const Case cases[] = {
@@ -232,15 +232,15 @@ TEST_F(Redraw, WhatMayShowLateWhilePaintingAhead) {
   Drawing d(*fonts);
   d.sprites.setPaintAhead(true);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sprite.kind + "/" + c.sprite.name + (c.smallNow ? " zooming in" : ""));
+    SCOPED_TRACE(c.sprite.kind + "/" + c.sprite.name + (c.barelyShown ? " barely shown" : ""));
     const front::SpriteLibrary::Texture first =
-        d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.smallNow);
+        d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
     EXPECT_EQ(first.pending, c.late);
     EXPECT_EQ(first.texture == nullptr, c.late);
     front::SpriteLibrary::Texture later = first;
     for (int i = 0; i < 1000 && later.pending; ++i) {
       SDL_Delay(5);
-      later = d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.smallNow);
+      later = d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
     }
     EXPECT_TRUE(later.texture);
   }

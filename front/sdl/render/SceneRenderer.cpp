@@ -368,14 +368,16 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       }
     }
     const int pw = static_cast<int>(std::ceil(rect.width * s)), ph = static_cast<int>(std::ceil(rect.height * s));
-    // Zooming in from nothing: it may show once painted (ahead), a frame or two on.
-    const bool smallNow = 2 * bounds.w < pw && 2 * bounds.h < ph;
+    // Barely seen now (zooming in, turning edge on, coming in over an edge):
+    // it may show once painted (ahead), a frame or two on.
+    const SDL_Rect seen = intersect(bounds, clip);
+    const bool barelyShown = 4 * static_cast<long>(seen.w) * seen.h < static_cast<long>(pw) * ph;
     if (g.showsBack) {
-      texture = sprites_.back(sprite, pw, ph, smallNow);
+      texture = sprites_.back(sprite, pw, ph, barelyShown);
       if (texture.pending) return true;       // the back, once painted: the front's parts stay hidden
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
-    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour), smallNow);
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour), barelyShown);
     if (texture.pending) return false;  // shown once painted, a frame or two on
   }
   const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);

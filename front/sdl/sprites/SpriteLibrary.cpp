@@ -310,7 +310,7 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
 }
 
 SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint,
-                                          bool smallNow) {
+                                          bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
   const bool bake = bakesTint(sprite.kind);
@@ -321,7 +321,8 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   const SpritePainter* painter = painters_.find(sprite.kind);
   auto it = pending_.find(key);
-  if (paintAhead_ && painter && (mayShowLate(sprite.kind, w, h) || (smallNow && paintsWithoutText(sprite.kind)))) {
+  if (paintAhead_ && painter &&
+      (mayShowLate(sprite.kind, w, h) || (barelyShown && paintsWithoutText(sprite.kind)))) {
     if (it == pending_.end()) {
       prefetch(sprite, w, h, tint);
       it = pending_.find(key);
@@ -427,12 +428,12 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
                                 state, frame_});
 }
 
-SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height, bool smallNow) {
+SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height, bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, "back"); asset.texture) return asset;
   if (!painters_.find(sprite.kind + "-back")) return {};
   engine::Sprite backSprite = sprite;
   backSprite.kind += "-back";
-  return get(backSprite, width, height, {255, 255, 255, 255}, smallNow);
+  return get(backSprite, width, height, {255, 255, 255, 255}, barelyShown);
 }
 
 void SpriteLibrary::endFrame(long maxAge) {

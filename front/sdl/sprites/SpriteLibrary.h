@@ -65,11 +65,12 @@ class SpriteLibrary {
   // one tint (shadows, outlines) have `tint` painted into their pixels (and
   // come back `tinted`), since a modulated blended copy is the software
   // renderer's slowest; for others the tint is left to the drawing.
-  // `smallNow`: it is drawn now at under half that size (zooming in from
-  // nothing), so while painting ahead it may show a frame or two late too,
-  // whatever its kind, when its painter draws no text.
+  // `barelyShown`: what shows of it now is under a quarter of that size
+  // (zooming in from nothing, turning edge on, coming in over the edge of the
+  // screen or a list), so while painting ahead it may show a frame or two late
+  // too, whatever its kind, when its painter draws no text.
   Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255},
-              bool smallNow = false);
+              bool barelyShown = false);
   // The full image of a texture kept as its edges (made once, then kept with it);
   // any other texture as it is.
   SDL_Texture* whole(const Texture& texture);
@@ -92,7 +93,7 @@ class SpriteLibrary {
   bool paintAhead() const { return paintAhead_; }
 
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
-  Texture back(const engine::Sprite& sprite, int width, int height, bool smallNow = false);
+  Texture back(const engine::Sprite& sprite, int width, int height, bool barelyShown = false);
 
   // Paints a sprite into a raster, without textures; no value when the kind has no painter.
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
