@@ -321,12 +321,16 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   const SpritePainter* painter = painters_.find(sprite.kind);
   auto it = pending_.find(key);
+  // (One begun while barely shown is not waited for afterwards either: it
+  // shows once done, however much of it shows by then.)
   if (paintAhead_ && painter &&
-      (mayShowLate(sprite.kind, w, h) || (barelyShown && paintsWithoutText(sprite.kind)))) {
+      (mayShowLate(sprite.kind, w, h) || (barelyShown && paintsWithoutText(sprite.kind)) ||
+       (it != pending_.end() && it->second.late))) {
     if (it == pending_.end()) {
       prefetch(sprite, w, h, tint);
       it = pending_.find(key);
     }
+    if (it != pending_.end()) it->second.late = true;
     if (it != pending_.end() && it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       Texture waiting;
       waiting.pending = true;

@@ -178,7 +178,8 @@ class SpriteLibrary {
   struct Pending {
     std::future<Prepared> result;
     std::shared_ptr<std::atomic<int>> state;
-    long asked = 0;  // the frame it was asked for
+    long asked = 0;     // the frame it was asked for
+    bool late = false;  // a frame may show without it until it is done
   };
   // A painting done ahead but not asked for since (its object went, or is drawn
   // at another size now) is dropped after this many frames, its pixels freed.
