@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Contrast.h"
 #include "game/ui/Label.h"
 #include "game/ui/Picture.h"
 #include "game/ui/PressDip.h"
@@ -18,7 +20,34 @@ constexpr float kLabelShare = 0.6f;      // of a pill's height
 constexpr float kSmallPillHeight = 90;   // lower pills take a smaller label
 constexpr float kSmallPillType = 0.8f;   // of the button type
 constexpr float kRoundIconShare = 0.5f;  // of a round button's size
+
+// What a flat face of `colour` shows while disabled: tinted by the disabled look.
+engine::Color disabledFace(engine::Color colour) {
+  const engine::Color tint = colour::kDisabledLook;
+  return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a * tint.a};
+}
 }  // namespace
+
+void DisabledCaption::update(float /*deltaTime*/) {
+  const engine::Button* b = button.get();
+  if (!b || b->interactable != disabled_) return;
+  engine::Text* text = label.get();
+  engine::Image* image = icon.get();
+  disabled_ = !disabled_;
+  if (disabled_) {
+    if (text) labelColour_ = text->color, text->color = onDisabled;
+    if (image) iconColour_ = image->color, image->color = onDisabled;
+  } else {
+    if (text) text->color = labelColour_;
+    if (image) image->color = iconColour_;
+  }
+}
+
+void DisabledCaption::remapReferences(const engine::ObjectRemap& remap) {
+  remap.apply(button);
+  remap.apply(label);
+  remap.apply(icon);
+}
 
 ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text, engine::Color colour,
                     engine::Color textColour, std::string_view iconName, Feedback feedback) {
@@ -47,6 +76,11 @@ ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text
   }
   view.label = &label;
   view.icon = icon;
+  auto& caption = o.addComponent<DisabledCaption>();
+  caption.button = view.button;
+  caption.label = &label;
+  if (icon) caption.icon = icon;
+  caption.onDisabled = readableOn(disabledFace(colour), textColour);
   return view;
 }
 

@@ -1,7 +1,7 @@
 // The flat buttons' dip: one tap gives one dip and one click before the
 // handlers, a button whose handler plays its own feedback gives none, and a
 // place dipped by two builders still dips and clicks once. The view helpers:
-// missing parts named, a copy's parts remapped.
+// missing parts named, a copy's parts remapped. A disabled pill's caption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +104,31 @@ TEST_F(FlatButton, AViewWithMissingPartsIsIncompleteAndRemapsToACopy) {
   ui::remap(view, remap);
   EXPECT_EQ(view.always.get(), &copy);
   EXPECT_EQ(view.list[1]->gameObject().name(), "holder") << "parts outside the copy keep pointing at the original";
+}
+
+// A disabled pill's caption and icon read on its face as the disabled look tints
+// it, and come back in the colours the screen last gave them once it can be
+// pressed again.
+TEST_F(FlatButton, ADisabledPillsCaptionReadsOnItsTintedFaceAndComesBackAfter) {
+  const engine::Color faceColour = ui::colour::kRightButton, caption = ui::colour::kPanelSolid;
+  const ui::ButtonView send =
+      ui::flatPill(root, ui::centred("Enviar", {}, {190, 72}), "SEND", faceColour, caption, "up");
+  const engine::Color tint = ui::colour::kDisabledLook;
+  const engine::Color disabledFace =
+      ui::over({faceColour.r * tint.r, faceColour.g * tint.g, faceColour.b * tint.b, tint.a},
+               ui::colour::kBackgroundBottom);
+  ASSERT_LT(ui::contrastRatio(caption, disabledFace), ui::kReadableContrast);  // why it changes
+  send.label->color = ui::colour::kGold;  // the screen's own colour, as for a selected tab
+  for (int round = 0; round < 2; ++round) {
+    ui::setEnabled(send, false);
+    h.frames(1);
+    EXPECT_GE(ui::contrastRatio(send.label->color, disabledFace), ui::kReadableContrast);
+    EXPECT_EQ(send.icon->color, send.label->color);
+    ui::setEnabled(send, true);
+    h.frames(1);
+    EXPECT_EQ(send.label->color, ui::colour::kGold);
+    EXPECT_EQ(send.icon->color, caption);
+  }
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(KitParts, ATextFieldTakesFocusAndTypingAndShowsItsPlaceholderWhileEmpty) 
   ui::TextFieldView field = ui::textField(root, ui::centred("respuesta", {0, 0}, {440, 60}), "Your answer…", 5);
   h.frames(1);
   EXPECT_EQ(field.placeholder->text, "Your answer…");
-  EXPECT_EQ(field.placeholder->color, ui::colour::kDisabled);
+  EXPECT_EQ(field.placeholder->color, ui::colour::kPlaceholder);
   ASSERT_TRUE(h.tap("pantalla/respuesta"));
   EXPECT_TRUE(field.input->isFocused());
   h.type("Lucas M");
