@@ -334,10 +334,16 @@ inline constexpr ui::Box kEmpty = ui::centred("txtVacio", {0, kListY}, {kContent
 inline constexpr ui::Box kScrollbar{"sBar", ui::Anchor::Right, {-16, kListY}, {8, kListHeight}};
 inline constexpr ui::Box kThumb = ui::centred("Manija", {}, {8, 120});
 // The rows, best first, one under the other in the list's content "Filas" (it scrolls).
-inline constexpr ui::Box kRows{"Filas", ui::Anchor::StretchTop, {}, {0, menulayout::kLeaderboardRows* kRowHeight}};
+// With larger text the rows grow and the list scrolls further.
+inline constexpr float kRowGrowth = ui::rowTextGrowth(kRowHeight);
+inline constexpr ui::Box kRows =
+    ui::contentOfGrowingRows({"Filas", ui::Anchor::StretchTop, {}, {0, menulayout::kLeaderboardRows* kRowHeight}},
+                             kLeaderboardRows, kRowGrowth);
 inline constexpr float kRowWidth = kContentWidth - 56;
 inline constexpr ui::Box kRow =
-    ui::centred("", {0, kLeaderboardRows* kRowHeight / 2 - kRowHeight / 2}, {kRowWidth, kRowHeight - 6});
+    ui::firstOfGrowingRows(ui::centred("", {0, kLeaderboardRows* kRowHeight / 2 - kRowHeight / 2},
+                                       {kRowWidth, kRowHeight - 6}),
+                           kLeaderboardRows, kRowGrowth);
 inline constexpr ui::Box kMedal{"Medalla", ui::Anchor::Left, {12, 0}, {44, 44}};
 inline constexpr ui::Box kPlace = ui::centred("Puesto", {}, {44, 36});
 inline constexpr ui::Box kName = ui::centred("Usuario", {-80, 0}, {330, 40});
