@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Contrast.h"
@@ -47,6 +48,24 @@ void DisabledCaption::remapReferences(const engine::ObjectRemap& remap) {
   remap.apply(button);
   remap.apply(label);
   remap.apply(icon);
+}
+
+void WidensWhileAlone::update(float /*deltaTime*/) {
+  bool alone = true;
+  for (const auto& n : neighbours) alone = alone && !(n && n->activeSelf());
+  const float grow = alone ? growth : 0;
+  auto* rect = gameObject().getComponent<engine::RectTransform>();
+  if (!rect || rect->textGrowth.x == grow) return;
+  rect->textGrowth.x = grow;
+  rect->textShift.x = side * grow / 2;
+  if (engine::GameObject* text = gameObject().find("Texto"))
+    if (auto* r = text->getComponent<engine::RectTransform>()) r->textGrowth.x = grow;
+  if (engine::GameObject* icon = gameObject().find("Icono"))
+    if (auto* r = icon->getComponent<engine::RectTransform>()) r->textShift.x = -grow / 2;
+}
+
+void WidensWhileAlone::remapReferences(const engine::ObjectRemap& remap) {
+  for (auto& n : neighbours) remap.apply(n);
 }
 
 ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text, engine::Color colour,

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -40,6 +41,21 @@ class DisabledCaption : public engine::Component {
  private:
   bool disabled_ = false;
   engine::Color labelColour_, iconColour_;  // while enabled
+};
+
+// A pill that widens with larger text into the room of its neighbours in a row
+// while they are all hidden (the home's privacy link beside links that show
+// later): by `growth` per unit of text scale above 1, toward `side` (+1 right,
+// -1 left), its label widening and its icon keeping to its end. While any
+// neighbour shows it keeps its built width. Nothing changes at 100 %.
+class WidensWhileAlone : public engine::Component {
+ public:
+  std::vector<engine::Handle<engine::GameObject>> neighbours;
+  float growth = 0;
+  float side = 1;
+
+  void update(float deltaTime) override;
+  void remapReferences(const engine::ObjectRemap& remap) override;
 };
 
 // What a tap gives before the handlers: the dip and the click, or nothing (for a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/Audio.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/Kit.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Vec2;
 namespace ui = game::ui;
 
 class FlatButton : public pqtest::KitTest {
@@ -128,6 +130,48 @@ TEST_F(FlatButton, ADisabledPillsCaptionReadsOnItsTintedFaceAndComesBackAfter) {
     h.frames(1);
     EXPECT_EQ(send.label->color, ui::colour::kGold);
     EXPECT_EQ(send.icon->color, caption);
+  }
+}
+
+// A pill alone in its row widens with larger text toward its neighbours' room,
+// its left end and icon staying put; with a neighbour shown, or at 100 %, it
+// keeps its built width.
+TEST_F(FlatButton, APillAloneInItsRowWidensWithTheTextIntoItsNeighboursRoom) {
+  const ui::ButtonView link = ui::flatPill(root, ui::centred("Privacidad", {-232, 0}, {208, 72}), "PRIVACY",
+                                           ui::colour::kQuietButton, ui::colour::kPrimaryText, "lock");
+  GameObject& neighbour = ui::node(root, ui::centred("Votar", {0, 0}, {208, 72}));
+  auto& widens = link.root->addComponent<ui::WidensWhileAlone>();
+  widens.neighbours = {&neighbour};
+  widens.growth = 208;
+  auto rectOf = [](const GameObject& o) {
+    const auto g = engine::geometryOf(o);
+    const Vec2 a = g.toCanvas.apply({g.rect.x, g.rect.y});
+    const Vec2 b = g.toCanvas.apply({g.rect.x + g.rect.width, g.rect.y + g.rect.height});
+    return std::pair{a.x, b.x};
+  };
+  struct Case {
+    const char* what;
+    float scale;
+    bool neighbourShown;
+    float width;
+  };
+  h.frames(1);
+  const auto [builtLabelLeft, builtLabelRight] = rectOf(link.label->gameObject());
+  const float builtIcon = rectOf(link.icon->gameObject()).first;
+  const Case cases[] = {{"alone at 150 %", 1.5f, false, 312},
+                        {"beside a shown link at 150 %", 1.5f, true, 208},
+                        {"alone at 100 %", 1, false, 208}};
+  for (const Case& c : cases) {
+    h.world().appearance().textScale = c.scale;
+    neighbour.setActive(c.neighbourShown);
+    h.frames(1);
+    const auto [left, right] = rectOf(*link.root);
+    EXPECT_FLOAT_EQ(left, -336) << c.what;
+    EXPECT_FLOAT_EQ(right - left, c.width) << c.what;
+    const auto [labelLeft, labelRight] = rectOf(link.label->gameObject());
+    EXPECT_NEAR(labelRight - labelLeft, builtLabelRight - builtLabelLeft + c.width - 208, 1e-3)
+        << c.what << ": the label widens with it";
+    EXPECT_NEAR(rectOf(link.icon->gameObject()).first, builtIcon, 1e-3) << c.what << ": the icon keeps its place";
   }
 }
 

@@ -454,6 +454,8 @@ inline constexpr ui::Box kCategoryText = ui::centred("Texto", {26, -4}, {96, 40}
 inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
 inline constexpr ui::Box kMoreGames = ui::centred("btnMenuGames", {232, -420}, {208, 72});
+// Alone, the privacy link widens rightwards with larger text (to 312 at 150 %).
+inline constexpr float kPrivacyGrowth = 208;
 inline constexpr ui::Box kNoData = ui::centred("txtSinDatos", {0, -359}, {672, 30});
 
 inline constexpr float kWideTile = 400;  // tiles wider than this take the title type
