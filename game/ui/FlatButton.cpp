@@ -78,13 +78,18 @@ ButtonView flatPill(engine::GameObject& parent, const Box& box, std::string text
   engine::Image* icon = nullptr;
   if (!iconName.empty()) {
     textX = iconSize / 2 + kIconGap;
-    icon = &ui::icon(o, centred("Icono", {-size.x / 2 + size.y / 2 + kIconInset, 0}, {iconSize, iconSize}),
+    icon = &ui::icon(o,
+                     centred("Icono", {-size.x / 2 + size.y / 2 + kIconInset, 0}, {iconSize, iconSize})
+                         .movingWithText({-box.textGrowth.x / 2, 0}),
                      iconName, textColour);
   }
   const float type = type::kButton * (size.y < kSmallPillHeight ? kSmallPillType : 1.0f);
-  engine::Text& label = ui::label(
-      o, centred("Texto", {textX, 0}, {size.x - size.y - (iconName.empty() ? 0 : iconSize), size.y * kLabelShare}),
-      std::move(text), text::kButton.sized(type).in(textColour));
+  engine::Text& label =
+      ui::label(o,
+                centred("Texto", {textX, 0},
+                        {size.x - size.y - (iconName.empty() ? 0 : iconSize), size.y * kLabelShare})
+                    .growingWithText({box.textGrowth.x, 0}),
+                std::move(text), text::kButton.sized(type).in(textColour));
   ButtonView view;
   if (feedback == Feedback::Dip) {
     view = dipButton(o);

@@ -262,6 +262,9 @@ inline constexpr float kDisplayRuleUnderTitle = -103;
 inline constexpr ui::Box kDisplayRule{"Linea", ui::Anchor::Top, {}, {600 - 48, ui::metric::kBorderWidth}};
 inline constexpr ui::Box kChoiceLabel{"", ui::Anchor::TopLeft, {kInset, 0}, {250, 48}};
 inline constexpr ui::Box kChoice{"", ui::Anchor::TopRight, {-kInset, 0}, {264, 64}};
+// A switch row's label: its switch is narrower than a pill, so with larger text
+// the label widens into the room (to 400 at 150 %).
+inline constexpr ui::Box kSwitchChoiceLabel = kChoiceLabel.growingWithText({300, 0});
 // A row's label and pill share the row's middle, kChoiceDrop under the label's top.
 inline constexpr float kChoiceDrop = 8;
 inline constexpr float kPaletteRow = -136, kTextScaleRow = -240, kMotionRow = -344, kLanguageRow = -448;
