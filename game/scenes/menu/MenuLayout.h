@@ -199,9 +199,16 @@ inline constexpr ui::TextStyle kCircleText = ui::text::kBodyBold.sized(32).in(co
 inline constexpr ui::TextStyle kAttributeTitleText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kAttributeLineText =
     ui::text::kBody.sized(18).in(colours::kSecondaryText).aligned(engine::TextAlign::Left);
-inline constexpr ui::Box kCounters = ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300});
+// The counter rows grow with larger text (6 taller each at 150 %), the table with
+// them into the room above and below it.
+inline constexpr int kCounterRows = 6;
+inline constexpr float kCounterGrowth = 12;
+inline constexpr ui::Box kCounters =
+    ui::contentOfGrowingRows(ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300}), kCounterRows,
+                             kCounterGrowth);
 // The first counter row; the others follow under it, kCounterStep apart.
-inline constexpr ui::Box kCounter = ui::centred("", {0, 125}, {kContentWidth - 80, 46});
+inline constexpr ui::Box kCounter =
+    ui::firstOfGrowingRows(ui::centred("", {0, 125}, {kContentWidth - 80, 46}), kCounterRows, kCounterGrowth);
 inline constexpr float kCounterStep = 50;
 inline constexpr ui::Box kCounterName = ui::centred("Nombre", {-88, 0}, {440, 40});
 inline constexpr ui::Box kCounterValue = ui::centred("Valor", {216, 0}, {160, 40});
