@@ -73,13 +73,11 @@ void SaveQueue::run(State& s) {
   }
 }
 
-void SaveQueue::beforeFork() { state_->mutex.lock(); }
-
-void SaveQueue::afterForkInParent() { state_->mutex.unlock(); }
+void SaveQueue::beforeFork() { flush(); }
 
 void SaveQueue::afterForkInChild() {
-  // The old state's thread did not come along and its mutex and conditions may
-  // be mid-use: it is left as it is (never freed) and the child starts afresh.
+  // The old state's thread did not come along: the state is left as it is
+  // (never freed, never touched) and the child starts afresh.
   static std::vector<State*>* const leftBehind = new std::vector<State*>;  // reachable, for leak checks
   leftBehind->push_back(state_.release());
   state_ = std::make_unique<State>();

@@ -47,10 +47,10 @@ class SaveQueue {
   bool pending(const std::filesystem::path& file) const;
 
   // A forked child has no writer thread: these keep the queue usable there
-  // (pthread_atfork's three steps). The child starts with an empty queue: what
-  // was queued is the parent's to write.
+  // (pthread_atfork's first and last steps). Before the fork everything queued
+  // is written, so that parent and child never write one file (and its one
+  // temporary file) at once; the child then starts with a queue of its own.
   void beforeFork();
-  void afterForkInParent();
   void afterForkInChild();
 
  private:

@@ -85,8 +85,7 @@ SaveQueue& queue() {
                         }
                       });
     // A forked child (the kill tests' games) gets a writer of its own.
-    ::pthread_atfork([] { queue().beforeFork(); }, [] { queue().afterForkInParent(); },
-                     [] { queue().afterForkInChild(); });
+    ::pthread_atfork([] { queue().beforeFork(); }, nullptr, [] { queue().afterForkInChild(); });
     return q;
   }();
   return *made;
