@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renders every screen (the screen scripts of bench/front/screens and
-# tests/ui/screens: the settings' cards, right and wrong answers) into OUT,
+# tests/ui/screens: the settings' cards, right and wrong answers; tools/screens:
+# the daily panel, the leave question, the card gallery) into OUT,
 # once per palette, text scale and language asked for:
 #   tools/render-screens.sh OUT [PALETTES [SCALES [LANGUAGES]]]
 #   tools/render-screens.sh /tmp/shots "standard colourblind highcontrast" "100 150"
@@ -19,7 +20,7 @@ for palette in $palettes; do
     for lang in $languages; do
       set_name=$palette-$scale
       [ "$lang" = en ] || set_name=$set_name-$lang
-      for script in "$root"/bench/front/screens/*.txt "$root"/tests/ui/screens/*.txt; do
+      for script in "$root"/bench/front/screens/*.txt "$root"/tests/ui/screens/*.txt "$root"/tools/screens/*.txt; do
         name=$(basename "$script" .txt)
         dir="$out/$set_name/$name"
         mkdir -p "$dir"

@@ -88,6 +88,13 @@ std::string decimal(double value, int places) {
   return out;
 }
 
+std::string percent(double value, int places) {
+  const std::string& code = language::current();
+  // U+202F NARROW NO-BREAK SPACE in French, U+00A0 NO-BREAK SPACE in German and Spanish.
+  const char* space = code == "fr" ? "\u202F" : (code == "de" || code == "es") ? "\u00A0" : "";
+  return decimal(value, places) + space + "%";
+}
+
 std::string date(int year, int month, int day) {
   const std::string& code = language::current();
   char buffer[32];

@@ -44,6 +44,10 @@ std::string fill(std::string_view pattern, std::string_view a, std::string_view 
 // (1.5 in English, 1,5 in the others).
 std::string decimal(double value, int places);
 
+// A percentage with `places` decimals as the language writes it: 2.6% (en, it,
+// pt_BR), 2,6 % (de, es: a no-break space), 2,6 % (fr: a narrow no-break space).
+std::string percent(double value, int places);
+
 // A calendar date as the current language writes it: 2026-12-26 (en, as the
 // game always showed it), 26.12.2026 (de), 26/12/2026 (es, fr, it, pt_BR).
 std::string date(int year, int month, int day);
