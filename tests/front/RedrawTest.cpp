@@ -29,10 +29,13 @@ using engine::GameObject;
 using engine::Vec2;
 
 struct Drawing {
-  explicit Drawing(front::Fonts& fonts)
+  // `straight`: redrawn in the target surface itself, as a headless run draws.
+  explicit Drawing(front::Fonts& fonts, bool straight = false)
       : target(720, 1280),
         sprites(target.renderer(), fonts, "/nonexistent-assets"),
-        renderer(target.renderer(), fonts, sprites) {}
+        renderer(target.renderer(), fonts, sprites) {
+    if (straight) renderer.drawStraightInto(target.surface());
+  }
   std::vector<Uint32> draw(const engine::World& world) {
     renderer.draw(world, target.mapping());
     SDL_RenderPresent(target.renderer());
@@ -141,16 +144,20 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
       {"the cover gone again", [&] { cover->setActive(false); }},
       {"an object shown again", [&] { icon->setActive(true); }},
   };
-  Drawing running(*fonts);
-  running.draw(world);
+  // Redrawn in a kept frame copied to the target, and in the target itself.
+  Drawing kept(*fonts), straight(*fonts, true);
+  kept.draw(world);
+  straight.draw(world);
   for (const Change& change : changes) {
     change.apply();
-    const std::vector<Uint32> redrawn = running.draw(world);
     Drawing fresh(*fonts);
     const std::vector<Uint32> whole = fresh.draw(world);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += (redrawn[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-    EXPECT_EQ(differing, 0u) << "after " << change.what;
+    for (Drawing* running : {&kept, &straight}) {
+      const std::vector<Uint32> redrawn = running->draw(world);
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < whole.size(); ++i) differing += (redrawn[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+      EXPECT_EQ(differing, 0u) << "after " << change.what << (running == &straight ? ", drawn in the target" : "");
+    }
   }
 }
 

@@ -95,7 +95,8 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
   to = std::min(to, ops_.size());
   // The pixels drawing may touch now: the clip rectangle within the target.
   SDL_Rect targetBounds{0, 0, 0, 0};
-  if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
+  if (own && own->surface) targetBounds = {0, 0, own->surface->w, own->surface->h};
+  else if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
   SDL_Rect drawable = targetBounds;
   auto setClip = [&](const SDL_Rect* rect) {
     if (!limit) {
@@ -152,7 +153,8 @@ bool DrawList::ownFill(SDL_Renderer* renderer, const OwnFills& own, const Op& op
   SDL_Rect area{0, 0, 0, 0};
   if (!SDL_IntersectRect(&whole, &drawable, &area)) return true;  // nothing to draw
   if (area.w * area.h < FillBlender::kLeast) return false;
-  return own.blender->fill(renderer, own.target, area, op.colour);
+  return own.surface ? own.blender->fill(renderer, own.surface, area, op.colour)
+                     : own.blender->fill(renderer, own.target, area, op.colour);
 }
 
 SDL_Rect DrawList::extent(const Op& op) const {

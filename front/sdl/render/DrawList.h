@@ -30,10 +30,12 @@ class DrawList {
                 int vertexCount, const int* indices, int indexCount);
 
   // Large translucent fills blended by `blender` into `target` (the
-  // renderer's current target) instead of by the renderer.
+  // renderer's current target), or into `surface` when the renderer draws
+  // straight on that, instead of by the renderer.
   struct OwnFills {
     FillBlender* blender = nullptr;
     SDL_Texture* target = nullptr;
+    SDL_Surface* surface = nullptr;
   };
   // Draws ops [from, to) with the clip rectangle in force at `from`, all of
   // it inside `limit` when given.

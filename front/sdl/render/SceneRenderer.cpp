@@ -158,10 +158,19 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   target.drawing = target.cover == nullptr;
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
   compose(mapping);
-  if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
+  ringArea_ = {0, 0, 0, 0};
+  if (const engine::GameObject* ringed = world.events().keyFocus())
+    ringArea_ = drawFocusRing(renderer_, mapping, *ringed);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();
+}
+
+void SceneRenderer::drawStraightInto(SDL_Surface* surface) {
+  if (surface == surface_) return;
+  surface_ = surface;
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+  frame_ = Frame{};
 }
 
 void SceneRenderer::compose(const CanvasMapping& mapping) {
@@ -169,18 +178,21 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   // ones: what was recorded then no longer compares.
   const std::uint64_t freed = sprites_.texturesFreed() + text_.texturesFreed() + discsFreed_;
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
-  const bool reuse = frame_.texture && frame_.width == width && frame_.height == height && freed == frame_.freed;
-  if (!reuse && (!frame_.texture || frame_.width != width || frame_.height != height)) {
+  const bool sameSize = frame_.width == width && frame_.height == height;
+  if (!surface_ && (!frame_.texture || !sameSize)) {
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
     frame_.texture =
         SDL_RenderTargetSupported(renderer_)
             ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
             : nullptr;
     if (frame_.texture) SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
-    frame_.width = width;
-    frame_.height = height;
+    frame_.valid = false;
   }
-  if (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0) {
+  frame_.width = width;
+  frame_.height = height;
+  // Where the frame is drawn: the target itself, or the kept frame's texture.
+  SDL_Texture* const into = surface_ ? nullptr : frame_.texture;
+  if (!surface_ && (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0)) {
     // No render targets: every frame drawn whole.
     frame_.valid = false;
     clearCanvas(mapping);
@@ -188,14 +200,16 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
     std::swap(previous_, list_);
     return;
   }
-  const DrawList::OwnFills fills{&fillBlender_, frame_.texture};
+  const DrawList::OwnFills fills{&fillBlender_, into, surface_};
   const DrawList::OwnFills* own = ownFills_ ? &fills : nullptr;
-  if (reuse && frame_.valid) {
-    // Only where the drawing differs from the last frame's.
+  if (sameSize && freed == frame_.freed && frame_.valid) {
+    // Only where the drawing differs from the last frame's (and where the focus ring went over it).
     const SDL_Rect canvas = canvasRect(mapping);
-    const std::vector<SDL_Rect> areas = list_.damage(previous_, canvas);
+    std::vector<SDL_Rect> areas = list_.damage(previous_, canvas);
+    SDL_Rect ring{0, 0, 0, 0};
+    if (surface_ && SDL_IntersectRect(&ringArea_, &canvas, &ring)) areas.push_back(ring);
     const std::size_t from = areas.empty() ? 0 : baseFor(mapping, freed);
-    if (from > 0) SDL_SetRenderTarget(renderer_, frame_.texture);
+    if (from > 0) SDL_SetRenderTarget(renderer_, into);
     const SDL_Color under = toSdl(canvasColour);
     for (const SDL_Rect& area : areas) {
       SDL_RenderSetClipRect(renderer_, &area);
@@ -216,7 +230,7 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   lastCommon_ = list_.commonPrefix(previous_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+  if (into) SDL_RenderCopy(renderer_, into, nullptr, nullptr);
   frame_.valid = true;
   frame_.freed = freed;
   std::swap(previous_, list_);

@@ -47,6 +47,13 @@ class SceneRenderer {
   // Clears the target and draws one frame of the world (does not present).
   void draw(const engine::World& world, const CanvasMapping& mapping);
 
+  // The renderer draws on `surface` (a headless target of ours, ARGB8888),
+  // which keeps its pixels from one frame to the next and on which nothing
+  // else draws: frames are then redrawn in it where they differ, without a
+  // kept copy of the last frame. Null: the renderer's target is not to be
+  // relied on (a window's), so the last frame is kept in a texture of its own.
+  void drawStraightInto(SDL_Surface* surface);
+
   // The renderer's targets lost their pixels (a driver's SDL_RENDER_TARGETS_RESET):
   // the next frame is drawn whole, the kept layer made again.
   void targetsLost();
@@ -129,6 +136,9 @@ class SceneRenderer {
     std::uint64_t freed = 0;  // textures freed when it was drawn
   };
   Frame frame_;
+  // Set: the target surface itself holds the last frame (frame_ has no texture).
+  SDL_Surface* surface_ = nullptr;
+  SDL_Rect ringArea_{0, 0, 0, 0};  // where the last frame's focus ring went over it
   // The first ops of a frame that stay the same from frame to frame (a panel
   // over its backdrop, under a list that scrolls), drawn once: a redrawn area
   // starts from a copy of it and plays only the ops after them.
