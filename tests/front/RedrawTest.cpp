@@ -75,6 +75,10 @@ class Redraw : public ::testing::Test {
     label->fontSize = 40;
     icon = &node(root, "icon", {80, 80}, {-200, -300});
     icon->addComponent<engine::Image>().sprite = engine::Sprite{"coin", "icon", 80, 80};
+    // Turned (drawn as triangles, on fractional pixels), reaching under the list's rows.
+    GameObject& badge = node(root, "badge", {150, 150}, {-250, -400});
+    badge.addComponent<engine::Image>().color = Color{0.8f, 0.3f, 0.1f, 0.7f};
+    badge.transform().localEulerAngles.z = 17;
     GameObject& list = node(root, "list", {600, 200}, {0, -450});
     list.addComponent<engine::RectMask>();
     row = &node(list, "row", {560, 80}, {0, 60});

@@ -141,18 +141,21 @@ class SceneRenderer {
   SDL_Rect ringArea_{0, 0, 0, 0};  // where the last frame's focus ring went over it
   // The first ops of a frame that stay the same from frame to frame (a panel
   // over its backdrop, under a list that scrolls), drawn once: a redrawn area
-  // starts from a copy of it and plays only the ops after them.
+  // starts from a copy of it and plays only the ops after them. It holds only
+  // the part of the frame that is being redrawn (what moves, with a margin).
   struct Base {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    DrawList ops;           // the frame it was drawn from
-    std::size_t count = 0;  // how many of its ops it holds
+    int width = 0, height = 0;  // of the target
+    SDL_Rect box{0, 0, 0, 0};   // the part of the target it holds (its texture's size)
+    DrawList ops;               // the frame it was drawn from
+    std::size_t count = 0;      // how many of its ops it holds
     std::uint64_t freed = 0;
   };
   Base base_;
-  std::size_t lastCommon_ = 0;  // ops the last frame shared with the one before
-  // Where redrawing may start (0: from the beginning), making the base layer when it pays.
-  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed);
+  std::size_t lastCommon_ = 0;            // ops the last frame shared with the one before
+  static constexpr int kBaseMargin = 32;  // pixels round what moves, so it may move on a little
+  // Where redrawing `areas` may start (0: from the beginning), making the base layer when it pays.
+  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed, const std::vector<SDL_Rect>& areas);
 };
 
 }  // namespace front
