@@ -85,9 +85,9 @@ TEST_F(FocusRing, GoneAfterThePointerMoves) {
 // Drawn straight in the target, where the ring was is redrawn when it moves on or goes.
 TEST_F(FocusRing, LeavesNothingBehindInATargetThatKeepsItsFrames) {
   front::Offscreen kept(720, 1280);
-  fonts = std::make_unique<front::Fonts>(front::locateFonts());
-  front::SpriteLibrary keptSprites(kept.renderer(), *fonts, "/nonexistent-assets");
-  front::SceneRenderer running(kept.renderer(), *fonts, keptSprites);
+  front::Fonts keptFonts(front::locateFonts());  // (render() makes fonts of its own each time)
+  front::SpriteLibrary keptSprites(kept.renderer(), keptFonts, "/nonexistent-assets");
+  front::SceneRenderer running(kept.renderer(), keptFonts, keptSprites);
   running.drawStraightInto(kept.surface());
   struct Step {
     const char* what;
