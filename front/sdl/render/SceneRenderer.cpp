@@ -264,9 +264,12 @@ std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t f
     SDL_Rect both;
     SDL_UnionRect(&base_.box, &wanted, &both);
     if (SDL_RectEquals(&both, &base_.box)) return base_.count;
-    // What moves went beyond it: the same ops over both places.
+    // What moves went beyond it (a panel growing, a card flying): the same ops
+    // over both places, with room for it to go on a while before the next growth.
     count = base_.count;
-    box = both;
+    const int room = 2 * kBaseMargin;
+    both = {both.x - room, both.y - room, both.w + 2 * room, both.h + 2 * room};
+    SDL_IntersectRect(&both, &canvas, &box);
   } else if (!settled) {
     // Out of date and nothing settled to keep: its memory back until there is.
     if (base_.texture) SDL_DestroyTexture(base_.texture);
