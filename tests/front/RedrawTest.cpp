@@ -220,6 +220,21 @@ TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
   EXPECT_TRUE(ahead.texture);
 }
 
+// A face is closed once nothing has asked for it a while (every line of the
+// label drawn already), and opened again for a label that needs it.
+TEST_F(Redraw, FacesNotAskedForAWhileAreClosedAndOpenedAgain) {
+  Drawing running(*fonts, true);
+  running.draw(world);
+  EXPECT_GT(fonts->openCount(), 0u);
+  for (int frame = 0; frame <= 300; ++frame) running.draw(world);
+  EXPECT_EQ(fonts->openCount(), 0u) << "the label's lines are drawn: no face is needed";
+  label->text = "EXTRA TIME";
+  const std::vector<Uint32> redrawn = running.draw(world);
+  EXPECT_GT(fonts->openCount(), 0u);
+  Drawing fresh(*fonts);
+  EXPECT_EQ(differingPixels(redrawn, fresh.draw(world)), 0u) << "the reopened face draws the same";
+}
+
 // A painting done ahead that nothing asks for again (its object went, or is
 // drawn at another size now) is freed; one still asked for is kept until taken.
 TEST_F(Redraw, APaintingDoneAheadAndNoLongerWantedIsFreed) {

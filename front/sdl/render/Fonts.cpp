@@ -114,16 +114,29 @@ FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOv
 Fonts::Fonts(FontFiles files) : files_(std::move(files)) {}
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : open_) {
+    if (open.font) TTF_CloseFont(open.font);
   }
+}
+
+void Fonts::endFrame(long maxAge) {
+  ++frame_;
+  std::erase_if(open_, [&](auto& item) {
+    // (A size that could not be opened stays remembered: it is not tried and reported again.)
+    if (!item.second.font || frame_ - item.second.used <= maxAge) return false;
+    TTF_CloseFont(item.second.font);
+    return true;
+  });
 }
 
 TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 512);
   const int styleKey = style == engine::FontStyle::Bold ? 1 : 0;
   auto key = std::pair{styleKey, pixelSize};
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  if (auto it = open_.find(key); it != open_.end()) {
+    it->second.used = frame_;
+    return it->second.font;
+  }
   const std::string& file = style == engine::FontStyle::Bold ? files_.bold : files_.body;
   // Each size opens its own face: from the file's bytes read once, not from the file again.
   std::vector<char>& bytes = bytes_[file];
@@ -137,7 +150,7 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
     engine::log::error("cannot open font " + file + ": " +
                        (bytes.empty() ? "the file cannot be read" : TTF_GetError()));
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open_[key] = font;
+  open_[key] = {font, frame_};
   return font;
 }
 

@@ -35,13 +35,24 @@ class Fonts {
 
   bool available() const { return !files_.bold.empty() || !files_.body.empty(); }
   const FontFiles& files() const { return files_; }
-  // Null when no face could be opened at this size.
+  // Null when no face could be opened at this size. Valid until the next endFrame().
   TTF_Font* get(engine::FontStyle style, int pixelSize);
+
+  // Closes the faces not asked for in the last `maxAge` frames (sizes tried by
+  // a shrinking label, labels whose lines are all drawn already): each holds
+  // its own tables and glyph cache. One asked for again is opened again.
+  void endFrame(long maxAge = 300);
+  std::size_t openCount() const { return open_.size(); }
 
  private:
   FontFiles files_;
   std::map<std::string, std::vector<char>> bytes_;  // font files as read, by file (outlive the fonts)
-  std::map<std::pair<int, int>, TTF_Font*> open_;
+  struct Open {
+    TTF_Font* font = nullptr;
+    long used = 0;  // the frame it was last asked for
+  };
+  std::map<std::pair<int, int>, Open> open_;
+  long frame_ = 0;
 };
 
 }  // namespace front
