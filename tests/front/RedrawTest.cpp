@@ -233,6 +233,10 @@ TEST_F(Redraw, FacesNotAskedForAWhileAreClosedAndOpenedAgain) {
   EXPECT_GT(fonts->openCount(), 0u);
   Drawing fresh(*fonts);
   EXPECT_EQ(differingPixels(redrawn, fresh.draw(world)), 0u) << "the reopened face draws the same";
+  // Many sizes asked for at once (a screen of labels of every size): the latest few stay open.
+  for (int size = 10; size < 40; ++size) ASSERT_NE(fonts->get(engine::FontStyle::Body, size), nullptr);
+  fonts->endFrame();
+  EXPECT_EQ(fonts->openCount(), front::Fonts::kMostKept);
 }
 
 // A painting done ahead that nothing asks for again (its object went, or is

@@ -119,14 +119,26 @@ Fonts::~Fonts() {
   }
 }
 
+std::size_t Fonts::openCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(open_.begin(), open_.end(), [](const auto& item) { return item.second.font != nullptr; }));
+}
+
 void Fonts::endFrame(long maxAge) {
   ++frame_;
-  std::erase_if(open_, [&](auto& item) {
-    // (A size that could not be opened stays remembered: it is not tried and reported again.)
-    if (!item.second.font || frame_ - item.second.used <= maxAge) return false;
-    TTF_CloseFont(item.second.font);
-    return true;
-  });
+  // The open faces, latest used first: the first kMostKept used within maxAge stay.
+  // (A size that could not be opened stays remembered: it is not tried and reported again.)
+  std::vector<std::pair<long, std::pair<int, int>>> byUse;
+  for (const auto& [key, open] : open_) {
+    if (open.font) byUse.emplace_back(open.used, key);
+  }
+  std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < byUse.size(); ++i) {
+    if (i < kMostKept && frame_ - byUse[i].first <= maxAge) continue;
+    auto it = open_.find(byUse[i].second);
+    TTF_CloseFont(it->second.font);
+    open_.erase(it);
+  }
 }
 
 TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {

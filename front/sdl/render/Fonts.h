@@ -39,10 +39,12 @@ class Fonts {
   TTF_Font* get(engine::FontStyle style, int pixelSize);
 
   // Closes the faces not asked for in the last `maxAge` frames (sizes tried by
-  // a shrinking label, labels whose lines are all drawn already): each holds
-  // its own tables and glyph cache. One asked for again is opened again.
+  // a shrinking label, labels whose lines are all drawn already), and the
+  // longest unused beyond kMostKept: each holds its own tables and glyph
+  // cache. One asked for again is opened again.
   void endFrame(long maxAge = 300);
-  std::size_t openCount() const { return open_.size(); }
+  static constexpr std::size_t kMostKept = 8;
+  std::size_t openCount() const;
 
  private:
   FontFiles files_;
