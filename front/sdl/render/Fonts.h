@@ -43,7 +43,7 @@ class Fonts {
   // longest unused beyond kMostKept: each holds its own tables and glyph
   // cache. One asked for again is opened again.
   void endFrame(long maxAge = 300);
-  static constexpr std::size_t kMostKept = 8;
+  static constexpr std::size_t kMostKept = 16;
   std::size_t openCount() const;
 
  private:
