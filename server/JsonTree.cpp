@@ -20,10 +20,12 @@ const Json* findAt(const Json& root, const Keys& keys, std::size_t count) {
 
 namespace {
 
-// Sets value at keys[from..] below `node`; returns true when `node` became empty.
-bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
+// Sets value at keys[from..] below `node`; returns true when `node` became
+// empty. `placed` is left at the value's node.
+bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value, Json*& placed) {
   if (from == keys.size()) {
     node = std::move(value);
+    placed = &node;
     return node.is_null();
   }
   if (!node.is_object()) {
@@ -36,7 +38,7 @@ bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
     if (value.is_null()) return node.empty();
     it = node.emplace(key, Json()).first;
   }
-  if (setBelow(*it, keys, from + 1, value)) node.erase(it);
+  if (setBelow(*it, keys, from + 1, value, placed)) node.erase(it);
   if (node.empty()) {
     node = Json();
     return true;
@@ -46,7 +48,16 @@ bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
 
 }  // namespace
 
-void setAt(Json& root, const Keys& keys, Json value) { setBelow(root, keys, 0, value); }
+Json* setAt(Json& root, const Keys& keys, Json value) {
+  if (value.is_null()) {
+    Json* gone = nullptr;  // erased with its emptied parents: not to be read
+    setBelow(root, keys, 0, value, gone);
+    return nullptr;
+  }
+  Json* placed = nullptr;
+  setBelow(root, keys, 0, value, placed);
+  return placed;
+}
 
 Json normalize(Json value) {
   if (value.is_array()) {

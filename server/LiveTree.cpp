@@ -32,6 +32,7 @@ void LiveTree::Sinks::deliver(const std::shared_ptr<const std::string>& event) c
 void LiveTree::reset(Json tree) {
   std::scoped_lock lock(streamsMutex_, treeMutex_);
   tree_ = std::move(tree);
+  treeIndex_.forget();
 }
 
 Json LiveTree::copy() const {
@@ -255,7 +256,7 @@ void LiveTree::publish(const std::vector<Change>& changes) {
   {
     std::unique_lock treeLock(treeMutex_);
     for (const auto& change : changes) {
-      applyChange(tree_, change);
+      treeIndex_.apply(change);
       for (auto& [key, group] : groups_) {
         (void)key;
         tellGroup(group, change);

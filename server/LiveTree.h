@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/Change.h"
+#include "server/LocationIndex.h"
 #include "server/Query.h"
 #include "server/Rules.h"
 
@@ -96,6 +97,7 @@ class LiveTree {
 
   mutable std::shared_mutex treeMutex_;
   Json tree_;
+  LocationIndex treeIndex_{tree_};   // every change of tree_ goes through it
   mutable std::mutex streamsMutex_;  // taken before treeMutex_ when both are held
   std::map<std::string, Group> groups_;
   std::unordered_map<std::uint64_t, Where> index_;
