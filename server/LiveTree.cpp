@@ -58,6 +58,22 @@ Json sortValueOf(const Query& query, const std::string& key, const Json& value) 
 
 bool LiveTree::IndexLess::operator()(const std::pair<Json, std::string>& a,
                                      const std::pair<Json, std::string>& b) const {
+  // Scores are integers of one kind: compared here, as compareValues would.
+  const auto type = a.first.type();
+  if (type == b.first.type()) {
+    if (type == Json::value_t::number_unsigned) {
+      const auto x = a.first.get_ref<const Json::number_unsigned_t&>();
+      const auto y = b.first.get_ref<const Json::number_unsigned_t&>();
+      if (x != y) return x < y;
+      return a.second < b.second;
+    }
+    if (type == Json::value_t::number_integer) {
+      const auto x = a.first.get_ref<const Json::number_integer_t&>();
+      const auto y = b.first.get_ref<const Json::number_integer_t&>();
+      if (x != y) return x < y;
+      return a.second < b.second;
+    }
+  }
   const int c = compareValues(&a.first, &b.first);
   if (c != 0) return c < 0;
   return a.second < b.second;
@@ -74,12 +90,10 @@ void LiveTree::rebuildIndex(View& view, const Keys& path) {
   }
 }
 
-// `node` is the view's location in the tree (null when absent).
-void LiveTree::updateIndex(View& view, const Json* node, const std::string& child) {
+// `value` is the child's value in the tree (null when absent).
+void LiveTree::updateIndex(View& view, const Json* value, const std::string& child) {
   const auto old = view.entries.find(child);
-  const bool present = node != nullptr && node->is_object();
-  const auto it = present ? node->find(child) : Json::const_iterator();
-  if (!present || it == node->end()) {
+  if (value == nullptr) {
     if (old != view.entries.end()) {
       view.index.erase(old->second);
       view.entries.erase(old);
@@ -87,7 +101,7 @@ void LiveTree::updateIndex(View& view, const Json* node, const std::string& chil
     return;
   }
   if (old == view.entries.end()) {
-    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *it), child).first);
+    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *value), child).first);
     return;
   }
   // A changed child keeps its index node: taken out, given its new sort value
@@ -95,7 +109,7 @@ void LiveTree::updateIndex(View& view, const Json* node, const std::string& chil
   // still falls between the same neighbours, the hint places it at once.
   const auto next = std::next(old->second);
   auto moved = view.index.extract(old->second);
-  moved.value().first = sortValueOf(view.query, child, *it);
+  moved.value().first = sortValueOf(view.query, child, *value);
   old->second = view.index.insert(next, std::move(moved));
 }
 
@@ -208,11 +222,14 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
           formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
     }
     // The index follows each change as it is applied, while the child's part
-    // of the tree is still in the cache; the window is built once a batch.
-    const Json* node = group.views.empty() ? nullptr : findAt(tree_, s);
+    // of the tree is still in the cache (found through the location index,
+    // which has just written it); the window is built once a batch.
     const auto touch = [&](View& view, const std::string& child) {
       view.touched.insert(child);
-      if (!view.dirty) updateIndex(view, node, child);
+      if (view.dirty) return;
+      childKeys_.assign(s.begin(), s.end());
+      childKeys_.push_back(child);
+      updateIndex(view, treeIndex_.find(childKeys_), child);
     };
     for (auto& [key, view] : group.views) {
       (void)key;

@@ -89,7 +89,7 @@ class LiveTree {
   };
 
   void rebuildIndex(View& view, const Keys& path);
-  void updateIndex(View& view, const Json* node, const std::string& child);
+  void updateIndex(View& view, const Json* value, const std::string& child);
   std::vector<const std::string*> windowKeys(const View& view) const;
   void renderWindow(View& view, const Keys& path, const std::vector<const std::string*>& keys) const;
   static bool windowUnchanged(const View& view, const std::vector<const std::string*>& keys);
@@ -98,6 +98,7 @@ class LiveTree {
   mutable std::shared_mutex treeMutex_;
   Json tree_;
   LocationIndex treeIndex_{tree_};   // every change of tree_ goes through it
+  Keys childKeys_;                   // tellGroup's, kept for its capacity
   mutable std::mutex streamsMutex_;  // taken before treeMutex_ when both are held
   std::map<std::string, Group> groups_;
   std::unordered_map<std::uint64_t, Where> index_;
