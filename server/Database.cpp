@@ -141,7 +141,7 @@ void Database::waitSynced() {
 
 void Database::finish(std::vector<Committed>& committed) {
   for (auto& c : committed) {
-    live_.publish(c.changes);
+    live_.publish(std::move(c.changes));
     metrics_.recordBatch(c.answers.size(), std::chrono::steady_clock::now() - c.started, c.storeTime);
     for (auto& done : c.answers) done(WriteOutcome{});
   }
@@ -249,7 +249,7 @@ void Database::catchUp(std::vector<Change> remote) {
     applyOwners(owners_, change);
     applyOwners(ownersCommitted_, change);
   }
-  live_.publish(remote);
+  live_.publish(std::move(remote));
 }
 
 void Database::applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const {

@@ -219,7 +219,7 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
     if (!group.plain.members.empty()) {
       const char* type = change.kind == Change::Kind::Put ? "put" : "patch";
       group.plain.deliver(std::make_shared<const std::string>(
-          formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
+          formatEvent(type, slashPath(w, s.size()), eventDataOf(change).dump())));
     }
     // The index follows each change as it is applied, while the child's part
     // of the tree is still in the cache (found through the location index,
@@ -267,13 +267,27 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
   }
 }
 
-void LiveTree::publish(const std::vector<Change>& changes) {
+Json LiveTree::eventDataOf(const Change& change) {
+  const auto valueAt = [&](const Keys& relative) {
+    childKeys_.assign(change.path.begin(), change.path.end());
+    childKeys_.insert(childKeys_.end(), relative.begin(), relative.end());
+    const Json* value = treeIndex_.find(childKeys_);
+    return value ? *value : Json();
+  };
+  if (change.kind == Change::Kind::Put)
+    return change.sets.empty() ? Json() : valueAt(change.sets.front().relative);
+  Json data = Json::object();
+  for (const auto& set : change.sets) data[dbpath::joinPath(set.relative)] = valueAt(set.relative);
+  return data;
+}
+
+void LiveTree::publish(std::vector<Change> changes) {
   if (changes.empty()) return;
   std::lock_guard lock(streamsMutex_);
   {
     std::unique_lock treeLock(treeMutex_);
-    for (const auto& change : changes) {
-      treeIndex_.apply(change);
+    for (auto& change : changes) {
+      treeIndex_.take(change);
       for (auto& [key, group] : groups_) {
         (void)key;
         tellGroup(group, change);

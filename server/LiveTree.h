@@ -49,7 +49,8 @@ class LiveTree {
   std::size_t streamCount() const;
 
   // Commit thread: applies committed changes in order and tells the streams.
-  void publish(const std::vector<Change>& changes);
+  // Their values move into the tree.
+  void publish(std::vector<Change> changes);
 
   // Cancels the streams that `rules` no longer lets read.
   void recheck(const Rules& rules);
@@ -94,6 +95,8 @@ class LiveTree {
   void renderWindow(View& view, const Keys& path, const std::vector<const std::string*>& keys) const;
   static bool windowUnchanged(const View& view, const std::vector<const std::string*>& keys);
   void tellGroup(Group& group, const Change& change);
+  // A change's event data, read back from the tree its values moved into.
+  Json eventDataOf(const Change& change);
 
   mutable std::shared_mutex treeMutex_;
   Json tree_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace pq::server {
 
@@ -62,6 +63,14 @@ void LocationIndex::apply(const Change& change) {
     Keys keys = change.path;
     keys.insert(keys.end(), set.relative.begin(), set.relative.end());
     this->set(keys, set.value);
+  }
+}
+
+void LocationIndex::take(Change& change) {
+  for (auto& set : change.sets) {
+    Keys keys = change.path;
+    keys.insert(keys.end(), set.relative.begin(), set.relative.end());
+    this->set(keys, std::exchange(set.value, Json()));
   }
 }
 

@@ -30,6 +30,8 @@ class LocationIndex {
   Json* set(const Keys& keys, Json value);
   // As applyChange(tree, change).
   void apply(const Change& change);
+  // The same, moving the change's values into the tree (they are left null).
+  void take(Change& change);
   // After the tree was changed by other means (replaced, reloaded).
   void forget();
 
