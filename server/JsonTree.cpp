@@ -3,6 +3,8 @@
 
 #include "services/dbpath/DbPath.h"
 
+#include <iterator>
+
 namespace pq::server {
 
 const Json* findAt(const Json& root, const Keys& keys) { return findAt(root, keys, keys.size()); }
@@ -69,12 +71,13 @@ Json normalize(Json value) {
     return object.empty() ? Json() : object;
   }
   if (value.is_object()) {
-    Json object = Json::object();
-    for (auto& [key, child] : value.items()) {
-      Json normal = normalize(std::move(child));
-      if (!normal.is_null()) object[key] = std::move(normal);
+    // In place: a written entry is mostly normal already, and rebuilding it
+    // would allocate every member again.
+    for (auto it = value.begin(); it != value.end();) {
+      it.value() = normalize(std::move(it.value()));
+      it = it.value().is_null() ? value.erase(it) : std::next(it);
     }
-    return object.empty() ? Json() : object;
+    return value.empty() ? Json() : std::move(value);
   }
   return value;
 }
