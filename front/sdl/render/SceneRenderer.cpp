@@ -279,6 +279,15 @@ std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t f
   } else if (sameTarget) {
     SDL_UnionRect(&base_.box, &wanted, &box);  // what moved there lately may move there again
   }
+  // Made anew over more than half the canvas, the layer would draw those ops
+  // a second time in a frame that redraws most of them anyway (a new screen's
+  // first frames): made one frame later, the two costs fall in two frames.
+  const bool large = 2L * box.w * box.h > static_cast<long>(canvas.w) * canvas.h;
+  if (!still && large && !heldBack_) {
+    heldBack_ = true;
+    return 0;
+  }
+  heldBack_ = false;
   box = list_.holdsFractions(count, box);
   if (!base_.texture || base_.box.w != box.w || base_.box.h != box.h) {
     if (base_.texture) SDL_DestroyTexture(base_.texture);

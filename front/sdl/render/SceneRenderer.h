@@ -153,6 +153,7 @@ class SceneRenderer {
   };
   Base base_;
   std::size_t lastCommon_ = 0;            // ops the last frame shared with the one before
+  bool heldBack_ = false;                 // the last frame put off making a large base layer
   static constexpr int kBaseMargin = 32;  // pixels round what moves, so it may move on a little
   // Where redrawing `areas` may start (0: from the beginning), making the base layer when it pays.
   std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed, const std::vector<SDL_Rect>& areas);
