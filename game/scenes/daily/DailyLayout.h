@@ -78,6 +78,11 @@ inline constexpr ui::TextStyle kPictureText = ui::text::kSmallBody;
 inline constexpr ui::TextStyle kFigureValueText = ui::text::kNumber.sized(44);
 inline constexpr ui::TextStyle kFigureLabelText = ui::text::kSmall;
 inline constexpr engine::Color kRowFace = colours::kOptionFace;
+// PLAY on a game's accent: white on the guess blue made deeper, dark on the
+// light orange, so that the caption reads 4.5 : 1.
+inline constexpr engine::Color kGuessPlayFace = colours::kGuessAccentDeep;
+inline constexpr engine::Color kLightCaption = colours::kPrimaryText;
+inline constexpr engine::Color kDarkCaption = colours::kCardText;
 inline constexpr engine::Color kShareFace = colours::kQuietButton;
 inline constexpr engine::Color kCloseFace = colours::kWhite.withAlpha(0.10f);
 inline constexpr engine::Color kDim = colours::kMenuDim;
