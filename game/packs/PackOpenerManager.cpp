@@ -54,19 +54,26 @@ void PackOpenerManager::start() {
     setInteractable(view.packFree, true);
   }
   writeCoins();
-  computeOdds();
+  // Each pack's odds go through the whole database: one pack a frame from the
+  // next frame on, so the menu's first frame does not wait for all of them.
+  oddsComputed_ = 0;
 }
 
-void PackOpenerManager::computeOdds() {
-  for (int n = 0; n < packs::kPackCount; ++n) {
-    odds_[static_cast<std::size_t>(n)] = packs::packOdds(database(), packs::pack(n), false);
-    if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
-      label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
-    }
+void PackOpenerManager::computeOdds(int upTo) {
+  for (; oddsComputed_ < upTo; ++oddsComputed_) {
+    const auto n = static_cast<std::size_t>(oddsComputed_);
+    odds_[n] = packs::packOdds(database(), packs::pack(oddsComputed_), false);
+    if (auto& label = view.txtOdds[n]) label->text = packs::oddsSummary(odds_[n]);
   }
 }
 
+const std::array<packs::Odds, packs::kPackCount>& PackOpenerManager::shownOdds() {
+  computeOdds(packs::kPackCount);
+  return odds_;
+}
+
 void PackOpenerManager::showOddsTable(int pack) {
+  computeOdds(packs::kPackCount);
   const std::vector<packs::OddsRow> rows = packs::oddsTable(odds_[static_cast<std::size_t>(pack)]);
   for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
     auto& name = view.txtOddsNames[i];
@@ -77,6 +84,7 @@ void PackOpenerManager::showOddsTable(int pack) {
 }
 
 void PackOpenerManager::update(float) {
+  if (oddsComputed_ < packs::kPackCount) computeOdds(oddsComputed_ + 1);
   // The navigation re-enables every pack button after its panel movements; the
   // free pack stays spent for the day whatever it does, and says so when tapped.
   const bool spent = freePackTakenToday();

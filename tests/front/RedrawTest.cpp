@@ -209,6 +209,43 @@ TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
   EXPECT_TRUE(ahead.texture);
 }
 
+// While painting ahead, what a frame may show without until it is painted: the
+// scenery, a large pack picture (the opening's light, the opened pack), and a
+// sprite barely shown yet whose painter draws no text; the rest is
+// painted at once, so it shows in the frame that first draws it.
+TEST_F(Redraw, WhatMayShowLateWhilePaintingAhead) {
+  struct Case {
+    engine::Sprite sprite;
+    int width, height;
+    bool barelyShown;
+    bool late;
+  };
+  const Case cases[] = {
+      {{"28", "shadow", 532, 432}, 532, 432, false, true},
+      {{"rays-FFC83D38", "pack", 640, 640}, 640, 640, false, true},
+      {{"foil", "pack-back", 420, 588}, 420, 588, false, true},
+      {{"foil", "pack", 88, 120}, 88, 120, false, false},
+      {{"Gold_Common", "card", 420, 588}, 420, 588, false, false},
+      {{"Bronze_Common", "card", 420, 588}, 420, 588, true, true},
+      {{"Jack Rowe", "photo", 230, 264}, 230, 264, true, false},  // its initials are text
+  };
+  Drawing d(*fonts);
+  d.sprites.setPaintAhead(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite.kind + "/" + c.sprite.name + (c.barelyShown ? " barely shown" : ""));
+    const front::SpriteLibrary::Texture first =
+        d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
+    EXPECT_EQ(first.pending, c.late);
+    EXPECT_EQ(first.texture == nullptr, c.late);
+    front::SpriteLibrary::Texture later = first;
+    for (int i = 0; i < 1000 && later.pending; ++i) {
+      SDL_Delay(5);
+      later = d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
+    }
+    EXPECT_TRUE(later.texture);
+  }
+}
+
 // A painting done ahead that nothing asks for again (its object went, or is
 // drawn at another size now) is freed; one still asked for is kept until taken.
 TEST_F(Redraw, APaintingDoneAheadAndNoLongerWantedIsFreed) {

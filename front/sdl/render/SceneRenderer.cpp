@@ -60,6 +60,7 @@ SDL_Rect canvasRect(const CanvasMapping& mapping) {
 }
 
 bool isUpright(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0; }
+bool isMirrored(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a < 0 && m.d < 0; }
 
 }  // namespace
 
@@ -367,11 +368,16 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       }
     }
     const int pw = static_cast<int>(std::ceil(rect.width * s)), ph = static_cast<int>(std::ceil(rect.height * s));
+    // Barely seen now (zooming in, turning edge on, coming in over an edge):
+    // it may show once painted (ahead), a frame or two on.
+    const SDL_Rect seen = intersect(bounds, clip);
+    const bool barelyShown = 4 * static_cast<long>(seen.w) * seen.h < static_cast<long>(pw) * ph;
     if (g.showsBack) {
-      texture = sprites_.back(sprite, pw, ph);
+      texture = sprites_.back(sprite, pw, ph, barelyShown);
+      if (texture.pending) return true;       // the back, once painted: the front's parts stay hidden
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
-    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour), barelyShown);
     if (texture.pending) return false;  // shown once painted, a frame or two on
   }
   const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
@@ -497,9 +503,17 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
                          float u1, float v1, SDL_Color c, bool snapToTexture,
                          const SpriteLibrary::Texture* sprite) {
   ++stats_.drawCalls;
-  if (isUpright(m) && u0 <= u1 && v0 <= v1) {
-    const Vec2 topLeft = m.apply({r.x, r.y + r.height});
-    const Vec2 bottomRight = m.apply({r.x + r.width, r.y});
+  // Mirrored left to right with its texture mirrored too (a back design past
+  // the half turn): the upright copy it equals, which the software renderer
+  // draws many times faster than textured triangles.
+  const bool mirroredTwice = isMirrored(m) && u0 > u1;
+  if ((isUpright(m) && u0 <= u1 && v0 <= v1) || (mirroredTwice && v0 <= v1)) {
+    Vec2 topLeft = m.apply({r.x, r.y + r.height});
+    Vec2 bottomRight = m.apply({r.x + r.width, r.y});
+    if (mirroredTwice) {
+      std::swap(topLeft.x, bottomRight.x);
+      std::swap(u0, u1);
+    }
     SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x) - std::round(topLeft.x),
                   std::round(bottomRight.y) - std::round(topLeft.y)};
     if (!texture) {

@@ -309,7 +309,8 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
   return raster;
 }
 
-SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint,
+                                          bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
   const bool bake = bakesTint(sprite.kind);
@@ -320,11 +321,16 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   const SpritePainter* painter = painters_.find(sprite.kind);
   auto it = pending_.find(key);
-  if (paintAhead_ && painter && mayShowLate(sprite.kind)) {
+  // (One begun while barely shown is not waited for afterwards either: it
+  // shows once done, however much of it shows by then.)
+  if (paintAhead_ && painter &&
+      (mayShowLate(sprite.kind, w, h) || (barelyShown && paintsWithoutText(sprite.kind)) ||
+       (it != pending_.end() && it->second.late))) {
     if (it == pending_.end()) {
       prefetch(sprite, w, h, tint);
       it = pending_.find(key);
     }
+    if (it != pending_.end()) it->second.late = true;
     if (it != pending_.end() && it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       Texture waiting;
       waiting.pending = true;
@@ -426,12 +432,12 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
                                 state, frame_});
 }
 
-SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {
+SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height, bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, "back"); asset.texture) return asset;
   if (!painters_.find(sprite.kind + "-back")) return {};
   engine::Sprite backSprite = sprite;
   backSprite.kind += "-back";
-  return get(backSprite, width, height);
+  return get(backSprite, width, height, {255, 255, 255, 255}, barelyShown);
 }
 
 void SpriteLibrary::endFrame(long maxAge) {

@@ -65,7 +65,12 @@ class SpriteLibrary {
   // one tint (shadows, outlines) have `tint` painted into their pixels (and
   // come back `tinted`), since a modulated blended copy is the software
   // renderer's slowest; for others the tint is left to the drawing.
-  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // `barelyShown`: what shows of it now is under a quarter of that size
+  // (zooming in from nothing, turning edge on, coming in over the edge of the
+  // screen or a list), so while painting ahead it may show a frame or two late
+  // too, whatever its kind, when its painter draws no text.
+  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255},
+              bool barelyShown = false);
   // The full image of a texture kept as its edges (made once, then kept with it);
   // any other texture as it is.
   SDL_Texture* whole(const Texture& texture);
@@ -88,7 +93,7 @@ class SpriteLibrary {
   bool paintAhead() const { return paintAhead_; }
 
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
-  Texture back(const engine::Sprite& sprite, int width, int height);
+  Texture back(const engine::Sprite& sprite, int width, int height, bool barelyShown = false);
 
   // Paints a sprite into a raster, without textures; no value when the kind has no painter.
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
@@ -131,11 +136,19 @@ class SpriteLibrary {
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
   // Kinds whose painters draw no text, so they can be painted on another thread.
   static bool paintsWithoutText(const std::string& kind) {
-    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini";
+    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini" || isPack(kind);
   }
+  static bool isPack(const std::string& kind) { return kind == "pack" || kind == "pack-back"; }
   // Kinds a frame may show without until their painting is done (painting ahead):
   // the scenery behind the things that matter.
   static bool mayShowLate(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  // Paintings of that size a frame may show without: the scenery, and the
+  // opening's large pack pictures (its light, the pack falling in from above
+  // the screen), each many milliseconds of painting; a small pack (the grid's) is painted at once.
+  static bool mayShowLate(const std::string& kind, int width, int height) {
+    return mayShowLate(kind) ||
+           (isPack(kind) && static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kEdgesOnlyFrom);
+  }
   std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
   std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
 
@@ -165,7 +178,8 @@ class SpriteLibrary {
   struct Pending {
     std::future<Prepared> result;
     std::shared_ptr<std::atomic<int>> state;
-    long asked = 0;  // the frame it was asked for
+    long asked = 0;     // the frame it was asked for
+    bool late = false;  // a frame may show without it until it is done
   };
   // A painting done ahead but not asked for since (its object went, or is drawn
   // at another size now) is dropped after this many frames, its pixels freed.
