@@ -90,7 +90,11 @@ inline constexpr engine::Color kDim = colours::kMenuDim;
 // The statistics panel, over the daily panel: a card where the daily card is.
 namespace stats {
 inline constexpr const char* kPanel = "panelEstadisticas";
-inline constexpr ui::Box kCard = dailylayout::kCard;
+// The chart grows with larger text so that TODAY keeps clear of the count over
+// the tallest bar; the card grows downward for it and the figures.
+inline constexpr float kChartGrowth = 48;
+inline constexpr ui::Box kCard = dailylayout::kCard.growingWithText({0, kCardGrowth + kChartGrowth})
+                                     .movingWithText({0, -(kCardGrowth + kChartGrowth) / 2});
 // Games played and won: one line a game, then all of them.
 inline constexpr ui::Box kLine{"", ui::Anchor::Top, {0, -104}, {kRowWidth, 38}};
 inline constexpr float kLineStep = 42;
@@ -105,11 +109,13 @@ inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "MejorRacha"};
 inline constexpr engine::Vec2 kUnderFigures{0, -kFigureGrowth};
 inline constexpr ui::Box kChartTitle =
     ui::Box{"txtGrafico", ui::Anchor::Top, {0, -400}, {kRowWidth, 30}}.movingWithText(kUnderFigures);
-inline constexpr ui::Box kChart =
-    ui::Box{"Grafico", ui::Anchor::Top, {0, -436}, {kRowWidth, 196}}.movingWithText(kUnderFigures);
+inline constexpr ui::Box kChart = ui::Box{"Grafico", ui::Anchor::Top, {0, -436}, {kRowWidth, 196}}
+                                      .movingWithText(kUnderFigures)
+                                      .growingWithText({0, kChartGrowth});
 inline constexpr int kColumns = 13;
 inline constexpr float kColumnStep = kRowWidth / kColumns;
-inline constexpr ui::Box kColumn{"", ui::Anchor::BottomLeft, {0, 0}, {kColumnStep, 196}};
+inline constexpr ui::Box kColumn =
+    ui::Box{"", ui::Anchor::BottomLeft, {0, 0}, {kColumnStep, 196}}.growingWithText({0, kChartGrowth});
 inline constexpr ui::Box kBar{"Barra", ui::Anchor::Bottom, {0, 30}, {28, 0}};
 inline constexpr float kBarMostHeight = 112;
 inline constexpr float kBarLeast = 4;  // a count of 0 still shows where its bar stands
@@ -119,18 +125,18 @@ inline constexpr ui::Box kBarCount{"Cuenta",
                                    {0, 34},
                                    {kColumnStep, 24}};  // raised over the bar
 inline constexpr ui::Box kToday{"Hoy", ui::Anchor::Top, {0, 0}, {kColumnStep * 2, 24}};
-// The last weeks as a calendar, Monday first.
+// The last weeks as a calendar, Monday first, under the grown chart.
+inline constexpr engine::Vec2 kUnderChart{0, kUnderFigures.y - kChartGrowth};
 inline constexpr ui::Box kCalendarTitle =
-    ui::Box{"txtCalendario", ui::Anchor::Top, {0, -654}, {kRowWidth, 30}}.movingWithText(kUnderFigures);
-inline constexpr ui::Box kWeekday =
-    ui::Box{"", ui::Anchor::Top, {0, -690}, {64, 24}}.movingWithText(kUnderFigures);
+    ui::Box{"txtCalendario", ui::Anchor::Top, {0, -654}, {kRowWidth, 30}}.movingWithText(kUnderChart);
+inline constexpr ui::Box kWeekday = ui::Box{"", ui::Anchor::Top, {0, -690}, {64, 24}}.movingWithText(kUnderChart);
 // The days keep clear of the weekday heads as these grow.
 inline constexpr ui::Box kCell =
-    ui::Box{"", ui::Anchor::Top, {0, -718}, {64, 40}}.movingWithText({0, kUnderFigures.y - 16});
+    ui::Box{"", ui::Anchor::Top, {0, -718}, {64, 40}}.movingWithText({0, kUnderChart.y - 16});
 inline constexpr engine::Vec2 kCellStep{76, 46};
 inline constexpr ui::Box kCellText = ui::centred("Texto", {}, {60, 32});
 inline constexpr ui::Box kLegend =
-    ui::Box{"txtLeyenda", ui::Anchor::Top, {0, -952}, {kRowWidth, 30}}.movingWithText({0, kUnderFigures.y - 16});
+    ui::Box{"txtLeyenda", ui::Anchor::Top, {0, -952}, {kRowWidth, 30}}.movingWithText({0, kUnderChart.y - 16});
 
 inline constexpr ui::TextStyle kLineNameText = ui::text::kBodyBold.sized(24).aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kLineValueText =
