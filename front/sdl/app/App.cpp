@@ -128,6 +128,8 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   Offscreen target;
   if (!target.ok()) return 1;
   Drawing drawing(target.renderer(), options);
+  // Only the scene draws on the offscreen surface, which keeps each frame: the next is redrawn in it.
+  drawing.scene.drawStraightInto(target.surface());
   const CanvasMapping mapping = target.mapping();
   // With --frame-times every frame is drawn (as a window would) and timed.
   std::unique_ptr<FrameTimes> times;

@@ -119,6 +119,19 @@ Fonts::~Fonts() {
   }
 }
 
+std::size_t Fonts::openCount() const { return faces_[0].size() + faces_[1].size(); }
+
+void Fonts::endFrame(long maxAge) {
+  ++frame_;
+  for (auto& faces : faces_) {
+    std::erase_if(faces, [&](const Face& face) {
+      if (frame_ - face.frame <= maxAge) return false;
+      TTF_CloseFont(face.font);
+      return true;
+    });
+  }
+}
+
 TTF_Font* Fonts::open(const std::string& file, int pixelSize) {
   // From the file's bytes read once, not from the file again.
   std::vector<char>& bytes = bytes_[file];
@@ -146,12 +159,13 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
   for (Face& face : faces) {
     if (face.size == pixelSize) {
       face.used = uses_;
+      face.frame = frame_;
       return face.font;
     }
   }
   if (faces.size() < kFacesPerStyle && !failed_[styleKey]) {
     if (TTF_Font* font = open(style == engine::FontStyle::Bold ? files_.bold : files_.body, pixelSize)) {
-      faces.push_back({font, pixelSize, uses_});
+      faces.push_back({font, pixelSize, uses_, frame_});
       return font;
     }
     failed_[styleKey] = true;
@@ -165,6 +179,7 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
   }
   oldest.size = pixelSize;
   oldest.used = uses_;
+  oldest.frame = frame_;
   return oldest.font;
 }
 

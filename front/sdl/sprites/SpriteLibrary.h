@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "front/sdl/render/Fonts.h"
@@ -117,15 +118,22 @@ class SpriteLibrary {
 
  private:
   // A painting made ready for a texture, on whichever thread painted it: its
-  // pixels in the renderer's own format (ARGB8888 words), and what drawing needs to know of them.
+  // pixels in the renderer's own format (ARGB8888 words), and what drawing
+  // needs to know of them. One to be kept as its edges holds only those (a
+  // large shadow waiting to be shown takes a fraction of its full image).
   struct Prepared {
     Raster pixels;
-    Texture facts;  // without the texture
+    Texture facts;              // without the texture
+    std::vector<Uint32> edges;  // when kept as its edges: rows, then columns (`pixels` is then a dot)
   };
   static Prepared prepare(Raster raster);
+  // Whether an image with these facts is kept as its edges, and those edges.
+  static bool keptAsEdges(const Texture& facts);
+  static std::vector<Uint32> edgesOf(const Uint32* pixels, int pitch, const Texture& facts);
+  Texture makeEdgeTextures(std::vector<Uint32> edges, const Texture& facts);
   Texture fromAsset(const std::string& kind, const std::string& name);
   // Textures in the renderer's own pixel format (a copy then needs no conversion).
-  Texture upload(const Prepared& prepared);
+  Texture upload(Prepared prepared);
   Texture upload(SDL_Surface* surface);
   Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
   static SDL_Texture* staticTexture(SDL_Renderer* renderer, const Uint32* pixels, int pitch, int w, int h);
