@@ -58,8 +58,8 @@ void PackOpenerManager::start() {
 }
 
 void PackOpenerManager::computeOdds() {
+  odds_ = packs::everyPackOdds(database(), false);
   for (int n = 0; n < packs::kPackCount; ++n) {
-    odds_[static_cast<std::size_t>(n)] = packs::packOdds(database(), packs::pack(n), false);
     if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
       label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
     }
