@@ -246,16 +246,22 @@ bool isSpecial(std::int32_t tipo) { return tipo >= 6; }
 
 namespace {
 
-// What the odds read of a card: a few bytes each, so that the whole database
-// stays in the cache for all the packs (the records are much larger).
-struct OddsCard {
-  std::int32_t media = 0;
-  std::int32_t tipo = 0;
-  std::uint8_t admitted = 0;  // bit f: position filter f admits the card's position
-};
-
+// What the odds read of the database: how many cards there are of each rating
+// (0-99: no bin's window admits another), kind of code and set of position
+// filters that admit them; a few thousand counts, read for each pack instead
+// of the records.
 constexpr std::array<PositionFilter, 4> kFilters = {PositionFilter::None, PositionFilter::Defenders,
                                                     PositionFilter::Midfielders, PositionFilter::Attackers};
+// The codes the rules tell apart, each by one code that stands for the others
+// of its kind: plain (below 6), special once (6, 8, 11 and above), 7, 9 and 10.
+constexpr std::array<std::int32_t, 4> kCodeKinds = {0, 6, 7, 9};
+constexpr std::size_t kRatings = 100, kFilterSets = 1u << kFilters.size();
+
+std::size_t codeKind(std::int32_t tipo) {
+  if (tipo == 7) return 2;
+  if (tipo == 9 || tipo == 10) return 3;
+  return isSpecial(tipo) ? 1 : 0;
+}
 
 std::uint8_t filterBit(PositionFilter filter) {
   for (std::size_t f = 0; f < kFilters.size(); ++f) {
@@ -265,47 +271,61 @@ std::uint8_t filterBit(PositionFilter filter) {
   return 0;
 }
 
-std::vector<OddsCard> oddsCards(const std::vector<JugadorZan>& db) {
-  std::vector<OddsCard> cards;
-  cards.reserve(db.size());
+struct OddsCards {
+  std::vector<long> count = std::vector<long>(kRatings * kCodeKinds.size() * kFilterSets);
+  static std::size_t at(std::size_t media, std::size_t kind, std::size_t filters) {
+    return (media * kCodeKinds.size() + kind) * kFilterSets + filters;
+  }
+};
+
+OddsCards oddsCards(const std::vector<JugadorZan>& db) {
+  OddsCards cards;
   for (const JugadorZan& card : db) {
-    OddsCard c{card.media, card.tipo, 0};
+    if (card.media < 0 || card.media >= static_cast<std::int32_t>(kRatings)) continue;
+    std::uint8_t filters = 0;
     for (PositionFilter filter : kFilters) {
-      if (admitsPosition(filter, card.posicion)) c.admitted |= filterBit(filter);
+      if (admitsPosition(filter, card.posicion)) filters |= filterBit(filter);
     }
-    cards.push_back(c);
+    ++cards.count[OddsCards::at(static_cast<std::size_t>(card.media), codeKind(card.tipo), filters)];
   }
   return cards;
 }
 
-// packOdds over the small cards: the pool is buildPool's (in range, admitted by
-// the filter); its candidates are counted by rating, then each bin's by rating
-// band and special from the ratings its window admits.
-Odds oddsOf(const std::vector<OddsCard>& cards, const PackInfo& info, bool especial) {
+// packOdds over the counts: the pool is buildPool's (in range, admitted by the
+// filter); its candidates are counted by rating, then each bin's by rating band
+// and special from the ratings its window admits.
+Odds oddsOf(const OddsCards& cards, const PackInfo& info, bool especial) {
   struct Count {
     std::array<long, kOddsBandTop.size()> bands{};
     long special = 0;
     long total = 0;
   };
-  std::array<Count, 100> byMedia{};  // no window admits a rating outside 0-99
+  std::array<Count, kRatings> byMedia{};
   const std::uint8_t filter = filterBit(info.filter);
   Held held{};
-  for (const OddsCard& card : cards) {
-    if (card.media < info.mediaMinima || card.media > info.medialimite || !(card.admitted & filter)) continue;
-    if (card.media < 0 || card.media >= static_cast<std::int32_t>(byMedia.size())) continue;
-    hold(held, card.media);
-    const long copies = candidateCopies(card.tipo, info.filter, especial);
-    Count& count = byMedia[static_cast<std::size_t>(card.media)];
-    count.bands[static_cast<std::size_t>(oddsBand(card.media))] += copies;
-    count.total += copies;
-    if (isSpecial(card.tipo)) count.special += copies;
+  for (std::size_t media = 0; media < kRatings; ++media) {
+    const auto rating = static_cast<std::int32_t>(media);
+    if (rating < info.mediaMinima || rating > info.medialimite) continue;
+    Count& count = byMedia[media];
+    for (std::size_t kind = 0; kind < kCodeKinds.size(); ++kind) {
+      const std::int32_t tipo = kCodeKinds[kind];
+      const long copies = candidateCopies(tipo, info.filter, especial);
+      for (std::size_t filters = 0; filters < kFilterSets; ++filters) {
+        const long n = cards.count[OddsCards::at(media, kind, filters)];
+        if (n == 0 || !(filters & filter)) continue;
+        hold(held, rating);
+        count.bands[static_cast<std::size_t>(oddsBand(rating))] += n * copies;
+        count.total += n * copies;
+        if (isSpecial(tipo)) count.special += n * copies;
+      }
+    }
   }
   std::array<Count, kBinCount> counts{};
   for (int j = 0; j < kBinCount; ++j) {
     const Window window = binWindow(j);
     Count& bin = counts[static_cast<std::size_t>(j)];
     for (std::int32_t media = std::max(window.lower + 1, 0);
-         media < std::min(window.upper, static_cast<std::int32_t>(byMedia.size())); ++media) {
+         media < std::min(window.upper, static_cast<std::int32_t>(kRatings)); ++media) {
       const Count& count = byMedia[static_cast<std::size_t>(media)];
       for (std::size_t b = 0; b < bin.bands.size(); ++b) bin.bands[b] += count.bands[b];
       bin.special += count.special;
@@ -355,7 +375,7 @@ Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool espe
 }
 
 std::array<Odds, kPackCount> everyPackOdds(const std::vector<JugadorZan>& db, bool especial) {
-  const std::vector<OddsCard> cards = oddsCards(db);
+  const OddsCards cards = oddsCards(db);
   std::array<Odds, kPackCount> out{};
   for (int n = 0; n < kPackCount; ++n) out[static_cast<std::size_t>(n)] = oddsOf(cards, pack(n), especial);
   return out;
