@@ -41,8 +41,19 @@ nlohmann::json& values() {
 }
 
 void save() {
-  // A failure is reported, the values stay in memory and go out with the next change.
-  stored::save(kWhat, file(), values().dump(1));
+  // On the writer thread: a failure is reported, the values stay in memory and
+  // go out with the next change.
+  stored::saveSoon(kWhat, file(), values().dump(1));
+}
+
+// Sets a value and saves, unless the store already holds it and its file does
+// too (no failed save since): a write that changes nothing is skipped.
+void set(std::string_view key, nlohmann::json value) {
+  nlohmann::json& v = values();
+  const auto it = v.find(key);
+  if (it != v.end() && *it == value && !stored::unsaved(kWhat)) return;
+  v[std::string(key)] = std::move(value);
+  save();
 }
 
 const nlohmann::json* lookUp(std::string_view key) {
@@ -70,20 +81,11 @@ std::string getString(std::string_view key, std::string_view defaultValue) {
 
 bool hasKey(std::string_view key) { return lookUp(key) != nullptr; }
 
-void setInt(std::string_view key, int value) {
-  values()[std::string(key)] = value;
-  save();
-}
+void setInt(std::string_view key, int value) { set(key, value); }
 
-void setFloat(std::string_view key, float value) {
-  values()[std::string(key)] = value;
-  save();
-}
+void setFloat(std::string_view key, float value) { set(key, value); }
 
-void setString(std::string_view key, std::string_view value) {
-  values()[std::string(key)] = std::string(value);
-  save();
-}
+void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 void deleteKey(std::string_view key) {
   values().erase(std::string(key));

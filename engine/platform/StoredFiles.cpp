@@ -1,12 +1,17 @@
 // Reading, setting aside and saving stored files, with one way of reporting.
 #include "engine/platform/StoredFiles.h"
 
+#ifndef __EMSCRIPTEN__
+#include <pthread.h>
+#endif
+
 #include <mutex>
 #include <set>
 #include <system_error>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Notices.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/platform/SetAside.h"
 
 namespace engine::stored {
@@ -65,9 +70,55 @@ std::string shortReason(const std::exception& error) {
   return error.what();
 }
 
+#ifndef __EMSCRIPTEN__
+// The one writer thread of the stored files, made with the first queued save and
+// never destroyed (the game flushes it when it ends).
+SaveQueue& queue() {
+  static SaveQueue* const made = [] {
+    auto* q =
+        new SaveQueue([](const SaveQueue::Save& s) { writeFileAtomically(s.file, s.bytes, Durability::Flushed); },
+                      [](const SaveQueue::Save& s, const std::exception* error) {
+                        if (error) {
+                          saveFailed(s.what, s.file, *error);
+                        } else {
+                          saveWorked(s.what, s.file);
+                        }
+                      });
+    // A forked child (the kill tests' games) gets a writer of its own.
+    ::pthread_atfork([] { queue().beforeFork(); }, nullptr, [] { queue().afterForkInChild(); });
+    return q;
+  }();
+  return *made;
+}
+#endif
+
 }  // namespace
 
+void saveSoon(std::string_view what, const std::filesystem::path& file, std::string bytes) {
+#ifdef __EMSCRIPTEN__
+  save(what, file, bytes);
+#else
+  queue().put({std::string(what), file, std::move(bytes)});
+#endif
+}
+
+void flush() {
+#ifndef __EMSCRIPTEN__
+  queue().flush();
+#endif
+}
+
+bool pending(const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+  (void)file;
+  return false;
+#else
+  return queue().pending(file);
+#endif
+}
+
 std::optional<std::string> read(std::string_view what, const std::filesystem::path& file, std::size_t maxBytes) {
+  flush();  // a queued save of this file is newer than what is on disk
   std::error_code ec;
   const auto status = std::filesystem::symlink_status(file, ec);
   if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
@@ -98,6 +149,8 @@ std::optional<std::filesystem::path> setAside(std::string_view what, const std::
 
 bool save(std::string_view what, const std::filesystem::path& file, std::string_view bytes,
           Durability durability) {
+  // A queued save of this file must not land over this newer one.
+  if (pending(file)) flush();
   try {
     writeFileAtomically(file, bytes, durability);
   } catch (const std::exception& error) {
@@ -139,6 +192,7 @@ bool unsaved(std::string_view what) {
 }
 
 void reset() {
+  flush();  // no report of a save queued before may come after
   Failures& f = failures();
   std::lock_guard lock(f.mutex);
   f.unsaved.clear();

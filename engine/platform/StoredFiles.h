@@ -2,7 +2,7 @@
 // achievement counters, the local leaderboard) reports trouble, so that they
 // agree on what the player sees and what the log says:
 //
-// - a save that fails (read-only folder, full disk, failed rename) is one error
+// - a save that fails, at once or on the writer thread (saveSoon), (read-only folder, full disk, failed rename) is one error
 //   line "<what> could not be saved to <file>: <reason>; kept in memory, saved
 //   again at the next change" and one notice for the player; the caller keeps
 //   its data in memory and simply saves again next time. A later save that
@@ -35,9 +35,22 @@ std::optional<std::string> read(std::string_view what, const std::filesystem::pa
 std::optional<std::filesystem::path> setAside(std::string_view what, const std::filesystem::path& file,
                                               std::string_view reason);
 
-// Replaces the file atomically; false after a failure, reported as above.
+// Replaces the file atomically (after a queued save of it); false after a
+// failure, reported as above.
 bool save(std::string_view what, const std::filesystem::path& file, std::string_view bytes,
           Durability durability = Durability::Flushed);
+
+// Queues the save for the writer thread (SaveQueue.h) and returns at once: the
+// bytes are written atomically and durably within milliseconds, newer bytes for
+// the same file replacing queued ones, and a failure is reported as above when
+// the write fails (the notice shows on the next frame). The web page, on one
+// thread, saves at once.
+void saveSoon(std::string_view what, const std::filesystem::path& file, std::string bytes);
+// Waits until every save queued before is written and reported: before a file is
+// read back or moved aside, and when the game ends. read() does it itself.
+void flush();
+// True while a save of `file` is queued or being written.
+bool pending(const std::filesystem::path& file);
 
 // Reports a failed save of `what` (for writers with their own way to the file).
 void saveFailed(std::string_view what, const std::filesystem::path& file, const std::exception& error);
@@ -45,7 +58,7 @@ void saveFailed(std::string_view what, const std::filesystem::path& file, const 
 void saveWorked(std::string_view what, const std::filesystem::path& file);
 // True while the last save of `what` failed: memory holds more than the file.
 bool unsaved(std::string_view what);
-// Forgets every failure (a test's fresh start).
+// Waits for the queued saves, then forgets every failure (a test's fresh start).
 void reset();
 
 // The words of the notices, each "{}" filled in order (what, folder, then the

@@ -50,6 +50,9 @@ inline constexpr Box kName{60, 122, 100, 20};
 inline constexpr float kRatingFont = 22;
 inline constexpr float kPositionFont = 12;
 inline constexpr float kNameFont = 14;
+// What the name's box gains in width per unit of text scale above 1 (at 150 %
+// it spans 112 of the card's 120, inside the rim).
+inline constexpr float kNameTextGrowth = 24;
 }  // namespace mini
 
 }  // namespace cardlayout

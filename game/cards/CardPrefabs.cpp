@@ -126,6 +126,10 @@ engine::GameObject& buildMiniCard(engine::World& world, engine::GameObject* pare
   addFaceParts(card, frame,
                {layout::kPhoto, layout::kFlag, layout::kCrest, layout::kName, layout::kRating, layout::kPosition,
                 layout::kNameFont, layout::kRatingFont, layout::kPositionFont});
+  // The name, tight in its band, widens with larger text to just inside the rim.
+  if (auto* name = card.find(cardparts::kName)) {
+    name->getComponent<engine::RectTransform>()->textGrowth.x = layout::kNameTextGrowth;
+  }
   return card;
 }
 

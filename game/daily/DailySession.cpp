@@ -45,7 +45,7 @@ bool DailySession::finish(Mode mode, bool won, const std::string& share, int fig
   StoredDaily& s = stored();
   if (!s.history.record(setUp_->date, mode, won)) return false;
   s.keep(setUp_->date, mode, share, figure);
-  saveStore(s);  // a failure is reported; the result stays here and goes with the next save
+  saveStoreSoon(s);  // a failure is reported; the result stays here and goes with the next save
   if (world) sendToDailyBoard(*world, setUp_->date, mode, won, boardScore);
   return true;
 }

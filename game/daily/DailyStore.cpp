@@ -132,4 +132,6 @@ StoredDaily loadStore() {
 
 bool saveStore(const StoredDaily& stored) { return engine::stored::save(kWhat, storePath(), toJson(stored)); }
 
+void saveStoreSoon(const StoredDaily& stored) { engine::stored::saveSoon(kWhat, storePath(), toJson(stored)); }
+
 }  // namespace game::daily

@@ -41,5 +41,8 @@ std::filesystem::path storePath();
 StoredDaily loadStore();
 // Writes the file; false after a failure (reported; the caller keeps its copy).
 bool saveStore(const StoredDaily& stored);
+// The game's save: queued for the stored files' writer thread (StoredFiles.h),
+// written the same way within milliseconds; a failure is reported when it happens.
+void saveStoreSoon(const StoredDaily& stored);
 
 }  // namespace game::daily

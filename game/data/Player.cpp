@@ -12,7 +12,7 @@ void Player::LoadPlayer() {
   if (SaveSystem::Unsaved()) {
     engine::log::warning("the profile in memory is newer than " + SaveSystem::SaveFilePath() +
                          " (the last save failed); kept, saving again");
-    SaveSystem::SavePlayer(*this);
+    SaveSystem::SavePlayerSoon(*this);
     return;
   }
   std::optional<Player> loaded = SaveSystem::LoadPlayer();
@@ -29,6 +29,6 @@ void Player::LoadPlayer() {
   challengeCodes = std::move(loaded->challengeCodes);
 }
 
-void Player::SavePlayer() { SaveSystem::SavePlayer(*this); }
+void Player::SavePlayer() { SaveSystem::SavePlayerSoon(*this); }
 
 }  // namespace game

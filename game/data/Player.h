@@ -31,7 +31,7 @@ class Player {
   // Refills this profile from the save file; leaves it unchanged when there is
   // none, or when the last save failed (it is then saved again instead).
   void LoadPlayer();
-  // Saves this profile (SaveSystem::SavePlayer).
+  // Saves this profile on the writer thread (SaveSystem::SavePlayerSoon).
   void SavePlayer();
 
   friend bool operator==(const Player&, const Player&) = default;

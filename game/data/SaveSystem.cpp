@@ -86,9 +86,18 @@ bool SaveSystem::SavePlayer(Player& player) {
   return engine::stored::save(kWhat, SaveFilePath(), save::encodeProfile(toProfile(player)));
 }
 
-bool SaveSystem::Unsaved() { return engine::stored::unsaved(kWhat); }
+void SaveSystem::SavePlayerSoon(Player& player) {
+  if (player.puntos < 0) player.puntos = 0;
+  engine::stored::saveSoon(kWhat, SaveFilePath(), save::encodeProfile(toProfile(player)));
+}
+
+bool SaveSystem::Unsaved() {
+  engine::stored::flush();
+  return engine::stored::unsaved(kWhat);
+}
 
 std::optional<Player> SaveSystem::LoadPlayer() {
+  engine::stored::flush();  // a queued save is newer than the file
   const std::string path = SaveFilePath();
   std::error_code ec;
   if (!fs::exists(path, ec)) {
@@ -110,6 +119,7 @@ std::optional<Player> SaveSystem::LoadPlayer() {
 
 void SaveSystem::DeleteAciertos(std::string_view extension) {
   assert(extension.starts_with('/') && extension.find("..") == std::string_view::npos);
+  engine::stored::flush();  // no queued save may bring the file back after it goes
   fs::remove(dataDir() + std::string(extension));
 }
 

@@ -11,7 +11,7 @@ void concederMonedasIniciales(Player& jugador, bool perfilCargado) {
   if (engine::prefs::getInt("monedasinicio", 0) == 0) {
     if (!perfilCargado) {
       jugador.puntos = kStartingCoins;
-      SaveSystem::SavePlayer(jugador);
+      SaveSystem::SavePlayerSoon(jugador);
     }
     // A balance an earlier edition left is never lowered: it is carried below.
     const bool earlierBalance = engine::prefs::getInt("packcoins", 0) > 0;
@@ -24,7 +24,7 @@ void concederMonedasIniciales(Player& jugador, bool perfilCargado) {
   const int packcoins = engine::prefs::getInt("packcoins", 0);
   if (packcoins >= 1 && engine::prefs::getInt("20to21", 0) == 0) {
     jugador.puntos = packcoins;
-    SaveSystem::SavePlayer(jugador);
+    SaveSystem::SavePlayerSoon(jugador);
     engine::prefs::setInt("20to21", 1);
   }
 }

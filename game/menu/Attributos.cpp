@@ -200,6 +200,6 @@ Attributos cargar() {
   return {};
 }
 
-void guardar(const Attributos& a) { engine::stored::save(kWhat, ruta(), aJson(a)); }
+void guardar(const Attributos& a) { engine::stored::saveSoon(kWhat, ruta(), aJson(a)); }
 
 }  // namespace game::contadores

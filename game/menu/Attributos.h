@@ -96,7 +96,8 @@ std::optional<Attributos> deJson(std::string_view text);
 std::filesystem::path ruta();
 // Reads the file: defaults when it is missing; a bad one is set aside and logged.
 Attributos cargar();
-// Writes the file; a failure is logged and the counters stay in memory.
+// Writes the file on the writer thread (StoredFiles.h); a failure is logged and
+// noticed, and the counters stay in memory.
 void guardar(const Attributos& a);
 
 }  // namespace contadores

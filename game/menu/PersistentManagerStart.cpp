@@ -179,7 +179,7 @@ void PersistentManager::SetGDPR(engine::GameObject& btn) {
 void PersistentManager::VotarJuego() {
   engine::prefs::setInt("rate21", 1);
   jugador->puntos += kRatingReward;
-  SaveSystem::SavePlayer(*jugador);
+  SaveSystem::SavePlayerSoon(*jugador);
   MostrarMonedas();
   setShown(imageRate, false);
   setShown(btnMenuRating, false);

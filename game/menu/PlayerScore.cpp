@@ -242,7 +242,7 @@ void PlayerScore::answered(const PendingScore& score, const cloud::DatabaseError
   if (jugador == nullptr) jugador = &DataManager::jugador;
   jugador->nomUsuario = score.name + "_" + engine::device::uniqueIdentifier();
   // A failed save is reported by the save; the name stays in the live profile.
-  SaveSystem::SavePlayer(*jugador);
+  SaveSystem::SavePlayerSoon(*jugador);
 }
 
 void PlayerScore::sendPending() {

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SetAside.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/daily/DailySession.h"
 #include "game/daily/DailyStore.h"
 #include "game/data/DataManager.h"
@@ -118,9 +119,13 @@ std::string testFailure(const cloud::DatabaseError& error) {
 }
 
 ResetResult resetProgress(const std::function<void(std::string_view step)>& afterStep) {
+  // Each step is on disk before the next: a queued save must neither land after
+  // its file is moved aside nor after a later step.
   auto done = [&](std::string_view step) {
+    engine::stored::flush();
     if (afterStep) afterStep(step);
   };
+  engine::stored::flush();
   ResetResult result;
   const std::filesystem::path save = SaveSystem::SaveFilePath();
   std::error_code ec;

@@ -281,6 +281,6 @@ void QuizChallengeManager::playSound(engine::Handle<engine::AudioSource>& sound)
 }
 
 // A failed save is reported by the save itself; the change stays in the live profile.
-void QuizChallengeManager::save() { SaveSystem::SavePlayer(jug()); }
+void QuizChallengeManager::save() { SaveSystem::SavePlayerSoon(jug()); }
 
 }  // namespace game

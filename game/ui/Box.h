@@ -100,6 +100,21 @@ constexpr float bottomOf(const Box& b) { return b.at.y - b.size.y / 2; }
 // the first box grows with the text, the others move with it to stay apart.
 Box listed(const Box& first, std::string_view name, int i, int columns, engine::Vec2 step);
 
+// Rows of a list that grow with the text: each row gains half its height per
+// unit of text scale (a quarter taller at 150 %), so a row's text keeps room
+// above and below it.
+constexpr float rowTextGrowth(float rowHeight) { return rowHeight / 2; }
+// The first of `count` rows one under the other, centred boxes in a content box
+// hanging from its top (StretchTop), and that content: each row grows by
+// `growth` per unit of text scale, the content by all of theirs, and the first
+// row keeps to the content's top (lay out the others with `listed`).
+constexpr Box firstOfGrowingRows(const Box& first, int count, float growth) {
+  return first.growingWithText({0, growth}).movingWithText({0, static_cast<float>(count - 1) * growth / 2});
+}
+constexpr Box contentOfGrowingRows(const Box& content, int count, float growth) {
+  return content.growingWithText({0, static_cast<float>(count) * growth});
+}
+
 // Sets the anchors, pivot, size and position of `rect` from the box.
 void place(engine::RectTransform& rect, const Box& box);
 

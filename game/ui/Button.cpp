@@ -126,13 +126,17 @@ ButtonView pillButton(engine::GameObject& parent, const Box& box, std::string te
   engine::GameObject& b = node(parent, box);
   ButtonView view = makeButton(b, colour, box.size.y / 2);
   float textX = 0;
+  // A pill that widens with the text takes its label along, its icon at its end.
+  const float widening = box.textGrowth.x;
   if (!iconName.empty()) {
-    view.icon = &icon(b, centred("icon", {-box.size.x / 2 + 44, 0}, {40, 40}), iconName);
+    view.icon = &icon(b, centred("icon", {-box.size.x / 2 + 44, 0}, {40, 40}).movingWithText({-widening / 2, 0}),
+                      iconName);
     textX = 18;
   }
   if (!text.empty()) {
-    view.label = &label(b, centred("label", {textX, 0}, {box.size.x - 32, box.size.y}), std::move(text),
-                        text::kButton.in(readableOn(colour, textColour)));
+    view.label = &label(b,
+                        centred("label", {textX, 0}, {box.size.x - 32, box.size.y}).growingWithText({widening, 0}),
+                        std::move(text), text::kButton.in(readableOn(colour, textColour)));
     followState(view, colour, textColour);
   }
   return view;

@@ -54,6 +54,7 @@ ScrollListView scrollList(engine::GameObject& parent, const Box& box, float rowH
   ScrollListView view;
   view.rowHeight = rowHeight;
   view.rowGap = rowGap;
+  view.rowTextGrowth = rowTextGrowth(rowHeight);
   engine::GameObject& viewport = node(parent, box);
   view.viewport = &viewport;
   setShape(viewport, engine::Color::clear(), 0, Hits::Take);  // takes the drags that miss a row
@@ -99,7 +100,11 @@ engine::GameObject& addRow(ScrollListView& view, std::string name) {
   rt.pivot = {0.5f, 1};
   rt.sizeDelta = {0, view.rowHeight - view.rowGap};
   rt.setAnchoredPosition({0, -view.rowHeight * index});
+  // Taller with the text, the rows above pushing it down by what they gained.
+  rt.textGrowth = {0, view.rowTextGrowth};
+  rt.textShift = {0, -view.rowTextGrowth * index};
   content.sizeDelta.y += view.rowHeight;
+  content.textGrowth.y += view.rowTextGrowth;
   return row;
 }
 

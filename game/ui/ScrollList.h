@@ -42,12 +42,16 @@ struct ScrollListView {
   engine::Handle<engine::Scrollbar> scrollbar;  // value 0 at the top, 1 at the bottom
   float rowHeight = 0;
   float rowGap = 0;
+  float rowTextGrowth = 0;  // what each row gains per unit of text scale above 1
 };
 
 // A vertical list over the box; rows are `rowHeight` apart, `rowGap` of it empty.
+// With a larger text scale the rows grow (rowTextGrowth, half a row per unit:
+// a quarter taller at 150 %) and the list scrolls over the taller content.
 ScrollListView scrollList(engine::GameObject& parent, const Box& box, float rowHeight, float rowGap = 6,
                           bool withScrollbar = true);
-// A new row at the end of the content (stretched across, rowHeight - rowGap high).
+// A new row at the end of the content (stretched across, rowHeight - rowGap high,
+// and taller with the text).
 engine::GameObject& addRow(ScrollListView& view, std::string name);
 // Scrolls so that the content's top is `offset` units above the viewport's top.
 void scrollTo(const ScrollListView& view, float offset);

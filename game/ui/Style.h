@@ -41,6 +41,7 @@ inline constexpr engine::Color kSilhouette = rgb(0x1A2633);   // a photo not sho
 inline constexpr engine::Color kWell = rgb(0x0E1C2C);         // sunken tracks and letter slots
 inline constexpr engine::Color kPale = rgb(0xF2F2F2);         // light tiles behind cards
 inline constexpr engine::Color kDisabled = rgb(0x5B6670);
+inline constexpr engine::Color kPlaceholder = rgb(0x8A949C);  // a hint in an empty field, on a well (5.6 : 1)
 inline constexpr engine::Color kDisabledLook = rgb(0x5B6670, 0.6f);  // what a disabled button shows
 inline constexpr engine::Color kGuessAccent = rgb(0x2F80ED);
 inline constexpr engine::Color kGuessAccentText = rgb(0x6AA6F5);  // the guess accent as text on a panel

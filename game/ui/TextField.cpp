@@ -21,7 +21,7 @@ TextFieldView textField(engine::GameObject& parent, const Box& box, std::string 
   const Box inner = centred("text", {}, {box.size.x - 40, box.size.y});
   view.text = &label(field, inner, "", style);
   view.placeholder =
-      &label(field, inner.named("placeholder"), std::move(placeholder), style.in(colour::kDisabled));
+      &label(field, inner.named("placeholder"), std::move(placeholder), style.in(colour::kPlaceholder));
   input.textComponent = view.text;
   input.placeholder = view.placeholder;
   return view;

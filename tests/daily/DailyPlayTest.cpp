@@ -93,6 +93,7 @@ TEST_F(DailyPlay, AFailedSaveKeepsTheResultAndTheNextSaveWritesIt) {
   const fs::path blocker = storePath().string() + ".tmp";
   fs::create_directories(blocker);
   EXPECT_TRUE(play(Mode::HigherLower, true, "run"));
+  engine::stored::flush();  // the writer thread met the folder
   EXPECT_TRUE(engine::stored::unsaved("the daily history"));
   EXPECT_FALSE(fs::exists(storePath()));
   // Still counted in memory: a replay is practice.
@@ -100,6 +101,7 @@ TEST_F(DailyPlay, AFailedSaveKeepsTheResultAndTheNextSaveWritesIt) {
 
   fs::remove_all(blocker);
   EXPECT_TRUE(play(Mode::Guess, false, "guess"));
+  engine::stored::flush();
   EXPECT_FALSE(engine::stored::unsaved("the daily history"));
   DailySession::forget();
   const StoredDaily& reread = DailySession::stored();

@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SetAside.h"
+#include "engine/platform/StoredFiles.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST(Preferences, EveryUnreadableFileIsSetAsideUnderItsOwnName) {
     h.restartPreferences();
     EXPECT_EQ(prefs::getInt("gdpr"), 0);
     prefs::setInt("gdpr", 1);  // a write after the restart starts a fresh file
+    engine::stored::flush();   // written before the next bad file is planted
   }
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(prefs::file().parent_path())) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/platform/Notices.h"
+#include "engine/platform/StoredFiles.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace pqtest {
@@ -98,7 +99,8 @@ TEST_P(SaveFailure, IsShownLoggedAndKeptUntilTheNextSaveWorks) {
     fault.lift(dir);
     GTEST_SKIP() << "the folder cannot be made read-only here";
   }
-  hub().VotarJuego();  // the rating reward: 1000 coins, saved at once
+  hub().VotarJuego();       // the rating reward: 1000 coins, saved at once
+  engine::stored::flush();  // the writer thread meets the fault
   harness.frames(2);
   fault.lift(dir);
 

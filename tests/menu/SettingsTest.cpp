@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/StoredFiles.h"
 #include "engine/ui/EventSystem.h"
 #include "game/daily/DailyDate.h"
 #include "game/daily/DailySession.h"
@@ -517,6 +518,7 @@ class SettingsReset : public Settings {
     game::Attributos counters;
     counters.SinPistas = 12;
     game::contadores::guardar(counters);
+    engine::stored::flush();  // the counters are written on the writer thread
     before = fileBytes(save());
     countersBefore = fileBytes(game::contadores::ruta());
     game::daily::StoredDaily daily;

@@ -17,6 +17,7 @@
 #include "game/data/Player.h"
 #include "game/data/SaveSystem.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/StoredFiles.h"
 #include "services/save/ProfileCodec.h"
 #include "tests/harness/Harness.h"
 
@@ -115,6 +116,7 @@ TEST_F(SaveSystemTest, ANullCollectionEntryIsKeptThroughLoadAndSave) {
 
   live.puntos += 20;
   live.SavePlayer();
+  engine::stored::flush();
   const save::Decoded back = save::decodeProfile(engine::readWholeFile(savePath()));
   EXPECT_EQ(back.profile.lMyItems, live.lMyItems) << "written back as a null record";
   EXPECT_EQ(back.profile.puntos, 500);

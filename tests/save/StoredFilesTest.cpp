@@ -12,6 +12,7 @@
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/StoredFiles.h"
 #include "game/daily/DailyStore.h"
 #include "game/menu/Attributos.h"
 #include "services/cloud/EmbeddedBackend.h"
@@ -127,6 +128,7 @@ TEST_P(StoredFiles, AnUnusableFileIsSetAsideUnderItsOwnStampNoticedAndReplacedBy
     }
     EXPECT_TRUE(logged) << ::testing::PrintToString(h.log().texts());
     store.change();  // a fresh file where the bad one was
+    engine::stored::flush();
     EXPECT_TRUE(fs::is_regular_file(file));
   }
   const auto copies = pqtest::setAsideCopiesOf(file);

@@ -1,7 +1,7 @@
 // The flat buttons' dip: one tap gives one dip and one click before the
 // handlers, a button whose handler plays its own feedback gives none, and a
 // place dipped by two builders still dips and clicks once. The view helpers:
-// missing parts named, a copy's parts remapped.
+// missing parts named, a copy's parts remapped. A disabled pill's caption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/Audio.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/Kit.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Vec2;
 namespace ui = game::ui;
 
 class FlatButton : public pqtest::KitTest {
@@ -104,6 +106,73 @@ TEST_F(FlatButton, AViewWithMissingPartsIsIncompleteAndRemapsToACopy) {
   ui::remap(view, remap);
   EXPECT_EQ(view.always.get(), &copy);
   EXPECT_EQ(view.list[1]->gameObject().name(), "holder") << "parts outside the copy keep pointing at the original";
+}
+
+// A disabled pill's caption and icon read on its face as the disabled look tints
+// it, and come back in the colours the screen last gave them once it can be
+// pressed again.
+TEST_F(FlatButton, ADisabledPillsCaptionReadsOnItsTintedFaceAndComesBackAfter) {
+  const engine::Color faceColour = ui::colour::kRightButton, caption = ui::colour::kPanelSolid;
+  const ui::ButtonView send =
+      ui::flatPill(root, ui::centred("Enviar", {}, {190, 72}), "SEND", faceColour, caption, "up");
+  const engine::Color tint = ui::colour::kDisabledLook;
+  const engine::Color disabledFace =
+      ui::over({faceColour.r * tint.r, faceColour.g * tint.g, faceColour.b * tint.b, tint.a},
+               ui::colour::kBackgroundBottom);
+  ASSERT_LT(ui::contrastRatio(caption, disabledFace), ui::kReadableContrast);  // why it changes
+  send.label->color = ui::colour::kGold;  // the screen's own colour, as for a selected tab
+  for (int round = 0; round < 2; ++round) {
+    ui::setEnabled(send, false);
+    h.frames(1);
+    EXPECT_GE(ui::contrastRatio(send.label->color, disabledFace), ui::kReadableContrast);
+    EXPECT_EQ(send.icon->color, send.label->color);
+    ui::setEnabled(send, true);
+    h.frames(1);
+    EXPECT_EQ(send.label->color, ui::colour::kGold);
+    EXPECT_EQ(send.icon->color, caption);
+  }
+}
+
+// A pill alone in its row widens with larger text toward its neighbours' room,
+// its left end and icon staying put; with a neighbour shown, or at 100 %, it
+// keeps its built width.
+TEST_F(FlatButton, APillAloneInItsRowWidensWithTheTextIntoItsNeighboursRoom) {
+  const ui::ButtonView link = ui::flatPill(root, ui::centred("Privacidad", {-232, 0}, {208, 72}), "PRIVACY",
+                                           ui::colour::kQuietButton, ui::colour::kPrimaryText, "lock");
+  GameObject& neighbour = ui::node(root, ui::centred("Votar", {0, 0}, {208, 72}));
+  auto& widens = link.root->addComponent<ui::WidensWhileAlone>();
+  widens.neighbours = {&neighbour};
+  widens.growth = 208;
+  auto rectOf = [](const GameObject& o) {
+    const auto g = engine::geometryOf(o);
+    const Vec2 a = g.toCanvas.apply({g.rect.x, g.rect.y});
+    const Vec2 b = g.toCanvas.apply({g.rect.x + g.rect.width, g.rect.y + g.rect.height});
+    return std::pair{a.x, b.x};
+  };
+  struct Case {
+    const char* what;
+    float scale;
+    bool neighbourShown;
+    float width;
+  };
+  h.frames(1);
+  const auto [builtLabelLeft, builtLabelRight] = rectOf(link.label->gameObject());
+  const float builtIcon = rectOf(link.icon->gameObject()).first;
+  const Case cases[] = {{"alone at 150 %", 1.5f, false, 312},
+                        {"beside a shown link at 150 %", 1.5f, true, 208},
+                        {"alone at 100 %", 1, false, 208}};
+  for (const Case& c : cases) {
+    h.world().appearance().textScale = c.scale;
+    neighbour.setActive(c.neighbourShown);
+    h.frames(1);
+    const auto [left, right] = rectOf(*link.root);
+    EXPECT_FLOAT_EQ(left, -336) << c.what;
+    EXPECT_FLOAT_EQ(right - left, c.width) << c.what;
+    const auto [labelLeft, labelRight] = rectOf(link.label->gameObject());
+    EXPECT_NEAR(labelRight - labelLeft, builtLabelRight - builtLabelLeft + c.width - 208, 1e-3)
+        << c.what << ": the label widens with it";
+    EXPECT_NEAR(rectOf(link.icon->gameObject()).first, builtIcon, 1e-3) << c.what << ": the icon keeps its place";
+  }
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(KitParts, ATextFieldTakesFocusAndTypingAndShowsItsPlaceholderWhileEmpty) 
   ui::TextFieldView field = ui::textField(root, ui::centred("respuesta", {0, 0}, {440, 60}), "Your answer…", 5);
   h.frames(1);
   EXPECT_EQ(field.placeholder->text, "Your answer…");
-  EXPECT_EQ(field.placeholder->color, ui::colour::kDisabled);
+  EXPECT_EQ(field.placeholder->color, ui::colour::kPlaceholder);
   ASSERT_TRUE(h.tap("pantalla/respuesta"));
   EXPECT_TRUE(field.input->isFocused());
   h.type("Lucas M");
@@ -338,6 +338,50 @@ TEST_F(TextScaleBoxes, BoxesMoveAndGrowAsTheirLayoutSaysAndAtOnce) {
   // Back at 100 % everything is where it was built.
   EXPECT_FLOAT_EQ(at(a, 1).height, 40);
   EXPECT_FLOAT_EQ(at(b, 1).center().y, 50);
+}
+
+// A list's rows grow with the text and the list with them: built by the kit's
+// scrolling list, or as centred boxes in a content hanging from its top. Either
+// way the first row keeps to the content's top, the rows keep their gap and the
+// content ends a gap under the last.
+TEST_F(TextScaleBoxes, ListRowsGrowWithTheTextAndTheContentHoldsThemAll) {
+  constexpr int kRows = 4;
+  constexpr float kStep = 64, kGap = 6, kGrowth = ui::rowTextGrowth(kStep);
+  ui::ScrollListView list = ui::scrollList(root, ui::centred("lista", {-200, 0}, {300, 200}), kStep, kGap);
+  std::vector<const GameObject*> kitRows, boxRows;
+  for (int i = 0; i < kRows; ++i) kitRows.push_back(&ui::addRow(list, "fila" + std::to_string(i)));
+  GameObject& frame = ui::node(root, ui::centred("marco", {200, 0}, {300, 200}));
+  GameObject& content =
+      ui::node(frame, ui::contentOfGrowingRows({"filas", ui::Anchor::StretchTop, {}, {0, kRows * kStep}}, kRows,
+                                               kGrowth));
+  const ui::Box first =
+      ui::firstOfGrowingRows(ui::centred("", {0, kRows * kStep / 2 - kStep / 2}, {280, kStep - kGap}), kRows,
+                             kGrowth);
+  for (int i = 0; i < kRows; ++i)
+    boxRows.push_back(&ui::node(content, ui::listed(first, "fila" + std::to_string(i), i, 1, {0, kStep})));
+  struct Case {
+    const char* what;
+    const GameObject& content;
+    const std::vector<const GameObject*>& rows;
+    float above;  // of the gap, over each row (the rest is under it)
+  };
+  const Case cases[] = {{"the kit's list", list.content->gameObject(), kitRows, 0},
+                        {"listed boxes", content, boxRows, kGap / 2}};
+  for (const Case& c : cases) {
+    for (float scale : {1.0f, 1.25f, 1.5f}) {
+      const engine::Rect whole = at(c.content, scale);
+      const float height = kStep - kGap + kGrowth * (scale - 1);
+      EXPECT_FLOAT_EQ(whole.height, kRows * (height + kGap)) << c.what << " at " << scale;
+      float top = whole.y + whole.height - c.above;
+      for (const GameObject* row : c.rows) {
+        const engine::Rect r = at(*row, scale);
+        EXPECT_NEAR(r.height, height, 1e-3) << c.what << " at " << scale;
+        EXPECT_NEAR(r.y + r.height, top, 1e-3) << c.what << " at " << scale << ": " << row->name();
+        top = r.y - kGap;
+      }
+      EXPECT_NEAR(top + c.above, whole.y, 1e-3) << c.what << " at " << scale << ": the foot";
+    }
+  }
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ bool overlap(const PixelBox& a, const PixelBox& b) {
   return w >= 2 && h >= 2;
 }
 
+// How much of the probe colour a pixel of the probed frame shows over the
+// frame without labels (0 to 1), on the channel where the two differ most. A
+// label drawn on top shows it fully in its glyphs' cores; one seen through a
+// dim or a veil drawn after it shows only a trace of it.
+float probeCoverage(Uint32 probed, Uint32 ground, Uint32 probe) {
+  float best = 0, coverage = 0;
+  for (int shift : {16, 8, 0}) {
+    const float p = static_cast<float>((probe >> shift) & 0xFF), g = static_cast<float>((ground >> shift) & 0xFF);
+    const float w = static_cast<float>((probed >> shift) & 0xFF);
+    if (std::abs(p - g) > best) best = std::abs(p - g), coverage = (w - g) / (p - g);
+  }
+  return coverage;
+}
+
 std::vector<Uint32> pixelsOf(const front::Offscreen& target) {
   const SDL_Surface* s = target.surface();
   std::vector<Uint32> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
@@ -125,7 +139,8 @@ std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::Sc
   const front::CanvasMapping mapping = target.mapping();
   // Where the glyphs are: labels in one colour that stands out from anything
   // (a label the colour of its ground still shows there), and the ground alone.
-  renderer.labelProbe = Color::rgba8(0xFF, 0x00, 0xFF);
+  constexpr Uint32 kProbe = 0xFF00FF;
+  renderer.labelProbe = fromRgb(kProbe);
   renderer.draw(world, mapping);
   SDL_RenderPresent(target.renderer());
   const std::vector<Uint32> withLabels = pixelsOf(target);
@@ -155,13 +170,15 @@ std::vector<LabelProblem> unreadableLabels(const engine::World& world, front::Sc
         std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(),
                     [&](const Drawn& o) { return !o.text && o.alpha >= 0.3f && o.box.contains(cx, cy); });
     if (behind) continue;
-    // The glyphs: where the probed frame differs from the one without labels.
+    // The glyphs: where the probed frame shows the probe at least half over
+    // the one without labels (the labels of a screen dimmed behind this one
+    // show through its ground only faintly, and are not its glyphs).
     const Color colour = front::SceneRenderer::labelColour(world, *d.text);
     std::vector<float> ratios;
     for (int y = d.box.top; y < d.box.bottom; ++y) {
       for (int x = d.box.left; x < d.box.right; ++x) {
         const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
-        if (withLabels[at] == ground[at]) continue;
+        if (withLabels[at] == ground[at] || probeCoverage(withLabels[at], ground[at], kProbe) < 0.5f) continue;
         const Color under = fromRgb(ground[at]);
         const float a = colour.a;
         const Color seen{colour.r * a + under.r * (1 - a), colour.g * a + under.g * (1 - a),

@@ -9,10 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <cctype>
-#include <string_view>
 #include <sstream>
-#include <map>
-#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,65 +137,13 @@ std::vector<std::string> playAndCheck(const fs::path& file, const Look& look) {
   return lines;
 }
 
-// The label (its path with list numbers as "*") a problem line names, "" for other lines.
-std::string labelOf(const std::string& line) {
-  if (line.empty() || line[0] != '@') return {};
-  const std::size_t from = line.find(' ') + 1;
-  const std::string path = line.substr(from, line.find(' ', from) - from);
-  std::string out;
-  for (std::size_t i = 0; i < path.size();) {
-    bool listed = false;
-    for (const std::string_view list : {"Letra", "Sobre", "Liga", "Celda"}) {
-      const std::size_t end = i + list.size();
-      if (path.compare(i, list.size(), list) == 0 && end < path.size() &&
-          std::isdigit(static_cast<unsigned char>(path[end]))) {
-        out += std::string(list) + "*";
-        i = end;
-        while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i]))) ++i;
-        listed = true;
-        break;
-      }
-    }
-    if (!listed) out += path[i++];
-  }
-  return out;
-}
-
-// Labels that fall short of 4.5 : 1 today, by palette, none of them by running
-// out of its box: the cards' ratings on higher-or-lower's card faces (the card
-// looks' own colours, 4.0 : 1), the name field's placeholder on the record offer,
-// the leaderboard's SEND while it is disabled, and the advert's CLOSE, whose
-// dark caption on its light green face the survey measures against the dimmed
-// screen behind. A label not listed that falls short, or any label that runs out
-// of its box or overlaps another, fails the test; fixing one of these takes it
-// off the list.
-const std::map<std::string, std::set<std::string>>& knownShort() {
-  static const std::map<std::string, std::set<std::string>> known = {
-      {"AdVideo/Cerrar/Texto", {"colourblind", "highcontrast", "standard"}},
-      {"Guess/panelFin/pFinInsider/panelRecord/txtArea/placeholder", {"standard"}},
-      {"HigherLower/Carta1/Media", {"colourblind", "highcontrast", "standard"}},
-      {"HigherLower/Carta2/Media", {"colourblind", "highcontrast", "standard"}},
-      {"Menu/Paneles/pBottomRanking/btnRecord/Texto", {"standard"}},
-  };
-  return known;
-}
-
 class ReadableScreens : public ::testing::TestWithParam<Look> {};
 
 TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGround) {
   const Look look = GetParam();
-  const std::string palette(game::ui::nameOf(look.palette));
-  for (const fs::path& file : screenScripts()) {
-    for (const std::string& line : playAndCheck(file, look)) {
-      const std::string label = labelOf(line);
-      const bool overflow = line.find("runs out of its box") != std::string::npos;
-      const bool overlap = line.find(" overlaps ") != std::string::npos;
-      if (!overflow && !overlap && !label.empty() && knownShort().contains(label) &&
-          knownShort().at(label).contains(palette))
-        continue;
+  for (const fs::path& file : screenScripts())
+    for (const std::string& line : playAndCheck(file, look))
       ADD_FAILURE() << nameOf(look) << ", " << file.filename().string() << ": " << line;
-    }
-  }
 }
 
 // Two labels on one face: apart, or one's lines over the other's glyphs.
@@ -232,6 +177,52 @@ TEST(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
       found = found || p.overlaps == "cara/uno";
     }
     EXPECT_EQ(found, c.overlaps) << c.what;
+  }
+}
+
+// A dark caption on a light pill over a dimmed screen: the screen's labels
+// show faintly through the dim around the caption's glyphs, and are not its
+// ground; a caption that does not stand out from the pill is still found.
+TEST(ReadableLabels, ACaptionIsMeasuredAgainstItsFaceNotTheLabelsDimmedBehindIt) {
+  front::SdlSystem sdl;
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  front::Offscreen target;
+  ASSERT_TRUE(target.ok());
+  front::Fonts fonts(front::locateFonts());
+  if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed";
+  front::SpriteLibrary sprites(target.renderer(), fonts, engine::paths::assetsDir());
+  front::SceneRenderer renderer(target.renderer(), fonts, sprites);
+  using game::ui::rgb;
+  struct Case {
+    const char* what;
+    engine::Color caption;
+    bool lowContrast;
+  };
+  const Case cases[] = {{"dark on the green", rgb(0x0E1A26), false}, {"pale on the green", rgb(0xC8F5DA), true}};
+  for (const Case& c : cases) {
+    Harness harness;
+    engine::World& world = harness.world();
+    engine::GameObject& screen = world.createObject("pantalla");
+    screen.addComponent<engine::RectTransform>().setStretch();
+    game::ui::setShape(screen, game::ui::colour::kPanelSolid, 0);
+    for (int i = 0; i < 3; ++i)  // a screen full of white text where the pill will be
+      game::ui::label(screen,
+                      game::ui::centred("Texto" + std::to_string(i), {0, 40.0f * static_cast<float>(i - 1)},
+                                        {680, 44}),
+                      "MMMMMMMMMMMMMMMMMMMMMMMMMMMM", game::ui::text::kTitle);
+    engine::GameObject& video = world.createObject("video");
+    video.addComponent<engine::RectTransform>().setStretch();
+    game::ui::setShape(video, rgb(0x000000, 0.85f), 0);
+    engine::GameObject& pill = game::ui::node(video, game::ui::centred("Cerrar", {}, {360, 96}));
+    game::ui::setShape(pill, rgb(0x3DDC84), 48);
+    game::ui::label(pill, game::ui::centred("Texto", {}, {360, 96}), "CLOSE",
+                    game::ui::text::kButton.in(c.caption));
+    bool found = false;
+    for (const LabelProblem& p : unreadableLabels(world, renderer, target)) {
+      EXPECT_EQ(p.path, "video/Cerrar/Texto") << c.what << ": " << describe(p);
+      found = found || p.lowContrast;
+    }
+    EXPECT_EQ(found, c.lowContrast) << c.what;
   }
 }
 

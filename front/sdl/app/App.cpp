@@ -26,6 +26,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/ui/Language.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StoredFiles.h"
 #include "engine/platform/Version.h"
 #include "engine/ui/Audio.h"
 #include "engine/ui/EventSystem.h"
@@ -416,9 +417,11 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   registerDemoScene(world);
   const int startScene = chooseScene(world, options);
   if (startScene < 0) return 2;
-  return options.headless || !options.frameTimes.empty()
-             ? runHeadless(world, options, hasScript ? &script : nullptr, startScene, ahead)
-             : runWindowed(world, options, hasScript ? &script : nullptr, startScene, ahead);
+  const int exitCode = options.headless || !options.frameTimes.empty()
+                           ? runHeadless(world, options, hasScript ? &script : nullptr, startScene, ahead)
+                           : runWindowed(world, options, hasScript ? &script : nullptr, startScene, ahead);
+  engine::stored::flush();  // the saves still queued reach the disk before the game ends
+  return exitCode;
 }
 
 }  // namespace front

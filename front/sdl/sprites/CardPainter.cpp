@@ -39,7 +39,7 @@ Look lookOf(std::string_view name) {
   // A deep bronze with dark panels, for screens that put light labels on a
   // bronze card (higher-or-lower's yellow labels on common bronze cards).
   if (name == cardsprites::kBronzeNightName) {
-    return {hex("#8E5A34"), hex("#3E2412"), Motif::MetalCommon, hex("#C68E5F"), true};
+    return {hex("#70432A"), hex("#3E2412"), Motif::MetalCommon, hex("#C68E5F"), true};
   }
   const auto& names = cardsprites::kBackgroundNames;
   const auto at = std::find(names.begin(), names.end(), name);

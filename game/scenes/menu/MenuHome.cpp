@@ -134,6 +134,10 @@ void buildHome(Context& c, GameObject& panels) {
   ui::onClick(games.button, hub, [](PersistentManager& p) { p.IraLink(menulinks::kMoreGames); });
   games.root->setActive(false);
   hub.btnMenuGames = games.root;
+  // With larger text, the privacy link takes the room of the links not shown yet.
+  auto& widens = privacy.root->addComponent<ui::WidensWhileAlone>();
+  widens.neighbours = {rate.root, games.root};
+  widens.growth = home::kPrivacyGrowth;
 
   // Shown instead of a game when the database holds no card, above the links.
   engine::Text& none = ui::label(home, home::kNoData,

@@ -199,9 +199,16 @@ inline constexpr ui::TextStyle kCircleText = ui::text::kBodyBold.sized(32).in(co
 inline constexpr ui::TextStyle kAttributeTitleText = ui::text::kBodyBold.aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kAttributeLineText =
     ui::text::kBody.sized(18).in(colours::kSecondaryText).aligned(engine::TextAlign::Left);
-inline constexpr ui::Box kCounters = ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300});
+// The counter rows grow with larger text (6 taller each at 150 %), the table with
+// them into the room above and below it.
+inline constexpr int kCounterRows = 6;
+inline constexpr float kCounterGrowth = 12;
+inline constexpr ui::Box kCounters =
+    ui::contentOfGrowingRows(ui::centred("Contadores", {0, -225}, {kContentWidth - 48, 300}), kCounterRows,
+                             kCounterGrowth);
 // The first counter row; the others follow under it, kCounterStep apart.
-inline constexpr ui::Box kCounter = ui::centred("", {0, 125}, {kContentWidth - 80, 46});
+inline constexpr ui::Box kCounter =
+    ui::firstOfGrowingRows(ui::centred("", {0, 125}, {kContentWidth - 80, 46}), kCounterRows, kCounterGrowth);
 inline constexpr float kCounterStep = 50;
 inline constexpr ui::Box kCounterName = ui::centred("Nombre", {-88, 0}, {440, 40});
 inline constexpr ui::Box kCounterValue = ui::centred("Valor", {216, 0}, {160, 40});
@@ -262,6 +269,9 @@ inline constexpr float kDisplayRuleUnderTitle = -103;
 inline constexpr ui::Box kDisplayRule{"Linea", ui::Anchor::Top, {}, {600 - 48, ui::metric::kBorderWidth}};
 inline constexpr ui::Box kChoiceLabel{"", ui::Anchor::TopLeft, {kInset, 0}, {250, 48}};
 inline constexpr ui::Box kChoice{"", ui::Anchor::TopRight, {-kInset, 0}, {264, 64}};
+// A switch row's label: its switch is narrower than a pill, so with larger text
+// the label widens into the room (to 400 at 150 %).
+inline constexpr ui::Box kSwitchChoiceLabel = kChoiceLabel.growingWithText({300, 0});
 // A row's label and pill share the row's middle, kChoiceDrop under the label's top.
 inline constexpr float kChoiceDrop = 8;
 inline constexpr float kPaletteRow = -136, kTextScaleRow = -240, kMotionRow = -344, kLanguageRow = -448;
@@ -334,10 +344,16 @@ inline constexpr ui::Box kEmpty = ui::centred("txtVacio", {0, kListY}, {kContent
 inline constexpr ui::Box kScrollbar{"sBar", ui::Anchor::Right, {-16, kListY}, {8, kListHeight}};
 inline constexpr ui::Box kThumb = ui::centred("Manija", {}, {8, 120});
 // The rows, best first, one under the other in the list's content "Filas" (it scrolls).
-inline constexpr ui::Box kRows{"Filas", ui::Anchor::StretchTop, {}, {0, menulayout::kLeaderboardRows* kRowHeight}};
+// With larger text the rows grow and the list scrolls further.
+inline constexpr float kRowGrowth = ui::rowTextGrowth(kRowHeight);
+inline constexpr ui::Box kRows =
+    ui::contentOfGrowingRows({"Filas", ui::Anchor::StretchTop, {}, {0, menulayout::kLeaderboardRows* kRowHeight}},
+                             kLeaderboardRows, kRowGrowth);
 inline constexpr float kRowWidth = kContentWidth - 56;
 inline constexpr ui::Box kRow =
-    ui::centred("", {0, kLeaderboardRows* kRowHeight / 2 - kRowHeight / 2}, {kRowWidth, kRowHeight - 6});
+    ui::firstOfGrowingRows(ui::centred("", {0, kLeaderboardRows* kRowHeight / 2 - kRowHeight / 2},
+                                       {kRowWidth, kRowHeight - 6}),
+                           kLeaderboardRows, kRowGrowth);
 inline constexpr ui::Box kMedal{"Medalla", ui::Anchor::Left, {12, 0}, {44, 44}};
 inline constexpr ui::Box kPlace = ui::centred("Puesto", {}, {44, 36});
 inline constexpr ui::Box kName = ui::centred("Usuario", {-80, 0}, {330, 40});
@@ -448,6 +464,8 @@ inline constexpr ui::Box kCategoryText = ui::centred("Texto", {26, -4}, {96, 40}
 inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});
 inline constexpr ui::Box kMoreGames = ui::centred("btnMenuGames", {232, -420}, {208, 72});
+// Alone, the privacy link widens rightwards with larger text (to 312 at 150 %).
+inline constexpr float kPrivacyGrowth = 208;
 inline constexpr ui::Box kNoData = ui::centred("txtSinDatos", {0, -359}, {672, 30});
 
 inline constexpr float kWideTile = 400;  // tiles wider than this take the title type

@@ -58,8 +58,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   const std::array<Color, 3> medals = {kGold, kSilverMedal, kBronzeMedal};
   for (int i = 0; i < menulayout::kLeaderboardRows; ++i) {
     const std::string name = "Fila" + std::to_string(i + 1);
-    GameObject& row =
-        ui::node(rows, kRow.named(name).movedTo({kRow.at.x, kRow.at.y - static_cast<float>(i) * kRowHeight}));
+    GameObject& row = ui::node(rows, ui::listed(kRow, name, i, 1, {0, kRowHeight}));
     ui::setShape(row, i % 2 == 0 ? kEvenRow : kOddRow, kRowRadius, ui::Hits::Pass);
     const bool medalled = i < static_cast<int>(medals.size());
     GameObject& place = ui::node(row, kMedal);

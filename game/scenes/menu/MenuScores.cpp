@@ -103,8 +103,7 @@ void buildScores(Context& c, GameObject& panels) {
   ui::setShape(table, kVeilTable, kCountersRadius, ui::Hits::Pass);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = "Contador" + std::to_string(i + 1);
-    GameObject& row = ui::node(table, kCounter.named(name).movedTo(
-                                          {kCounter.at.x, kCounter.at.y - kCounterStep * static_cast<float>(i)}));
+    GameObject& row = ui::node(table, ui::listed(kCounter, name, static_cast<int>(i), 1, {0, kCounterStep}));
     ui::label(row, kCounterName, names[i], kCounterNameText);
     s.txtContadores[i] = &ui::label(row, kCounterValue, i == 0 ? "-" : "0", kCounterValueText);
   }

@@ -84,7 +84,7 @@ void buildDisplay(GameObject& panel, SettingsPanel& settings) {
                                      [](SettingsPanel& p) { p.nextTextScale(); });
   settings.switches[SettingsPanel::kReducedMotion] = switchRow(*face, "txtMovimiento", tr("REDUCED MOTION"),
                                                                "swMovimiento", kMotionRow, settings,
-                                                               SettingsPanel::kReducedMotion, kChoiceLabel);
+                                                               SettingsPanel::kReducedMotion, kSwitchChoiceLabel);
   settings.txtLanguage = &choiceRow(*face, "txtIdioma", tr("LANGUAGE"), "btnIdioma", kLanguageRow, settings,
                                     [](SettingsPanel& p) { p.nextLanguage(); });
   display.setActive(false);

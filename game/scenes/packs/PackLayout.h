@@ -84,8 +84,12 @@ constexpr float artCentreRadius(Vec2 s) { return s.x * 0.31f; }
 constexpr Box artFoot(Vec2 s) { return centred("Borde", {0, -s.y * 0.4f}, {s.x, s.y * 0.08f}); }
 constexpr Box artIcon(Vec2 s) { return centred("Icono", {0, -s.y * 0.05f}, {s.x * 0.4f, s.x * 0.4f}); }
 // The name in the trim colour on a pale plate across the band, so it reads on
-// every pack (the darkest trim still gives 4.5 : 1 on it).
-constexpr Box artName(Vec2 s) { return centred("Nombre", {0, s.y * 0.22f}, {s.x * 0.9f, s.y * 0.14f}); }
+// every pack (the darkest trim still gives 4.5 : 1 on it). With larger text the
+// plate widens past the art's edges (to 1.17 of its width at 150 %: in the
+// shop's tiles, still clear of the tile's edge and of the price beside it).
+constexpr Box artName(Vec2 s) {
+  return centred("Nombre", {0, s.y * 0.22f}, {s.x * 0.9f, s.y * 0.14f}).growingWithText({s.x * 0.54f, 0});
+}
 constexpr float artNamePlateRadius(Vec2 s) { return s.y * 0.03f; }
 inline constexpr engine::Color kArtNamePlate = ui::rgb(0xF4F6F8);
 constexpr TextStyle artNameText(Vec2 s, engine::Color trim) { return text::kSmall.sized(s.y * 0.1f).in(trim); }
