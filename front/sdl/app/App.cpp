@@ -148,7 +148,6 @@ int chooseScene(engine::World& world, const Options& options) {
 int runHeadless(engine::World& world, const Options& options, const Script* script, int startScene, Ahead& ahead) {
   Offscreen target;
   if (!target.ok()) return 1;
-  Drawing drawing(target.renderer(), ahead.fonts.get());
   const CanvasMapping mapping = target.mapping();
   // With --frame-times every frame is drawn (as a window would) and timed.
   std::unique_ptr<FrameTimes> times;
@@ -159,10 +158,21 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
       return 1;
     }
   }
-  // Frames drawn one after another do not wait for what is painted on other threads.
-  drawing.sprites.setPaintAhead(times != nullptr);
+  // Made when the first frame is drawn, so that the scene's first update runs
+  // while the fonts are still being found; waiting for them is no part of a frame.
+  std::optional<Drawing> made;
+  auto drawing = [&]() -> Drawing& {
+    if (!made) {
+      if (times) times->pause();
+      made.emplace(target.renderer(), ahead.fonts.get());
+      // Frames drawn one after another do not wait for what is painted on other threads.
+      made->sprites.setPaintAhead(times != nullptr);
+      if (times) times->resume();
+    }
+    return *made;
+  };
   auto shot = [&](const std::string& file, std::string* error) {
-    drawing.drawWhole(world, mapping);
+    drawing().drawWhole(world, mapping);
     SDL_RenderPresent(target.renderer());
     const bool ok = saveScreenshot(target.renderer(), nullptr, file, error);
     if (times) times->beginUpdate();  // a screenshot is no part of the next frame
@@ -174,12 +184,13 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     world.audio().take();
+    Drawing& now = drawing();
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(target.renderer(), &whole.w, &whole.h);
-    writeRequestedPicture(target.renderer(), whole, [&] { drawing.drawWhole(world, mapping); });
+    writeRequestedPicture(target.renderer(), whole, [&] { now.drawWhole(world, mapping); });
     if (times) {
       times->beginDraw();
-      drawing.scene.draw(world, mapping);
+      now.scene.draw(world, mapping);
       SDL_RenderPresent(target.renderer());
       times->endDraw(running ? running->currentLine() : 0);
     }
