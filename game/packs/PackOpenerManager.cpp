@@ -58,34 +58,16 @@ void PackOpenerManager::start() {
 }
 
 void PackOpenerManager::computeOdds() {
-  // A page has one thread: there the odds are computed when first asked for.
-#ifdef __EMSCRIPTEN__
-  constexpr auto kPolicy = std::launch::deferred;
-#else
-  constexpr auto kPolicy = std::launch::async;
-#endif
-  odds_ = std::async(kPolicy, [&db = database()] { return packs::everyPackOdds(db, false); }).share();
-  oddsShown_ = false;
-  oddsFrame_ = world().time().frameCount;
-}
-
-const std::array<packs::Odds, packs::kPackCount>& PackOpenerManager::shownOdds() const {
-  static const std::array<packs::Odds, packs::kPackCount> kNone{};
-  return odds_.valid() ? odds_.get() : kNone;
-}
-
-void PackOpenerManager::showOdds() {
-  if (oddsShown_) return;
-  oddsShown_ = true;
+  odds_ = packs::everyPackOdds(database(), false);
   for (int n = 0; n < packs::kPackCount; ++n) {
     if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
-      label->text = packs::oddsSummary(shownOdds()[static_cast<std::size_t>(n)]);
+      label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
     }
   }
 }
 
 void PackOpenerManager::showOddsTable(int pack) {
-  const std::vector<packs::OddsRow> rows = packs::oddsTable(shownOdds()[static_cast<std::size_t>(pack)]);
+  const std::vector<packs::OddsRow> rows = packs::oddsTable(odds_[static_cast<std::size_t>(pack)]);
   for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
     auto& name = view.txtOddsNames[i];
     auto& value = view.txtOddsValues[i];
@@ -95,9 +77,6 @@ void PackOpenerManager::showOddsTable(int pack) {
 }
 
 void PackOpenerManager::update(float) {
-  // In the frame after the start, whatever the thread's speed: the pack opener
-  // is off the canvas until a tap brings it in, later still.
-  if (world().time().frameCount > oddsFrame_) showOdds();
   // The navigation re-enables every pack button after its panel movements; the
   // free pack stays spent for the day whatever it does, and says so when tapped.
   const bool spent = freePackTakenToday();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,9 +209,8 @@ class PackOpenerManager : public engine::Component {
   bool lastOpeningRefused() const { return refused_; }
   bool revealStarted() const { return revealStarted_; }
   bool chosen() const { return chosen_; }
-  // The odds each pack shows, computed from the start on (waited for here when
-  // they are still being computed).
-  const std::array<packs::Odds, packs::kPackCount>& shownOdds() const;
+  // The odds each pack shows, computed at start.
+  const std::array<packs::Odds, packs::kPackCount>& shownOdds() const { return odds_; }
 
   void remapReferences(const engine::ObjectRemap& remap) override;
 
@@ -223,11 +221,7 @@ class PackOpenerManager : public engine::Component {
   void refuse(std::optional<std::string> why);
   bool freePackTakenToday() const;
   packs::PositionFilter filter() const;
-  // The odds are computed on a thread from the start (the database is filled
-  // by the hub's start, before, and not changed meanwhile); the packs' labels
-  // take them in the next frame's update, before anything can show them.
   void computeOdds();
-  void showOdds();
   void showOddsTable(int pack);
   // The checks every opening makes; false (and refused) when it may not start.
   bool mayOpen();
@@ -256,9 +250,7 @@ class PackOpenerManager : public engine::Component {
   std::vector<int> gridOrder_;
   std::vector<std::int32_t> valoresDuplicados_;  // one copy's refund, beside this opening's listed entries
   bool listFromOpening_ = false;                 // the list holds an opening's entries, not the view's
-  std::shared_future<std::array<packs::Odds, packs::kPackCount>> odds_;
-  bool oddsShown_ = false;
-  long oddsFrame_ = 0;  // the frame of the start
+  std::array<packs::Odds, packs::kPackCount> odds_{};
 };
 
 }  // namespace game
