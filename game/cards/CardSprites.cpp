@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "game/cards/CardLayout.h"
 #include "game/data/DataManager.h"
+#include "game/ui/Tr.h"
 
 namespace game {
 
@@ -36,7 +37,23 @@ bool loadTable(std::string_view manifest, std::string_view kind, const cardlayou
   return true;
 }
 
+// The looks' captions, in the order of kBackgroundNames (names of the game's
+// own card kinds, so they are translated; players' and clubs' names never are).
+constexpr std::array<const char*, 11> kCaptions = {
+    N_("Gold Rare"),     N_("Silver Rare"),   N_("Bronze Rare"), N_("Gold Common"),
+    N_("Silver Common"), N_("Bronze Common"), N_("Special"),     N_("Rule Breaker"),
+    N_("Final Run"),     N_("Rising Star"),   N_("Hero"),
+};
+
 }  // namespace
+
+std::string lookCaption(std::string_view spriteName) {
+  const auto it = std::find(kBackgroundNames.begin(), kBackgroundNames.end(), spriteName);
+  if (it != kBackgroundNames.end()) return tr(kCaptions[static_cast<std::size_t>(it - kBackgroundNames.begin())]);
+  std::string shown(spriteName);
+  std::replace(shown.begin(), shown.end(), '_', ' ');
+  return shown;
+}
 
 std::vector<engine::Sprite> cardBackgrounds() {
   return backgrounds(kCardKind, cardlayout::full::kWidth, cardlayout::full::kHeight);

@@ -34,6 +34,10 @@ inline constexpr std::array<std::string_view, 11> kBackgroundNames = {
 // A deep bronze look with dark panels, for light labels on a bronze card.
 inline constexpr std::string_view kBronzeNightName = "Bronze_Night";
 
+// A look's caption as a player reads it, in the current language ("Gold Rare"
+// for "Gold_Rare"); any other name reads as it is, "_" shown as spaces.
+std::string lookCaption(std::string_view spriteName);
+
 // The manifests, relative to the assets directory.
 inline constexpr std::string_view kPhotoManifest = "sprites/photos.txt";
 inline constexpr std::string_view kFlagManifest = "sprites/flags.txt";

@@ -141,7 +141,12 @@ void HigherLowerManager::CargarStats() {
   showPictures(view.carta1, jugadorCarta1);
   showPictures(view.carta2, jugadorCarta2);
   setText(view.txtNameHas, ui::fill(tr("{} HAS"), displayName(jugadorCarta1.nombre)));
-  setText(view.txtThanName, ui::fill(tr("THAN {}"), displayName(jugadorCarta2.nombre)));
+  const std::string than = displayName(jugadorCarta2.nombre);
+  const char* thanPattern = ui::startsWithVowel(than)
+                                // TRANSLATORS: before a name starting with a vowel (French elides: QU'{}).
+                                ? trc("before a vowel", "THAN {}")
+                                : tr("THAN {}");
+  setText(view.txtThanName, ui::fill(thanPattern, than));
 }
 
 void HigherLowerManager::showPictures(engine::Handle<engine::GameObject>& card, const JugadorZan& jugador) {
@@ -172,7 +177,8 @@ void HigherLowerManager::AtributoAlAzar() {
   if (AtributoDiario()) return;
   const int r = engine::random::range(0, 10);
   const bool goalkeeper = hl::isGoalkeeper(jugadorCarta1) || hl::isGoalkeeper(jugadorCarta2);
-  setText(view.txtAttribute, tr(hl::attributeWord(r, goalkeeper)));
+  atributo = std::string(hl::attributeWord(r, goalkeeper));
+  setText(view.txtAttribute, hl::askedWord(atributo));
 }
 
 void HigherLowerManager::AsignarPuntos() {
@@ -198,9 +204,8 @@ void HigherLowerManager::ComprobarAcierto(int selected) {
   MostrarCarta2Stats();
   if (view.btnHigher) view.btnHigher->interactable = false;
   if (view.btnLower) view.btnLower->interactable = false;
-  const std::string word = view.txtAttribute ? view.txtAttribute->text : std::string(hl::kRating);
-  const bool right = hl::isRightAnswer(hl::attributeValue(jugadorCarta1, word),
-                                       hl::attributeValue(jugadorCarta2, word), selected);
+  const bool right = hl::isRightAnswer(hl::attributeValue(jugadorCarta1, atributo),
+                                       hl::attributeValue(jugadorCarta2, atributo), selected);
   PanelFin::hl = std::string(hl::relationShown(selected, right));
   LlamadaDiaria(selected, right);
   if (right) {
@@ -256,7 +261,7 @@ void HigherLowerManager::SalirDelJuego() {
 
 void HigherLowerManager::SumarPuntos() {
   const std::int32_t c = trailingNumber(view.txtScore ? view.txtScore->text : std::string()).value_or(0);
-  puntosGanados = hl::pointsFor(view.txtAttribute ? view.txtAttribute->text : std::string(hl::kRating));
+  puntosGanados = hl::pointsFor(atributo);
   engine::prefs::setInt(kScoreKey, c + puntosGanados);
 }
 

@@ -35,7 +35,7 @@ struct HigherLowerView {
   engine::Handle<engine::Image> carta2Tipo;
   engine::Handle<engine::GameObject> carta2;
   engine::Handle<engine::Text> txtNameHas;
-  engine::Handle<engine::Text> txtAttribute;  // also the game's record of the asked attribute
+  engine::Handle<engine::Text> txtAttribute;  // the asked attribute, as the language words it in the question
   engine::Handle<engine::Text> txtThanName;
   engine::Handle<engine::Text> txtHighScore;
   engine::Handle<engine::Text> txtScore;
@@ -75,6 +75,9 @@ class HigherLowerManager : public engine::Component {
   JugadorZan jugadorCarta1;
   JugadorZan jugadorCarta2;
   std::int32_t puntosGanados = 0;
+  // The asked attribute's word ("PACE", one of hl::attributeWord's): what the
+  // round compares and scores, whatever language the question is shown in.
+  std::string atributo;
   engine::Handle<DataManager> data;
   std::int32_t highscore = 0;
   // Draws the cards' photo, flag and crest from the shared sprite tables.

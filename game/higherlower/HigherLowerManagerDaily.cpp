@@ -34,8 +34,10 @@ bool HigherLowerManager::CartasDiarias() {
 bool HigherLowerManager::AtributoDiario() {
   if (!diaria_) return false;
   const daily::DailySetUp* setUp = DailySession::setUp();
-  if (view.txtAttribute && setUp)
-    view.txtAttribute->text = setUp->asked[static_cast<std::size_t>(DailySession::runRound())];
+  if (setUp) {
+    atributo = setUp->asked[static_cast<std::size_t>(DailySession::runRound())];
+    if (view.txtAttribute) view.txtAttribute->text = higherlower::askedWord(atributo);
+  }
   return true;
 }
 

@@ -11,8 +11,12 @@ namespace game::higherlower {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kWords = {N_("RATING"),    N_("PACE"),    N_("SHOOTING"), N_("PASSING"),
-                                                    N_("DRIBBLING"), N_("DEFENSE"), N_("PHYSICAL")};
+// As they read in the question ("… HAS HIGHER PACE THAN …"): a language may word
+// them there otherwise than as the guess game's hint names (French: DE VITESSE).
+constexpr std::array<std::string_view, 7> kWords = {
+    NC_("higher or lower", "RATING"),  NC_("higher or lower", "PACE"),      NC_("higher or lower", "SHOOTING"),
+    NC_("higher or lower", "PASSING"), NC_("higher or lower", "DRIBBLING"), NC_("higher or lower", "DEFENSE"),
+    NC_("higher or lower", "PHYSICAL")};
 constexpr std::array<std::string_view, 6> kOutfield = {N_(" PAC"), N_(" SHO"), N_(" PAS"),
                                                        N_(" DRI"), N_(" DEF"), N_(" PHY")};
 constexpr std::array<std::string_view, 6> kGoalkeeper = {N_(" DIV"), N_(" HAN"), N_(" KIC"),
@@ -43,6 +47,8 @@ std::string_view relationShown(int selected, bool right) {
   const bool higher = selected == kHigher;
   return higher == right ? N_("HIGHER") : N_("LOWER");
 }
+
+std::string askedWord(std::string_view word) { return trc("higher or lower", std::string(word).c_str()); }
 
 int pointsFor(std::string_view word) { return word == kRating ? kPointsRating : kPointsAttribute; }
 

@@ -27,6 +27,8 @@ bool isGoalkeeper(const JugadorZan& jugador);
 // The attribute word for a draw r in [0, 10): "RATING" whenever either card is a
 // goalkeeper; otherwise 1..6 name the six attributes and 0, 7, 8, 9 the rating.
 std::string_view attributeWord(int r, bool eitherIsGoalkeeper);
+// An attribute word as the question shows it, in the current language.
+std::string askedWord(std::string_view word);
 
 // The value a word compares; any text other than the six attribute words
 // compares the overall rating.

@@ -319,7 +319,7 @@ void PackOpenerManager::charge() {
 void PackOpenerManager::AbrirPack() {
   if (!mayOpen() || !drawSlots()) return;
   beginResult();
-  if (view.txtTituloCartas) view.txtTituloCartas->text = kGridTitle;
+  if (view.txtTituloCartas) view.txtTituloCartas->text = tr(kGridTitle);
   CargarStats(numJugadoresSobre);
   CargarJugador();
   CargarCartas();

@@ -388,9 +388,9 @@ std::string describeOdds(const Odds& odds) {
   char buffer[32];
   for (std::size_t b = 0; b < 5; ++b) {
     std::snprintf(buffer, sizeof buffer, "%s%s ", out.empty() ? "" : "  ", kBands[b]);
-    out += buffer + ui::decimal(odds.byRating[b] * 100, 1) + "%";
+    out += buffer + ui::percent(odds.byRating[b] * 100, 1);
   }
-  out += "  " + std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
+  out += "  " + std::string(tr("SPECIAL")) + " " + ui::percent(odds.special * 100, 1);
   return out;
 }
 
@@ -398,15 +398,14 @@ std::vector<OddsRow> oddsTable(const Odds& odds) {
   std::vector<OddsRow> rows;
   if (!odds.drawable) return rows;
   static constexpr const char* kBands[5] = {N_("64 or less"), "65-74", "75-82", "83-85", "86+"};
-  for (std::size_t b = 0; b < 5; ++b)
-    rows.push_back({tr(kBands[b]), ui::decimal(odds.byRating[b] * 100, 1) + "%"});
-  rows.push_back({tr("SPECIAL"), ui::decimal(odds.special * 100, 1) + "%"});
+  for (std::size_t b = 0; b < 5; ++b) rows.push_back({tr(kBands[b]), ui::percent(odds.byRating[b] * 100, 1)});
+  rows.push_back({tr("SPECIAL"), ui::percent(odds.special * 100, 1)});
   return rows;
 }
 
 std::string oddsSummary(const Odds& odds) {
   if (!odds.drawable) return tr("NO CARDS");
-  return std::string(tr("SPECIAL")) + " " + ui::decimal(odds.special * 100, 1) + "%";
+  return std::string(tr("SPECIAL")) + " " + ui::percent(odds.special * 100, 1);
 }
 
 std::string nextFreePackIn(int secondsIntoDay) {

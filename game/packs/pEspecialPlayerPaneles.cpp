@@ -11,6 +11,7 @@
 #include "game/packs/ReducedMotion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardSprites.h"
 #include "game/cards/Functions.h"
 #include "game/data/DataManager.h"
 
@@ -110,10 +111,8 @@ void pEspecialPlayerPaneles::CargarCartas(engine::Vec2 v2) {
   if (shown) {
     if (view.carta && f) f->CargarCarta(*view.carta, cartaEspecial);
     if (view.txtRotuloCartaespecial && cartaEspecial.tipo != 0) {
-      std::string caption;
-      if (!images.empty() && images[0]->sprite) caption = images[0]->sprite->name;
-      std::replace(caption.begin(), caption.end(), '_', ' ');
-      view.txtRotuloCartaespecial->text = caption;
+      view.txtRotuloCartaespecial->text =
+          !images.empty() && images[0]->sprite ? cardsprites::lookCaption(images[0]->sprite->name) : "";
       if (still) setScale(&view.txtRotuloCartaespecial->gameObject(), v2);
       else tweens.scale(view.txtRotuloCartaespecial->gameObject(), {v2.x, v2.y, 0}, 0.5f).setDelay(0.25f);
     }

@@ -64,11 +64,6 @@ JugadorZan samplePlayer() {
   return j;
 }
 
-std::string readableName(std::string_view spriteName) {
-  std::string out(spriteName);
-  std::replace(out.begin(), out.end(), '_', ' ');
-  return out;
-}
 
 }  // namespace
 
@@ -100,7 +95,7 @@ GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount) 
                   : best([tipo](const JugadorZan& j) { return j.tipo == tipo; });
     JugadorZan j = chosen.value_or(samplePlayer());
     j.tipo = tipo;
-    out.full.push_back({std::move(j), readableName(names[static_cast<std::size_t>(tipo)])});
+    out.full.push_back({std::move(j), cardsprites::lookCaption(names[static_cast<std::size_t>(tipo)])});
   }
 
   std::optional<JugadorZan> keeper = best([](const JugadorZan& j) { return j.posicion == "GK" && j.tipo == 0; });
@@ -109,14 +104,14 @@ GalleryCards chooseGalleryCards(const DataManager& data, std::size_t miniCount) 
     keeper = samplePlayer();
     keeper->posicion = "GK";
   }
-  out.full.push_back({*keeper, "Goalkeeper"});
+  out.full.push_back({*keeper, tr("Goalkeeper")});
 
   // A club without a crest: a free agent (no club sprite is named so).
   JugadorZan noCrest =
       best([](const JugadorZan& j) { return j.tipo == 4 && j.posicion != "GK"; }).value_or(samplePlayer());
   noCrest.equipo = kFreeAgent;
   if (noCrest.tipo < 0) noCrest.tipo = 4;
-  out.full.push_back({std::move(noCrest), "No Crest"});
+  out.full.push_back({std::move(noCrest), tr("No Crest")});
 
   std::set<std::string> miniNames;
   for (std::size_t i : order) {

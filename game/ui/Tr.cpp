@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "game/ui/Language.h"
 
@@ -49,6 +50,27 @@ std::string tr(std::string_view text) {
   return ::dgettext(domain(), std::string(text).c_str());
 }
 
+const char* trc(const char* context, const char* text) {
+  if (english() || text == nullptr || *text == '\0') return text;
+  // The catalogue keys a text in a context as CONTEXT, EOT, TEXT.
+  const std::string key = std::string(context) + '\004' + text;
+  const char* found = ::dgettext(domain(), key.c_str());
+  return found == key.c_str() ? text : found;
+}
+
+bool startsWithVowel(std::string_view word) {
+  if (word.empty()) return false;
+  const auto c = static_cast<unsigned char>(word[0]);
+  if (c < 0x80) return std::string_view("AEIOUYaeiouy").find(static_cast<char>(c)) != std::string_view::npos;
+  // Latin-1's accented vowels, as UTF-8 (U+00C0 to U+00FF after 0xC3).
+  if (c != 0xC3 || word.size() < 2) return false;
+  const auto d = static_cast<unsigned char>(word[1]);
+  const unsigned letter = 0xC0u + (d & 0x3Fu);
+  const unsigned lower = letter >= 0xE0u ? letter - 0x20u : letter;
+  return (lower >= 0xC0u && lower <= 0xC6u) || (lower >= 0xC8u && lower <= 0xCFu) ||
+         (lower >= 0xD2u && lower <= 0xD6u) || (lower >= 0xD8u && lower <= 0xDDu);
+}
+
 std::string fill(std::string_view pattern, std::string_view a) { return filled(pattern, {a}); }
 std::string fill(std::string_view pattern, std::string_view a, std::string_view b) {
   return filled(pattern, {a, b});
@@ -64,6 +86,13 @@ std::string decimal(double value, int places) {
   if (!english())
     if (const std::size_t dot = out.find('.'); dot != std::string::npos) out[dot] = ',';
   return out;
+}
+
+std::string percent(double value, int places) {
+  const std::string& code = language::current();
+  // U+202F NARROW NO-BREAK SPACE in French, U+00A0 NO-BREAK SPACE in German and Spanish.
+  const char* space = code == "fr" ? "\u202F" : (code == "de" || code == "es") ? "\u00A0" : "";
+  return decimal(value, places) + space + "%";
 }
 
 std::string date(int year, int month, int day) {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/StoredFiles.h"
+#include "game/cards/CardSprites.h"
 #include "game/ui/Language.h"
 #include "game/ui/Tr.h"
 
@@ -66,6 +67,59 @@ TEST_F(Catalogue, TextsWithoutATranslationAndUnknownLanguagesStayEnglish) {
   // A folder without catalogues: English texts, not a failure.
   game::language::use("de", "/nonexistent");
   EXPECT_STREQ(tr("SETTINGS"), "SETTINGS");
+}
+
+// A text in a context is worded for where it stands, and falls back to the
+// text itself (in English, and where a catalogue has no such context).
+TEST_F(Catalogue, ATextInAContextIsWordedForWhereItStands) {
+  const struct {
+    const char* code;
+    const char* alone;
+    const char* asked;
+    const char* beforeAVowel;
+  } cases[] = {
+      {"en", "PACE", "PACE", "THAN {}"},       {"fr", "VITESSE", "DE VITESSE", "QU'{}"},
+      {"de", "TEMPO", "TEMPO", "ALS {}"},      {"es", "RITMO", "RITMO", "QUE {}"},
+      {"it", "VELOCITÀ", "VELOCITÀ", "DI {}"}, {"pt_BR", "RITMO", "RITMO", "QUE {}"},
+  };
+  for (const auto& c : cases) {
+    speak(c.code);
+    EXPECT_STREQ(tr("PACE"), c.alone) << c.code;
+    EXPECT_STREQ(trc("higher or lower", "PACE"), c.asked) << c.code;
+    EXPECT_STREQ(trc("before a vowel", "THAN {}"), c.beforeAVowel) << c.code;
+    EXPECT_STREQ(trc("a context no catalogue has", "PACE"), "PACE") << c.code;
+  }
+}
+
+TEST(Elision, AWordStartingWithAVowelAccentedOrNot) {
+  const struct {
+    const char* word;
+    bool vowel;
+  } cases[] = {
+      {"André", true},    {"andré", true},   {"Émile", true},  {"Ødegaard", true}, {"Yann", true}, {"Ünal", true},
+      {"Haaland", false}, {"Ñíguez", false}, {"Çelik", false}, {"9", false},       {"", false},    {"\xC3", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game::ui::startsWithVowel(c.word), c.vowel) << c.word;
+}
+
+// The card looks' captions are the game's own words, translated; any other
+// sprite name (a club's, a look without a caption) reads as it is.
+TEST_F(Catalogue, EveryLooksCaptionIsTranslated) {
+  using game::cardsprites::kBackgroundNames;
+  using game::cardsprites::lookCaption;
+  std::vector<std::string> english;
+  for (std::string_view name : kBackgroundNames) english.push_back(lookCaption(name));
+  EXPECT_EQ(english.front(), "Gold Rare");
+  EXPECT_EQ(english[7], "Rule Breaker");
+  for (const char* code : {"es", "pt_BR", "fr", "de", "it"}) {
+    speak(code);
+    for (std::size_t i = 0; i < kBackgroundNames.size(); ++i)
+      EXPECT_NE(lookCaption(kBackgroundNames[i]), english[i]) << code << " " << kBackgroundNames[i];
+    EXPECT_EQ(lookCaption("Bronze_Night"), "Bronze Night") << code;
+    EXPECT_EQ(lookCaption("Real_Sociedad"), "Real Sociedad") << code;
+  }
+  speak("de");
+  EXPECT_EQ(lookCaption("Gold_Rare"), "Gold selten");
 }
 
 TEST_F(Catalogue, ChangingTheLanguageTakesEffectAtOnce) {

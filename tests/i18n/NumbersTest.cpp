@@ -50,6 +50,18 @@ TEST_F(Numbers, DecimalsTakeTheLanguagesMark) {
   }
 }
 
+TEST_F(Numbers, PercentagesAreWrittenAsTheLanguageWritesThem) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } cases[] = {{"en", "2.6%"},       {"it", "2,6%"},       {"pt_BR", "2,6%"},
+               {"de", "2,6\u00A0%"}, {"es", "2,6\u00A0%"}, {"fr", "2,6\u202F%"}};
+  for (const auto& c : cases) {
+    speak(c.code);
+    EXPECT_EQ(game::ui::percent(2.6, 1), c.shown) << c.code;
+  }
+}
+
 TEST_F(Numbers, DatesAreWrittenAsTheLanguageWritesThem) {
   const struct {
     const char* code;

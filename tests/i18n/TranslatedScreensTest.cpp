@@ -4,10 +4,12 @@
 // unmarked in another, or set before the language was chosen).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/daily/DailySession.h"
 #include "game/higherlower/HigherLowerManager.h"
@@ -174,6 +176,63 @@ TEST(TranslatedHigherLower, EveryStateShowsItsTextsInGerman) {
     }
     h.wait(3);
     EXPECT_EQ(english(h.world()), std::vector<std::string>{}) << "the end panel";
+  }
+  game::HigherLowerManager::jugadorActual.reset();
+  game::PlayerScore::resetLoadState();
+  game::language::use("en", PQ_TEST_LOCALEDIR);
+}
+
+// Higher-or-lower in French: the round compares and scores the attribute the
+// question asks, whatever word shows it (card 1 has the better rating and the
+// worse attributes); the question and the end sentence read as French ("A PLUS
+// DE VITESSE", "QU'" before a vowel).
+TEST(TranslatedHigherLower, TheFrenchRoundComparesTheAskedAttributeAndReadsAsASentence) {
+  game::language::use("fr", PQ_TEST_LOCALEDIR);
+  game::HigherLowerManager::jugadorActual.reset();
+  game::DataManager::jugador = game::Player{};
+  game::PlayerScore::resetLoadState();
+  const std::map<std::string, std::string> asked = {{"PACE", "DE VITESSE"},    {"SHOOTING", "DE TIR"},
+                                                    {"PASSING", "DE PASSES"},  {"DRIBBLING", "DE DRIBBLES"},
+                                                    {"DEFENSE", "DE DÉFENSE"}, {"PHYSICAL", "DE PHYSIQUE"}};
+  {
+    Harness h;
+    game::registerHigherLowerScene(h.world());
+    auto& data = h.world().createObject("Datos").addComponent<game::DataManager>();
+    h.frames(1);
+    const game::JugadorZan better = card("1", "ST", 80, 50);
+    game::JugadorZan other = card("2", "ST", 60, 70);
+    other.nombre = "Andr\xC3\xA9 Silva";
+    auto text = [&](const std::string& path) {
+      return h.object("HigherLower/" + path)->getComponent<engine::Text>()->text;
+    };
+    bool answeredRight = false, answeredWrong = false;
+    for (int deal = 0; deal < 40 && !(answeredRight && answeredWrong); ++deal) {
+      engine::prefs::setInt("score", 0);
+      data.lJugadores = {better, other};
+      game::HigherLowerManager::jugadorActual = better;
+      h.loadScene(2);
+      h.frames(1);
+      h.wait(1.2);
+      const std::string word = h.world().findObjectOfType<game::HigherLowerManager>()->atributo;
+      if (word == "RATING") continue;
+      SCOPED_TRACE(word);
+      EXPECT_EQ(text("Pregunta/NameHas"), "Player 1 A");
+      EXPECT_EQ(text("Pregunta/Attribute"), asked.at(word));
+      EXPECT_EQ(text("Pregunta/ThanName"), "QU'Andr\xC3\xA9 Silva");
+      const bool lower = !answeredRight;  // 50 < 70: MOINS is right
+      ASSERT_TRUE(h.tap(lower ? "HigherLower/Lower" : "HigherLower/Higher"));
+      h.wait(0.3);
+      if (lower) {
+        EXPECT_EQ(engine::prefs::getInt("score"), 15) << "an attribute's right answer";
+        answeredRight = true;
+      } else {
+        EXPECT_TRUE(h.object("HigherLower/Fin")->activeSelf()) << "PLUS is wrong";
+        h.wait(2);
+        EXPECT_EQ(text("Fin/pFinInsider/Mensaje"), "Player 1 A MOINS " + asked.at(word));
+        answeredWrong = true;
+      }
+    }
+    EXPECT_TRUE(answeredRight && answeredWrong) << "no round asked an attribute";
   }
   game::HigherLowerManager::jugadorActual.reset();
   game::PlayerScore::resetLoadState();
