@@ -54,10 +54,14 @@ void PackOpenerManager::start() {
     setInteractable(view.packFree, true);
   }
   writeCoins();
-  computeOdds();
+  // The odds are computed when the opener is first shown (it is off the canvas
+  // until then), not on the way to the menu's first interactive frame.
+  oddsComputed_ = false;
 }
 
 void PackOpenerManager::computeOdds() {
+  if (oddsComputed_) return;
+  oddsComputed_ = true;
   odds_ = packs::everyPackOdds(database(), false);
   for (int n = 0; n < packs::kPackCount; ++n) {
     if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
@@ -67,6 +71,7 @@ void PackOpenerManager::computeOdds() {
 }
 
 void PackOpenerManager::showOddsTable(int pack) {
+  computeOdds();
   const std::vector<packs::OddsRow> rows = packs::oddsTable(odds_[static_cast<std::size_t>(pack)]);
   for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
     auto& name = view.txtOddsNames[i];
@@ -212,6 +217,7 @@ void PackOpenerManager::leaveOtherPanels(bool toOpener) {
 }
 
 void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
+  if (p) computeOdds();
   if (!view.panelPackOpener) return;
   if (p && menuM && menuM->PackOpenerMostrado()) return;  // already there
   if (p) leaveOtherPanels(true);

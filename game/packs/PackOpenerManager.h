@@ -209,8 +209,11 @@ class PackOpenerManager : public engine::Component {
   bool lastOpeningRefused() const { return refused_; }
   bool revealStarted() const { return revealStarted_; }
   bool chosen() const { return chosen_; }
-  // The odds each pack shows, computed at start.
-  const std::array<packs::Odds, packs::kPackCount>& shownOdds() const { return odds_; }
+  // The odds each pack shows, computed when the opener is first shown (or here).
+  const std::array<packs::Odds, packs::kPackCount>& shownOdds() {
+    computeOdds();
+    return odds_;
+  }
 
   void remapReferences(const engine::ObjectRemap& remap) override;
 
@@ -221,6 +224,7 @@ class PackOpenerManager : public engine::Component {
   void refuse(std::optional<std::string> why);
   bool freePackTakenToday() const;
   packs::PositionFilter filter() const;
+  // Once, the first time the odds are needed: the packs' labels and odds_.
   void computeOdds();
   void showOddsTable(int pack);
   // The checks every opening makes; false (and refused) when it may not start.
@@ -251,6 +255,7 @@ class PackOpenerManager : public engine::Component {
   std::vector<std::int32_t> valoresDuplicados_;  // one copy's refund, beside this opening's listed entries
   bool listFromOpening_ = false;                 // the list holds an opening's entries, not the view's
   std::array<packs::Odds, packs::kPackCount> odds_{};
+  bool oddsComputed_ = false;
 };
 
 }  // namespace game
