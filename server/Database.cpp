@@ -21,6 +21,7 @@ Database::~Database() { stop(); }
 void Database::start() {
   Store::Snapshot snapshot = store_->load();
   working_ = snapshot.tree;
+  workingIndex_.forget();
   owners_ = snapshot.owners;
   ownersCommitted_ = std::move(snapshot.owners);
   live_.reset(std::move(snapshot.tree));
@@ -140,7 +141,7 @@ void Database::waitSynced() {
 
 void Database::finish(std::vector<Committed>& committed) {
   for (auto& c : committed) {
-    live_.publish(c.changes);
+    live_.publish(std::move(c.changes));
     metrics_.recordBatch(c.answers.size(), std::chrono::steady_clock::now() - c.started, c.storeTime);
     for (auto& done : c.answers) done(WriteOutcome{});
   }
@@ -244,11 +245,11 @@ void Database::catchUp(std::vector<Change> remote) {
   assert(onCommitThread());
   if (remote.empty()) return;
   for (const auto& change : remote) {
-    applyChange(working_, change);
+    workingIndex_.apply(change);
     applyOwners(owners_, change);
     applyOwners(ownersCommitted_, change);
   }
-  live_.publish(remote);
+  live_.publish(std::move(remote));
 }
 
 void Database::applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const {
@@ -264,16 +265,17 @@ void Database::applyOwners(std::unordered_map<std::string, std::string>& owners,
 void Database::resetWorking() {
   assert(onCommitThread());
   working_ = live_.copy();
+  workingIndex_.forget();
   owners_ = ownersCommitted_;
 }
 
-WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& change) const {
+WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& change) {
   assert(onCommitThread());
   change.owners.clear();
   if (request.seed) {
     // Checked here, in the commit, so a node written meanwhile (by another
     // process sharing the store) is never overwritten.
-    if (findAt(working_, request.path) != nullptr) return {kSeedSkipped, "the location already has data"};
+    if (workingIndex_.find(request.path) != nullptr) return {kSeedSkipped, "the location already has data"};
     for (auto& entry : request.seedEntries) change.owners.push_back({std::move(entry), std::string(kServerOwner)});
     change.kind = request.kind;
     change.path = std::move(request.path);
@@ -297,7 +299,7 @@ WriteOutcome Database::check(WriteRequest& request, const Rules& rules, Change& 
       Json current;
       // A set of the whole entry replaces what was there: no copy needed.
       if (needsValue && keys.size() > target->entry.size()) {
-        if (const Json* node = findAt(working_, target->entry)) current = *node;
+        if (const Json* node = workingIndex_.find(target->entry)) current = *node;
       }
       it = edits.emplace(entry, Edit{std::move(*target), std::move(current)}).first;
     }
@@ -362,7 +364,7 @@ void Database::commitBatch(std::vector<Pending>& batch) {
   try {
     std::vector<Change> remote = store_->begin();
     for (auto& change : remote) {
-      applyChange(working_, change);
+      workingIndex_.apply(change);
       applyOwners(owners_, change);
     }
     committed.changes = std::move(remote);
@@ -376,15 +378,14 @@ void Database::commitBatch(std::vector<Pending>& batch) {
         pending.done = nullptr;
         continue;
       }
-      store_->write(change, working_);
-      applyChange(working_, change);
+      applyWorking(change);
       applyOwners(owners_, change);
       committed.changes.push_back(std::move(change));
       committed.answers.push_back(std::move(pending.done));
       pending.done = nullptr;
     }
     if (staging) {
-      rows = store_->stage(working_);
+      rows = store_->stage([this](const Keys& keys) { return workingIndex_.find(keys); });
     } else {
       const auto storeStarted = std::chrono::steady_clock::now();
       store_->commit(working_);
@@ -413,6 +414,19 @@ void Database::commitBatch(std::vector<Pending>& batch) {
   }
   if (!broken_) healthy_ = true;
   handOver(std::move(committed));
+}
+
+void Database::applyWorking(const Change& change) {
+  locations_.resize(change.sets.size());
+  beforeNodes_.clear();
+  for (std::size_t i = 0; i < change.sets.size(); ++i) {
+    Keys& keys = locations_[i];
+    keys.assign(change.path.begin(), change.path.end());
+    keys.insert(keys.end(), change.sets[i].relative.begin(), change.sets[i].relative.end());
+    beforeNodes_.push_back(workingIndex_.find(keys));
+  }
+  store_->writeAt(change, beforeNodes_);
+  for (std::size_t i = 0; i < change.sets.size(); ++i) workingIndex_.set(locations_[i], change.sets[i].value);
 }
 
 // Accepted by the store: here, on this thread, rather than once durable on

@@ -10,6 +10,7 @@
 
 #include "server/Change.h"
 #include "server/LiveTree.h"
+#include "server/LocationIndex.h"
 #include "server/Rules.h"
 #include "server/Store.h"
 
@@ -79,7 +80,10 @@ class Database {
   void handOver(Committed committed);
   void catchUp(std::vector<Change> remote);
   // Moves the request's path and values into `change` when it passes.
-  WriteOutcome check(WriteRequest& request, const Rules& rules, Change& change) const;
+  WriteOutcome check(WriteRequest& request, const Rules& rules, Change& change);
+  // Writes an accepted change to the store and to the working tree, finding
+  // each of its locations there once.
+  void applyWorking(const Change& change);
   void applyOwners(std::unordered_map<std::string, std::string>& owners, const Change& change) const;
   void resetWorking();
 
@@ -96,6 +100,9 @@ class Database {
   // Commit thread only, asserted in debug builds (the sync thread, which
   // answers batches once durable, touches none of these).
   Json working_;
+  LocationIndex workingIndex_{working_};
+  std::vector<Keys> locations_;  // applyWorking's, kept for their capacity
+  std::vector<const Json*> beforeNodes_;
   std::unordered_map<std::string, std::string> owners_;  // with the working tree
   // As of the last batch the store accepted: what a failed batch falls back
   // to, with the live tree (every batch accepted before it is durable and

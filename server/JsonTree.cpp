@@ -3,6 +3,8 @@
 
 #include "services/dbpath/DbPath.h"
 
+#include <iterator>
+
 namespace pq::server {
 
 const Json* findAt(const Json& root, const Keys& keys) { return findAt(root, keys, keys.size()); }
@@ -20,10 +22,12 @@ const Json* findAt(const Json& root, const Keys& keys, std::size_t count) {
 
 namespace {
 
-// Sets value at keys[from..] below `node`; returns true when `node` became empty.
-bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
+// Sets value at keys[from..] below `node`; returns true when `node` became
+// empty. `placed` is left at the value's node.
+bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value, Json*& placed) {
   if (from == keys.size()) {
     node = std::move(value);
+    placed = &node;
     return node.is_null();
   }
   if (!node.is_object()) {
@@ -36,7 +40,7 @@ bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
     if (value.is_null()) return node.empty();
     it = node.emplace(key, Json()).first;
   }
-  if (setBelow(*it, keys, from + 1, value)) node.erase(it);
+  if (setBelow(*it, keys, from + 1, value, placed)) node.erase(it);
   if (node.empty()) {
     node = Json();
     return true;
@@ -46,7 +50,16 @@ bool setBelow(Json& node, const Keys& keys, std::size_t from, Json& value) {
 
 }  // namespace
 
-void setAt(Json& root, const Keys& keys, Json value) { setBelow(root, keys, 0, value); }
+Json* setAt(Json& root, const Keys& keys, Json value) {
+  if (value.is_null()) {
+    Json* gone = nullptr;  // erased with its emptied parents: not to be read
+    setBelow(root, keys, 0, value, gone);
+    return nullptr;
+  }
+  Json* placed = nullptr;
+  setBelow(root, keys, 0, value, placed);
+  return placed;
+}
 
 Json normalize(Json value) {
   if (value.is_array()) {
@@ -58,12 +71,13 @@ Json normalize(Json value) {
     return object.empty() ? Json() : object;
   }
   if (value.is_object()) {
-    Json object = Json::object();
-    for (auto& [key, child] : value.items()) {
-      Json normal = normalize(std::move(child));
-      if (!normal.is_null()) object[key] = std::move(normal);
+    // In place: a written entry is mostly normal already, and rebuilding it
+    // would allocate every member again.
+    for (auto it = value.begin(); it != value.end();) {
+      it.value() = normalize(std::move(it.value()));
+      it = it.value().is_null() ? value.erase(it) : std::next(it);
     }
-    return object.empty() ? Json() : object;
+    return value.empty() ? Json() : std::move(value);
   }
   return value;
 }

@@ -18,8 +18,9 @@ const Json* findAt(const Json& root, const Keys& keys);
 const Json* findAt(const Json& root, const Keys& keys, std::size_t count);
 
 // Replaces the value at `keys` (null deletes it and prunes emptied parents).
-// `value` must already be normalized.
-void setAt(Json& root, const Keys& keys, Json value);
+// `value` must already be normalized. Returns the value's node in the tree
+// (nullptr when deleted).
+Json* setAt(Json& root, const Keys& keys, Json value);
 
 // A written value as it will be stored: arrays become objects keyed "0", "1"…,
 // null members and empty objects are dropped (an empty result is null).

@@ -32,6 +32,7 @@ void LiveTree::Sinks::deliver(const std::shared_ptr<const std::string>& event) c
 void LiveTree::reset(Json tree) {
   std::scoped_lock lock(streamsMutex_, treeMutex_);
   tree_ = std::move(tree);
+  treeIndex_.forget();
 }
 
 Json LiveTree::copy() const {
@@ -57,6 +58,22 @@ Json sortValueOf(const Query& query, const std::string& key, const Json& value) 
 
 bool LiveTree::IndexLess::operator()(const std::pair<Json, std::string>& a,
                                      const std::pair<Json, std::string>& b) const {
+  // Scores are integers of one kind: compared here, as compareValues would.
+  const auto type = a.first.type();
+  if (type == b.first.type()) {
+    if (type == Json::value_t::number_unsigned) {
+      const auto x = a.first.get_ref<const Json::number_unsigned_t&>();
+      const auto y = b.first.get_ref<const Json::number_unsigned_t&>();
+      if (x != y) return x < y;
+      return a.second < b.second;
+    }
+    if (type == Json::value_t::number_integer) {
+      const auto x = a.first.get_ref<const Json::number_integer_t&>();
+      const auto y = b.first.get_ref<const Json::number_integer_t&>();
+      if (x != y) return x < y;
+      return a.second < b.second;
+    }
+  }
   const int c = compareValues(&a.first, &b.first);
   if (c != 0) return c < 0;
   return a.second < b.second;
@@ -73,12 +90,10 @@ void LiveTree::rebuildIndex(View& view, const Keys& path) {
   }
 }
 
-// `node` is the view's location in the tree (null when absent).
-void LiveTree::updateIndex(View& view, const Json* node, const std::string& child) {
+// `value` is the child's value in the tree (null when absent).
+void LiveTree::updateIndex(View& view, const Json* value, const std::string& child) {
   const auto old = view.entries.find(child);
-  const bool present = node != nullptr && node->is_object();
-  const auto it = present ? node->find(child) : Json::const_iterator();
-  if (!present || it == node->end()) {
+  if (value == nullptr) {
     if (old != view.entries.end()) {
       view.index.erase(old->second);
       view.entries.erase(old);
@@ -86,7 +101,7 @@ void LiveTree::updateIndex(View& view, const Json* node, const std::string& chil
     return;
   }
   if (old == view.entries.end()) {
-    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *it), child).first);
+    view.entries.emplace(child, view.index.emplace(sortValueOf(view.query, child, *value), child).first);
     return;
   }
   // A changed child keeps its index node: taken out, given its new sort value
@@ -94,7 +109,7 @@ void LiveTree::updateIndex(View& view, const Json* node, const std::string& chil
   // still falls between the same neighbours, the hint places it at once.
   const auto next = std::next(old->second);
   auto moved = view.index.extract(old->second);
-  moved.value().first = sortValueOf(view.query, child, *it);
+  moved.value().first = sortValueOf(view.query, child, *value);
   old->second = view.index.insert(next, std::move(moved));
 }
 
@@ -204,14 +219,17 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
     if (!group.plain.members.empty()) {
       const char* type = change.kind == Change::Kind::Put ? "put" : "patch";
       group.plain.deliver(std::make_shared<const std::string>(
-          formatEvent(type, slashPath(w, s.size()), change.eventData().dump())));
+          formatEvent(type, slashPath(w, s.size()), eventDataOf(change).dump())));
     }
     // The index follows each change as it is applied, while the child's part
-    // of the tree is still in the cache; the window is built once a batch.
-    const Json* node = group.views.empty() ? nullptr : findAt(tree_, s);
+    // of the tree is still in the cache (found through the location index,
+    // which has just written it); the window is built once a batch.
     const auto touch = [&](View& view, const std::string& child) {
       view.touched.insert(child);
-      if (!view.dirty) updateIndex(view, node, child);
+      if (view.dirty) return;
+      childKeys_.assign(s.begin(), s.end());
+      childKeys_.push_back(child);
+      updateIndex(view, treeIndex_.find(childKeys_), child);
     };
     for (auto& [key, view] : group.views) {
       (void)key;
@@ -249,13 +267,27 @@ void LiveTree::tellGroup(Group& group, const Change& change) {
   }
 }
 
-void LiveTree::publish(const std::vector<Change>& changes) {
+Json LiveTree::eventDataOf(const Change& change) {
+  const auto valueAt = [&](const Keys& relative) {
+    childKeys_.assign(change.path.begin(), change.path.end());
+    childKeys_.insert(childKeys_.end(), relative.begin(), relative.end());
+    const Json* value = treeIndex_.find(childKeys_);
+    return value ? *value : Json();
+  };
+  if (change.kind == Change::Kind::Put)
+    return change.sets.empty() ? Json() : valueAt(change.sets.front().relative);
+  Json data = Json::object();
+  for (const auto& set : change.sets) data[dbpath::joinPath(set.relative)] = valueAt(set.relative);
+  return data;
+}
+
+void LiveTree::publish(std::vector<Change> changes) {
   if (changes.empty()) return;
   std::lock_guard lock(streamsMutex_);
   {
     std::unique_lock treeLock(treeMutex_);
-    for (const auto& change : changes) {
-      applyChange(tree_, change);
+    for (auto& change : changes) {
+      treeIndex_.take(change);
       for (auto& [key, group] : groups_) {
         (void)key;
         tellGroup(group, change);

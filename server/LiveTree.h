@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/Change.h"
+#include "server/LocationIndex.h"
 #include "server/Query.h"
 #include "server/Rules.h"
 
@@ -48,7 +49,8 @@ class LiveTree {
   std::size_t streamCount() const;
 
   // Commit thread: applies committed changes in order and tells the streams.
-  void publish(const std::vector<Change>& changes);
+  // Their values move into the tree.
+  void publish(std::vector<Change> changes);
 
   // Cancels the streams that `rules` no longer lets read.
   void recheck(const Rules& rules);
@@ -88,14 +90,18 @@ class LiveTree {
   };
 
   void rebuildIndex(View& view, const Keys& path);
-  void updateIndex(View& view, const Json* node, const std::string& child);
+  void updateIndex(View& view, const Json* value, const std::string& child);
   std::vector<const std::string*> windowKeys(const View& view) const;
   void renderWindow(View& view, const Keys& path, const std::vector<const std::string*>& keys) const;
   static bool windowUnchanged(const View& view, const std::vector<const std::string*>& keys);
   void tellGroup(Group& group, const Change& change);
+  // A change's event data, read back from the tree its values moved into.
+  Json eventDataOf(const Change& change);
 
   mutable std::shared_mutex treeMutex_;
   Json tree_;
+  LocationIndex treeIndex_{tree_};   // every change of tree_ goes through it
+  Keys childKeys_;                   // tellGroup's, kept for its capacity
   mutable std::mutex streamsMutex_;  // taken before treeMutex_ when both are held
   std::map<std::string, Group> groups_;
   std::unordered_map<std::uint64_t, Where> index_;

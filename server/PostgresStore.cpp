@@ -188,7 +188,7 @@ std::vector<Change> PostgresStore::begin() {
   return fetchSince(batchSeq_);
 }
 
-void PostgresStore::write(const Change& change, const Json& before) {
+void PostgresStore::writeAt(const Change& change, std::span<const Json* const> before) {
   (void)before;  // the batch is rewritten whole at commit
   batchChanges_.push_back(change.toJson());
   for (const auto& set : change.sets) {

@@ -24,7 +24,7 @@ class PostgresStore final : public Store {
 
   Snapshot load() override;
   std::vector<Change> begin() override;
-  void write(const Change& change, const Json& before) override;
+  void writeAt(const Change& change, std::span<const Json* const> before) override;
   void commit(const Json& tree) override;
   void rollback() noexcept override;
   std::vector<Change> poll() override;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -159,11 +160,13 @@ void SqliteStore::run(sqlite3_stmt* stmt, const char* what) {
   if (rc != SQLITE_DONE) fail(what);
 }
 
-void SqliteStore::write(const Change& change, const Json& before) {
-  for (const auto& set : change.sets) {
+void SqliteStore::writeAt(const Change& change, std::span<const Json* const> before) {
+  assert(before.size() == change.sets.size());
+  for (std::size_t i = 0; i < change.sets.size(); ++i) {
+    const ValueSet& set = change.sets[i];
     Keys keys = change.path;
     keys.insert(keys.end(), set.relative.begin(), set.relative.end());
-    const Json* old = findAt(before, keys);
+    const Json* old = before[i];
     const bool clears = !leavesKept(old, set.value.is_null() ? nullptr : &set.value);
     std::optional<Json> was;
     if (!clears && old != nullptr) was = *old;
@@ -181,7 +184,7 @@ struct SqliteBatch final : Store::StagedBatch {
 
 }  // namespace
 
-std::unique_ptr<Store::StagedBatch> SqliteStore::stage(const Json& tree) {
+std::unique_ptr<Store::StagedBatch> SqliteStore::stage(const FindNode& tree) {
   auto batch = std::make_unique<SqliteBatch>();
   batch->rows = leafRowsFor(std::move(batchRoots_), tree);  // begin() starts the next afresh
   batch->owners = std::move(batchOwners_);
@@ -199,7 +202,7 @@ void SqliteStore::commitStaged(const std::vector<StagedBatch*>& batches) {
 }
 
 void SqliteStore::commit(const Json& tree) {
-  const auto batch = stage(tree);
+  const auto batch = stage([&tree](const Keys& keys) { return findAt(tree, keys); });
   commitStaged({batch.get()});
 }
 

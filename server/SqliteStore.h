@@ -27,13 +27,13 @@ class SqliteStore final : public Store {
 
   Snapshot load() override;
   std::vector<Change> begin() override;
-  void write(const Change& change, const Json& before) override;
+  void writeAt(const Change& change, std::span<const Json* const> before) override;
   void commit(const Json& tree) override;
   void rollback() noexcept override;
   bool syncsLater() const override { return true; }
   void sync() override;
   bool stagesWrites() const override { return true; }
-  std::unique_ptr<StagedBatch> stage(const Json& tree) override;
+  std::unique_ptr<StagedBatch> stage(const FindNode& tree) override;
   void commitStaged(const std::vector<StagedBatch*>& batches) override;
   void close() noexcept override;
 

@@ -55,7 +55,18 @@ bool leavesKept(const Json* before, const Json* after) {
   return true;
 }
 
-LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
+void Store::write(const Change& change, const Json& before) {
+  std::vector<const Json*> found;
+  found.reserve(change.sets.size());
+  for (const auto& set : change.sets) {
+    Keys keys = change.path;
+    keys.insert(keys.end(), set.relative.begin(), set.relative.end());
+    found.push_back(findAt(before, keys));
+  }
+  writeAt(change, found);
+}
+
+LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const FindNode& tree) {
   // Only the topmost of nested roots is written (it clears if any below it
   // does); each distinct ancestor once.
   // Stable: of several roots at one location the first touched comes first,
@@ -93,7 +104,7 @@ LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree) {
     std::string full = dbpath::joinPath(keys);
     if (root.clears) rows.deleteSubtree.push_back(full);
     const Json* before = !root.clears && root.before ? &*root.before : nullptr;
-    if (const Json* node = findAt(tree, keys)) collectLeaves(*node, full, rows, before);
+    if (const Json* node = tree(keys)) collectLeaves(*node, full, rows, before);
   }
   rows.deleteExact.assign(ancestors.begin(), ancestors.end());
   return rows;

@@ -9,12 +9,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace pq::server {
+
+// Finds a location of the tree being committed (nullptr when absent).
+using FindNode = std::function<const Json*(const Keys&)>;
 
 struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -32,8 +36,11 @@ class Store {
   // Opens a write transaction; returns changes committed elsewhere since the
   // last batch, to be applied before this batch's own.
   virtual std::vector<Change> begin() = 0;
-  // `before` is the tree just before this change (the batch's earlier changes applied).
-  virtual void write(const Change& change, const Json& before) = 0;
+  // `before[i]` is the value at the location of `change.sets[i]` just before
+  // this change (the batch's earlier changes applied; nullptr when absent).
+  virtual void writeAt(const Change& change, std::span<const Json* const> before) = 0;
+  // The same, with `before` the whole tree just before this change.
+  void write(const Change& change, const Json& before);
   // Makes the batch durable; throws StoreError (then call rollback()).
   // `tree` is the working tree with the whole batch applied.
   virtual void commit(const Json& tree) = 0;
@@ -51,7 +58,7 @@ class Store {
     virtual ~StagedBatch() = default;
   };
   virtual bool stagesWrites() const { return false; }
-  virtual std::unique_ptr<StagedBatch> stage(const Json& tree) {
+  virtual std::unique_ptr<StagedBatch> stage(const FindNode& tree) {
     (void)tree;
     return nullptr;
   }
@@ -81,7 +88,7 @@ struct TouchedRoot {
   // whose score alone changed rewrites one row, not all of them.
   std::optional<Json> before;
 };
-LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const Json& tree);
+LeafRows leafRowsFor(std::vector<TouchedRoot> roots, const FindNode& tree);
 // Whether every leaf path of `before` is still a leaf path of `after`.
 bool leavesKept(const Json* before, const Json* after);
 

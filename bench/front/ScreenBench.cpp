@@ -7,8 +7,9 @@
 // --frame-times; its "# screen NAME" comments say which screen the frames of
 // the lines below belong to ("# seed N" and "# scene N" choose the start).
 // Per screen: the median frame (update + draw) over all runs, and the worst
-// frame: the lowest of the runs' worst frames, so a stall that happens every
-// time counts and a one-off hiccup of the machine does not. Also the cold start
+// frame: for each script, the lowest of its runs' worst frames, so a stall that
+// happens every time counts and a one-off hiccup of the machine does not; the
+// highest of those over the scripts that reach the screen. Also the cold start
 // (spawn to exit after the first interactive menu frame, drawn) and the peak
 // memory (the largest resident set of any run). With --baseline OLDER the older
 // build plays the same scripts in the same run, interleaved with this one, and
@@ -216,9 +217,10 @@ PlayResult play(const std::string& game, const ScriptInfo& script, const fs::pat
 }
 
 struct ScreenStats {
-  std::vector<double> all;          // every frame of every run
-  std::vector<double> worstPerRun;  // by run
-  std::vector<std::string> worstWhere;
+  std::vector<double> all;  // every frame of every run
+  // The worst frame of each run, by script (a screen several scripts reach, the
+  // home, is met in a different way in each: after a cold start, after a scene switch).
+  std::map<std::string, std::vector<std::pair<double, int>>> worstPerRun;  // ms, line
 };
 
 int parseArguments(int argc, char** argv, Settings& s) {
@@ -326,10 +328,7 @@ int main(int argc, char** argv) {
           auto& w = worst[name];
           if (f.ms >= w.first) w = {f.ms, f.line};
         }
-        for (const auto& [name, w] : worst) {
-          m.screens[name].worstPerRun.push_back(w.first);
-          m.screens[name].worstWhere.push_back(script.name + ":" + std::to_string(w.second));
-        }
+        for (const auto& [name, w] : worst) m.screens[name].worstPerRun[script.name].push_back(w);
         if (current && run == 0 && !settings.shots.empty()) {
           fs::create_directories(settings.shots);
           for (const auto& entry : fs::directory_iterator(dir)) {
@@ -350,11 +349,17 @@ int main(int argc, char** argv) {
   std::printf("minimal SDL program start: %.1f ms\n", minimal);
   if (!settings.baseline.empty()) std::printf("before: %s\nafter:  %s\n", games[0].c_str(), games[1].c_str());
   std::printf("\n");
+  // For each script the lowest of its runs' worst frames (a stall every run
+  // has counts, a one-off hiccup does not); of those, the highest.
   auto worstOf = [](const ScreenStats& s, std::string* where) {
-    if (s.worstPerRun.empty()) return 0.0;
-    const auto lowest = std::min_element(s.worstPerRun.begin(), s.worstPerRun.end());
-    if (where) *where = s.worstWhere[static_cast<std::size_t>(lowest - s.worstPerRun.begin())];
-    return *lowest;
+    double worst = 0;
+    for (const auto& [script, runs] : s.worstPerRun) {
+      const auto lowest = std::min_element(runs.begin(), runs.end());
+      if (lowest == runs.end() || lowest->first < worst) continue;
+      worst = lowest->first;
+      if (where) *where = script + ":" + std::to_string(lowest->second);
+    }
+    return worst;
   };
   const Measured& now = measured.back();
   if (settings.baseline.empty()) {

@@ -547,7 +547,9 @@ int main(int argc, char** argv) {
         break;
       }
       const int rport = freePort();
-      const auto rdir = dir / (std::string("redis-") + fsync);
+      // A fresh folder each round: a log left by the last round would be
+      // loaded at start, and writes sent meanwhile are refused (-LOADING).
+      const auto rdir = dir / (std::string("redis-") + fsync + "-" + std::to_string(round));
       std::filesystem::create_directories(rdir);
       Process r;
       spawn(r,
@@ -571,8 +573,9 @@ int main(int argc, char** argv) {
       res.cpuMicrosPerWrite = (cpuSeconds(r.pid) - cpuBefore) * 1e6 /
                               std::max<double>(1, static_cast<double>(stats.acked));
       std::printf("   redis-server ZADD, appendfsync %-9s     %9.0f writes/s   answer p50 %6.2f ms  p99 %6.2f ms  "
-                  "%5.1f CPU-us a write\n",
-                  fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite);
+                  "%5.1f CPU-us a write%s\n",
+                  fsync, res.perSecond, res.p50, res.p99, res.cpuMicrosPerWrite,
+                  res.refused ? "  (some refused!)" : "");
       if (std::string(fsync) == "always") {
         for (std::size_t b = 0; b < binaries.size(); ++b) {
           std::printf("   ratio leaderboard / redis (both durable)    %9.2f%s%s\n",

@@ -46,6 +46,11 @@ void startSharedDataAhead() {
 }
 
 DataManager& createSharedData(engine::World& world) {
+  // An older holder (an earlier start's) goes when this one awakes, once the
+  // scene is built; its records go now, before this holder's read fills a
+  // second copy of them (nothing may hold one across a return to the menu).
+  for (DataManager* older : world.findObjectsOfType<DataManager>())
+    std::vector<JugadorZan>().swap(older->lJugadores);
   engine::GameObject& object = world.createObject(kSharedDataObject);
   DataManager& data = object.addComponent<DataManager>();
   if (std::unique_ptr<SharedDataAhead> ahead = std::move(aheadSlot())) {

@@ -24,7 +24,8 @@ inline constexpr const char* kSharedDataObject = "DataManager";
 // loads. Its lists of players are empty; the database's read has started on a
 // thread of its own (DataManager::databaseAhead). The menu scene makes its holder
 // with this; its hub then refills the profile and takes the database's read in
-// the order of its start-up. A new holder releases any older one when it awakes.
+// the order of its start-up. A new holder releases any older one when it awakes,
+// and the older one's records at once, before its own read begins.
 DataManager& createSharedData(engine::World& world);
 
 // Starts, before any scene is built, what createSharedData would start in the

@@ -55,7 +55,7 @@ void PackOpenerManager::start() {
   }
   writeCoins();
   // The odds are computed when the opener is first shown (it is off the canvas
-  // until then), not on the way to the menu's first interactive frame.
+  // until then) or asked for, not on the way to the menu's first interactive frame.
   oddsComputed_ = false;
 }
 
@@ -68,6 +68,11 @@ void PackOpenerManager::computeOdds() {
       label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
     }
   }
+}
+
+const std::array<packs::Odds, packs::kPackCount>& PackOpenerManager::shownOdds() {
+  computeOdds();
+  return odds_;
 }
 
 void PackOpenerManager::showOddsTable(int pack) {

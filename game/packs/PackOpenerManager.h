@@ -210,10 +210,7 @@ class PackOpenerManager : public engine::Component {
   bool revealStarted() const { return revealStarted_; }
   bool chosen() const { return chosen_; }
   // The odds each pack shows, computed when the opener is first shown (or here).
-  const std::array<packs::Odds, packs::kPackCount>& shownOdds() {
-    computeOdds();
-    return odds_;
-  }
+  const std::array<packs::Odds, packs::kPackCount>& shownOdds();
 
   void remapReferences(const engine::ObjectRemap& remap) override;
 

@@ -29,10 +29,17 @@ SDL_Texture* patterned(SDL_Renderer* renderer) {
   return t;
 }
 
-std::vector<Uint32> drawn(SDL_Renderer* renderer, const front::DrawList& list, front::FillBlender* blender) {
+// Drawn in a target texture, or (`surface`) straight on the renderer's own surface.
+std::vector<Uint32> drawn(SDL_Renderer* renderer, const front::DrawList& list, front::FillBlender* blender,
+                          SDL_Surface* surface = nullptr) {
   SDL_Texture* target = patterned(renderer);
-  SDL_SetRenderTarget(renderer, target);
-  const front::DrawList::OwnFills own{blender, target};
+  if (surface) {
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, target, nullptr, nullptr);
+  } else {
+    SDL_SetRenderTarget(renderer, target);
+  }
+  const front::DrawList::OwnFills own{blender, surface ? nullptr : target, surface};
   list.play(renderer, 0, list.size(), nullptr, blender ? &own : nullptr);
   std::vector<Uint32> pixels(kSize * kSize);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kSize * 4);
@@ -68,10 +75,13 @@ TEST(FillBlender, LeavesTheRenderersOwnPixels) {
     list.fill({c.rect.x + 9, c.rect.y + 9, c.rect.w / 2 + 3, c.rect.h / 2 + 3},
               {c.colour.g, c.colour.b, c.colour.r, static_cast<Uint8>(c.colour.a / 2 + 40)});
     const std::vector<Uint32> theirs = drawn(offscreen.renderer(), list, nullptr);
-    const std::vector<Uint32> ours = drawn(offscreen.renderer(), list, &blender);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < theirs.size(); ++i) differing += theirs[i] != ours[i];
-    EXPECT_EQ(differing, 0u) << "colour alpha " << int{c.colour.a} << ", rect at " << c.rect.x << "," << c.rect.y;
+    for (SDL_Surface* surface : {static_cast<SDL_Surface*>(nullptr), offscreen.surface()}) {
+      const std::vector<Uint32> ours = drawn(offscreen.renderer(), list, &blender, surface);
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < theirs.size(); ++i) differing += theirs[i] != ours[i];
+      EXPECT_EQ(differing, 0u) << "colour alpha " << int{c.colour.a} << ", rect at " << c.rect.x << "," << c.rect.y
+                               << (surface ? ", on the surface" : "");
+    }
   }
 }
 

@@ -82,4 +82,38 @@ TEST_F(FocusRing, GoneAfterThePointerMoves) {
   EXPECT_NE(at(0, 248 + 8), kRing);
 }
 
+// Drawn straight in the target, where the ring was is redrawn when it moves on or goes.
+TEST_F(FocusRing, LeavesNothingBehindInATargetThatKeepsItsFrames) {
+  front::Offscreen kept(720, 1280);
+  front::Fonts keptFonts(front::locateFonts());  // (render() makes fonts of its own each time)
+  front::SpriteLibrary keptSprites(kept.renderer(), keptFonts, "/nonexistent-assets");
+  front::SceneRenderer running(kept.renderer(), keptFonts, keptSprites);
+  running.drawStraightInto(kept.surface());
+  struct Step {
+    const char* what;
+    void (*apply)(engine::EventSystem&);
+  };
+  const Step steps[] = {
+      {"no ring", [](engine::EventSystem&) {}},
+      {"the ring on the first button", [](engine::EventSystem& e) { e.pressKey(engine::Key::Tab); }},
+      {"the ring moved on", [](engine::EventSystem& e) { e.pressKey(engine::Key::Tab); }},
+      {"the ring gone",
+       [](engine::EventSystem& e) {
+         e.pointerMove({300, -600});
+       }},
+  };
+  for (const Step& step : steps) {
+    step.apply(h.world().events());
+    h.frames(1);
+    running.draw(h.world(), kept.mapping());
+    SDL_RenderPresent(kept.renderer());
+    const front::Offscreen& fresh = render();
+    int differing = 0;
+    for (int y = 0; y < 1280; y += 2) {
+      for (int x = 0; x < 720; ++x) differing += kept.rgbAt(x, y) != fresh.rgbAt(x, y);
+    }
+    EXPECT_EQ(differing, 0) << step.what;
+  }
+}
+
 }  // namespace

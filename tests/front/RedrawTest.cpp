@@ -29,10 +29,13 @@ using engine::GameObject;
 using engine::Vec2;
 
 struct Drawing {
-  explicit Drawing(front::Fonts& fonts)
+  // `straight`: redrawn in the target surface itself, as a headless run draws.
+  explicit Drawing(front::Fonts& fonts, bool straight = false)
       : target(720, 1280),
         sprites(target.renderer(), fonts, "/nonexistent-assets"),
-        renderer(target.renderer(), fonts, sprites) {}
+        renderer(target.renderer(), fonts, sprites) {
+    if (straight) renderer.drawStraightInto(target.surface());
+  }
   std::vector<Uint32> draw(const engine::World& world) {
     renderer.draw(world, target.mapping());
     SDL_RenderPresent(target.renderer());
@@ -72,6 +75,10 @@ class Redraw : public ::testing::Test {
     label->fontSize = 40;
     icon = &node(root, "icon", {80, 80}, {-200, -300});
     icon->addComponent<engine::Image>().sprite = engine::Sprite{"coin", "icon", 80, 80};
+    // Turned (drawn as triangles, on fractional pixels), reaching under the list's rows.
+    GameObject& badge = node(root, "badge", {150, 150}, {-250, -400});
+    badge.addComponent<engine::Image>().color = Color{0.8f, 0.3f, 0.1f, 0.7f};
+    badge.transform().localEulerAngles.z = 17;
     GameObject& list = node(root, "list", {600, 200}, {0, -450});
     list.addComponent<engine::RectMask>();
     row = &node(list, "row", {560, 80}, {0, 60});
@@ -141,16 +148,20 @@ TEST_F(Redraw, EveryFrameIsWhatAFreshRendererDrawsOfTheSameScene) {
       {"the cover gone again", [&] { cover->setActive(false); }},
       {"an object shown again", [&] { icon->setActive(true); }},
   };
-  Drawing running(*fonts);
-  running.draw(world);
+  // Redrawn in a kept frame copied to the target, and in the target itself.
+  Drawing kept(*fonts), straight(*fonts, true);
+  kept.draw(world);
+  straight.draw(world);
   for (const Change& change : changes) {
     change.apply();
-    const std::vector<Uint32> redrawn = running.draw(world);
     Drawing fresh(*fonts);
     const std::vector<Uint32> whole = fresh.draw(world);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += (redrawn[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-    EXPECT_EQ(differing, 0u) << "after " << change.what;
+    for (Drawing* running : {&kept, &straight}) {
+      const std::vector<Uint32> redrawn = running->draw(world);
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < whole.size(); ++i) differing += (redrawn[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+      EXPECT_EQ(differing, 0u) << "after " << change.what << (running == &straight ? ", drawn in the target" : "");
+    }
   }
 }
 
@@ -207,6 +218,62 @@ TEST_F(Redraw, SpritesPaintedAheadShowOnceTheirPaintingIsDone) {
   front::SpriteLibrary::Texture ahead = running.sprites.get(backdrop, 720, 1280);
   EXPECT_FALSE(ahead.pending);
   EXPECT_TRUE(ahead.texture);
+}
+
+// While painting ahead, what a frame may show without until it is painted: the
+// scenery, a large pack picture (the opening's light, the opened pack), and a
+// sprite barely shown yet whose painter draws no text; the rest is
+// painted at once, so it shows in the frame that first draws it.
+TEST_F(Redraw, WhatMayShowLateWhilePaintingAhead) {
+  struct Case {
+    engine::Sprite sprite;
+    int width, height;
+    bool barelyShown;
+    bool late;
+  };
+  const Case cases[] = {
+      {{"28", "shadow", 532, 432}, 532, 432, false, true},
+      {{"rays-FFC83D38", "pack", 640, 640}, 640, 640, false, true},
+      {{"foil", "pack-back", 420, 588}, 420, 588, false, true},
+      {{"foil", "pack", 88, 120}, 88, 120, false, false},
+      {{"Gold_Common", "card", 420, 588}, 420, 588, false, false},
+      {{"Bronze_Common", "card", 420, 588}, 420, 588, true, true},
+      {{"Jack Rowe", "photo", 230, 264}, 230, 264, true, false},  // its initials are text
+  };
+  Drawing d(*fonts);
+  d.sprites.setPaintAhead(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite.kind + "/" + c.sprite.name + (c.barelyShown ? " barely shown" : ""));
+    const front::SpriteLibrary::Texture first =
+        d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
+    EXPECT_EQ(first.pending, c.late);
+    EXPECT_EQ(first.texture == nullptr, c.late);
+    front::SpriteLibrary::Texture later = first;
+    for (int i = 0; i < 1000 && later.pending; ++i) {
+      SDL_Delay(5);
+      later = d.sprites.get(c.sprite, c.width, c.height, {255, 255, 255, 255}, c.barelyShown);
+    }
+    EXPECT_TRUE(later.texture);
+  }
+}
+
+// A face is closed once nothing has asked for it a while (every line of the
+// label drawn already), and opened again for a label that needs it.
+TEST_F(Redraw, FacesNotAskedForAWhileAreClosedAndOpenedAgain) {
+  Drawing running(*fonts, true);
+  running.draw(world);
+  EXPECT_GT(fonts->openCount(), 0u);
+  for (int frame = 0; frame <= 300; ++frame) running.draw(world);
+  EXPECT_EQ(fonts->openCount(), 0u) << "the label's lines are drawn: no face is needed";
+  label->text = "EXTRA TIME";
+  const std::vector<Uint32> redrawn = running.draw(world);
+  EXPECT_GT(fonts->openCount(), 0u);
+  Drawing fresh(*fonts);
+  EXPECT_EQ(differingPixels(redrawn, fresh.draw(world)), 0u) << "the reopened face draws the same";
+  // Many sizes asked for at once (a screen of labels of every size): a few faces, resized.
+  for (int size = 10; size < 40; ++size) ASSERT_NE(fonts->get(engine::FontStyle::Body, size), nullptr);
+  fonts->endFrame();
+  EXPECT_LE(fonts->openCount(), 2 * front::Fonts::kFacesPerStyle);
 }
 
 // A painting done ahead that nothing asks for again (its object went, or is

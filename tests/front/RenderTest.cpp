@@ -264,6 +264,60 @@ TEST_F(RenderedFrame, ACardTurnedPastNinetyDegreesShowsItsBackAndHidesItsFront) 
   EXPECT_EQ(at(150 + 60, 0), kCanvas) << "narrowed to half its width";
 }
 
+// Past the half turn a back design is mirrored twice (the turn, and its
+// texture read the right way round): drawn as the same design upright, at full
+// width at 180 degrees and at half width at 120.
+TEST_F(RenderedFrame, ABackDesignPastTheHalfTurnIsTheUprightDesign) {
+  sprites = nullptr;
+  const auto add = [&](const char* kind, Vec2 at, float turn, float narrowed) {
+    GameObject& o = root->addChild(kind);
+    o.addComponent<engine::RectTransform>().setCentered({200, 280}, at);
+    o.addComponent<engine::Image>().sprite = engine::Sprite{"any", kind, 200, 280};
+    o.transform().localEulerAngles.y = turn;
+    o.transform().localScale = {narrowed, 1, 1};
+  };
+  add("striped", {-200, 300}, 180, 1);
+  add("striped-back", {200, 300}, 0, 1);
+  add("striped", {-200, -300}, 120, 1);  // cos 120 = -0.5
+  add("striped-back", {200, -300}, 0, 0.5f);
+  target = std::make_unique<front::Offscreen>(720, 1280);
+  fonts = std::make_unique<front::Fonts>(front::locateFonts());
+  sprites = std::make_unique<front::SpriteLibrary>(target->renderer(), *fonts, "/nonexistent-assets");
+  sprites->painters().add("striped", [](const engine::Sprite&, front::PaintContext& c) {
+    c.raster.clear(Color::rgba8(0, 255, 0));
+  });
+  // Not symmetric: a mirrored copy would show its ramp the other way.
+  const auto ramp = [](const engine::Sprite&, front::PaintContext& c) {
+    front::Raster& r = c.raster;
+    for (int y = 0; y < r.height(); ++y) {
+      for (int x = 0; x < r.width(); ++x) {
+        std::uint8_t* p = r.pixels() + static_cast<std::ptrdiff_t>(y) * r.pitch() + 4 * x;
+        p[0] = static_cast<std::uint8_t>(x);
+        p[1] = static_cast<std::uint8_t>((x / 16 + y / 16) % 2 ? 200 : 40);
+        p[2] = static_cast<std::uint8_t>(y % 256);
+        p[3] = 255;
+      }
+    }
+  };
+  sprites->painters().add("striped-back", ramp);
+  front::SceneRenderer renderer(target->renderer(), *fonts, *sprites);
+  renderer.draw(world, target->mapping());
+  SDL_RenderPresent(target->renderer());
+  for (float y : {300.0f, -300.0f}) {
+    SCOPED_TRACE(y > 0 ? "at 180 degrees" : "at 120 degrees");
+    int differing = 0, drawn = 0;
+    for (int dy = -150; dy <= 150; ++dy) {
+      for (int dx = -110; dx <= 110; ++dx) {
+        const Uint32 turned = at(-200.0f + static_cast<float>(dx), y + static_cast<float>(dy));
+        differing += turned != at(200.0f + static_cast<float>(dx), y + static_cast<float>(dy));
+        drawn += turned != kCanvas;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawn, y > 0 ? 50000 : 25000);
+  }
+}
+
 TEST_F(RenderedFrame, TheCanvasIsLetterboxedInAWideTarget) {
   box(*root, "full", {720, 1280}, {0, 0}, Color::rgba8(255, 0, 0));
   front::Offscreen& t = render(1000, 1280);

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "game/data/DataManager.h"
+#include "game/data/PersistentManager.h"
 #include "game/data/SaveSystem.h"
 #include "game/data/SharedDataSetup.h"
 #include "game/data/StartingCoins.h"
@@ -96,6 +97,28 @@ TEST_F(SharedDataSetup, DataStartedAheadGoToTheFirstHolderOnly) {
   holders = harness.world().findObjectsOfType<DataManager>();
   ASSERT_EQ(holders.size(), 1u);
   EXPECT_EQ(holders[0]->lJugadores.size(), 1u) << "a later holder reads the file as it is now";
+}
+
+// A menu start after a game makes a holder of its own: the game's holder lets
+// go of its records before the new read begins, so two copies are never held.
+TEST_F(SharedDataSetup, ANewHolderTakesTheOlderOnesRecordsAwayBeforeItsRead) {
+  writeDatabase("1,1,A. Uno,A Uno,Spain,Club,L,20,70,CM,1,60,61,62,63,64,65,,,,,,,Rare\n"
+                "2,2,B. Dos,B Dos,Spain,Club,L,21,80,GK,1,,,,,,,70,71,72,73,74,75,Non-Rare\n");
+  harness.loadScene(1);
+  DataManager* older = harness.world().findObjectOfType<DataManager>();
+  ASSERT_NE(older, nullptr);
+  ASSERT_EQ(older->lJugadores.size(), 2u);
+  DataManager& made = createSharedData(harness.world());
+  EXPECT_EQ(older->lJugadores.capacity(), 0u) << "its memory back at once";
+  EXPECT_EQ(older->lTipoDeCartas.size(), 11u) << "its tables stay until it goes";
+  harness.frames(1);
+  const auto holders = harness.world().findObjectsOfType<DataManager>();
+  ASSERT_EQ(holders.size(), 1u);
+  EXPECT_EQ(holders[0], &made);
+  PersistentManager reader;
+  reader.d = &made;
+  reader.LeerBaseDeDatos();
+  EXPECT_EQ(made.lJugadores.size(), 2u) << "the new holder reads its own";
 }
 
 TEST_F(SharedDataSetup, AnExistingHolderIsReturnedUntouched) {

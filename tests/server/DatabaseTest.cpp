@@ -30,12 +30,12 @@ class GatedStore final : public Store {
 
   Snapshot load() override { return {}; }
   std::vector<Change> begin() override { return {}; }
-  void write(const Change&, const Json&) override {}
+  void writeAt(const Change&, std::span<const Json* const>) override {}
   void commit(const Json&) override {}
   void rollback() noexcept override {}
   bool syncsLater() const override { return true; }
   bool stagesWrites() const override { return true; }
-  std::unique_ptr<StagedBatch> stage(const Json&) override {
+  std::unique_ptr<StagedBatch> stage(const FindNode&) override {
     std::lock_guard lock(gate_.mutex);
     ++gate_.staged;
     gate_.changed.notify_all();

@@ -74,4 +74,44 @@ TEST(LiveTree, QueryWindowsMatchAFreshEvaluationAfterRandomChanges) {
   }
 }
 
+struct AllEvents : StreamSink {
+  std::vector<std::string> events;
+  void deliver(std::shared_ptr<const std::string> event) override { events.push_back(*event); }
+  void cancel(const std::string&) override {}
+};
+
+// A change's values move into the tree as it is published: the events of
+// plain streams at or above it still carry exactly the change's own data.
+TEST(LiveTree, PlainStreamsGetEachChangesOwnData) {
+  Change patch;
+  patch.kind = Change::Kind::Patch;
+  patch.path = {"board"};
+  patch.sets = {{{"ann", "score"}, 7}, {{"bob"}, nullptr}, {{"cy", "name"}, "cy"}};
+  Change emptyPatch;  // deletes what is not there
+  emptyPatch.kind = Change::Kind::Patch;
+  emptyPatch.path = {"board", "nobody"};
+  emptyPatch.sets = {{{"score"}, nullptr}};
+  const std::vector<Change> batch = {
+      putAt({"board", "ann"}, Json{{"score", 1}, {"name", "ann"}}),
+      putAt({"board", "bob"}, Json{{"score", 2}}),
+      patch,
+      emptyPatch,
+      putAt({"board", "ann", "score"}, 9),
+      putAt({"board", "cy"}, Json()),
+      putAt({"board"}, Json{{"dee", Json{{"score", 3}}}}),
+  };
+  for (const Keys& at : {Keys{}, Keys{"board"}}) {
+    LiveTree live;
+    auto sink = std::make_shared<AllEvents>();
+    live.subscribe(at, Query{}, sink);
+    std::vector<std::string> expected = {sink->events.at(0)};
+    for (const auto& change : batch) {
+      const char* type = change.kind == Change::Kind::Put ? "put" : "patch";
+      expected.push_back(formatEvent(type, slashPath(change.path, at.size()), change.eventData().dump()));
+    }
+    live.publish(batch);
+    EXPECT_EQ(sink->events, expected) << "stream at " << slashPath(at);
+  }
+}
+
 }  // namespace

@@ -165,6 +165,8 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
     if (!made) {
       if (times) times->pause();
       made.emplace(target.renderer(), ahead.fonts.get());
+      // Only the scene draws on the offscreen surface, which keeps each frame: the next is redrawn in it.
+      made->scene.drawStraightInto(target.surface());
       // Frames drawn one after another do not wait for what is painted on other threads.
       made->sprites.setPaintAhead(times != nullptr);
       if (times) times->resume();

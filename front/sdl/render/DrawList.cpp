@@ -95,7 +95,8 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to, co
   to = std::min(to, ops_.size());
   // The pixels drawing may touch now: the clip rectangle within the target.
   SDL_Rect targetBounds{0, 0, 0, 0};
-  if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
+  if (own && own->surface) targetBounds = {0, 0, own->surface->w, own->surface->h};
+  else if (own) SDL_QueryTexture(own->target, nullptr, nullptr, &targetBounds.w, &targetBounds.h);
   SDL_Rect drawable = targetBounds;
   auto setClip = [&](const SDL_Rect* rect) {
     if (!limit) {
@@ -152,7 +153,67 @@ bool DrawList::ownFill(SDL_Renderer* renderer, const OwnFills& own, const Op& op
   SDL_Rect area{0, 0, 0, 0};
   if (!SDL_IntersectRect(&whole, &drawable, &area)) return true;  // nothing to draw
   if (area.w * area.h < FillBlender::kLeast) return false;
-  return own.blender->fill(renderer, own.target, area, op.colour);
+  return own.surface ? own.blender->fill(renderer, own.surface, area, op.colour)
+                     : own.blender->fill(renderer, own.target, area, op.colour);
+}
+
+DrawList DrawList::movedBy(std::size_t count, SDL_Point origin) const {
+  DrawList moved;
+  count = std::min(count, ops_.size());
+  moved.ops_.assign(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(count));
+  const float dx = static_cast<float>(origin.x), dy = static_cast<float>(origin.y);
+  std::size_t vertexEnd = 0, indexEnd = 0;
+  for (Op& op : moved.ops_) {
+    switch (op.kind) {
+      case Kind::Clip:
+        op.src.x -= origin.x;
+        op.src.y -= origin.y;
+        break;
+      case Kind::NoClip: break;
+      case Kind::Copy:
+      case Kind::Fill:
+        op.dst.x -= dx;
+        op.dst.y -= dy;
+        break;
+      case Kind::Geometry:
+        vertexEnd = static_cast<std::size_t>(op.firstVertex + op.vertexCount);
+        indexEnd = static_cast<std::size_t>(op.firstIndex + op.indexCount);
+        break;
+    }
+  }
+  moved.vertices_.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexEnd));
+  for (SDL_Vertex& v : moved.vertices_) {
+    v.position.x -= dx;
+    v.position.y -= dy;
+  }
+  moved.indices_.assign(indices_.begin(), indices_.begin() + static_cast<std::ptrdiff_t>(indexEnd));
+  return moved;
+}
+
+SDL_Rect DrawList::holdsFractions(std::size_t count, SDL_Rect box) const {
+  auto whole = [](float v) { return v == std::floor(v); };
+  count = std::min(count, ops_.size());
+  const std::vector<SDL_Rect> clips = clipsInForce();
+  // Growing may bring others in: until none does.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Op& op = ops_[i];
+      if (op.kind == Kind::Clip || op.kind == Kind::NoClip) continue;
+      if (op.kind != Kind::Geometry && whole(op.dst.x) && whole(op.dst.y) && whole(op.dst.w) && whole(op.dst.h))
+        continue;
+      SDL_Rect reach = extent(op);
+      if (!SDL_IntersectRect(&reach, &clips[i], &reach) || !SDL_HasIntersection(&reach, &box)) continue;
+      const int x = std::max(0, std::min(box.x, reach.x)), y = std::max(0, std::min(box.y, reach.y));
+      if (x == box.x && y == box.y) continue;
+      box.w += box.x - x;
+      box.h += box.y - y;
+      box.x = x;
+      box.y = y;
+      grown = true;
+    }
+  }
+  return box;
 }
 
 SDL_Rect DrawList::extent(const Op& op) const {

@@ -30,15 +30,27 @@ class DrawList {
                 int vertexCount, const int* indices, int indexCount);
 
   // Large translucent fills blended by `blender` into `target` (the
-  // renderer's current target) instead of by the renderer.
+  // renderer's current target), or into `surface` when the renderer draws
+  // straight on that, instead of by the renderer.
   struct OwnFills {
     FillBlender* blender = nullptr;
     SDL_Texture* target = nullptr;
+    SDL_Surface* surface = nullptr;
   };
   // Draws ops [from, to) with the clip rectangle in force at `from`, all of
   // it inside `limit` when given.
   void play(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect* limit = nullptr,
             const OwnFills* own = nullptr) const;
+
+  // Ops [0, count) moved by (-origin.x, -origin.y), to draw a part of the
+  // frame at a texture's corner. Ops on whole pixels land on the same pixels
+  // moved; so do ops on fractional ones (triangles) while their coordinates
+  // stay positive, which holdsFractions tells how far to keep.
+  DrawList movedBy(std::size_t count, SDL_Point origin) const;
+  // `box` grown left and up (not past 0) over the ops of [0, count) that lie
+  // on fractional pixels and reach into it: drawn moved to its corner, those
+  // then keep their coordinates positive, so they round as they do in place.
+  SDL_Rect holdsFractions(std::size_t count, SDL_Rect box) const;
 
   // How many ops from the start are the same as `other`'s.
   std::size_t commonPrefix(const DrawList& other) const;

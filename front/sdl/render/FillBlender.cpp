@@ -62,12 +62,36 @@ bool FillBlender::suits(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+namespace {
+
+// ARGB8888: alpha, red, green, blue from the high byte down; the colour premultiplied.
+Uint32 premultiplied(SDL_Color colour) {
+  return (static_cast<Uint32>(colour.a) << 24) | (colour.r * colour.a / 255u) << 16 |
+         (colour.g * colour.a / 255u) << 8 | (colour.b * colour.a / 255u);
+}
+
+}  // namespace
+
+bool FillBlender::fill(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& area, SDL_Color colour) {
+  if (area.w <= 0 || area.h <= 0) return true;
+  if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || area.x < 0 || area.y < 0 ||
+      area.x + area.w > target->w || area.y + area.h > target->h)
+    return false;
+  // What the renderer has queued lies under the fill.
+  if (SDL_RenderFlush(renderer) != 0 || SDL_LockSurface(target) != 0) return false;
+  const Uint32 keep = 255u - colour.a, add = premultiplied(colour);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * target->pitch);
+    blendRow(row + area.x, area.w, keep, add);
+  }
+  SDL_UnlockSurface(target);
+  return true;
+}
+
 bool FillBlender::fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect& area, SDL_Color colour) {
   if (area.w <= 0 || area.h <= 0) return true;
-  const Uint32 keep = 255u - colour.a;
-  // ARGB8888: alpha, red, green, blue from the high byte down; the colour premultiplied.
-  const Uint32 add = (static_cast<Uint32>(colour.a) << 24) | (colour.r * colour.a / 255u) << 16 |
-                     (colour.g * colour.a / 255u) << 8 | (colour.b * colour.a / 255u);
+  const Uint32 keep = 255u - colour.a, add = premultiplied(colour);
   // A band of rows at a time, so the scratch stays small.
   const int rows = std::max(1, kBandPixels / area.w);
   const int pitch = area.w * 4;

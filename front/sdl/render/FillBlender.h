@@ -20,6 +20,9 @@ class FillBlender {
   // current target, an ARGB8888 texture, as SDL_RenderFillRect in blend mode
   // would. False when the pixels could not be read or written: nothing drawn.
   bool fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect& area, SDL_Color colour);
+  // The same in `target`, the ARGB8888 surface the renderer draws on, where the
+  // pixels are: blended in place once the renderer's queued drawing is done.
+  bool fill(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& area, SDL_Color colour);
 
   // Fills smaller than this many pixels are left to the renderer.
   static constexpr int kLeast = 4096;

@@ -34,7 +34,7 @@ void outline(float x0, float y0, float x1, float y1, float radius, std::vector<S
 
 }  // namespace
 
-void drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const engine::GameObject& object) {
+SDL_Rect drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const engine::GameObject& object) {
   const engine::Rect b = engine::canvasBounds(object);
   const float s = mapping.scale();
   const engine::Vec2 topLeft = mapping.canvasToPixel({b.x, b.y + b.height});
@@ -48,7 +48,7 @@ void drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const e
   const float ox0 = std::max(topLeft.x - gap - thickness, v.x), oy0 = std::max(topLeft.y - gap - thickness, v.y);
   const float ox1 = std::min(bottomRight.x + gap + thickness, v.x + v.width);
   const float oy1 = std::min(bottomRight.y + gap + thickness, v.y + v.height);
-  if (ox1 - ox0 <= 2 * thickness || oy1 - oy0 <= 2 * thickness) return;
+  if (ox1 - ox0 <= 2 * thickness || oy1 - oy0 <= 2 * thickness) return {0, 0, 0, 0};
   std::vector<SDL_FPoint> inner, outer;
   outline(ox0, oy0, ox1, oy1, radius + gap + thickness, outer);
   outline(ox0 + thickness, oy0 + thickness, ox1 - thickness, oy1 - thickness, radius + gap, inner);
@@ -65,6 +65,9 @@ void drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const e
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  // What it covers, with a pixel of slack (its triangles' edges round to whole pixels).
+  const int x0 = static_cast<int>(std::floor(ox0)) - 1, y0 = static_cast<int>(std::floor(oy0)) - 1;
+  return {x0, y0, static_cast<int>(std::ceil(ox1)) + 1 - x0, static_cast<int>(std::ceil(oy1)) + 1 - y0};
 }
 
 }  // namespace front

@@ -19,6 +19,7 @@ inline constexpr engine::Color kFocusRingColour = engine::Color::rgba8(0xFF, 0xC
 inline constexpr float kFocusRingGap = 6;        // canvas units between the button and the ring
 inline constexpr float kFocusRingThickness = 5;  // canvas units
 
-void drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const engine::GameObject& object);
+// Returns the pixels it may have touched (empty when it drew nothing).
+SDL_Rect drawFocusRing(SDL_Renderer* renderer, const CanvasMapping& mapping, const engine::GameObject& object);
 
 }  // namespace front

@@ -114,18 +114,26 @@ FontFiles locateFonts(const std::string& boldOverride, const std::string& bodyOv
 Fonts::Fonts(FontFiles files) : files_(std::move(files)) {}
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& faces : faces_) {
+    for (Face& face : faces) TTF_CloseFont(face.font);
   }
 }
 
-TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 4, 512);
-  const int styleKey = style == engine::FontStyle::Bold ? 1 : 0;
-  auto key = std::pair{styleKey, pixelSize};
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const std::string& file = style == engine::FontStyle::Bold ? files_.bold : files_.body;
-  // Each size opens its own face: from the file's bytes read once, not from the file again.
+std::size_t Fonts::openCount() const { return faces_[0].size() + faces_[1].size(); }
+
+void Fonts::endFrame(long maxAge) {
+  ++frame_;
+  for (auto& faces : faces_) {
+    std::erase_if(faces, [&](const Face& face) {
+      if (frame_ - face.frame <= maxAge) return false;
+      TTF_CloseFont(face.font);
+      return true;
+    });
+  }
+}
+
+TTF_Font* Fonts::open(const std::string& file, int pixelSize) {
+  // From the file's bytes read once, not from the file again.
   std::vector<char>& bytes = bytes_[file];
   if (bytes.empty() && !file.empty()) {
     std::ifstream in(file, std::ios::binary);
@@ -136,9 +144,43 @@ TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
   if (!font && !file.empty())
     engine::log::error("cannot open font " + file + ": " +
                        (bytes.empty() ? "the file cannot be read" : TTF_GetError()));
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open_[key] = font;
+  if (font) {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    ++opened_;
+  }
   return font;
+}
+
+TTF_Font* Fonts::get(engine::FontStyle style, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  const int styleKey = style == engine::FontStyle::Bold ? 1 : 0;
+  std::vector<Face>& faces = faces_[styleKey];
+  ++uses_;
+  for (Face& face : faces) {
+    if (face.size == pixelSize) {
+      face.used = uses_;
+      face.frame = frame_;
+      return face.font;
+    }
+  }
+  if (faces.size() < kFacesPerStyle && !failed_[styleKey]) {
+    if (TTF_Font* font = open(style == engine::FontStyle::Bold ? files_.bold : files_.body, pixelSize)) {
+      faces.push_back({font, pixelSize, uses_, frame_});
+      return font;
+    }
+    failed_[styleKey] = true;
+  }
+  if (faces.empty()) return nullptr;
+  Face& oldest =
+      *std::min_element(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.used < b.used; });
+  if (TTF_SetFontSize(oldest.font, pixelSize) != 0) {
+    engine::log::error(std::string("cannot set a font's size: ") + TTF_GetError());
+    return nullptr;
+  }
+  oldest.size = pixelSize;
+  oldest.used = uses_;
+  oldest.frame = frame_;
+  return oldest.font;
 }
 
 }  // namespace front

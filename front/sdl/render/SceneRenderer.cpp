@@ -60,6 +60,7 @@ SDL_Rect canvasRect(const CanvasMapping& mapping) {
 }
 
 bool isUpright(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0; }
+bool isMirrored(const Affine& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a < 0 && m.d < 0; }
 
 }  // namespace
 
@@ -158,10 +159,19 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   target.drawing = target.cover == nullptr;
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
   compose(mapping);
-  if (const engine::GameObject* ringed = world.events().keyFocus()) drawFocusRing(renderer_, mapping, *ringed);
+  ringArea_ = {0, 0, 0, 0};
+  if (const engine::GameObject* ringed = world.events().keyFocus())
+    ringArea_ = drawFocusRing(renderer_, mapping, *ringed);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();
+}
+
+void SceneRenderer::drawStraightInto(SDL_Surface* surface) {
+  if (surface == surface_) return;
+  surface_ = surface;
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+  frame_ = Frame{};
 }
 
 void SceneRenderer::compose(const CanvasMapping& mapping) {
@@ -169,18 +179,21 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   // ones: what was recorded then no longer compares.
   const std::uint64_t freed = sprites_.texturesFreed() + text_.texturesFreed() + discsFreed_;
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
-  const bool reuse = frame_.texture && frame_.width == width && frame_.height == height && freed == frame_.freed;
-  if (!reuse && (!frame_.texture || frame_.width != width || frame_.height != height)) {
+  const bool sameSize = frame_.width == width && frame_.height == height;
+  if (!surface_ && (!frame_.texture || !sameSize)) {
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
     frame_.texture =
         SDL_RenderTargetSupported(renderer_)
             ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
             : nullptr;
     if (frame_.texture) SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
-    frame_.width = width;
-    frame_.height = height;
+    frame_.valid = false;
   }
-  if (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0) {
+  frame_.width = width;
+  frame_.height = height;
+  // Where the frame is drawn: the target itself, or the kept frame's texture.
+  SDL_Texture* const into = surface_ ? nullptr : frame_.texture;
+  if (!surface_ && (!frame_.texture || SDL_SetRenderTarget(renderer_, frame_.texture) != 0)) {
     // No render targets: every frame drawn whole.
     frame_.valid = false;
     clearCanvas(mapping);
@@ -188,20 +201,23 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
     std::swap(previous_, list_);
     return;
   }
-  const DrawList::OwnFills fills{&fillBlender_, frame_.texture};
+  const DrawList::OwnFills fills{&fillBlender_, into, surface_};
   const DrawList::OwnFills* own = ownFills_ ? &fills : nullptr;
-  if (reuse && frame_.valid) {
-    // Only where the drawing differs from the last frame's.
+  if (sameSize && freed == frame_.freed && frame_.valid) {
+    // Only where the drawing differs from the last frame's (and where the focus ring went over it).
     const SDL_Rect canvas = canvasRect(mapping);
-    const std::vector<SDL_Rect> areas = list_.damage(previous_, canvas);
-    const std::size_t from = areas.empty() ? 0 : baseFor(mapping, freed);
-    if (from > 0) SDL_SetRenderTarget(renderer_, frame_.texture);
+    std::vector<SDL_Rect> areas = list_.damage(previous_, canvas);
+    SDL_Rect ring{0, 0, 0, 0};
+    if (surface_ && SDL_IntersectRect(&ringArea_, &canvas, &ring)) areas.push_back(ring);
+    const std::size_t from = areas.empty() ? 0 : baseFor(mapping, freed, areas);
+    if (from > 0) SDL_SetRenderTarget(renderer_, into);
     const SDL_Color under = toSdl(canvasColour);
     for (const SDL_Rect& area : areas) {
       SDL_RenderSetClipRect(renderer_, &area);
       if (from > 0) {
         // What the unchanged first ops drew is kept in the base layer.
-        SDL_RenderCopy(renderer_, base_.texture, &area, &area);
+        const SDL_Rect kept{area.x - base_.box.x, area.y - base_.box.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, base_.texture, &kept, &area);
       } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
@@ -216,7 +232,7 @@ void SceneRenderer::compose(const CanvasMapping& mapping) {
   lastCommon_ = list_.commonPrefix(previous_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+  if (into) SDL_RenderCopy(renderer_, into, nullptr, nullptr);
   frame_.valid = true;
   frame_.freed = freed;
   std::swap(previous_, list_);
@@ -227,38 +243,69 @@ void SceneRenderer::targetsLost() {
   base_.count = 0;
 }
 
-std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t freed) {
+std::size_t SceneRenderer::baseFor(const CanvasMapping& mapping, std::uint64_t freed,
+                                   const std::vector<SDL_Rect>& areas) {
   const int width = mapping.pixelWidth(), height = mapping.pixelHeight();
+  // The part of the frame being redrawn, with a margin, on the canvas.
+  const SDL_Rect canvas = canvasRect(mapping);
+  SDL_Rect wanted = areas.front();
+  for (const SDL_Rect& area : areas) SDL_UnionRect(&wanted, &area, &wanted);
+  wanted = {wanted.x - kBaseMargin, wanted.y - kBaseMargin, wanted.w + 2 * kBaseMargin,
+            wanted.h + 2 * kBaseMargin};
+  if (!SDL_IntersectRect(&wanted, &canvas, &wanted)) return 0;
   const bool sameTarget = base_.texture && base_.width == width && base_.height == height && base_.freed == freed;
   const bool still = sameTarget && base_.count > 0 && list_.commonPrefix(base_.ops) >= base_.count;
   // The ops this frame shares with the last one, when the last frame shared as
   // many with its own last: a settled backdrop under something that moves.
   const std::size_t common = list_.commonPrefix(previous_);
   const bool settled = common == lastCommon_ && common > 0 && common < list_.size();
-  if (still && !(settled && common > base_.count)) return base_.count;
-  if (!settled) {
+  std::size_t count = common;
+  SDL_Rect box = wanted;
+  if (still && !(settled && common > base_.count)) {
+    SDL_Rect both;
+    SDL_UnionRect(&base_.box, &wanted, &both);
+    if (SDL_RectEquals(&both, &base_.box)) return base_.count;
+    // What moves went beyond it (a panel growing, a card flying): the same ops
+    // over both places, with room for it to go on a while before the next growth.
+    count = base_.count;
+    const int room = 2 * kBaseMargin;
+    both = {both.x - room, both.y - room, both.w + 2 * room, both.h + 2 * room};
+    SDL_IntersectRect(&both, &canvas, &box);
+  } else if (!settled) {
     // Out of date and nothing settled to keep: its memory back until there is.
     if (base_.texture) SDL_DestroyTexture(base_.texture);
     base_ = Base{};
     return 0;
+  } else if (sameTarget) {
+    SDL_UnionRect(&base_.box, &wanted, &box);  // what moved there lately may move there again
   }
-  if (!base_.texture || base_.width != width || base_.height != height) {
+  box = list_.holdsFractions(count, box);
+  if (!base_.texture || base_.box.w != box.w || base_.box.h != box.h) {
     if (base_.texture) SDL_DestroyTexture(base_.texture);
-    base_.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    base_ = Base{};
+    base_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
     if (!base_.texture) return 0;
     SDL_SetTextureBlendMode(base_.texture, SDL_BLENDMODE_NONE);
-    base_.width = width;
-    base_.height = height;
   }
-  if (SDL_SetRenderTarget(renderer_, base_.texture) != 0) return 0;
-  clearCanvas(mapping);
+  base_.width = width;
+  base_.height = height;
+  base_.box = box;
+  if (SDL_SetRenderTarget(renderer_, base_.texture) != 0) {
+    base_.count = 0;
+    return 0;
+  }
+  // The canvas colour under everything (the box lies on the canvas), then the ops, moved to its corner.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color under = toSdl(canvasColour);
+  SDL_SetRenderDrawColor(renderer_, under.r, under.g, under.b, 255);
+  SDL_RenderClear(renderer_);
   const DrawList::OwnFills fills{&fillBlender_, base_.texture};
-  list_.play(renderer_, 0, common, nullptr, ownFills_ ? &fills : nullptr);
+  list_.movedBy(count, {box.x, box.y}).play(renderer_, 0, count, nullptr, ownFills_ ? &fills : nullptr);
   base_.ops = list_;
-  base_.count = common;
+  base_.count = count;
   base_.freed = freed;
-  return common;
+  return count;
 }
 
 void SceneRenderer::visit(Target& target, const engine::GameObject& object, const ObjectGeometry& parent,
@@ -367,11 +414,16 @@ bool SceneRenderer::drawImage(Target& target, const engine::Image& image, const 
       }
     }
     const int pw = static_cast<int>(std::ceil(rect.width * s)), ph = static_cast<int>(std::ceil(rect.height * s));
+    // Barely seen now (zooming in, turning edge on, coming in over an edge):
+    // it may show once painted (ahead), a frame or two on.
+    const SDL_Rect seen = intersect(bounds, clip);
+    const bool barelyShown = 4 * static_cast<long>(seen.w) * seen.h < static_cast<long>(pw) * ph;
     if (g.showsBack) {
-      texture = sprites_.back(sprite, pw, ph);
+      texture = sprites_.back(sprite, pw, ph, barelyShown);
+      if (texture.pending) return true;       // the back, once painted: the front's parts stay hidden
       mirrored = texture.texture != nullptr;  // the back design reads the right way round
     }
-    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour));
+    if (!texture.texture) texture = sprites_.get(sprite, pw, ph, toSdl(colour), barelyShown);
     if (texture.pending) return false;  // shown once painted, a frame or two on
   }
   const SDL_Color c = texture.tinted ? SDL_Color{255, 255, 255, 255} : toSdl(colour);
@@ -497,9 +549,17 @@ void SceneRenderer::quad(SDL_Texture* texture, int tw, int th, const Affine& m, 
                          float u1, float v1, SDL_Color c, bool snapToTexture,
                          const SpriteLibrary::Texture* sprite) {
   ++stats_.drawCalls;
-  if (isUpright(m) && u0 <= u1 && v0 <= v1) {
-    const Vec2 topLeft = m.apply({r.x, r.y + r.height});
-    const Vec2 bottomRight = m.apply({r.x + r.width, r.y});
+  // Mirrored left to right with its texture mirrored too (a back design past
+  // the half turn): the upright copy it equals, which the software renderer
+  // draws many times faster than textured triangles.
+  const bool mirroredTwice = isMirrored(m) && u0 > u1;
+  if ((isUpright(m) && u0 <= u1 && v0 <= v1) || (mirroredTwice && v0 <= v1)) {
+    Vec2 topLeft = m.apply({r.x, r.y + r.height});
+    Vec2 bottomRight = m.apply({r.x + r.width, r.y});
+    if (mirroredTwice) {
+      std::swap(topLeft.x, bottomRight.x);
+      std::swap(u0, u1);
+    }
     SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), std::round(bottomRight.x) - std::round(topLeft.x),
                   std::round(bottomRight.y) - std::round(topLeft.y)};
     if (!texture) {

@@ -47,6 +47,13 @@ class SceneRenderer {
   // Clears the target and draws one frame of the world (does not present).
   void draw(const engine::World& world, const CanvasMapping& mapping);
 
+  // The renderer draws on `surface` (a headless target of ours, ARGB8888),
+  // which keeps its pixels from one frame to the next and on which nothing
+  // else draws: frames are then redrawn in it where they differ, without a
+  // kept copy of the last frame. Null: the renderer's target is not to be
+  // relied on (a window's), so the last frame is kept in a texture of its own.
+  void drawStraightInto(SDL_Surface* surface);
+
   // The renderer's targets lost their pixels (a driver's SDL_RENDER_TARGETS_RESET):
   // the next frame is drawn whole, the kept layer made again.
   void targetsLost();
@@ -129,20 +136,26 @@ class SceneRenderer {
     std::uint64_t freed = 0;  // textures freed when it was drawn
   };
   Frame frame_;
+  // Set: the target surface itself holds the last frame (frame_ has no texture).
+  SDL_Surface* surface_ = nullptr;
+  SDL_Rect ringArea_{0, 0, 0, 0};  // where the last frame's focus ring went over it
   // The first ops of a frame that stay the same from frame to frame (a panel
   // over its backdrop, under a list that scrolls), drawn once: a redrawn area
-  // starts from a copy of it and plays only the ops after them.
+  // starts from a copy of it and plays only the ops after them. It holds only
+  // the part of the frame that is being redrawn (what moves, with a margin).
   struct Base {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    DrawList ops;           // the frame it was drawn from
-    std::size_t count = 0;  // how many of its ops it holds
+    int width = 0, height = 0;  // of the target
+    SDL_Rect box{0, 0, 0, 0};   // the part of the target it holds (its texture's size)
+    DrawList ops;               // the frame it was drawn from
+    std::size_t count = 0;      // how many of its ops it holds
     std::uint64_t freed = 0;
   };
   Base base_;
-  std::size_t lastCommon_ = 0;  // ops the last frame shared with the one before
-  // Where redrawing may start (0: from the beginning), making the base layer when it pays.
-  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed);
+  std::size_t lastCommon_ = 0;            // ops the last frame shared with the one before
+  static constexpr int kBaseMargin = 32;  // pixels round what moves, so it may move on a little
+  // Where redrawing `areas` may start (0: from the beginning), making the base layer when it pays.
+  std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed, const std::vector<SDL_Rect>& areas);
 };
 
 }  // namespace front

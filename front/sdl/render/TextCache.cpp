@@ -170,6 +170,7 @@ void TextCache::endFrame(long maxAge) {
     }
   }
   std::erase_if(layouts_, [&](const auto& item) { return frame_ - item.second.used > maxAge; });
+  fonts_.endFrame(maxAge);
 }
 
 }  // namespace front

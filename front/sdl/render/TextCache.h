@@ -52,7 +52,7 @@ class TextCache {
   // One line in this colour (its alpha is left to the drawing).
   LineTexture line(engine::FontStyle style, int pixelSize, const std::string& text, SDL_Color colour);
 
-  // Frees what has not been used for `maxAge` frames.
+  // Frees what has not been used for `maxAge` frames, and closes the faces not asked for as long.
   void endFrame(long maxAge = 300);
   std::size_t textureCount() const { return lines_.size(); }
   // How many textures it has freed so far (an address freed may come back for another).

@@ -134,41 +134,60 @@ SDL_Texture* SpriteLibrary::staticTexture(SDL_Renderer* renderer, const Uint32* 
   return texture;
 }
 
-SpriteLibrary::Texture SpriteLibrary::makeTexture(const Uint32* pixels, int pitch, const Texture& facts) {
+bool SpriteLibrary::keptAsEdges(const Texture& facts) {
+  const int w = facts.width, h = facts.height, e = facts.inset;
+  if (e <= 0) return false;
+  const std::size_t all = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  const std::size_t edgeCount = 2 * static_cast<std::size_t>(e) * static_cast<std::size_t>(w + h - 2 * e);
+  return all >= kEdgesOnlyFrom && edgeCount * 3 < all;
+}
+
+std::vector<Uint32> SpriteLibrary::edgesOf(const Uint32* pixels, int pitch, const Texture& facts) {
+  const int w = facts.width, h = facts.height, e = facts.inset;
+  std::vector<Uint32> edges(2 * static_cast<std::size_t>(e) * static_cast<std::size_t>(w + h - 2 * e));
+  Uint32* rows = edges.data();
+  Uint32* columns = rows + static_cast<std::size_t>(2 * e) * static_cast<std::size_t>(w);
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * pitch);
+  };
+  for (int y = 0; y < e; ++y) {
+    std::memcpy(rows + static_cast<std::size_t>(y) * w, row(y), static_cast<std::size_t>(w) * 4);
+    std::memcpy(rows + static_cast<std::size_t>(e + y) * w, row(h - e + y), static_cast<std::size_t>(w) * 4);
+  }
+  for (int y = e; y < h - e; ++y) {
+    Uint32* to = columns + static_cast<std::size_t>(y - e) * static_cast<std::size_t>(2 * e);
+    std::memcpy(to, row(y), static_cast<std::size_t>(e) * 4);
+    std::memcpy(to + e, row(y) + (w - e), static_cast<std::size_t>(e) * 4);
+  }
+  return edges;
+}
+
+SpriteLibrary::Texture SpriteLibrary::makeEdgeTextures(std::vector<Uint32> pixels, const Texture& facts) {
+  // Kept as its edges: the middle is one colour, drawn as a fill.
   Texture out = facts;
   const int w = facts.width, h = facts.height, e = facts.inset;
-  const std::size_t all = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  const std::size_t edgeCount = e > 0 ? 2 * static_cast<std::size_t>(e) * static_cast<std::size_t>(w + h - 2 * e)
-                                      : all;
-  if (e > 0 && all >= kEdgesOnlyFrom && edgeCount * 3 < all) {
-    // Kept as its edges: the middle is one colour, drawn as a fill.
-    Edges edges;
-    edges.pixels.resize(edgeCount);
-    Uint32* rows = edges.pixels.data();
-    Uint32* columns = rows + static_cast<std::size_t>(2 * e) * static_cast<std::size_t>(w);
-    auto row = [&](int y) {
-      return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * pitch);
-    };
-    for (int y = 0; y < e; ++y) {
-      std::memcpy(rows + static_cast<std::size_t>(y) * w, row(y), static_cast<std::size_t>(w) * 4);
-      std::memcpy(rows + static_cast<std::size_t>(e + y) * w, row(h - e + y), static_cast<std::size_t>(w) * 4);
-    }
-    for (int y = e; y < h - e; ++y) {
-      Uint32* to = columns + static_cast<std::size_t>(y - e) * static_cast<std::size_t>(2 * e);
-      std::memcpy(to, row(y), static_cast<std::size_t>(e) * 4);
-      std::memcpy(to + e, row(y) + (w - e), static_cast<std::size_t>(e) * 4);
-    }
-    out.texture = staticTexture(renderer_, rows, w * 4, w, 2 * e);
-    out.columns = out.texture ? staticTexture(renderer_, columns, 2 * e * 4, 2 * e, h - 2 * e) : nullptr;
-    if (out.texture && out.columns) {
-      edges_[out.texture] = std::move(edges);
-      return out;
-    }
-    if (out.texture) SDL_DestroyTexture(out.texture);
-    out.columns = nullptr;
+  Edges edges;
+  edges.pixels = std::move(pixels);
+  const Uint32* rows = edges.pixels.data();
+  const Uint32* columns = rows + static_cast<std::size_t>(2 * e) * static_cast<std::size_t>(w);
+  out.texture = staticTexture(renderer_, rows, w * 4, w, 2 * e);
+  out.columns = out.texture ? staticTexture(renderer_, columns, 2 * e * 4, 2 * e, h - 2 * e) : nullptr;
+  if (out.texture && out.columns) {
+    edges_[out.texture] = std::move(edges);
+    return out;
   }
-  out.texture = staticTexture(renderer_, pixels, pitch, w, h);
+  if (out.texture) SDL_DestroyTexture(out.texture);
+  return {};
+}
+
+SpriteLibrary::Texture SpriteLibrary::makeTexture(const Uint32* pixels, int pitch, const Texture& facts) {
+  if (keptAsEdges(facts)) {
+    if (Texture out = makeEdgeTextures(edgesOf(pixels, pitch, facts), facts); out.texture) return out;
+  }
+  Texture out = facts;
+  out.columns = nullptr;
+  out.texture = staticTexture(renderer_, pixels, pitch, facts.width, facts.height);
   if (!out.texture) return {};
   if (out.opaque) SDL_SetTextureUserData(out.texture, &kOpaqueTag);
   return out;
@@ -243,13 +262,18 @@ SpriteLibrary::Prepared SpriteLibrary::prepare(Raster raster) {
                         static_cast<Uint32>(p[1]) << 8 | static_cast<Uint32>(p[2]);
     std::memcpy(p, &word, 4);
   }
-  Prepared out{std::move(raster), {}};
+  Prepared out{std::move(raster), {}, {}};
   analyse(reinterpret_cast<const Uint32*>(out.pixels.pixels()), out.pixels.pitch(), out.pixels.width(),
           out.pixels.height(), out.facts);
+  if (keptAsEdges(out.facts)) {
+    out.edges = edgesOf(reinterpret_cast<const Uint32*>(out.pixels.pixels()), out.pixels.pitch(), out.facts);
+    out.pixels = Raster(1, 1);  // the full image's memory back at once
+  }
   return out;
 }
 
-SpriteLibrary::Texture SpriteLibrary::upload(const Prepared& prepared) {
+SpriteLibrary::Texture SpriteLibrary::upload(Prepared prepared) {
+  if (!prepared.edges.empty()) return makeEdgeTextures(std::move(prepared.edges), prepared.facts);
   return makeTexture(reinterpret_cast<const Uint32*>(prepared.pixels.pixels()), prepared.pixels.pitch(),
                      prepared.facts);
 }
@@ -309,7 +333,8 @@ std::optional<Raster> SpriteLibrary::paint(const engine::Sprite& sprite, int wid
   return raster;
 }
 
-SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint) {
+SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int width, int height, SDL_Color tint,
+                                          bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, sprite.name); asset.texture) return asset;
   const int w = bucket(width), h = bucket(height);
   const bool bake = bakesTint(sprite.kind);
@@ -320,11 +345,16 @@ SpriteLibrary::Texture SpriteLibrary::get(const engine::Sprite& sprite, int widt
   }
   const SpritePainter* painter = painters_.find(sprite.kind);
   auto it = pending_.find(key);
-  if (paintAhead_ && painter && mayShowLate(sprite.kind)) {
+  // (One begun while barely shown is not waited for afterwards either: it
+  // shows once done, however much of it shows by then.)
+  if (paintAhead_ && painter &&
+      (mayShowLate(sprite.kind, w, h) || (barelyShown && paintsWithoutText(sprite.kind)) ||
+       (it != pending_.end() && it->second.late))) {
     if (it == pending_.end()) {
       prefetch(sprite, w, h, tint);
       it = pending_.find(key);
     }
+    if (it != pending_.end()) it->second.late = true;
     if (it != pending_.end() && it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       Texture waiting;
       waiting.pending = true;
@@ -412,7 +442,7 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
                                       // Taken back by the main thread before it began: nothing to do.
                                       int queued = kQueued;
                                       if (!state->compare_exchange_strong(queued, kStarted))
-                                        return Prepared{Raster(1, 1), {}};
+                                        return Prepared{Raster(1, 1), {}, {}};
                                       Raster raster(w, h);
                                       raster.setShared(false);
                                       raster.setStop(stop.get());
@@ -426,12 +456,12 @@ void SpriteLibrary::prefetch(const engine::Sprite& sprite, int width, int height
                                 state, frame_});
 }
 
-SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height) {
+SpriteLibrary::Texture SpriteLibrary::back(const engine::Sprite& sprite, int width, int height, bool barelyShown) {
   if (Texture asset = fromAsset(sprite.kind, "back"); asset.texture) return asset;
   if (!painters_.find(sprite.kind + "-back")) return {};
   engine::Sprite backSprite = sprite;
   backSprite.kind += "-back";
-  return get(backSprite, width, height);
+  return get(backSprite, width, height, {255, 255, 255, 255}, barelyShown);
 }
 
 void SpriteLibrary::endFrame(long maxAge) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "front/sdl/render/Fonts.h"
@@ -65,7 +66,12 @@ class SpriteLibrary {
   // one tint (shadows, outlines) have `tint` painted into their pixels (and
   // come back `tinted`), since a modulated blended copy is the software
   // renderer's slowest; for others the tint is left to the drawing.
-  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+  // `barelyShown`: what shows of it now is under a quarter of that size
+  // (zooming in from nothing, turning edge on, coming in over the edge of the
+  // screen or a list), so while painting ahead it may show a frame or two late
+  // too, whatever its kind, when its painter draws no text.
+  Texture get(const engine::Sprite& sprite, int width, int height, SDL_Color tint = {255, 255, 255, 255},
+              bool barelyShown = false);
   // The full image of a texture kept as its edges (made once, then kept with it);
   // any other texture as it is.
   SDL_Texture* whole(const Texture& texture);
@@ -88,7 +94,7 @@ class SpriteLibrary {
   bool paintAhead() const { return paintAhead_; }
 
   // The back design of the sprite's kind (asset KIND/back.png or painter "KIND-back"), if any.
-  Texture back(const engine::Sprite& sprite, int width, int height);
+  Texture back(const engine::Sprite& sprite, int width, int height, bool barelyShown = false);
 
   // Paints a sprite into a raster, without textures; no value when the kind has no painter.
   std::optional<Raster> paint(const engine::Sprite& sprite, int width, int height);
@@ -112,15 +118,22 @@ class SpriteLibrary {
 
  private:
   // A painting made ready for a texture, on whichever thread painted it: its
-  // pixels in the renderer's own format (ARGB8888 words), and what drawing needs to know of them.
+  // pixels in the renderer's own format (ARGB8888 words), and what drawing
+  // needs to know of them. One to be kept as its edges holds only those (a
+  // large shadow waiting to be shown takes a fraction of its full image).
   struct Prepared {
     Raster pixels;
-    Texture facts;  // without the texture
+    Texture facts;              // without the texture
+    std::vector<Uint32> edges;  // when kept as its edges: rows, then columns (`pixels` is then a dot)
   };
   static Prepared prepare(Raster raster);
+  // Whether an image with these facts is kept as its edges, and those edges.
+  static bool keptAsEdges(const Texture& facts);
+  static std::vector<Uint32> edgesOf(const Uint32* pixels, int pitch, const Texture& facts);
+  Texture makeEdgeTextures(std::vector<Uint32> edges, const Texture& facts);
   Texture fromAsset(const std::string& kind, const std::string& name);
   // Textures in the renderer's own pixel format (a copy then needs no conversion).
-  Texture upload(const Prepared& prepared);
+  Texture upload(Prepared prepared);
   Texture upload(SDL_Surface* surface);
   Texture makeTexture(const Uint32* pixels, int pitch, const Texture& facts);
   static SDL_Texture* staticTexture(SDL_Renderer* renderer, const Uint32* pixels, int pitch, int w, int h);
@@ -131,11 +144,19 @@ class SpriteLibrary {
   static bool bakesTint(const std::string& kind) { return kind == "shadow" || kind == "outline"; }
   // Kinds whose painters draw no text, so they can be painted on another thread.
   static bool paintsWithoutText(const std::string& kind) {
-    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini";
+    return mayShowLate(kind) || kind == "icon" || kind == "card" || kind == "card-mini" || isPack(kind);
   }
+  static bool isPack(const std::string& kind) { return kind == "pack" || kind == "pack-back"; }
   // Kinds a frame may show without until their painting is done (painting ahead):
   // the scenery behind the things that matter.
   static bool mayShowLate(const std::string& kind) { return kind == "backdrop" || bakesTint(kind); }
+  // Paintings of that size a frame may show without: the scenery, and the
+  // opening's large pack pictures (its light, the pack falling in from above
+  // the screen), each many milliseconds of painting; a small pack (the grid's) is painted at once.
+  static bool mayShowLate(const std::string& kind, int width, int height) {
+    return mayShowLate(kind) ||
+           (isPack(kind) && static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kEdgesOnlyFrom);
+  }
   std::string paintKey(const engine::Sprite& sprite, int w, int h) const;
   std::string textureKey(const engine::Sprite& sprite, int w, int h, SDL_Color tint) const;
 
@@ -165,7 +186,8 @@ class SpriteLibrary {
   struct Pending {
     std::future<Prepared> result;
     std::shared_ptr<std::atomic<int>> state;
-    long asked = 0;  // the frame it was asked for
+    long asked = 0;     // the frame it was asked for
+    bool late = false;  // a frame may show without it until it is done
   };
   // A painting done ahead but not asked for since (its object went, or is drawn
   // at another size now) is dropped after this many frames, its pixels freed.
