@@ -2,6 +2,8 @@
 # Renders every screen (the screen scripts of bench/front/screens and
 # tests/ui/screens: the settings' cards, right and wrong answers; tools/screens:
 # the daily panel, the leave question, the card gallery) into OUT,
+# each from its "# scene N", "# seed N" and "# date YYYY-MM-DD" (today's date
+# for this run) when it gives them,
 # once per palette, text scale and language asked for:
 #   tools/render-screens.sh OUT [PALETTES [SCALES [LANGUAGES]]]
 #   tools/render-screens.sh /tmp/shots "standard colourblind highcontrast" "100 150"
@@ -27,9 +29,10 @@ for palette in $palettes; do
         data=$(mktemp -d)
         scene=$(sed -n 's/^# scene \([0-9]*\)$/\1/p' "$script" | head -n 1)
         seed=$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$script" | head -n 1)
+        date=$(sed -n 's/^# date \([0-9-]*\)$/\1/p' "$script" | head -n 1)
         (cd "$dir" && "$game" --headless --data-dir "$data" --mute --fixed-dt 0.016666 \
           --scene "${scene:-0}" --seed "${seed:-1}" --palette "$palette" --text-scale "$scale" \
-          --lang "$lang" --script "$script" > run.log 2>&1) || echo "$set_name/$name: failed (see $dir/run.log)"
+          --lang "$lang" ${date:+--date "$date"} --script "$script" > run.log 2>&1) || echo "$set_name/$name: failed (see $dir/run.log)"
         rm -rf "$data"
       done
     done

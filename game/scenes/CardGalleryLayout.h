@@ -20,8 +20,9 @@ inline constexpr const char* kFullCardName = "Carta";    // "Carta1", "Carta2", 
 inline constexpr const char* kCaption = "Leyenda";
 inline constexpr const char* kMiniCell = "Celda";  // "Celda1" ... within a mini page
 
-inline constexpr Box kTitle = centred("Titulo", {0, 584}, {672, 56});
-inline constexpr Box kSubtitle = centred("Subtitulo", {0, 545}, {672, 30});
+// With larger text the title rises and the subtitle drops a little, apart.
+inline constexpr Box kTitle = centred("Titulo", {0, 584}, {672, 56}).movingWithText({0, 24});
+inline constexpr Box kSubtitle = centred("Subtitulo", {0, 545}, {672, 30}).movingWithText({0, -8});
 
 // Full cards, two to a page, with their captions under them.
 inline constexpr Box kFullCarousel = centred("Cartas", {0, 290}, {720, 480});
@@ -47,8 +48,9 @@ inline constexpr float kMiniTopPadding = 12;
 inline constexpr Box kControls = centred("Controles", {0, -470}, {672, 96});
 inline constexpr Box kPrevious = centred("Anterior", {-200, 0}, {96, 96});
 inline constexpr Box kNext = centred("Siguiente", {200, 0}, {96, 96});
-inline constexpr Box kNumber = centred("Numero", {-30, 0}, {70, 50});
-inline constexpr Box kTotal = centred("Total", {36, 0}, {70, 50});
+// The page number, right-aligned, and "/4" after it: apart as they grow.
+inline constexpr Box kNumber = centred("Numero", {-30, 0}, {70, 50}).movingWithText({-12, 0});
+inline constexpr Box kTotal = centred("Total", {36, 0}, {70, 50}).movingWithText({12, 0});
 inline constexpr ui::TextStyle kCounterText = ui::text::kTitle.sized(40);
 
 inline constexpr Box kHelp = centred("Ayuda", {0, -575}, {672, 30});

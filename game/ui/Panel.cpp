@@ -29,16 +29,27 @@ engine::GameObject& rimPanel(engine::GameObject& parent, const Box& box, float r
   const Box shadowBox{"Sombra",
                       box.anchor,
                       {box.at.x, box.at.y - metric::kShadowDrop},
-                      {box.size.x + kBlur, box.size.y + kBlur}};
+                      {box.size.x + kBlur, box.size.y + kBlur},
+                      box.centrePivot,
+                      box.textGrowth,
+                      box.textShift};
   engine::GameObject& shadow = node(parent, shadowBox);
   const engine::Rect shadowRect = shadow.getComponent<engine::RectTransform>()->rect();
   setSprite(shadow, std::to_string(static_cast<int>(std::lround(radius))), "shadow",
             {shadowRect.width, shadowRect.height}, colour::kShadow);
   engine::GameObject& face = node(parent, box);
   setShape(face, faceColour, radius, Hits::Take);
-  const engine::Rect rect = face.getComponent<engine::RectTransform>()->rect();
-  separator(face, centred("Borde", {0, rect.height / 2 - metric::kBorderWidth / 2},
-                          {rect.width - 2 * radius, metric::kBorderWidth}));
+  const engine::RectTransform& faceRect = *face.getComponent<engine::RectTransform>();
+  const engine::Rect rect = faceRect.rect();
+  // The top rim keeps to the top edge of a card that grows with the text, at
+  // whatever scale it was built.
+  const engine::Vec2 grown = faceRect.scaledSize() - faceRect.sizeDelta;
+  const float width = rect.width - grown.x;
+  const float height = rect.height - grown.y;
+  separator(face, centred("Borde", {0, height / 2 - metric::kBorderWidth / 2},
+                          {width - 2 * radius, metric::kBorderWidth})
+                      .growingWithText({box.textGrowth.x, 0})
+                      .movingWithText({0, box.textGrowth.y / 2}));
   return face;
 }
 

@@ -1,5 +1,6 @@
 // Every screen readable in every palette at the largest text scale: the screen
-// scripts (bench/front/screens, and the settings' cards in tests/ui/screens) are
+// scripts (bench/front/screens, the settings' cards in tests/ui/screens, and the
+// daily panel and the card gallery in tools/screens) are
 // played on the real scenes, each in a process of its own, and at each of their
 // pictures every label that shows must fit its box and stand out 4.5 : 1 from
 // its ground (Readability.h, the reusable check).
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Paths.h"
 #include "front/sdl/platform/Offscreen.h"
 #include "front/sdl/platform/SdlSystem.h"
@@ -22,6 +24,7 @@
 #include "front/sdl/script/Script.h"
 #include "front/sdl/script/ScriptRunner.h"
 #include "front/sdl/sprites/SpriteLibrary.h"
+#include "game/daily/DailyDate.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/Accessibility.h"
 #include "game/ui/Kit.h"
@@ -45,7 +48,8 @@ std::string nameOf(const Look& look) {
 std::vector<fs::path> screenScripts() {
   std::vector<fs::path> out;
   for (const fs::path& dir :
-       {fs::path(PQ_SOURCE_DIR) / "bench/front/screens", fs::path(PQ_SOURCE_DIR) / "tests/ui/screens"})
+       {fs::path(PQ_SOURCE_DIR) / "bench/front/screens", fs::path(PQ_SOURCE_DIR) / "tests/ui/screens",
+        fs::path(PQ_SOURCE_DIR) / "tools/screens"})
     for (const auto& entry : fs::directory_iterator(dir))
       if (entry.path().extension() == ".txt") out.push_back(entry.path());
   std::sort(out.begin(), out.end());
@@ -62,6 +66,22 @@ int headerValue(const std::string& source, const char* name, int fallback) {
       return std::stoi(line.substr(mark.size()));
   }
   return fallback;
+}
+
+// "# date YYYY-MM-DD" chooses the day the script plays on (the daily panel
+// shows it), as tools/render-screens.sh gives it to the game.
+void setDate(const std::string& source, HarnessOptions& options) {
+  const std::string mark = "# date ";
+  std::stringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(mark, 0) != 0) continue;
+    if (const std::optional<engine::clock::Date> day = game::daily::parseDate(line.substr(mark.size()))) {
+      options.year = day->year;
+      options.month = day->month;
+      options.dayOfMonth = day->day;
+    }
+    return;
+  }
 }
 
 // Plays one script from a fresh process (as the game starts: no state left by
@@ -86,6 +106,7 @@ std::vector<std::string> playAndCheck(const fs::path& file, const Look& look) {
       if (!sdl.ok()) return say(sdl.error());
       HarnessOptions options;
       options.seed = static_cast<std::uint64_t>(headerValue(source.str(), "seed", 1));
+      setDate(source.str(), options);
       Harness harness(options);
       engine::World& world = harness.world();
       game::ui::overridePalette(look.palette);

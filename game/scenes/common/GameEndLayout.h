@@ -79,19 +79,26 @@ inline constexpr ui::TextStyle kScoresRowValueText =
 // The leaderboard offer: a solid panel placed by the scene, low enough to sit
 // between the end panel's score and its COPY RESULT, so that neither GAME OVER,
 // the end sentence nor the result is hidden while it is open.
-inline constexpr Box kOfferBox = centred(kOffer, {}, {620, 340});
-inline constexpr Box kOfferTitle = centred("Titulo", {0, 128}, {480, 56});
-inline constexpr Box kOfferScoreBox = centred(kOfferScore, {0, 78}, {560, 44});
-inline constexpr Box kOfferNote = centred("Nota", {0, 40}, {560, 30});  // also what became of a sent score
+// With larger text it grows (by 32 at 150 %) and its lines draw apart: the
+// title and the cross up, the name and SEND down.
+inline constexpr Box kOfferBox = centred(kOffer, {}, {620, 340}).growingWithText({0, 64});
+inline constexpr engine::Vec2 kOfferTopShift{0, 28}, kOfferBottomShift{0, -24};
+inline constexpr Box kOfferTitle = centred("Titulo", {0, 128}, {480, 56}).movingWithText(kOfferTopShift);
+inline constexpr Box kOfferScoreBox = centred(kOfferScore, {0, 78}, {560, 44}).movingWithText({0, 8});
+inline constexpr Box kOfferNote =
+    centred("Nota", {0, 40}, {560, 30}).movingWithText({0, -8});  // also what became of a sent score
 // The count of typed characters ("12/16"), in the name field's right end.
 inline constexpr Box kOfferLength{"Longitud", ui::Anchor::Right, {-12, 0}, {70, 30}};
-inline constexpr Box kOfferStoredNameBox = centred(kOfferStoredName, {0, -28}, {520, 60});
-inline constexpr Box kOfferNameBox = centred(kOfferName, {-50, -28}, {420, 84});
-inline constexpr Box kOfferCheckBox = centred(kOfferCheck, {214, -28}, {84, 84});
+inline constexpr Box kOfferStoredNameBox =
+    centred(kOfferStoredName, {0, -28}, {520, 60}).movingWithText({0, kOfferBottomShift.y + 4});
+inline constexpr Box kOfferNameBox =
+    centred(kOfferName, {-50, -28}, {420, 84}).movingWithText({0, kOfferBottomShift.y + 4});
+inline constexpr Box kOfferCheckBox =
+    centred(kOfferCheck, {214, -28}, {84, 84}).movingWithText({0, kOfferBottomShift.y + 4});
 inline constexpr Box kOfferCheckIcon = centred("Check", {}, {48, 48});
 inline constexpr Box kOfferCrossIcon = kOfferCheckIcon.named("Cross");
-inline constexpr Box kOfferSendBox = centred(kOfferSend, {0, -118}, {520, 80});
-inline constexpr Box kOfferCloseBox = centred(kOfferClose, {266, 128}, {64, 64});
+inline constexpr Box kOfferSendBox = centred(kOfferSend, {0, -118}, {520, 80}).movingWithText(kOfferBottomShift);
+inline constexpr Box kOfferCloseBox = centred(kOfferClose, {266, 128}, {64, 64}).movingWithText(kOfferTopShift);
 inline constexpr float kOfferCheckRadius = 24;
 inline constexpr int kOfferNameLimit = 16;
 inline constexpr ui::TextStyle kOfferTitleText = ui::text::kTitle.in(ui::colour::kGold);

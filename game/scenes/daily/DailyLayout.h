@@ -15,13 +15,20 @@ namespace colours = ui::colour;
 inline constexpr const char* kPanel = "panelDiario";
 // Above the middle, like the settings card, so the banner strip covers none of it.
 inline constexpr float kCardWidth = 656;
-inline constexpr ui::Box kCard = ui::centred("Tarjeta", {0, 60}, {kCardWidth, 1000});
+// With larger text the card grows downward (its top stays) to make room for
+// the streak's taller figures.
+inline constexpr float kCardGrowth = 96;
+inline constexpr ui::Box kCard = ui::centred("Tarjeta", {0, 60}, {kCardWidth, 1000})
+                                     .growingWithText({0, kCardGrowth})
+                                     .movingWithText({0, -kCardGrowth / 2});
 inline constexpr float kInset = 36;
 inline constexpr float kRowWidth = kCardWidth - 2 * kInset;
 
 // From the card's top edge down.
 inline constexpr ui::Box kIcon{"Icono", ui::Anchor::TopLeft, {kInset, -32}, {48, 48}};
-inline constexpr ui::Box kTitle{"Titulo", ui::Anchor::Top, {0, -28}, {400, 56}};
+// The title grows about its middle, level with the buttons beside it, so that
+// it keeps clear of the date under it.
+inline constexpr ui::Box kTitle = ui::Box{"Titulo", ui::Anchor::Top, {0, -56}, {400, 56}}.pivotingAtCentre();
 inline constexpr ui::Box kClose{"btnCerrar", ui::Anchor::TopRight, {-kInset, -24}, {64, 64}};
 inline constexpr ui::Box kDate{"txtFecha", ui::Anchor::Top, {0, -92}, {kRowWidth, 34}};
 inline constexpr ui::Box kRule{"Linea", ui::Anchor::Top, {0, -140}, {kCardWidth - 48, ui::metric::kBorderWidth}};
@@ -46,12 +53,17 @@ inline constexpr ui::Box kFolder{"txtCarpeta", ui::Anchor::Top, {0, -734}, {kRow
 inline constexpr ui::Box kRuleStreak = kRule.movedTo({0, -772});
 
 // The streak: three figures side by side, then the freeze rule in one line.
-inline constexpr ui::Box kFigure{"", ui::Anchor::Top, {-200, -796}, {184, 100}};
+// A figure's value and caption each take the height their line needs: the box
+// grows downward for both, and what follows moves down with it.
+inline constexpr float kFigureGrowth = 72;
+inline constexpr ui::Box kFigure =
+    ui::Box{"", ui::Anchor::Top, {-200, -796}, {184, 100}}.growingWithText({0, kFigureGrowth});
 inline constexpr float kFigureStep = 200;
 inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "Congelaciones"};
 inline constexpr ui::Box kFigureValue{"Valor", ui::Anchor::Top, {0, -6}, {184, 52}};
 inline constexpr ui::Box kFigureLabel{"Texto", ui::Anchor::Bottom, {0, 10}, {184, 28}};
-inline constexpr ui::Box kFreezeRule{"txtRegla", ui::Anchor::Top, {0, -918}, {kRowWidth, 52}};
+inline constexpr ui::Box kFreezeRule =
+    ui::Box{"txtRegla", ui::Anchor::Top, {0, -918}, {kRowWidth, 52}}.movingWithText({0, -kFigureGrowth});
 
 // STATS, left of the cross.
 inline constexpr ui::Box kStats{"btnEstadisticas", ui::Anchor::TopRight, {-(kInset + 80), -24}, {64, 64}};
@@ -66,6 +78,11 @@ inline constexpr ui::TextStyle kPictureText = ui::text::kSmallBody;
 inline constexpr ui::TextStyle kFigureValueText = ui::text::kNumber.sized(44);
 inline constexpr ui::TextStyle kFigureLabelText = ui::text::kSmall;
 inline constexpr engine::Color kRowFace = colours::kOptionFace;
+// PLAY on a game's accent: white on the guess blue made deeper, dark on the
+// light orange, so that the caption reads 4.5 : 1.
+inline constexpr engine::Color kGuessPlayFace = colours::kGuessAccentDeep;
+inline constexpr engine::Color kLightCaption = colours::kPrimaryText;
+inline constexpr engine::Color kDarkCaption = colours::kCardText;
 inline constexpr engine::Color kShareFace = colours::kQuietButton;
 inline constexpr engine::Color kCloseFace = colours::kWhite.withAlpha(0.10f);
 inline constexpr engine::Color kDim = colours::kMenuDim;
@@ -73,7 +90,11 @@ inline constexpr engine::Color kDim = colours::kMenuDim;
 // The statistics panel, over the daily panel: a card where the daily card is.
 namespace stats {
 inline constexpr const char* kPanel = "panelEstadisticas";
-inline constexpr ui::Box kCard = dailylayout::kCard;
+// The chart grows with larger text so that TODAY keeps clear of the count over
+// the tallest bar; the card grows downward for it and the figures.
+inline constexpr float kChartGrowth = 48;
+inline constexpr ui::Box kCard = dailylayout::kCard.growingWithText({0, kCardGrowth + kChartGrowth})
+                                     .movingWithText({0, -(kCardGrowth + kChartGrowth) / 2});
 // Games played and won: one line a game, then all of them.
 inline constexpr ui::Box kLine{"", ui::Anchor::Top, {0, -104}, {kRowWidth, 38}};
 inline constexpr float kLineStep = 42;
@@ -84,11 +105,17 @@ inline constexpr ui::Box kLineValue{"Valor", ui::Anchor::Right, {}, {330, 34}};
 inline constexpr ui::Box kFigure = dailylayout::kFigure.movedTo({-200, -284});
 inline constexpr const char* kFigureNames[3] = {"Racha", "Mejor", "MejorRacha"};
 // The elements uncovered at a right guess, 0 to 12: one column a count.
-inline constexpr ui::Box kChartTitle{"txtGrafico", ui::Anchor::Top, {0, -400}, {kRowWidth, 30}};
-inline constexpr ui::Box kChart{"Grafico", ui::Anchor::Top, {0, -436}, {kRowWidth, 196}};
+// Under the figures, all that follows moves down as they grow.
+inline constexpr engine::Vec2 kUnderFigures{0, -kFigureGrowth};
+inline constexpr ui::Box kChartTitle =
+    ui::Box{"txtGrafico", ui::Anchor::Top, {0, -400}, {kRowWidth, 30}}.movingWithText(kUnderFigures);
+inline constexpr ui::Box kChart = ui::Box{"Grafico", ui::Anchor::Top, {0, -436}, {kRowWidth, 196}}
+                                      .movingWithText(kUnderFigures)
+                                      .growingWithText({0, kChartGrowth});
 inline constexpr int kColumns = 13;
 inline constexpr float kColumnStep = kRowWidth / kColumns;
-inline constexpr ui::Box kColumn{"", ui::Anchor::BottomLeft, {0, 0}, {kColumnStep, 196}};
+inline constexpr ui::Box kColumn =
+    ui::Box{"", ui::Anchor::BottomLeft, {0, 0}, {kColumnStep, 196}}.growingWithText({0, kChartGrowth});
 inline constexpr ui::Box kBar{"Barra", ui::Anchor::Bottom, {0, 30}, {28, 0}};
 inline constexpr float kBarMostHeight = 112;
 inline constexpr float kBarLeast = 4;  // a count of 0 still shows where its bar stands
@@ -98,13 +125,18 @@ inline constexpr ui::Box kBarCount{"Cuenta",
                                    {0, 34},
                                    {kColumnStep, 24}};  // raised over the bar
 inline constexpr ui::Box kToday{"Hoy", ui::Anchor::Top, {0, 0}, {kColumnStep * 2, 24}};
-// The last weeks as a calendar, Monday first.
-inline constexpr ui::Box kCalendarTitle{"txtCalendario", ui::Anchor::Top, {0, -654}, {kRowWidth, 30}};
-inline constexpr ui::Box kWeekday{"", ui::Anchor::Top, {0, -690}, {64, 24}};
-inline constexpr ui::Box kCell{"", ui::Anchor::Top, {0, -718}, {64, 40}};
+// The last weeks as a calendar, Monday first, under the grown chart.
+inline constexpr engine::Vec2 kUnderChart{0, kUnderFigures.y - kChartGrowth};
+inline constexpr ui::Box kCalendarTitle =
+    ui::Box{"txtCalendario", ui::Anchor::Top, {0, -654}, {kRowWidth, 30}}.movingWithText(kUnderChart);
+inline constexpr ui::Box kWeekday = ui::Box{"", ui::Anchor::Top, {0, -690}, {64, 24}}.movingWithText(kUnderChart);
+// The days keep clear of the weekday heads as these grow.
+inline constexpr ui::Box kCell =
+    ui::Box{"", ui::Anchor::Top, {0, -718}, {64, 40}}.movingWithText({0, kUnderChart.y - 16});
 inline constexpr engine::Vec2 kCellStep{76, 46};
 inline constexpr ui::Box kCellText = ui::centred("Texto", {}, {60, 32});
-inline constexpr ui::Box kLegend{"txtLeyenda", ui::Anchor::Top, {0, -952}, {kRowWidth, 30}};
+inline constexpr ui::Box kLegend =
+    ui::Box{"txtLeyenda", ui::Anchor::Top, {0, -952}, {kRowWidth, 30}}.movingWithText({0, kUnderChart.y - 16});
 
 inline constexpr ui::TextStyle kLineNameText = ui::text::kBodyBold.sized(24).aligned(engine::TextAlign::Left);
 inline constexpr ui::TextStyle kLineValueText =

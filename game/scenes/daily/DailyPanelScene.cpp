@@ -28,13 +28,15 @@ namespace {
 struct GameRow {
   const char* title;
   engine::Color accent;
+  engine::Color playFace, playText;  // PLAY's face and caption, which read on it
   daily::Mode mode;
 };
 
 constexpr GameRow kGames[daily::kModes] = {
-    {N_("GUESS THE PLAYER"), colours::kGuessAccent, daily::Mode::Guess},
-    {N_("HIGHER OR LOWER"), colours::kHigherLowerAccent, daily::Mode::HigherLower},
-    {N_("LEAGUE QUIZ"), colours::kQuizAccent, daily::Mode::Quiz},
+    {N_("GUESS THE PLAYER"), colours::kGuessAccent, kGuessPlayFace, kLightCaption, daily::Mode::Guess},
+    {N_("HIGHER OR LOWER"), colours::kHigherLowerAccent, colours::kHigherLowerAccent, kDarkCaption,
+     daily::Mode::HigherLower},
+    {N_("LEAGUE QUIZ"), colours::kQuizAccent, colours::kQuizAccent, kLightCaption, daily::Mode::Quiz},
 };
 
 void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
@@ -50,7 +52,7 @@ void buildRow(GameObject& face, DailyPanel& panel, std::size_t i) {
   ui::ButtonView share = ui::flatPill(row, kShare, tr("SHARE"), kShareFace, colours::kPrimaryText);
   ui::onClick(share.button, panel, [mode](DailyPanel& p) { p.Compartir(mode); });
   view.btnCompartir = share.root;
-  ui::ButtonView play = ui::flatPill(row, kPlay, tr("PLAY"), game.accent, colours::kPrimaryText);
+  ui::ButtonView play = ui::flatPill(row, kPlay, tr("PLAY"), game.playFace, game.playText);
   ui::onClick(play.button, panel, [mode](DailyPanel& p) { p.Jugar(mode); });
   view.btnJugar = play.button;
   view.txtJugar = play.label;

@@ -99,7 +99,9 @@ inline constexpr float kRewardRadius = 32;
 // score, COPY RESULT under both.
 inline constexpr Box kOffer = gameend::kOfferBox.movedTo({0, -188});
 // Alone in its row: it widens with larger text (to 360 at 150 %).
-inline constexpr Box kCopyResult = centred("btnCopiar", {0, -410}, {300, 64}).growingWithText({120, 0});
+// Wider and a little taller with larger text, and lower, clear of the grown offer.
+inline constexpr Box kCopyResult =
+    centred("btnCopiar", {0, -410}, {300, 64}).growingWithText({120, 24}).movingWithText({0, -24});
 
 // The end screen's bottom bar at the screen's foot (the banner lifts it onto its strip).
 inline constexpr Box kBottom = centred("panelBottom", {0, -metric::kCanvasHeight / 2 + 64}, {720, 128});

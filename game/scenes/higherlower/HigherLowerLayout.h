@@ -71,7 +71,9 @@ inline constexpr Box kGoMenu = centred("GoMenu", {0, -6}, kNewGame.size);
 inline constexpr Box kRankingButton = centred("TopRanking", {-144, -116}, {272, 88});
 inline constexpr Box kScoresButton = kRankingButton.named("Scores").movedTo({144, kRankingButton.at.y});
 // Alone in its row: it widens with larger text (to 360 at 150 %).
-inline constexpr Box kCopyResult = centred("CopiarResultado", {0, -210}, {300, 64}).growingWithText({120, 0});
+// Wider, a little taller and lower with larger text, clear of the buttons above.
+inline constexpr Box kCopyResult =
+    centred("CopiarResultado", {0, -210}, {300, 64}).growingWithText({120, 24}).movingWithText({0, -12});
 // BACK, in the end panel's top right corner while an overlay is up.
 inline constexpr Box kOverlayBack = centred("Volver", {220, kEnd.size.y / 2 - 60}, {170, 64});
 // The leaderboard offer, above everything: over the end panel's buttons (it is

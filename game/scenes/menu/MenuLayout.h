@@ -272,6 +272,9 @@ inline constexpr ui::Box kChoice{"", ui::Anchor::TopRight, {-kInset, 0}, {264, 6
 // A switch row's label: its switch is narrower than a pill, so with larger text
 // the label widens into the room (to 400 at 150 %).
 inline constexpr ui::Box kSwitchChoiceLabel = kChoiceLabel.growingWithText({300, 0});
+// The palette's pill (COLOUR-BLIND SAFE) widens into the room its short label
+// (COLOURS) leaves: by 90 at 150 %.
+inline constexpr float kPaletteChoiceWidening = 180;
 // A row's label and pill share the row's middle, kChoiceDrop under the label's top.
 inline constexpr float kChoiceDrop = 8;
 inline constexpr float kPaletteRow = -136, kTextScaleRow = -240, kMotionRow = -344, kLanguageRow = -448;
@@ -314,8 +317,14 @@ inline constexpr ui::Box kSubtitle{"Subtitulo", ui::Anchor::Top, {0, -80}, {kCon
 // The board switch under the subtitle: ALL TIME and DAILY at the left, and
 // with DAILY the chips of the three daily games at the right.
 inline constexpr float kSwitchY = -126;
-inline constexpr ui::Box kAllTimeTab{"btnTodos", ui::Anchor::Top, {-250, kSwitchY}, {130, 42}};
-inline constexpr ui::Box kDailyTab{"btnDiario", ui::Anchor::Top, {-130, kSwitchY}, {100, 42}};
+// With larger text both tabs widen (their captions with them) and draw apart,
+// into the room left of the games' chips.
+inline constexpr ui::Box kAllTimeTab =
+    ui::Box{"btnTodos", ui::Anchor::Top, {-250, kSwitchY}, {130, 42}}.growingWithText({24, 0}).movingWithText(
+        {-20, 0});
+inline constexpr ui::Box kDailyTab =
+    ui::Box{"btnDiario", ui::Anchor::Top, {-130, kSwitchY}, {100, 42}}.growingWithText({40, 0}).movingWithText(
+        {24, 0});
 inline constexpr ui::Box kGames{"pJuegos", ui::Anchor::Top, {134, kSwitchY}, {366, 42}};
 inline constexpr std::array<ui::Box, 3> kGameChips{{ui::centred("btnGuess", {-133, 0}, {100, 42}),
                                                     ui::centred("btnHigherLower", {8, 0}, {170, 42}),
@@ -457,9 +466,13 @@ inline constexpr ui::Box kCategoriesTitle = ui::centred("TituloCategorias", {-12
 // The first category button; the others follow to its right, kCategoryStep apart.
 inline constexpr ui::Box kCategory = ui::centred("", {-252, -284}, {156, 100});
 inline constexpr float kCategoryStep = 168;
-inline constexpr ui::Box kSwatch = ui::centred("Muestra", {-46, 0}, {40, 56});
+// With larger text the name's chip widens leftward (to 118 at 150 %) and the
+// card swatch beside it shrinks towards the tile's left edge to make room.
+inline constexpr ui::Box kSwatch =
+    ui::centred("Muestra", {-46, 0}, {40, 56}).growingWithText({-20, -28}).movingWithText({-28, 0});
 inline constexpr ui::Box kMark = ui::centred("Marca", {58, 30}, {30, 30});
-inline constexpr ui::Box kCategoryText = ui::centred("Texto", {26, -4}, {96, 40});
+inline constexpr ui::Box kCategoryText =
+    ui::centred("Texto", {26, -4}, {96, 40}).growingWithText({44, 0}).movingWithText({-22, 0});
 
 inline constexpr ui::Box kPrivacy = ui::centred("btnPrivacidad", {-232, -420}, {208, 72});
 inline constexpr ui::Box kRate = ui::centred("btnMenuRating", {0, -420}, {208, 72});

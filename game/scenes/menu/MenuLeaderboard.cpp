@@ -81,7 +81,7 @@ void buildLeaderboard(Context& c, GameObject& panels) {
   const auto tab = [](GameObject& parent, const ui::Box& box, const char* text) -> GameObject& {
     GameObject& face = ui::node(parent, box);
     ui::setShape(face, kTabHidden, kTabRadius, ui::Hits::Take);
-    ui::label(face, kTabText.resized(box.size), text, kTabTextStyle);
+    ui::label(face, kTabText.resized(box.size).growingWithText({box.textGrowth.x, 0}), text, kTabTextStyle);
     return face;
   };
   GameObject& allTime = tab(face, kAllTimeTab, tr("ALL TIME"));

@@ -55,13 +55,16 @@ SettingsPanel::SwitchView switchRow(GameObject& face, std::string_view labelName
 }
 
 // A row of the display card: its label on the left, on the right a pill that
-// shows the choice and takes the next one when tapped.
+// shows the choice and takes the next one when tapped; with larger text the
+// pill may widen leftward by `widening` per unit of scale, the label narrowing.
 template <class Fn>
 engine::Text& choiceRow(GameObject& face, std::string_view labelName, const std::string& text,
-                        std::string_view pillName, float row, SettingsPanel& panel, Fn next) {
+                        std::string_view pillName, float row, SettingsPanel& panel, Fn next, float widening = 0) {
   using namespace settingspanel;
-  ui::label(face, kChoiceLabel.named(labelName).movedTo({kChoiceLabel.at.x, row}), text, kRowText);
-  const ui::Box pill = kChoice.named(pillName).movedTo({kChoice.at.x, row + kChoiceDrop});
+  ui::label(face, kChoiceLabel.named(labelName).movedTo({kChoiceLabel.at.x, row}).growingWithText({-widening, 0}),
+            text, kRowText);
+  const ui::Box pill =
+      kChoice.named(pillName).movedTo({kChoice.at.x, row + kChoiceDrop}).growingWithText({widening, 0});
   ui::ButtonView choice = ui::flatPill(face, pill, "", kQuiet, kGold);
   ui::onClick(choice.button, panel, next);
   return *choice.label;
@@ -78,8 +81,9 @@ void buildDisplay(GameObject& panel, SettingsPanel& settings) {
   ui::ButtonView close = ui::flatRoundButton(*face, kClose, kCloseFace, "cross");
   ui::onClick(close.button, settings, [](SettingsPanel& p) { p.closeDisplay(); });
   ui::separator(*face, kDisplayRule.movedTo({0, kDisplayRuleUnderTitle}));
-  settings.txtPalette = &choiceRow(*face, "txtPaleta", tr("COLOURS"), "btnPaleta", kPaletteRow, settings,
-                                   [](SettingsPanel& p) { p.nextPalette(); });
+  settings.txtPalette = &choiceRow(
+      *face, "txtPaleta", tr("COLOURS"), "btnPaleta", kPaletteRow, settings,
+      [](SettingsPanel& p) { p.nextPalette(); }, kPaletteChoiceWidening);
   settings.txtTextScale = &choiceRow(*face, "txtTamano", tr("TEXT SIZE"), "btnTamano", kTextScaleRow, settings,
                                      [](SettingsPanel& p) { p.nextTextScale(); });
   settings.switches[SettingsPanel::kReducedMotion] = switchRow(*face, "txtMovimiento", tr("REDUCED MOTION"),
