@@ -169,8 +169,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian's places, which a prefix install does not use: the game's programs in
 # /usr/games, the configuration in /etc (cmake/DebianLayout.cmake).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianLayout.cmake)
-# The fonts the game draws with are found through fontconfig, not linked.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-roboto-unhinted | fonts-roboto | fonts-dejavu-core")
+# The fonts the game draws with are found through fontconfig, not linked; libcurl
+# is opened at the first board on a server (services/cloud/CurlLibrary.h), so
+# dpkg-shlibdeps cannot see it either.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "libcurl4, fonts-roboto-unhinted | fonts-roboto | fonts-dejavu-core")
 # Library dependencies are read from the binaries when dpkg-shlibdeps is there.
 find_program(PQ_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PQ_DPKG_SHLIBDEPS)

@@ -54,26 +54,29 @@ void PackOpenerManager::start() {
     setInteractable(view.packFree, true);
   }
   writeCoins();
-  // Each pack's odds go through the whole database: one pack a frame from the
-  // next frame on, so the menu's first frame does not wait for all of them.
-  oddsComputed_ = 0;
+  // The odds are computed when the opener is first shown (it is off the canvas
+  // until then) or asked for, not on the way to the menu's first interactive frame.
+  oddsComputed_ = false;
 }
 
-void PackOpenerManager::computeOdds(int upTo) {
-  for (; oddsComputed_ < upTo; ++oddsComputed_) {
-    const auto n = static_cast<std::size_t>(oddsComputed_);
-    odds_[n] = packs::packOdds(database(), packs::pack(oddsComputed_), false);
-    if (auto& label = view.txtOdds[n]) label->text = packs::oddsSummary(odds_[n]);
+void PackOpenerManager::computeOdds() {
+  if (oddsComputed_) return;
+  oddsComputed_ = true;
+  odds_ = packs::everyPackOdds(database(), false);
+  for (int n = 0; n < packs::kPackCount; ++n) {
+    if (auto& label = view.txtOdds[static_cast<std::size_t>(n)]) {
+      label->text = packs::oddsSummary(odds_[static_cast<std::size_t>(n)]);
+    }
   }
 }
 
 const std::array<packs::Odds, packs::kPackCount>& PackOpenerManager::shownOdds() {
-  computeOdds(packs::kPackCount);
+  computeOdds();
   return odds_;
 }
 
 void PackOpenerManager::showOddsTable(int pack) {
-  computeOdds(packs::kPackCount);
+  computeOdds();
   const std::vector<packs::OddsRow> rows = packs::oddsTable(odds_[static_cast<std::size_t>(pack)]);
   for (std::size_t i = 0; i < view.txtOddsNames.size(); ++i) {
     auto& name = view.txtOddsNames[i];
@@ -84,7 +87,6 @@ void PackOpenerManager::showOddsTable(int pack) {
 }
 
 void PackOpenerManager::update(float) {
-  if (oddsComputed_ < packs::kPackCount) computeOdds(oddsComputed_ + 1);
   // The navigation re-enables every pack button after its panel movements; the
   // free pack stays spent for the day whatever it does, and says so when tapped.
   const bool spent = freePackTakenToday();
@@ -220,6 +222,7 @@ void PackOpenerManager::leaveOtherPanels(bool toOpener) {
 }
 
 void PackOpenerManager::MostrarOcultarPanelOpener(bool p) {
+  if (p) computeOdds();
   if (!view.panelPackOpener) return;
   if (p && menuM && menuM->PackOpenerMostrado()) return;  // already there
   if (p) leaveOtherPanels(true);

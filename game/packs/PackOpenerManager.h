@@ -209,7 +209,7 @@ class PackOpenerManager : public engine::Component {
   bool lastOpeningRefused() const { return refused_; }
   bool revealStarted() const { return revealStarted_; }
   bool chosen() const { return chosen_; }
-  // The odds each pack shows (computed over the first frames; asking completes them).
+  // The odds each pack shows, computed when the opener is first shown (or here).
   const std::array<packs::Odds, packs::kPackCount>& shownOdds();
 
   void remapReferences(const engine::ObjectRemap& remap) override;
@@ -221,8 +221,8 @@ class PackOpenerManager : public engine::Component {
   void refuse(std::optional<std::string> why);
   bool freePackTakenToday() const;
   packs::PositionFilter filter() const;
-  // The odds of the packs not yet computed, up to (not including) pack `upTo`, and their labels.
-  void computeOdds(int upTo);
+  // Once, the first time the odds are needed: the packs' labels and odds_.
+  void computeOdds();
   void showOddsTable(int pack);
   // The checks every opening makes; false (and refused) when it may not start.
   bool mayOpen();
@@ -252,7 +252,7 @@ class PackOpenerManager : public engine::Component {
   std::vector<std::int32_t> valoresDuplicados_;  // one copy's refund, beside this opening's listed entries
   bool listFromOpening_ = false;                 // the list holds an opening's entries, not the view's
   std::array<packs::Odds, packs::kPackCount> odds_{};
-  int oddsComputed_ = packs::kPackCount;  // the packs whose odds are in odds_ (from the first)
+  bool oddsComputed_ = false;
 };
 
 }  // namespace game

@@ -97,8 +97,12 @@ std::vector<int> buildPool(const std::vector<JugadorZan>& db, const PackInfo& in
 }
 
 int candidateCopies(const JugadorZan& card, PositionFilter filter, bool especial) {
+  return candidateCopies(card.tipo, filter, especial);
+}
+
+int candidateCopies(std::int32_t tipo, PositionFilter filter, bool especial) {
   if (filter != PositionFilter::None) return 1;
-  if (card.tipo == 9 || card.tipo == 10 || (card.tipo == 7 && especial)) return 2;
+  if (tipo == 9 || tipo == 10 || (tipo == 7 && especial)) return 2;
   return 1;
 }
 
@@ -115,13 +119,16 @@ std::vector<int> candidates(const std::vector<JugadorZan>& db, const std::vector
   return out;
 }
 
-Weights drawableOdds(const std::vector<JugadorZan>& db, const std::vector<int>& pool, const Weights& odds) {
-  // Which ratings the pool holds, then which bins admit one of them.
-  std::array<bool, 100> held{};
-  for (int i : pool) {
-    const std::int32_t media = db[static_cast<std::size_t>(i)].media;
-    if (media >= 0 && media < static_cast<std::int32_t>(held.size())) held[static_cast<std::size_t>(media)] = true;
-  }
+namespace {
+
+using Held = std::array<bool, 100>;  // the ratings a pool holds
+
+void hold(Held& held, std::int32_t media) {
+  if (media >= 0 && media < static_cast<std::int32_t>(held.size())) held[static_cast<std::size_t>(media)] = true;
+}
+
+// The pack's weights, with every bin that admits none of the held ratings set to 0.
+Weights drawableOdds(const Held& held, const Weights& odds) {
   Weights out = odds;
   for (int j = 0; j < kBinCount; ++j) {
     const Window window = binWindow(j);
@@ -132,6 +139,14 @@ Weights drawableOdds(const std::vector<JugadorZan>& db, const std::vector<int>& 
     if (!filled) out[static_cast<std::size_t>(j)] = 0;
   }
   return out;
+}
+
+}  // namespace
+
+Weights drawableOdds(const std::vector<JugadorZan>& db, const std::vector<int>& pool, const Weights& odds) {
+  Held held{};
+  for (int i : pool) hold(held, db[static_cast<std::size_t>(i)].media);
+  return drawableOdds(held, odds);
 }
 
 float weightSum(const Weights& odds) {
@@ -229,10 +244,96 @@ int oddsBand(std::int32_t media) {
 
 bool isSpecial(std::int32_t tipo) { return tipo >= 6; }
 
-Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool especial) {
+namespace {
+
+// What the odds read of the database: how many cards there are of each rating
+// (0-99: no bin's window admits another), kind of code and set of position
+// filters that admit them; a few thousand counts, read for each pack instead
+// of the records.
+constexpr std::array<PositionFilter, 4> kFilters = {PositionFilter::None, PositionFilter::Defenders,
+                                                    PositionFilter::Midfielders, PositionFilter::Attackers};
+// The codes the rules tell apart, each by one code that stands for the others
+// of its kind: plain (below 6), special once (6, 8, 11 and above), 7, 9 and 10.
+constexpr std::array<std::int32_t, 4> kCodeKinds = {0, 6, 7, 9};
+constexpr std::size_t kRatings = 100, kFilterSets = 1u << kFilters.size();
+
+std::size_t codeKind(std::int32_t tipo) {
+  if (tipo == 7) return 2;
+  if (tipo == 9 || tipo == 10) return 3;
+  return isSpecial(tipo) ? 1 : 0;
+}
+
+std::uint8_t filterBit(PositionFilter filter) {
+  for (std::size_t f = 0; f < kFilters.size(); ++f) {
+    if (kFilters[f] == filter) return static_cast<std::uint8_t>(1u << f);
+  }
+  assert(false && "every position filter has a bit");
+  return 0;
+}
+
+struct OddsCards {
+  std::vector<long> count = std::vector<long>(kRatings * kCodeKinds.size() * kFilterSets);
+  static std::size_t at(std::size_t media, std::size_t kind, std::size_t filters) {
+    return (media * kCodeKinds.size() + kind) * kFilterSets + filters;
+  }
+};
+
+OddsCards oddsCards(const std::vector<JugadorZan>& db) {
+  OddsCards cards;
+  for (const JugadorZan& card : db) {
+    if (card.media < 0 || card.media >= static_cast<std::int32_t>(kRatings)) continue;
+    std::uint8_t filters = 0;
+    for (PositionFilter filter : kFilters) {
+      if (admitsPosition(filter, card.posicion)) filters |= filterBit(filter);
+    }
+    ++cards.count[OddsCards::at(static_cast<std::size_t>(card.media), codeKind(card.tipo), filters)];
+  }
+  return cards;
+}
+
+// packOdds over the counts: the pool is buildPool's (in range, admitted by the
+// filter); its candidates are counted by rating, then each bin's by rating band
+// and special from the ratings its window admits.
+Odds oddsOf(const OddsCards& cards, const PackInfo& info, bool especial) {
+  struct Count {
+    std::array<long, kOddsBandTop.size()> bands{};
+    long special = 0;
+    long total = 0;
+  };
+  std::array<Count, kRatings> byMedia{};
+  const std::uint8_t filter = filterBit(info.filter);
+  Held held{};
+  for (std::size_t media = 0; media < kRatings; ++media) {
+    const auto rating = static_cast<std::int32_t>(media);
+    if (rating < info.mediaMinima || rating > info.medialimite) continue;
+    Count& count = byMedia[media];
+    for (std::size_t kind = 0; kind < kCodeKinds.size(); ++kind) {
+      const std::int32_t tipo = kCodeKinds[kind];
+      const long copies = candidateCopies(tipo, info.filter, especial);
+      for (std::size_t filters = 0; filters < kFilterSets; ++filters) {
+        const long n = cards.count[OddsCards::at(media, kind, filters)];
+        if (n == 0 || !(filters & filter)) continue;
+        hold(held, rating);
+        count.bands[static_cast<std::size_t>(oddsBand(rating))] += n * copies;
+        count.total += n * copies;
+        if (isSpecial(tipo)) count.special += n * copies;
+      }
+    }
+  }
+  std::array<Count, kBinCount> counts{};
+  for (int j = 0; j < kBinCount; ++j) {
+    const Window window = binWindow(j);
+    Count& bin = counts[static_cast<std::size_t>(j)];
+    for (std::int32_t media = std::max(window.lower + 1, 0);
+         media < std::min(window.upper, static_cast<std::int32_t>(kRatings)); ++media) {
+      const Count& count = byMedia[static_cast<std::size_t>(media)];
+      for (std::size_t b = 0; b < bin.bands.size(); ++b) bin.bands[b] += count.bands[b];
+      bin.special += count.special;
+      bin.total += count.total;
+    }
+  }
   Odds result;
-  const std::vector<int> pool = buildPool(db, info);
-  const Weights odds = drawableOdds(db, pool, info.odds);
+  const Weights odds = drawableOdds(held, info.odds);
   const float sum = weightSum(odds);
   if (sum < 1.0f) return result;
   // r is uniform in [1, sum]: bin j takes the part of (total before j, total after j]
@@ -253,17 +354,31 @@ Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool espe
       }
     }
     before = after;
-    if (share <= 0) continue;
-    const std::vector<int> cands = candidates(db, pool, j, info.filter, especial);
-    const double each = share / static_cast<double>(cands.size());
-    for (int c : cands) {
-      const JugadorZan& card = db[static_cast<std::size_t>(c)];
-      result.byRating[static_cast<std::size_t>(oddsBand(card.media))] += each;
-      if (isSpecial(card.tipo)) result.special += each;
+    const Count& bin = counts[static_cast<std::size_t>(j)];
+    if (share <= 0 || bin.total == 0) continue;
+    // Each candidate's equal part, added once per candidate as the draw lists
+    // them: the sums come out the same to the last bit as adding card by card.
+    const double each = share / static_cast<double>(bin.total);
+    for (std::size_t b = 0; b < bin.bands.size(); ++b) {
+      for (long c = 0; c < bin.bands[b]; ++c) result.byRating[b] += each;
     }
+    for (long c = 0; c < bin.special; ++c) result.special += each;
   }
   result.drawable = true;
   return result;
+}
+
+}  // namespace
+
+Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool especial) {
+  return oddsOf(oddsCards(db), info, especial);
+}
+
+std::array<Odds, kPackCount> everyPackOdds(const std::vector<JugadorZan>& db, bool especial) {
+  const OddsCards cards = oddsCards(db);
+  std::array<Odds, kPackCount> out{};
+  for (int n = 0; n < kPackCount; ++n) out[static_cast<std::size_t>(n)] = oddsOf(cards, pack(n), especial);
+  return out;
 }
 
 std::string describeOdds(const Odds& odds) {

@@ -58,6 +58,7 @@ std::vector<int> buildPool(const std::vector<JugadorZan>& db, const PackInfo& in
 // How many times a pool card stands among a bin's candidates: twice for codes 9
 // and 10, and 7 in an advert pack, in packs without a position filter.
 int candidateCopies(const JugadorZan& card, PositionFilter filter, bool especial);
+int candidateCopies(std::int32_t tipo, PositionFilter filter, bool especial);
 
 // A bin's candidates: pool indices in pool order, a doubled card listed twice.
 std::vector<int> candidates(const std::vector<JugadorZan>& db, const std::vector<int>& pool, int bin,
@@ -96,6 +97,8 @@ inline constexpr std::array<std::int32_t, 5> kOddsBandTop = {64, 74, 82, 85, 99}
 int oddsBand(std::int32_t media);
 bool isSpecial(std::int32_t tipo);
 Odds packOdds(const std::vector<JugadorZan>& db, const PackInfo& info, bool especial);
+// packOdds of every pack, reading the database once.
+std::array<Odds, kPackCount> everyPackOdds(const std::vector<JugadorZan>& db, bool especial);
 // "≤64 40% · 65-74 35% · ..." on one line, for the log and the share.
 std::string describeOdds(const Odds& odds);
 // The same as a table, a row a share: its name ("65-74", "SPECIAL") and its

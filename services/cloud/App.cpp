@@ -2,7 +2,7 @@
 #include "services/cloud/App.h"
 
 #ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
+#include "services/cloud/CurlLibrary.h"
 #endif
 
 #include <mutex>
@@ -47,9 +47,8 @@ DependencyCheck App::checkAndFixDependenciesAsync() {
 #ifdef __EMSCRIPTEN__
     return DependencyCheck(DependencyStatus::Available);  // the browser's fetch is always there
 #else
-    static const CURLcode curlReady = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return DependencyCheck(curlReady == CURLE_OK ? DependencyStatus::Available
-                                                 : DependencyStatus::UnavailableDisabled);
+    // The HTTP client is opened here, at the first remote board, not at the game's start.
+    return DependencyCheck(curlLibrary() ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled);
 #endif
   }
   std::error_code ec;

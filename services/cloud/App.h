@@ -18,7 +18,7 @@ namespace cloud {
 
 enum class DependencyStatus {
   Available = 0,
-  UnavailableDisabled = 1,  // the HTTP client could not be started
+  UnavailableDisabled = 1,  // the HTTP client could not be loaded or started
   UnavailableInvalid = 2,   // the database URL is not an http(s) URL
   UnavailableOther = 3,     // the data directory cannot hold the embedded database
 };

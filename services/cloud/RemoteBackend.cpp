@@ -2,13 +2,12 @@
 // request, woken by new commands.
 #include "services/cloud/RemoteBackend.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 
 #include "engine/platform/Log.h"
+#include "services/cloud/CurlLibrary.h"
 #include "services/cloud/EventStream.h"
 #include "services/cloud/FollowedBoard.h"
 #include "services/dbpath/DbPath.h"
@@ -87,17 +86,19 @@ struct RemoteBackend::Shared {
   std::atomic<bool> quit{false};
   std::atomic<bool> connected{false};  // a stream is open and has heard the server
   bool finished = false;
+  const CurlLibrary* curl = nullptr;
   CURLM* multi = nullptr;  // null once the worker has cleaned it up
 
   void wake() {
     std::lock_guard lock(mutex);
-    if (multi) curl_multi_wakeup(multi);
+    if (multi) curl->multi_wakeup(multi);
   }
 };
 
 struct RemoteBackend::Stream : FollowedBoard {
   std::uint64_t id = 0;
   const std::atomic<bool>* quit = nullptr;
+  const CurlLibrary* curl = nullptr;
   std::string url;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -115,7 +116,7 @@ struct RemoteBackend::Stream : FollowedBoard {
     if (self->quit->load() || self->dropped) return 0;  // ends the transfer now
     if (!self->statusChecked) {
       long status = 0;
-      curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &status);
+      self->curl->easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &status);
       self->statusChecked = true;
       self->statusOk = status == 200;
     }
@@ -148,14 +149,31 @@ struct RemoteBackend::Request {
 
 RemoteBackend::RemoteBackend(RemoteOptions options)
     : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
-  static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (ready != CURLE_OK) engine::log::error("leaderboard: the HTTP client could not start");
+  std::string why;
+  const CurlLibrary* http = curlLibrary(&why);
+  start(http, std::move(why));
+}
+
+RemoteBackend::RemoteBackend(RemoteOptions options, const CurlLibrary* http, std::string unavailable)
+    : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
+  start(http, std::move(unavailable));
+}
+
+void RemoteBackend::start(const CurlLibrary* http, std::string unavailable) {
   shared_->options = options_;
-  shared_->multi = curl_multi_init();
+  shared_->curl = http;
+  if (http) shared_->multi = http->multi_init();
+  if (!shared_->multi) {
+    unavailable_ = "the HTTP client is not available: " +
+                   (unavailable.empty() ? std::string("curl_multi_init failed") : std::move(unavailable));
+    engine::log::error("leaderboard: " + unavailable_);
+    return;  // no worker: every subscription and request fails at once with this reason
+  }
   worker_ = std::thread([shared = shared_] { run(shared); });
 }
 
 RemoteBackend::~RemoteBackend() {
+  if (!worker_.joinable()) return;
   shared_->quit = true;
   shared_->wake();
   std::unique_lock lock(shared_->mutex);
@@ -175,6 +193,10 @@ RemoteBackend::~RemoteBackend() {
 bool RemoteBackend::connected() const { return shared_->connected; }
 
 void RemoteBackend::post(std::unique_ptr<Request> request) {
+  if (!unavailable_.empty()) {
+    if (request->done) request->done(DatabaseError{0, unavailable_}, Json());
+    return;
+  }
   {
     std::lock_guard lock(shared_->mutex);
     shared_->requests.push_back(std::move(request));
@@ -200,6 +222,15 @@ std::string RemoteBackend::locationUrl(const std::string& base, const QuerySpec&
 }
 
 std::uint64_t RemoteBackend::subscribe(const QuerySpec& querySpec, ValueSink sink) {
+  if (!unavailable_.empty()) {
+    std::uint64_t id;
+    {
+      std::lock_guard lock(shared_->mutex);
+      id = shared_->nextId++;
+    }
+    if (sink) sink(ValueEvent{DatabaseError{0, unavailable_}, DataSnapshot()});
+    return id;
+  }
   auto stream = std::make_shared<Stream>();
   stream->querySpec = querySpec;
   stream->sink = std::move(sink);
@@ -210,6 +241,7 @@ std::uint64_t RemoteBackend::subscribe(const QuerySpec& querySpec, ValueSink sin
   stream->parser = EventStreamParser(options_.limits);
   stream->errorBody.cap = options_.limits.maxAnswerBytes;
   stream->quit = &shared_->quit;
+  stream->curl = shared_->curl;
   std::uint64_t id;
   {
     std::lock_guard lock(shared_->mutex);
@@ -255,6 +287,7 @@ void RemoteBackend::get(const std::vector<std::string>& path, ReadDone done) {
 }
 
 void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
+  const CurlLibrary& curl = *shared->curl;
   CURLM* multi = shared->multi;
   const RemoteOptions& options_ = shared->options;
   std::map<std::uint64_t, std::shared_ptr<Stream>> streams;
@@ -262,9 +295,9 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
 
   auto closeStream = [&](Stream& s) {
     if (!s.easy) return;
-    curl_multi_remove_handle(multi, s.easy);
-    curl_easy_cleanup(s.easy);
-    curl_slist_free_all(s.headers);
+    curl.multi_remove_handle(multi, s.easy);
+    curl.easy_cleanup(s.easy);
+    curl.slist_free_all(s.headers);
     s.easy = nullptr;
     s.headers = nullptr;
   };
@@ -277,20 +310,20 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
     s.errorBody.text.clear();
     s.errorBody.tooLong = false;
     s.statusChecked = s.statusOk = s.connectedOnce = false;
-    s.easy = curl_easy_init();
-    s.headers = curl_slist_append(nullptr, "Accept: text/event-stream");
-    curl_easy_setopt(s.easy, CURLOPT_URL, s.url.c_str());
-    curl_easy_setopt(s.easy, CURLOPT_HTTPHEADER, s.headers);
-    curl_easy_setopt(s.easy, CURLOPT_WRITEFUNCTION, &Stream::onBytes);
-    curl_easy_setopt(s.easy, CURLOPT_WRITEDATA, &s);
-    curl_easy_setopt(s.easy, CURLOPT_PRIVATE, &s);
-    curl_easy_setopt(s.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(s.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.loadTimeout.count()));
+    s.easy = curl.easy_init();
+    s.headers = curl.slist_append(nullptr, "Accept: text/event-stream");
+    curl.easy_setopt(s.easy, CURLOPT_URL, s.url.c_str());
+    curl.easy_setopt(s.easy, CURLOPT_HTTPHEADER, s.headers);
+    curl.easy_setopt(s.easy, CURLOPT_WRITEFUNCTION, &Stream::onBytes);
+    curl.easy_setopt(s.easy, CURLOPT_WRITEDATA, &s);
+    curl.easy_setopt(s.easy, CURLOPT_PRIVATE, &s);
+    curl.easy_setopt(s.easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(s.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.loadTimeout.count()));
     // The server sends a keep-alive event every 30 s: silence much longer is a dead link.
-    curl_easy_setopt(s.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(s.easy, CURLOPT_LOW_SPEED_TIME, 75L);
-    curl_easy_setopt(s.easy, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_multi_add_handle(multi, s.easy);
+    curl.easy_setopt(s.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easy_setopt(s.easy, CURLOPT_LOW_SPEED_TIME, 75L);
+    curl.easy_setopt(s.easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl.multi_add_handle(multi, s.easy);
   };
 
   while (true) {
@@ -310,22 +343,22 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
       newRequests.swap(shared->requests);
     }
     for (auto& request : newRequests) {
-      CURL* easy = curl_easy_init();
+      CURL* easy = curl.easy_init();
       request->easy = easy;
-      curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
+      curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+      curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
       request->answer.cap = options_.limits.maxAnswerBytes;
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendAnswer);
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->answer);
+      curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendAnswer);
+      curl.easy_setopt(easy, CURLOPT_WRITEDATA, &request->answer);
       if (request->method == "PUT") {
-        request->headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, request->headers);
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body.size()));
+        request->headers = curl.slist_append(nullptr, "Content-Type: application/json");
+        curl.easy_setopt(easy, CURLOPT_HTTPHEADER, request->headers);
+        curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body.size()));
       }
-      curl_multi_add_handle(multi, easy);
+      curl.multi_add_handle(multi, easy);
       running[easy] = std::move(request);
     }
 
@@ -352,14 +385,14 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
     }
 
     int active = 0;
-    curl_multi_perform(multi, &active);
+    curl.multi_perform(multi, &active);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(multi, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       CURL* easy = message->easy_handle;
       const CURLcode result = message->data.result;
       long status = 0;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       if (auto it = running.find(easy); it != running.end()) {
         std::unique_ptr<Request> request = std::move(it->second);
         running.erase(it);
@@ -369,7 +402,7 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
           error = DatabaseError{0, "the server's answer is longer than " + std::to_string(request->answer.cap) +
                                        " bytes"};
         } else if (result != CURLE_OK) {
-          error = DatabaseError{0, curl_easy_strerror(result)};
+          error = DatabaseError{0, curl.easy_strerror(result)};
         } else if (!nestingWithin(request->answer.text, options_.limits.maxDepth)) {
           error = DatabaseError{0, "the server's answer is nested too deep"};
         } else if (status != 200 && status != 204) {
@@ -378,20 +411,20 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
           value = Json::parse(request->answer.text, nullptr, false);
           if (value.is_discarded()) error = DatabaseError{0, "the server's answer is not JSON"};
         }
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(request->headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(request->headers);
         if (request->done) request->done(std::move(error), error ? Json() : std::move(value));
         continue;
       }
       Stream* stream = nullptr;
-      curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&stream));
+      curl.easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&stream));
       if (!stream) continue;
       if (stream->dropped || shared->quit) {
         closeStream(*stream);
         continue;
       }
-      DatabaseError error{0, result != CURLE_OK ? curl_easy_strerror(result) : "the stream ended"};
+      DatabaseError error{0, result != CURLE_OK ? curl.easy_strerror(result) : "the stream ended"};
       if (!stream->statusOk && (result == CURLE_OK || stream->errorBody.tooLong)) {
         const bool readable = nestingWithin(stream->errorBody.text, options_.limits.maxDepth);
         error = DatabaseError{static_cast<int>(status), errorText(status, readable ? stream->errorBody.text : "")};
@@ -413,18 +446,18 @@ void RemoteBackend::run(const std::shared_ptr<Shared>& shared) {
     }
     shared->connected = anyConnected;
     if (shared->quit) break;
-    curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(wait.count(), 1)), nullptr);
+    curl.multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(wait.count(), 1)), nullptr);
   }
 
   for (auto& [id, s] : streams) closeStream(*s);
   for (auto& [easy, request] : running) {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(request->headers);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
+    curl.slist_free_all(request->headers);
   }
   {
     std::lock_guard lock(shared->mutex);
-    curl_multi_cleanup(multi);
+    curl.multi_cleanup(multi);
     shared->multi = nullptr;
     shared->finished = true;
   }

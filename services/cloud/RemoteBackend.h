@@ -1,5 +1,5 @@
 // The database on the leaderboard server: REST requests and event streams
-// over libcurl, all on one worker thread. A subscription is one stream; a
+// over libcurl (opened at the first remote board: CurlLibrary.h), all on one worker thread. A subscription is one stream; a
 // broken stream reconnects with a doubling back-off, and its snapshots are
 // rebuilt from the cached location and ordered by the query itself (members
 // of a JSON object are unordered on the wire). A subscription that has shown
@@ -22,9 +22,15 @@
 
 namespace cloud {
 
+struct CurlLibrary;
+
 class RemoteBackend : public Backend {
  public:
+  // Over the process's libcurl, opened now if it is not yet.
   explicit RemoteBackend(RemoteOptions options);
+  // Over `http`; null: none could be loaded (`unavailable` says why), and every
+  // subscription and request fails at once with that reason, on the caller's thread.
+  RemoteBackend(RemoteOptions options, const CurlLibrary* http, std::string unavailable);
   ~RemoteBackend() override;
   RemoteBackend(const RemoteBackend&) = delete;
   RemoteBackend& operator=(const RemoteBackend&) = delete;
@@ -49,9 +55,13 @@ class RemoteBackend : public Backend {
   static void run(const std::shared_ptr<Shared>& shared);
   void post(std::unique_ptr<Request> request);
 
+  // The worker over `http`, or none (see the constructor).
+  void start(const CurlLibrary* http, std::string unavailable);
+
   RemoteOptions options_;
   std::shared_ptr<Shared> shared_;
-  std::thread worker_;
+  std::thread worker_;       // none without an HTTP client
+  std::string unavailable_;  // why there is none
 };
 
 }  // namespace cloud

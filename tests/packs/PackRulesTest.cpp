@@ -338,6 +338,57 @@ TEST(PackRules, SortIsStableBestFirst) {
 
 namespace {
 
+// The shown odds are each bin's share split equally among its candidates, as
+// candidates() lists them for a draw: summed candidate by candidate, they are
+// the same to the last bit (the odds labels must not change by a rounding).
+TEST(PackRules, ShownOddsAreTheCandidatesSharesToTheLastBit) {
+  const std::optional<std::string> csv =
+      engine::paths::readPackagedFile(std::string(PersistentManager::kDatabaseFile));
+  std::vector<JugadorZan> packaged;
+  if (csv) {
+    ASSERT_FALSE(PersistentManager::ParseCSVText(*csv, packaged).has_value());
+  }
+  const std::vector<JugadorZan> wide = wideDatabase();
+  for (const std::vector<JugadorZan>* db : {static_cast<const std::vector<JugadorZan>*>(&packaged), &wide}) {
+    if (db->empty()) continue;
+    for (int n = 0; n < kPackCount; ++n) {
+      for (bool especial : {false, true}) {
+        SCOPED_TRACE("pack " + std::to_string(n) + (especial ? " advert" : "") + ", " +
+                     std::to_string(db->size()) + " cards");
+        const PackInfo& info = pack(n);
+        const std::vector<int> pool = buildPool(*db, info);
+        const auto odds = drawableOdds(*db, pool, info.odds);
+        const float sum = weightSum(odds);
+        Odds expected;
+        float before = 0;
+        for (int j = 0; j < kBinCount && sum >= 1.0f; ++j) {
+          const float w = odds[static_cast<std::size_t>(j)];
+          const float after = before + w;
+          const double lo = std::max(static_cast<double>(before), 1.0);
+          const double hi = std::min(static_cast<double>(after), static_cast<double>(sum));
+          const double share = w > 0 && hi > lo ? (hi - lo) / (static_cast<double>(sum) - 1.0) : 0;
+          before = after;
+          if (share <= 0) continue;
+          const std::vector<int> cands = candidates(*db, pool, j, info.filter, especial);
+          for (int c : cands) {
+            const JugadorZan& card = (*db)[static_cast<std::size_t>(c)];
+            const double each = share / static_cast<double>(cands.size());
+            expected.byRating[static_cast<std::size_t>(oddsBand(card.media))] += each;
+            if (isSpecial(card.tipo)) expected.special += each;
+          }
+        }
+        // Alone and with every pack at once (as the pack opener shows them).
+        for (const Odds& shown : {packOdds(*db, info, especial), everyPackOdds(*db, especial)[n]}) {
+          EXPECT_TRUE(shown.drawable);
+          for (std::size_t b = 0; b < expected.byRating.size(); ++b)
+            EXPECT_EQ(shown.byRating[b], expected.byRating[b]) << "band " << b;
+          EXPECT_EQ(shown.special, expected.special);
+        }
+      }
+    }
+  }
+}
+
 // The odds a pack shows against many openings drawn by the same rules, over the
 // packaged player database.
 TEST(PackRules, ShownOddsAgreeWithManyOpeningsOfEachPack) {

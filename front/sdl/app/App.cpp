@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -81,10 +82,30 @@ bool readScript(const std::string& file, Script& script) {
   return true;
 }
 
+// What start-up begins on other threads, taken when it is needed.
+struct Ahead {
+  // fontconfig reads its whole configuration to find the faces: several
+  // milliseconds, spent while SDL, the world and the canvas start.
+  std::future<FontFiles> fonts;
+};
+
+Ahead startAhead(const Options& options) {
+  // A page has no threads here: there the work is done when it is taken.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
+  Ahead ahead;
+  ahead.fonts =
+      std::async(kPolicy, [bold = options.boldFont, body = options.bodyFont] { return locateFonts(bold, body); });
+  return ahead;
+}
+
 // What draws frames: the renderer, its fonts and sprites.
 struct Drawing {
-  Drawing(SDL_Renderer* renderer, const Options& options)
-      : fonts(locateFonts(options.boldFont, options.bodyFont)),
+  Drawing(SDL_Renderer* renderer, FontFiles fontFiles)
+      : fonts(std::move(fontFiles)),
         sprites(renderer, fonts, engine::paths::assetsDir()),
         scene(renderer, fonts, sprites) {
     registerDemoPainters(sprites.painters());
@@ -124,12 +145,9 @@ int chooseScene(engine::World& world, const Options& options) {
   return world.scenes().hasScene(0) ? 0 : kDemoSceneIndex;
 }
 
-int runHeadless(engine::World& world, const Options& options, const Script* script, int startScene) {
+int runHeadless(engine::World& world, const Options& options, const Script* script, int startScene, Ahead& ahead) {
   Offscreen target;
   if (!target.ok()) return 1;
-  Drawing drawing(target.renderer(), options);
-  // Only the scene draws on the offscreen surface, which keeps each frame: the next is redrawn in it.
-  drawing.scene.drawStraightInto(target.surface());
   const CanvasMapping mapping = target.mapping();
   // With --frame-times every frame is drawn (as a window would) and timed.
   std::unique_ptr<FrameTimes> times;
@@ -140,10 +158,23 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
       return 1;
     }
   }
-  // Frames drawn one after another do not wait for what is painted on other threads.
-  drawing.sprites.setPaintAhead(times != nullptr);
+  // Made when the first frame is drawn, so that the scene's first update runs
+  // while the fonts are still being found; waiting for them is no part of a frame.
+  std::optional<Drawing> made;
+  auto drawing = [&]() -> Drawing& {
+    if (!made) {
+      if (times) times->pause();
+      made.emplace(target.renderer(), ahead.fonts.get());
+      // Only the scene draws on the offscreen surface, which keeps each frame: the next is redrawn in it.
+      made->scene.drawStraightInto(target.surface());
+      // Frames drawn one after another do not wait for what is painted on other threads.
+      made->sprites.setPaintAhead(times != nullptr);
+      if (times) times->resume();
+    }
+    return *made;
+  };
   auto shot = [&](const std::string& file, std::string* error) {
-    drawing.drawWhole(world, mapping);
+    drawing().drawWhole(world, mapping);
     SDL_RenderPresent(target.renderer());
     const bool ok = saveScreenshot(target.renderer(), nullptr, file, error);
     if (times) times->beginUpdate();  // a screenshot is no part of the next frame
@@ -155,12 +186,13 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   engine::pictures::setWriter(true);
   auto afterFrame = [&] {
     world.audio().take();
+    Drawing& now = drawing();
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(target.renderer(), &whole.w, &whole.h);
-    writeRequestedPicture(target.renderer(), whole, [&] { drawing.drawWhole(world, mapping); });
+    writeRequestedPicture(target.renderer(), whole, [&] { now.drawWhole(world, mapping); });
     if (times) {
       times->beginDraw();
-      drawing.scene.draw(world, mapping);
+      now.scene.draw(world, mapping);
       SDL_RenderPresent(target.renderer());
       times->endDraw(running ? running->currentLine() : 0);
     }
@@ -210,7 +242,7 @@ int runHeadless(engine::World& world, const Options& options, const Script* scri
   return 0;
 }
 
-int runWindowed(engine::World& world, const Options& options, const Script* script, int startScene) {
+int runWindowed(engine::World& world, const Options& options, const Script* script, int startScene, Ahead& ahead) {
   std::string error;
   // A bounded run that writes a screenshot may go on without a display.
   const bool bounded = options.frames.has_value() && !options.screenshot.empty();
@@ -233,7 +265,7 @@ int runWindowed(engine::World& world, const Options& options, const Script* scri
   if (window->invisible())
     engine::log::info(std::string("no visible display: drawing with SDL's ") + SDL_GetCurrentVideoDriver() +
                       " video driver");
-  Drawing drawing(window->renderer(), options);
+  Drawing drawing(window->renderer(), ahead.fonts.get());
   std::unique_ptr<SoundPlayer> sound;
   // --mute opens no sound device: the stored sound settings stay as they are.
   if (!options.mute) sound = std::make_unique<SoundPlayer>(engine::paths::assetsDir());
@@ -370,6 +402,7 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
     return kExitFolderInUse;
   }
   startLog(options);
+  Ahead ahead = startAhead(options);
   if (folderLock.state() == engine::FolderLock::State::NoLock)
     engine::log::warning("the data folder cannot be locked (" + folderLock.detail() +
                          "): " + folderLock.file().string());
@@ -398,8 +431,8 @@ int runApp(const Options& options, const SceneRegistration& registerScenes) {
   const int startScene = chooseScene(world, options);
   if (startScene < 0) return 2;
   const int exitCode = options.headless || !options.frameTimes.empty()
-                           ? runHeadless(world, options, hasScript ? &script : nullptr, startScene)
-                           : runWindowed(world, options, hasScript ? &script : nullptr, startScene);
+                           ? runHeadless(world, options, hasScript ? &script : nullptr, startScene, ahead)
+                           : runWindowed(world, options, hasScript ? &script : nullptr, startScene, ahead);
   engine::stored::flush();  // the saves still queued reach the disk before the game ends
   return exitCode;
 }

@@ -11,9 +11,14 @@ FrameTimes::~FrameTimes() {
   if (out_) std::fclose(out_);
 }
 
+void FrameTimes::pause() {
+  pausedUpdateMs_ += std::chrono::duration<double, std::milli>(Clock::now() - mark_).count();
+}
+
 void FrameTimes::beginDraw() {
   const Clock::time_point now = Clock::now();
-  updateMs_ = std::chrono::duration<double, std::milli>(now - mark_).count();
+  updateMs_ = pausedUpdateMs_ + std::chrono::duration<double, std::milli>(now - mark_).count();
+  pausedUpdateMs_ = 0;
   mark_ = now;
 }
 

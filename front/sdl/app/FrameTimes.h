@@ -21,6 +21,11 @@ class FrameTimes {
 
   // The update of a frame starts now (the world's frame, the script's step).
   void beginUpdate() { mark_ = Clock::now(); }
+  // Start-up work between a frame's update and its drawing (the renderer made
+  // for the first frame, waiting for the fonts) is no part of the frame:
+  // neither update nor draw counts the time from pause() to resume().
+  void pause();
+  void resume() { mark_ = Clock::now(); }
   // The update has ended and drawing starts.
   void beginDraw();
   // The frame is drawn: writes its line.
@@ -31,6 +36,7 @@ class FrameTimes {
   std::FILE* out_ = nullptr;
   Clock::time_point mark_;
   double updateMs_ = 0;
+  double pausedUpdateMs_ = 0;  // the update's time before a pause
   long index_ = 0;
 };
 
