@@ -301,3 +301,52 @@ TEST_F(Redraw, APaintingDoneAheadAndNoLongerWantedIsFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cover lifted from a screen with many new labels (a loading panel gone as a
+// new scene starts): while frames follow one another, the uncovering frame
+// still shows the cover (its labels are made meanwhile) and the next one the
+// screen; a screenshot's drawing, or a screen with few new labels, shows it at once.
+TEST_F(Redraw, AScreenUncoveredWithMuchNewTextShowsAFrameLater) {
+  struct Case {
+    bool straight;
+    bool paintAhead;
+    int newLabels;
+    bool held;
+  };
+  const Case cases[] = {
+      {true, true, 24, true},
+      {false, true, 24, true},
+      {true, false, 24, false},
+      {true, true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.straight ? "straight, " : "kept frame, ") +
+                 (c.paintAhead ? "painting ahead, " : "screenshot, ") + std::to_string(c.newLabels) + " labels");
+    std::vector<GameObject*> added;
+    for (int i = 0; i < c.newLabels; ++i) {
+      GameObject& o = node(*panel, ("line" + std::to_string(i)).c_str(), {400, 12}, {0, 100.0f - 12 * i});
+      o.addComponent<engine::Text>().text = "ROW " + std::to_string(i);
+      o.getComponent<engine::Text>()->fontSize = 10;
+      o.setActive(false);
+      added.push_back(&o);
+    }
+    Drawing d(*fonts, c.straight);
+    d.draw(world);  // everything painted, at once
+    cover->setActive(true);
+    const std::vector<Uint32> covered = d.draw(world);
+    d.sprites.setPaintAhead(c.paintAhead);
+    for (GameObject* o : added) o->setActive(true);
+    cover->setActive(false);
+    const std::vector<Uint32> uncovering = d.draw(world);
+    const std::vector<Uint32> next = d.draw(world);
+    Drawing fresh(*fonts);
+    const std::vector<Uint32> screen = fresh.draw(world);
+    EXPECT_EQ(differingPixels(uncovering, c.held ? covered : screen), 0u);
+    EXPECT_EQ(differingPixels(next, screen), 0u);
+    for (GameObject* o : added) o->setActive(false);
+  }
+}
+
+}  // namespace

@@ -157,11 +157,33 @@ void SceneRenderer::draw(const engine::World& world, const CanvasMapping& mappin
   target.cover = nullptr;
   for (const auto& object : world.roots()) findCover(target, *object, root, canvas);
   target.drawing = target.cover == nullptr;
+  const std::uint64_t linesBefore = text_.linesMade();
   for (const auto& object : world.roots()) visit(target, *object, root, canvas);
-  compose(mapping);
-  ringArea_ = {0, 0, 0, 0};
-  if (const engine::GameObject* ringed = world.events().keyFocus())
-    ringArea_ = drawFocusRing(renderer_, mapping, *ringed);
+  // Making a new screen's labels and drawing all of it fall in two frames, not
+  // one: while frames follow one another (never for a screenshot) and the last
+  // frame, still shown, is whole at this size.
+  const bool uncovered = lastCover_ != nullptr && target.cover != lastCover_;
+  const bool hold = sprites_.paintAhead() && uncovered && !heldUncovered_ &&
+                    text_.linesMade() - linesBefore >= kHoldFromNewLines && frame_.valid &&
+                    frame_.width == mapping.pixelWidth() && frame_.height == mapping.pixelHeight() &&
+                    (surface_ || frame_.texture);
+  heldUncovered_ = hold;
+  if (!hold) lastCover_ = target.cover;
+  if (hold) {
+    // The surface still holds the last frame; a window is given its kept copy again.
+    if (!surface_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+    }
+  } else {
+    compose(mapping);
+  }
+  if (!hold || !surface_) {
+    ringArea_ = {0, 0, 0, 0};
+    if (const engine::GameObject* ringed = world.events().keyFocus())
+      ringArea_ = drawFocusRing(renderer_, mapping, *ringed);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
   sprites_.endFrame();

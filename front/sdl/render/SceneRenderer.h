@@ -152,8 +152,14 @@ class SceneRenderer {
     std::uint64_t freed = 0;
   };
   Base base_;
-  std::size_t lastCommon_ = 0;            // ops the last frame shared with the one before
-  bool heldBack_ = false;                 // the last frame put off making a large base layer
+  std::size_t lastCommon_ = 0;  // ops the last frame shared with the one before
+  bool heldBack_ = false;       // the last frame put off making a large base layer
+  // A screen uncovered with much new text (a loading panel gone as a new scene
+  // starts) shows a frame later: its labels are made while the last frame,
+  // the cover, stays, and the next frame only plays them. Compared, never followed.
+  const engine::GameObject* lastCover_ = nullptr;
+  bool heldUncovered_ = false;  // the last frame did that
+  static constexpr std::uint64_t kHoldFromNewLines = 16;
   static constexpr int kBaseMargin = 32;  // pixels round what moves, so it may move on a little
   // Where redrawing `areas` may start (0: from the beginning), making the base layer when it pays.
   std::size_t baseFor(const CanvasMapping& mapping, std::uint64_t freed, const std::vector<SDL_Rect>& areas);

@@ -155,6 +155,7 @@ TextCache::LineTexture TextCache::line(engine::FontStyle style, int pixelSize, c
     }
   }
   lines_[key] = {out, frame_};
+  ++made_;
   return out;
 }
 

@@ -57,12 +57,15 @@ class TextCache {
   std::size_t textureCount() const { return lines_.size(); }
   // How many textures it has freed so far (an address freed may come back for another).
   std::uint64_t texturesFreed() const { return freed_; }
+  // How many line textures it has made so far (a frame's new text is the difference).
+  std::uint64_t linesMade() const { return made_; }
 
  private:
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   long frame_ = 0;
   std::uint64_t freed_ = 0;
+  std::uint64_t made_ = 0;
   struct LayoutEntry {
     TextBlock block;
     long used;
