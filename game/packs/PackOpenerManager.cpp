@@ -94,6 +94,9 @@ void PackOpenerManager::update(float) {
   if (view.agotado && view.agotado->activeSelf() != spent) view.agotado->setActive(spent);
   // No other opening while the pack's video loads or is on the screen.
   if (view.btnAbrir) view.btnAbrir->interactable = !bAnuncioPack && !ads::RewardedVideo::shared().showing();
+  // While a pack's offer shows, the work of its opening that needs no draw is
+  // done ahead, so the tap that opens it does not pay for it.
+  if (chosen_ && view.panelAnuncio && view.panelAnuncio->transform().localScale.x > 0) prepareOpening();
   if (adPack == 1) {
     especial = true;
     AbrirPack();
@@ -412,11 +415,28 @@ void PackOpenerManager::CargarStats(std::int32_t n) {
   }
 }
 
+void PackOpenerManager::prepareOpening() {
+  CargarJugadoresPosibles();
+  // The first card drawn builds the name indices of the sprite tables (thousands
+  // of photos): a look-up of no name builds them, and later ones find them made.
+  if (!lookUpsReady_ && f && f->dm) {
+    f->CargarFotoJugador({});
+    f->CargarNacionalidad({});
+    f->CargarEquipo({});
+    lookUpsReady_ = true;
+  }
+}
+
 void PackOpenerManager::CargarJugadoresPosibles() {
+  // The pool depends only on the pack's ratings and filter and on the database:
+  // kept, so the tap that opens a pack built while its offer showed reuses it.
+  const PoolKey key{&database(), database().size(), mediaMinima, medialimite, filter()};
+  if (poolKey_ == key) return;
   const packs::PackInfo info{numJugadoresSobre, mediaMinima, medialimite, valorSobre, filter(), {}};
   pool_ = packs::buildPool(database(), info);
   cartas.clear();
   for (int i : pool_) cartas.push_back(&database()[static_cast<std::size_t>(i)]);
+  poolKey_ = key;
 }
 
 void PackOpenerManager::CargarJugador() {

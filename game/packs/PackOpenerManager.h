@@ -229,6 +229,8 @@ class PackOpenerManager : public engine::Component {
   // The draw of one pack into slots_, nothing stored; false (and refused) when
   // the database cannot fill it.
   bool drawSlots();
+  // On a frame of the offer: the pool, and the card look-ups the opening's first draw uses.
+  void prepareOpening();
   // The start of the result view: the offer away, the totals of copies reset.
   void beginResult();
   // One pack's price and count, saved with the cards stored before it.
@@ -245,6 +247,17 @@ class PackOpenerManager : public engine::Component {
   bool animating_ = false;
   bool refused_ = false;
   bool revealStarted_ = false;
+  // What pool_ was built for; a pool built for other ratings, filter or database is built again.
+  struct PoolKey {
+    const std::vector<JugadorZan>* db = nullptr;
+    std::size_t size = 0;
+    std::int32_t mediaMinima = 0;
+    std::int32_t medialimite = 0;
+    packs::PositionFilter filter = packs::PositionFilter::None;
+    bool operator==(const PoolKey&) const = default;
+  };
+  std::optional<PoolKey> poolKey_;
+  bool lookUpsReady_ = false;
   std::vector<int> pool_;   // the pool as database indices
   std::vector<int> slots_;  // cartaJugador as database indices (-1 empty)
   std::vector<int> drawOrder_;

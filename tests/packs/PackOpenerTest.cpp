@@ -271,6 +271,42 @@ TEST(PackOpener, NextPackRepeatsThePackAndThePriceButNotTheFreePack) {
   EXPECT_FALSE(r.m->view.buttonsPanel[1]->interactable) << "the free pack cannot be repeated";
 }
 
+// The pool is made while an offer shows; an offer left for another pack, or the
+// database changed, must not open the new pack from the old pool.
+TEST(PackOpener, PackOpenedAfterAnotherOfferDrawsFromItsOwnPool) {
+  std::vector<JugadorZan> db;
+  const char* positions[] = {"GK", "CB", "CM", "ST", "LW"};
+  for (int k = 0; k < 1100; ++k) db.push_back(card(k + 1, 45 + k % 55, 3, 1, positions[k % 5]));
+  const struct { int offered, opened; } cases[] = {{1, 2}, {2, 1}, {7, 9}, {9, 8}, {3, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("offered " + std::to_string(c.offered) + ", opened " + std::to_string(c.opened));
+    Rig r;
+    engine::random::seed(3);
+    r.build(db, 10000);
+    r.m->NumPackElegido(c.offered);
+    r.h.wait(0.6);  // the offer's frames make its pool
+    r.m->CerrarPanelAnuncio();
+    r.h.wait(0.5);
+    r.open(c.opened);
+    ASSERT_FALSE(r.m->lastOpeningRefused());
+    const std::vector<int> pool = packs::buildPool(r.data->lJugadores, packs::pack(c.opened));
+    ASSERT_FALSE(r.m->drawOrder().empty());
+    for (int i : r.m->drawOrder()) EXPECT_TRUE(std::count(pool.begin(), pool.end(), i)) << "card " << i;
+  }
+  // The same pack again over a database refilled with other ratings: its new pool.
+  Rig r;
+  engine::random::seed(4);
+  r.build(gold(60), 10000);
+  r.open(3);
+  r.m->PackElegido(false);
+  r.h.frames(2);
+  r.data->lJugadores = gold(60, 1000);  // a reload: other storage
+  for (int k = 0; k < 30; ++k) r.data->lJugadores[static_cast<std::size_t>(k)].media = 60;
+  r.open(3);
+  ASSERT_FALSE(r.m->lastOpeningRefused());
+  for (int i : r.m->drawOrder()) EXPECT_GE(r.data->lJugadores[static_cast<std::size_t>(i)].media, 75);
+}
+
 TEST(PackOpener, AdvertPackNeedsAChoiceAndThePrice) {
   Rig r;
   engine::random::seed(2);
