@@ -3,17 +3,15 @@
 // be a whole history (never set aside), holding every day saved before in order.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "game/daily/DailyStore.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/KilledRun.h"
 
 namespace {
 
@@ -43,23 +41,8 @@ TEST(DailyKill, AKilledSaveLeavesAWholeHistoryWithEveryDaySavedBefore) {
   int rounds = 0, killedMidSave = 0;
   std::size_t last = 0;
   for (; rounds < 100 && std::chrono::steady_clock::now() < deadline; ++rounds) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      playUntilKilled(ready[1]);
-    }
-    ::close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the game started";
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, status " << status;
+    ASSERT_NO_FATAL_FAILURE(
+        pqtest::runUntilKilled([&](int fd) { playUntilKilled(fd); }, std::chrono::microseconds(random() % 20000)));
     std::error_code ec;
     if (std::filesystem::exists(storePath().string() + ".tmp", ec)) ++killedMidSave;
 

@@ -6,17 +6,15 @@
 // coins are the start less every pack's price plus every sold copy's refund.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "game/data/SaveSystem.h"
 #include "game/packs/PackRules.h"
+#include "tests/harness/KilledRun.h"
 #include "tests/packs/PackRig.h"
 
 using namespace game;
@@ -58,23 +56,8 @@ TEST(PackKill, AKilledOpeningOrSaleLeavesTheChargeAndTheCardsTogether) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
   int rounds = 0, killedMidSave = 0;
   for (; rounds < 150 && std::chrono::steady_clock::now() < deadline; ++rounds) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      playUntilKilled(r, ready[1]);
-    }
-    ::close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the game started";
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, status " << status;
+    ASSERT_NO_FATAL_FAILURE(pqtest::runUntilKilled([&](int fd) { playUntilKilled(r, fd); },
+                                                   std::chrono::microseconds(random() % 40000)));
     std::error_code ec;
     if (std::filesystem::exists(file + ".tmp", ec)) ++killedMidSave;
 

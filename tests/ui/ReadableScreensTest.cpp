@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <cctype>
 #include <sstream>
 
@@ -167,16 +168,27 @@ TEST_P(ReadableScreens, EveryLabelOnEveryScreenFitsItsBoxAndStandsOutFromItsGrou
       ADD_FAILURE() << nameOf(look) << ", " << file.filename().string() << ": " << line;
 }
 
-// Two labels on one face: apart, or one's lines over the other's glyphs.
-TEST(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
+// A face drawn offscreen by the game's renderer, for the checker's own cases.
+class ReadableLabels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    ASSERT_TRUE(target.ok());
+    if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed";
+    sprites.emplace(target.renderer(), fonts, engine::paths::assetsDir());
+    drawing.emplace(target.renderer(), fonts, *sprites);
+  }
+  std::vector<LabelProblem> problemsIn(engine::World& world) { return unreadableLabels(world, *drawing, target); }
+
   front::SdlSystem sdl;
-  ASSERT_TRUE(sdl.ok()) << sdl.error();
   front::Offscreen target;
-  ASSERT_TRUE(target.ok());
-  front::Fonts fonts(front::locateFonts());
-  if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed";
-  front::SpriteLibrary sprites(target.renderer(), fonts, engine::paths::assetsDir());
-  front::SceneRenderer renderer(target.renderer(), fonts, sprites);
+  front::Fonts fonts{front::locateFonts()};
+  std::optional<front::SpriteLibrary> sprites;
+  std::optional<front::SceneRenderer> drawing;
+};
+
+// Two labels on one face: apart, or one's lines over the other's glyphs.
+TEST_F(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
   struct Case {
     const char* what;
     float secondY;  // the second label's centre; the first's is 0, both 40 high
@@ -193,7 +205,7 @@ TEST(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
     game::ui::label(face, game::ui::centred("dos", {0, c.secondY}, {400, 40}), "SECOND LINE",
                     game::ui::text::kBody);
     bool found = false;
-    for (const LabelProblem& p : unreadableLabels(world, renderer, target)) {
+    for (const LabelProblem& p : problemsIn(world)) {
       EXPECT_FALSE(p.lowContrast || p.overflows) << c.what << ": " << describe(p);
       found = found || p.overlaps == "cara/uno";
     }
@@ -204,15 +216,7 @@ TEST(ReadableLabels, TwoLabelsWhoseGlyphsOverlapAreFoundAndNeighboursAreNot) {
 // A dark caption on a light pill over a dimmed screen: the screen's labels
 // show faintly through the dim around the caption's glyphs, and are not its
 // ground; a caption that does not stand out from the pill is still found.
-TEST(ReadableLabels, ACaptionIsMeasuredAgainstItsFaceNotTheLabelsDimmedBehindIt) {
-  front::SdlSystem sdl;
-  ASSERT_TRUE(sdl.ok()) << sdl.error();
-  front::Offscreen target;
-  ASSERT_TRUE(target.ok());
-  front::Fonts fonts(front::locateFonts());
-  if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed";
-  front::SpriteLibrary sprites(target.renderer(), fonts, engine::paths::assetsDir());
-  front::SceneRenderer renderer(target.renderer(), fonts, sprites);
+TEST_F(ReadableLabels, ACaptionIsMeasuredAgainstItsFaceNotTheLabelsDimmedBehindIt) {
   using game::ui::rgb;
   struct Case {
     const char* what;
@@ -239,7 +243,7 @@ TEST(ReadableLabels, ACaptionIsMeasuredAgainstItsFaceNotTheLabelsDimmedBehindIt)
     game::ui::label(pill, game::ui::centred("Texto", {}, {360, 96}), "CLOSE",
                     game::ui::text::kButton.in(c.caption));
     bool found = false;
-    for (const LabelProblem& p : unreadableLabels(world, renderer, target)) {
+    for (const LabelProblem& p : problemsIn(world)) {
       EXPECT_EQ(p.path, "video/Cerrar/Texto") << c.what << ": " << describe(p);
       found = found || p.lowContrast;
     }
